@@ -394,15 +394,22 @@ QStringList EnglishWords(QWidget* top)
         QStringLiteral("TXT"),    QStringLiteral("DICOM"), QStringLiteral("FTP"),    QStringLiteral("Motion"),
         QStringLiteral("Halvik"), QStringLiteral("Nance"), QStringLiteral("Pont"),   QStringLiteral("Mirova"),
         QStringLiteral("SWIP"),   QStringLiteral("Sample"), QStringLiteral("Pembra"), QStringLiteral("Roth"),
+        QStringLiteral("PESEL"),  QStringLiteral("Alt"),   QStringLiteral("Ctrl"),   QStringLiteral("Shift"),
     };
+    // A web address or a file's digest is no text to translate.
+    static const QRegularExpression data(QStringLiteral("^([0-9A-F]{16,}|[a-z0-9.-]+\\.[a-z]{2,})$"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
     QStringList found;
     QStringList cut;
     for (const Text& t : Texts(top, cut)) {
         QRegularExpressionMatchIterator it = word.globalMatch(t.text);
         while (it.hasNext()) {
-            const QString w = it.next().captured(0);
-            if (!kept.contains(w)) {
+            const QRegularExpressionMatch match = it.next();
+            const QString w = match.captured(0);
+            const int start = t.text.lastIndexOf(QRegularExpression(QStringLiteral("\\s")), match.capturedStart()) + 1;
+            const int end = t.text.indexOf(QRegularExpression(QStringLiteral("\\s")), match.capturedEnd());
+            const QString token = t.text.mid(start, end < 0 ? -1 : end - start);
+            if (!kept.contains(w) && !data.match(token).hasMatch()) {
                 found << Name(t.widget, t.text);
                 break;
             }
@@ -691,8 +698,8 @@ TEST_F(MainWindowPagesTest, EveryCardPageFitsTheWizardsPageArea)
     EXPECT_TRUE(rest.isEmpty()) << rest.size() << " faults:\n" << rest.join(QLatin1Char('\n')).toStdString();
 }
 
-// In Russian every side tab, unfolded, and the boxes they open read in
-// Russian: no text is left in English but names, kept abbreviations and units.
+// In Russian every side tab, unfolded, the boxes they open and the main
+// dialogs read in Russian: no text is left in English but names, kept abbreviations and units.
 TEST_F(MainWindowPagesTest, InRussianNoTextIsLeftInEnglish)
 {
     w().resize(s_defaultSize);
@@ -722,6 +729,21 @@ TEST_F(MainWindowPagesTest, InRussianNoTextIsLeftInEnglish)
             if (!Unfold())
                 break;
         }
+    }
+    const std::pair<const char*, QAction* MainWindow::*> dialogs[] = {
+        {"modelproperties", &MainWindow::ModelPropertiesAction}, {"personal", &MainWindow::OpenPersonalDialogAction},
+        {"settings", &MainWindow::ApplicationSettingsAction},    {"shortcuts", &MainWindow::ShortcutsSettingsAction},
+        {"about", &MainWindow::AboutAction},
+    };
+    for (const auto& dialog : dialogs) {
+        const QString page = QLatin1String(dialog.first);
+        EXPECT_GT(OnDialogs([&]() { (w().*dialog.second)->trigger(); },
+                            [&](QDialog& shown) {
+                                for (const QString& text : EnglishWords(&shown))
+                                    m_faults << page + QStringLiteral(": ") + text;
+                            }),
+                  0)
+            << page.toStdString();
     }
     choose(0);
     m_faults.removeDuplicates();
