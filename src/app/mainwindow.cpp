@@ -18,6 +18,7 @@
 #include "history/historyupdatenotifier.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
+#include "utils/filefailure.h"
 #include "utils/log.h"
 #include "utils/threadjob.h"
 #include "utils/version.h"
@@ -311,6 +312,7 @@ bool MainWindow::StartLoadWorker(Studies::Study* study, bool addOnly, const QStr
         return false;
     }
     m_loadWorker->SetReportsWait(reportsWait);
+    Utils::FileFailure::Clear();
     StartWorker(m_loadWorker, label, handOver);
     return true;
 }
@@ -329,6 +331,7 @@ bool MainWindow::RunSaveWorker(Studies::Study* study, const QString& label)
         QMessageBox::critical(this, tr("Memory error"), tr("Error during memory allocation"));
         return false;
     }
+    Utils::FileFailure::Clear();
     RunWorker(m_saveWorker, label, GLHandOver::Context);
     return true;
 }
@@ -507,7 +510,7 @@ void MainWindow::OpenFileFromCommandLine(std::wstring path)
     }
     const QString failure = tr("Error during loading model file");
     Studies::Study* study = readAhead != nullptr
-        ? LoadedStudyOrFailure(readAhead, failure)
+        ? LoadedStudyOrFailure(readAhead, failure, QString::fromStdWString(path))
         : ReadModelFileIntoNewStudy(path, tr("Loading model file"), failure, GLHandOver::Context);
     if (study != nullptr) {
         CheckSetupStripping(study);

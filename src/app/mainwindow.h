@@ -641,7 +641,10 @@ private:
                          bool quiet = false, bool reportsWait = true);
     // The study of a finished model file read, or null (and deleted) after the
     // error box with the failure text.
-    Studies::Study* LoadedStudyOrFailure(Studies::Study* study, const QString& failure);
+    Studies::Study* LoadedStudyOrFailure(Studies::Study* study, const QString& failure, const QString& file);
+    // The box of a failed open or save: the text says what failed, the informative
+    // text names the file and the cause that its reader or writer noted.
+    void ShowFileFailure(const QString& title, const QString& text, const QString& file);
     // The layout a newly opened study is shown in.
     Components::ViewLayoutKind StudyLayoutKind() const;
     // True (and logged) when a worker runs: a command started meanwhile does nothing.

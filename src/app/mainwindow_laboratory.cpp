@@ -14,6 +14,7 @@
 #include "network/emailutils.h"
 #include "rusiancard/personalinformation.h"
 #include "studies/study.h"
+#include "utils/filefailure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -271,9 +272,10 @@ void MainWindow::AcceptAndUploadStrippedModel()
     const QString copy =
         QString::fromStdWString(Settings::GetTemporaryFolder()) + patient + QLatin1Char('.') + Settings::GetBrandExtension();
     QDir().mkpath(QString::fromStdWString(Settings::GetTemporaryFolder()));
+    Utils::FileFailure::Clear();
     if (!SaveStrippedCopy(copy.toStdWString())) {
         QFile::remove(copy);
-        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving model file"));
+        ShowFileFailure(tr("Saving error"), tr("Error during saving model file"), copy);
         return;
     }
     auto* handler = NewUploadHandler(copy, Settings::GetInstance()->LaboratoryUserId, patient);

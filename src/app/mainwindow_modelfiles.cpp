@@ -77,13 +77,13 @@ Studies::Study* MainWindow::ReadModelFileIntoNewStudy(const std::wstring& path, 
         delete study;
         return nullptr;
     }
-    return LoadedStudyOrFailure(study, failure);
+    return LoadedStudyOrFailure(study, failure, QString::fromStdWString(path));
 }
 
-Studies::Study* MainWindow::LoadedStudyOrFailure(Studies::Study* study, const QString& failure)
+Studies::Study* MainWindow::LoadedStudyOrFailure(Studies::Study* study, const QString& failure, const QString& file)
 {
     if (!study->IsLoaded()) {
-        QMessageBox::critical(this, tr("Loading error"), failure);
+        ShowFileFailure(tr("Loading error"), failure, file);
         delete study;
         return nullptr;
     }
@@ -209,7 +209,7 @@ void MainWindow::OpenNextModelActionTriggeredStep2()
         }
         // A read that adds no model has not read the file.
         if (!m_loadWorker->GetResult() || m_study->GetGeometryCount() <= before) {
-            QMessageBox::critical(this, tr("Loading error"), tr("Error during loading study file"));
+            ShowFileFailure(tr("Loading error"), tr("Error during loading study file"), file);
             return;
         }
         LoadAttachments(m_study);
@@ -350,7 +350,7 @@ bool MainWindow::ImportMeshFile(const QString& file, int loadMode, const Geometr
     const bool read = ran && m_loadWorker->GetResult() && study->GetResultFlags().importSucceeded;
     if (!read) {
         if (ran) {
-            QMessageBox::critical(this, tr("Loading error"), tr("Error during loading model file"));
+            ShowFileFailure(tr("Loading error"), tr("Error during loading model file"), file);
         }
         if (newStudy) {
             delete study;

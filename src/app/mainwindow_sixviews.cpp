@@ -105,8 +105,8 @@ bool AskSixViewHeader(QStringList& patient, QStringList& caseTexts)
 {
     QDialog dialog(nullptr);
     auto* grid = new QGridLayout(&dialog);
-    grid->addWidget(new QLabel(Tr("PATIENT"), &dialog), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(Tr("CASE"), &dialog), 0, 2, 1, 2);
+    grid->addWidget(new QLabel(Tr(QT_TRANSLATE_NOOP("MainWindow", "PATIENT")), &dialog), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(Tr(QT_TRANSLATE_NOOP("MainWindow", "CASE")), &dialog), 0, 2, 1, 2);
     const char* patientLabels[] = {QT_TRANSLATE_NOOP("MainWindow", "ID:"),      QT_TRANSLATE_NOOP("MainWindow", "SSN:"),    QT_TRANSLATE_NOOP("MainWindow", "Name:"),
                                    QT_TRANSLATE_NOOP("MainWindow", "Address:"), QT_TRANSLATE_NOOP("MainWindow", "City:"),   QT_TRANSLATE_NOOP("MainWindow", "Country:"),
                                    QT_TRANSLATE_NOOP("MainWindow", "Clinic ID:")};
@@ -124,8 +124,8 @@ bool AskSixViewHeader(QStringList& patient, QStringList& caseTexts)
         caseEdits.push_back(new QLineEdit(&dialog));
         grid->addWidget(caseEdits.back(), i + 1, 3);
     }
-    auto* ok = new QPushButton(Tr("OK"), &dialog);
-    auto* cancel = new QPushButton(Tr("Cancel"), &dialog);
+    auto* ok = new QPushButton(Tr(QT_TRANSLATE_NOOP("MainWindow", "OK")), &dialog);
+    auto* cancel = new QPushButton(Tr(QT_TRANSLATE_NOOP("MainWindow", "Cancel")), &dialog);
     grid->addWidget(ok, 9, 0, 1, 2);
     grid->addWidget(cancel, 9, 2, 1, 2);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);

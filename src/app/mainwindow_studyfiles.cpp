@@ -12,6 +12,7 @@
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
+#include "utils/filefailure.h"
 #include "utils/log.h"
 
 #include <QAction>
@@ -263,7 +264,7 @@ void MainWindow::OpenStudyActionTriggeredStep2()
         CheckSetupStripping(study);
         UseStudy(study);
     } else {
-        QMessageBox::critical(this, tr("Loading error"), tr("Error during loading study file"));
+        ShowFileFailure(tr("Loading error"), tr("Error during loading study file"), file);
         delete study;
     }
 }
@@ -283,7 +284,7 @@ Studies::Study* MainWindow::LoadComparisonStudy(const QString& file, bool modelF
             return nullptr;
         }
         if (!study->IsLoaded()) {
-            QMessageBox::critical(this, tr("Loading error"), tr("Error during loading study file"));
+            ShowFileFailure(tr("Loading error"), tr("Error during loading study file"), file);
             delete study;
             return nullptr;
         }
@@ -349,6 +350,18 @@ void MainWindow::OpenComparison(bool modelFiles)
 
 // ---- Saving ----
 
+void MainWindow::ShowFileFailure(const QString& title, const QString& text, const QString& file)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
+    QString details = tr("File: %1").arg(QDir::toNativeSeparators(file));
+    const QString cause = Utils::FileFailure::Take();
+    if (!cause.isEmpty()) {
+        details += QLatin1Char('\n') + cause;
+    }
+    box.setInformativeText(details);
+    box.exec();
+}
+
 void MainWindow::SaveStudyActionTriggered()
 {
     if (m_study == nullptr) {
@@ -381,7 +394,8 @@ bool MainWindow::SaveStudy()
             m_study->ExportXml();
         }
     } else {
-        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving model file(s)"));
+        ShowFileFailure(tr("Saving error"), tr("Error during saving model file(s)"),
+                        QString::fromStdWString(m_study->GetSaveFileName()));
     }
     qDebug() << QString::fromStdWString(m_study->GetStudyFileName());
     setWindowTitle(ApplicationTitle() + QLatin1Char(' ') + FileNameOf(m_study->GetStudyFileName()));
@@ -439,7 +453,8 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
             m_study->ExportXml();
         }
     } else {
-        QMessageBox::critical(this, tr("Saving error"), tr("Error during saving model file"));
+        ShowFileFailure(tr("Saving error"), tr("Error during saving model file"),
+                        QString::fromStdWString(m_study->GetSaveFileName()));
     }
     UpdateComponents();
 }

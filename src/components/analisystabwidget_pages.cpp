@@ -69,8 +69,6 @@ QString ScoreText(int32_t value)
 
 } // namespace
 
-#define TAB_TEXT(text) QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", text)
-
 // ---- Page pieces ----
 
 QWidget* AnalisysTabWidget::NewPage(QGridLayout*& grid, bool sideMargins, int spacing)
@@ -158,17 +156,23 @@ void AnalisysTabWidget::CreatePopovithPage()
     m_popovithPage = NewPage(g, false, 2);
     auto& l = m_popovithLabels;
     auto& f = m_popovithFields;
-    AddPageLabel(l, g, 0, 0, TAB_TEXT("Lower incisors sum"), TAB_TEXT(" [mm]"), 2);
+    AddPageLabel(l, g, 0, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Lower incisors sum"),
+                 QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"), 2);
     AddSumField(f, g, 0, 2, &AnalisysTabWidget::PopovithLowerIncisorsSum);
     AddPageLabel(l, g, 2, 0, nullptr);
     for (int jaw = 0; jaw < 2; ++jaw) {
         const int r = jaw == 0 ? 3 : 9;
-        AddPageLabel(l, g, r, 0, jaw == 0 ? TAB_TEXT("Maxilla") : TAB_TEXT("Mandible"), TAB_TEXT(" [mm]"), 1, true);
-        AddPageLabel(l, g, r, 1, TAB_TEXT("Measured"));
-        AddPageLabel(l, g, r, 2, TAB_TEXT("Expected"));
-        AddPageLabel(l, g, r, 3, TAB_TEXT("Deviation"));
-        AddPageLabel(l, g, r + 1, 0, TAB_TEXT("Right side"))->setWordWrap(false);
-        AddPageLabel(l, g, r + 2, 0, TAB_TEXT("Left side"))->setWordWrap(false);
+        AddPageLabel(l, g, r, 0,
+                     jaw == 0 ? QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Maxilla")
+                              : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible"),
+                     QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"), 1, true);
+        AddPageLabel(l, g, r, 1, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Measured"));
+        AddPageLabel(l, g, r, 2, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Expected"));
+        AddPageLabel(l, g, r, 3, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Deviation"));
+        AddPageLabel(l, g, r + 1, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Right side"))
+            ->setWordWrap(false);
+        AddPageLabel(l, g, r + 2, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Left side"))
+            ->setWordWrap(false);
         AddSumField(f, g, r + 1, 1,
                     jaw == 0 ? &AnalisysTabWidget::PopovithMaxillaRightMeasured
                              : &AnalisysTabWidget::PopovithMandibleRightMeasured);
@@ -214,7 +218,7 @@ void AnalisysTabWidget::CreateAnterioPage()
     m_anterioPage = NewPage(g, true, 2);
     auto& l = m_anterioLabels;
     auto& f = m_anterioFields;
-    AddPageLabel(l, g, 0, 0, TAB_TEXT("Anterio ratio [%]"), nullptr, 2);
+    AddPageLabel(l, g, 0, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Anterio ratio [%]"), nullptr, 2);
     AddResultField(f, g, 0, 2);
     using Slot = void (AnalisysTabWidget::*)(MeasurementEdit*);
     const Slot spaces[2][3] = {{&AnalisysTabWidget::AnterioMaxillaSpacePCHoverEnterInSlot,
@@ -231,22 +235,32 @@ void AnalisysTabWidget::CreateAnterioPage()
                                 &AnalisysTabWidget::AnterioMandibleWidthCPHoverEnterInSlot}};
     for (int jaw = 0; jaw < 2; ++jaw) {
         const int r = jaw == 0 ? 1 : 6;
-        AddPageLabel(l, g, r, 1, TAB_TEXT("P-C"), TAB_TEXT(" [mm]"));
-        AddPageLabel(l, g, r, 2, TAB_TEXT("I"), TAB_TEXT(" [mm]"));
-        AddPageLabel(l, g, r, 3, TAB_TEXT("C-P"), TAB_TEXT(" [mm]"));
-        AddPageLabel(l, g, r, 4, TAB_TEXT("Total"), TAB_TEXT(" [mm]"));
-        AddPageLabel(l, g, r + 1, 0, jaw == 0 ? TAB_TEXT("Maxilla space") : TAB_TEXT("Mandible space"));
+        AddPageLabel(l, g, r, 1, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "P-C"),
+                     QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"));
+        AddPageLabel(l, g, r, 2, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "I"),
+                     QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"));
+        AddPageLabel(l, g, r, 3, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "C-P"),
+                     QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"));
+        AddPageLabel(l, g, r, 4, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Total"),
+                     QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"));
+        AddPageLabel(l, g, r + 1, 0,
+                     jaw == 0 ? QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Maxilla space")
+                              : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible space"));
         for (int c = 0; c < 3; ++c)
             AddSumField(f, g, r + 1, c + 1, spaces[jaw][c]);
         AddResultField(f, g, r + 1, 4);
-        AddPageLabel(l, g, r + 2, 0, TAB_TEXT("Teeth width"));
+        AddPageLabel(l, g, r + 2, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Teeth width"));
         for (int c = 0; c < 3; ++c)
             AddSumField(f, g, r + 2, c + 1, widths[jaw][c]);
         AddResultField(f, g, r + 2, 4);
-        AddPageLabel(l, g, r + 3, 0, jaw == 0 ? TAB_TEXT("Maxilla leeway") : TAB_TEXT("Mandible leeway"));
+        AddPageLabel(l, g, r + 3, 0,
+                     jaw == 0 ? QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Maxilla leeway")
+                              : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible leeway"));
         for (int c = 0; c < 4; ++c)
             AddResultField(f, g, r + 3, c + 1);
-        AddPageLabel(l, g, r + 4, 0, TAB_TEXT("Build up (+) / Stripping (-)"), nullptr, 4);
+        AddPageLabel(l, g, r + 4, 0,
+                     QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Build up (+) / Stripping (-)"), nullptr,
+                     4);
         AddResultField(f, g, r + 4, 4);
     }
 }
@@ -282,9 +296,11 @@ void AnalisysTabWidget::CreateTonnPage()
     m_tonnPage = NewPage(g, false, -1);
     auto& l = m_tonnLabels;
     auto& f = m_tonnFields;
-    AddPageLabel(l, g, 0, 0, TAB_TEXT("Measured index [%]"), nullptr, 2);
+    AddPageLabel(l, g, 0, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Measured index [%]"), nullptr,
+                 2);
     AddResultField(f, g, 0, 2);
-    AddPageLabel(l, g, 1, 0, TAB_TEXT("Expected index [%]"), nullptr, 2);
+    AddPageLabel(l, g, 1, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Expected index [%]"), nullptr,
+                 2);
     AddResultField(f, g, 1, 2);
     auto spacer = [g](int row) {
         auto* w = new QWidget(g->parentWidget());
@@ -293,20 +309,23 @@ void AnalisysTabWidget::CreateTonnPage()
         g->addWidget(w, row, 0, 1, 4);
     };
     spacer(2);
-    AddPageLabel(l, g, 3, 1, TAB_TEXT("Measured"), TAB_TEXT(" [mm]"));
-    AddPageLabel(l, g, 3, 2, TAB_TEXT("Expected"), TAB_TEXT(" [mm]"));
-    AddPageLabel(l, g, 3, 3, TAB_TEXT("Deviation"), TAB_TEXT(" [mm]"));
-    AddPageLabel(l, g, 4, 0, TAB_TEXT("Upper incisors sum"));
+    AddPageLabel(l, g, 3, 1, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Measured"),
+                 QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"));
+    AddPageLabel(l, g, 3, 2, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Expected"),
+                 QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"));
+    AddPageLabel(l, g, 3, 3, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Deviation"),
+                 QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"));
+    AddPageLabel(l, g, 4, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Upper incisors sum"));
     AddSumField(f, g, 4, 1, &AnalisysTabWidget::TonnMaxillaMeasuredHoverEnterInSlot);
     AddResultField(f, g, 4, 2);
     AddResultField(f, g, 4, 3);
-    AddPageLabel(l, g, 5, 0, TAB_TEXT("Lower incisors sum"));
+    AddPageLabel(l, g, 5, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Lower incisors sum"));
     AddSumField(f, g, 5, 1, &AnalisysTabWidget::TonnMandibleMeasuredHoverEnterInSlot);
     AddResultField(f, g, 5, 2);
     AddResultField(f, g, 5, 3);
     spacer(6);
-    AddPageLabel(l, g, 7, 0, TAB_TEXT("Excess (+)"), nullptr, 3);
-    AddPageLabel(l, g, 8, 0, TAB_TEXT("Lack (-)"), nullptr, 3);
+    AddPageLabel(l, g, 7, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Excess (+)"), nullptr, 3);
+    AddPageLabel(l, g, 8, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Lack (-)"), nullptr, 3);
 }
 
 void AnalisysTabWidget::RetranslateTonnPage()
@@ -347,21 +366,28 @@ void AnalisysTabWidget::CreateLundstromPage()
          &AnalisysTabWidget::LundstromMandibleS4HoverEnterInSlot,
          &AnalisysTabWidget::LundstromMandibleS5HoverEnterInSlot,
          &AnalisysTabWidget::LundstromMandibleS6HoverEnterInSlot}};
-    const char* const names[6] = {TAB_TEXT("S1"), TAB_TEXT("S2"), TAB_TEXT("S3"),
-                                  TAB_TEXT("S4"), TAB_TEXT("S5"), TAB_TEXT("S6")};
+    const char* const names[6] = {QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "S1"),
+                                  QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "S2"),
+                                  QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "S3"),
+                                  QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "S4"),
+                                  QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "S5"),
+                                  QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "S6")};
     for (int jaw = 0; jaw < 2; ++jaw) {
         const int r = jaw == 0 ? 0 : 9;
-        AddPageLabel(l, g, r, 0, jaw == 0 ? TAB_TEXT("Maxilla discrepancy") : TAB_TEXT("Mandible discrepancy"),
-                     TAB_TEXT(" [mm]"), 4, true);
+        AddPageLabel(l, g, r, 0,
+                     jaw == 0 ? QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Maxilla discrepancy")
+                              : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible discrepancy"),
+                     QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"), 4, true);
         for (int half = 0; half < 2; ++half) {
             for (int c = 0; c < 3; ++c) {
                 AddPageLabel(l, g, r + 1 + 2 * half, c, names[3 * half + c]);
                 AddSumField(f, g, r + 2 + 2 * half, c, hoverSlots[jaw][3 * half + c]);
             }
-            AddPageLabel(l, g, r + 1 + 2 * half, 3, TAB_TEXT("Sum"));
+            AddPageLabel(l, g, r + 1 + 2 * half, 3, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Sum"));
             AddResultField(f, g, r + 2 + 2 * half, 3);
         }
-        AddPageLabel(l, g, r + 5, 0, TAB_TEXT("Arch discrepancy"), nullptr, 3);
+        AddPageLabel(l, g, r + 5, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Arch discrepancy"),
+                     nullptr, 3);
         AddResultField(f, g, r + 5, 3);
     }
     g->addWidget(new QWidget(g->parentWidget()), 6, 0);
@@ -398,22 +424,26 @@ void AnalisysTabWidget::CreatePontPage()
     m_pontPage = NewPage(g, false, 2);
     auto& l = m_pontLabels;
     auto& f = m_pontFields;
-    AddPageLabel(l, g, 0, 0, TAB_TEXT("Upper incisors sum"), TAB_TEXT(" [mm]"), 2);
+    AddPageLabel(l, g, 0, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Upper incisors sum"),
+                 QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"), 2);
     AddSumField(f, g, 0, 2, &AnalisysTabWidget::PontUperIncisorsSimHoverEnterInSlot);
     AddPageLabel(l, g, 1, 0, nullptr);
     for (int jaw = 0; jaw < 2; ++jaw) {
         const int r = jaw == 0 ? 2 : 8;
-        AddPageLabel(l, g, r, 0, jaw == 0 ? TAB_TEXT("Maxilla") : TAB_TEXT("Mandible"), TAB_TEXT(" [mm]"), 1, true);
-        AddPageLabel(l, g, r, 1, TAB_TEXT("Measured"));
-        AddPageLabel(l, g, r, 2, TAB_TEXT("Expected"));
-        AddPageLabel(l, g, r, 3, TAB_TEXT("Deviation"));
-        AddPageLabel(l, g, r + 1, 0, TAB_TEXT("Anterior width"));
+        AddPageLabel(l, g, r, 0,
+                     jaw == 0 ? QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Maxilla")
+                              : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible"),
+                     QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"), 1, true);
+        AddPageLabel(l, g, r, 1, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Measured"));
+        AddPageLabel(l, g, r, 2, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Expected"));
+        AddPageLabel(l, g, r, 3, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Deviation"));
+        AddPageLabel(l, g, r + 1, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Anterior width"));
         AddSumField(f, g, r + 1, 1,
                     jaw == 0 ? &AnalisysTabWidget::PontMaxillaAnterioMeasuredHoverEnterInSlot
                              : &AnalisysTabWidget::PontMandibleAnterioMeasuredHoverEnterInSlot);
         AddResultField(f, g, r + 1, 2);
         AddResultField(f, g, r + 1, 3);
-        AddPageLabel(l, g, r + 2, 0, TAB_TEXT("Posterior width"));
+        AddPageLabel(l, g, r + 2, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Posterior width"));
         AddSumField(f, g, r + 2, 1,
                     jaw == 0 ? &AnalisysTabWidget::PontMaxillaPosteriorMeasuredHoverEnterInSlot
                              : &AnalisysTabWidget::PontMandiblePosteriorMeasuredHoverEnterInSlot);
@@ -522,11 +552,19 @@ Measurements::PARIndexAnalyse* AnalisysTabWidget::CurrentPARIndex() const
 
 void AnalisysTabWidget::RetranslatePARIndexPage()
 {
-    static const char* const names[12] = {
-        TAB_TEXT("Upper right segment"), TAB_TEXT("Upper anterior segment"), TAB_TEXT("Upper left segment"),
-        TAB_TEXT("Lower right segment"), TAB_TEXT("Lower anterior segment"), TAB_TEXT("Lower left segment"),
-        TAB_TEXT("Right buccal occlusion"), TAB_TEXT("Overjet"), TAB_TEXT("Overbite"), TAB_TEXT("Centerline"),
-        TAB_TEXT("Left buccal occlusion"), TAB_TEXT("Sum")};
+    static const char* const names[12]
+        = {QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Upper right segment"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Upper anterior segment"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Upper left segment"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Lower right segment"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Lower anterior segment"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Lower left segment"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Right buccal occlusion"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Overjet"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Overbite"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Centerline"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Left buccal occlusion"),
+           QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Sum")};
     for (size_t i = 0; i < m_parNames.size(); ++i)
         m_parNames[i]->SetText(tr(names[i]));
     CreatePARIndexWindows();
@@ -611,14 +649,28 @@ void AnalisysTabWidget::PARIndexRowClicked(int row)
         const char* name;
     };
     static const std::vector<Segment> groups[6] = {
-        {{54, TAB_TEXT("Segment (15-16)")}, {55, TAB_TEXT("Segment (14-15)")}, {56, TAB_TEXT("Segment (13-14)")}},
-        {{57, TAB_TEXT("Segment (12-13)")}, {58, TAB_TEXT("Segment (11-12)")}, {59, TAB_TEXT("Segment (21-11)")},
-         {60, TAB_TEXT("Segment (21-22)")}, {61, TAB_TEXT("Segment (22-23)")}},
-        {{62, TAB_TEXT("Segment (23-24)")}, {63, TAB_TEXT("Segment (24-25)")}, {64, TAB_TEXT("Segment (25-26)")}},
-        {{73, TAB_TEXT("Segment (43-44)")}, {74, TAB_TEXT("Segment (44-45)")}, {75, TAB_TEXT("Segment (45-46)")}},
-        {{68, TAB_TEXT("Segment (32-33)")}, {69, TAB_TEXT("Segment (31-32)")}, {70, TAB_TEXT("Segment (41-31)")},
-         {71, TAB_TEXT("Segment (41-42)")}, {72, TAB_TEXT("Segment (42-43)")}},
-        {{65, TAB_TEXT("Segment (35-36)")}, {66, TAB_TEXT("Segment (34-35)")}, {67, TAB_TEXT("Segment (33-34)")}},
+        {{54, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (15-16)")},
+         {55, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (14-15)")},
+         {56, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (13-14)")}},
+        {{57, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (12-13)")},
+         {58, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (11-12)")},
+         {59, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (21-11)")},
+         {60, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (21-22)")},
+         {61, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (22-23)")}},
+        {{62, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (23-24)")},
+         {63, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (24-25)")},
+         {64, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (25-26)")}},
+        {{73, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (43-44)")},
+         {74, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (44-45)")},
+         {75, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (45-46)")}},
+        {{68, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (32-33)")},
+         {69, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (31-32)")},
+         {70, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (41-31)")},
+         {71, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (41-42)")},
+         {72, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (42-43)")}},
+        {{65, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (35-36)")},
+         {66, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (34-35)")},
+         {67, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Segment (33-34)")}},
     };
     const int32_t sums[6] = {a->UpperRightSum, a->UpperAnteriorSum, a->UpperLeftSum,
                              a->LowerRightSum, a->LowerAnteriorSum, a->LowerLeftSum};
@@ -682,16 +734,19 @@ void AnalisysTabWidget::CreateKorkhausPage()
     m_korkhausPage = NewPage(g, true, 2);
     auto& l = m_korkhausLabels;
     auto& f = m_korkhausFields;
-    AddPageLabel(l, g, 0, 0, TAB_TEXT("Upper incisors sum"), TAB_TEXT(" [mm]"), 2);
+    AddPageLabel(l, g, 0, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Upper incisors sum"),
+                 QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"), 2);
     AddSumField(f, g, 0, 2, &AnalisysTabWidget::KorkhausUperIncisorsSimHoverEnterInSlot);
     AddPageLabel(l, g, 1, 0, nullptr);
     for (int jaw = 0; jaw < 2; ++jaw) {
         const int r = jaw == 0 ? 2 : 7;
-        AddPageLabel(l, g, r, 1, TAB_TEXT("Measured"));
-        AddPageLabel(l, g, r, 2, TAB_TEXT("Expected"));
-        AddPageLabel(l, g, r, 3, TAB_TEXT("Deviation"));
-        AddPageLabel(l, g, r + 1, 0, jaw == 0 ? TAB_TEXT("Maxilla") : TAB_TEXT("Mandible"), TAB_TEXT(" [mm]"), 1,
-                     true);
+        AddPageLabel(l, g, r, 1, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Measured"));
+        AddPageLabel(l, g, r, 2, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Expected"));
+        AddPageLabel(l, g, r, 3, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Deviation"));
+        AddPageLabel(l, g, r + 1, 0,
+                     jaw == 0 ? QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Maxilla")
+                              : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible"),
+                     QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"), 1, true);
         AddSumField(f, g, r + 1, 1,
                     jaw == 0 ? &AnalisysTabWidget::KorkhausMaxillaMeasuredHoverEnterInSlot
                              : &AnalisysTabWidget::KorkhausMandibleMeasuredHoverEnterInSlot);
@@ -749,11 +804,17 @@ void AnalisysTabWidget::CreateBoltonPage()
                                &AnalisysTabWidget::BoltonEntireMandibleIndexHoverEnterInSlot}};
     for (int part = 0; part < 2; ++part) {
         const int r = part == 0 ? 0 : 7;
-        const char* headers[3][3] = {
-            {part == 0 ? TAB_TEXT("Partial index") : TAB_TEXT("Entire index"), TAB_TEXT("Exp. index"),
-             TAB_TEXT("Deviation")},
-            {TAB_TEXT("Maxilla"), TAB_TEXT("Exp. mandible"), TAB_TEXT("Deviation")},
-            {TAB_TEXT("Mandible"), TAB_TEXT("Exp. maxilla"), TAB_TEXT("Deviation")}};
+        const char* headers[3][3]
+            = {{part == 0 ? QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Partial index")
+                          : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Entire index"),
+                QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Exp. index"),
+                QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Deviation")},
+               {QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Maxilla"),
+                QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Exp. mandible"),
+                QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Deviation")},
+               {QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible"),
+                QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Exp. maxilla"),
+                QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Deviation")}};
         for (int block = 0; block < 3; ++block) {
             for (int c = 0; c < 3; ++c)
                 AddPageLabel(l, g, r + 2 * block, 2 * c, headers[block][c], nullptr, 2, block == 0 && c == 0);
@@ -805,26 +866,40 @@ void AnalisysTabWidget::UpdateBoltonPage()
     };
     const QString partialUpper = verdict(
         a->GetPartialExpectedMaxilla() > a->GetPartialMaxillaSum(),
-        TAB_TEXT("The sum of the <b>upper jaw is too small</b> relative to the width of the teeth on the lower jaw of"),
-        TAB_TEXT("The sum of the <b>upper jaw is too big</b> relative to the width of the teeth on the lower jaw of"),
+        QT_TRANSLATE_NOOP(
+            "Vreo::Components::AnalisysTabWidget",
+            "The sum of the <b>upper jaw is too small</b> relative to the width of the teeth on the lower jaw of"),
+        QT_TRANSLATE_NOOP(
+            "Vreo::Components::AnalisysTabWidget",
+            "The sum of the <b>upper jaw is too big</b> relative to the width of the teeth on the lower jaw of"),
         a->GetPartialMaxillaDeviation());
     const QString partialLower = verdict(
         a->GetPartialExpectedMandible() > a->GetPartialMandibleSum(),
-        TAB_TEXT("The sum of the <b>lower jaw is too small</b> relative to the width of the teeth on the upper jaw of"),
-        TAB_TEXT("The sum of the <b>lower jaw is too big</b> relative to the width of the teeth on the upper jaw of"),
+        QT_TRANSLATE_NOOP(
+            "Vreo::Components::AnalisysTabWidget",
+            "The sum of the <b>lower jaw is too small</b> relative to the width of the teeth on the upper jaw of"),
+        QT_TRANSLATE_NOOP(
+            "Vreo::Components::AnalisysTabWidget",
+            "The sum of the <b>lower jaw is too big</b> relative to the width of the teeth on the upper jaw of"),
         a->GetPartialMandibleDeviation());
-    const QString entireUpper = verdict(a->GetEntireExpectedMaxilla() > a->GetEntireMaxillaSum(),
-                                        TAB_TEXT("The sum of the <b>upper jaw is too small</b> relative to the total "
-                                                 "width of the teeth on the lower jaw of"),
-                                        TAB_TEXT("The sum of the <b>upper jaw is too big</b> relative to the total "
-                                                 "width of the teeth on the lower jaw of"),
-                                        a->GetEntireMaxillaDeviation());
-    const QString entireLower = verdict(a->GetEntireExpectedMandible() > a->GetEntireMandibleSum(),
-                                        TAB_TEXT("The sum of the <b>lower jaw is too small</b> relative to the total "
-                                                 "width of the teeth on the upper jaw of"),
-                                        TAB_TEXT("The sum of the <b>lower jaw is too big</b> relative to the total "
-                                                 "width of the teeth on the upper jaw of"),
-                                        a->GetEntireMandibleDeviation());
+    const QString entireUpper
+        = verdict(a->GetEntireExpectedMaxilla() > a->GetEntireMaxillaSum(),
+                  QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget",
+                                    "The sum of the <b>upper jaw is too small</b> relative to the total "
+                                    "width of the teeth on the lower jaw of"),
+                  QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget",
+                                    "The sum of the <b>upper jaw is too big</b> relative to the total "
+                                    "width of the teeth on the lower jaw of"),
+                  a->GetEntireMaxillaDeviation());
+    const QString entireLower
+        = verdict(a->GetEntireExpectedMandible() > a->GetEntireMandibleSum(),
+                  QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget",
+                                    "The sum of the <b>lower jaw is too small</b> relative to the total "
+                                    "width of the teeth on the upper jaw of"),
+                  QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget",
+                                    "The sum of the <b>lower jaw is too big</b> relative to the total "
+                                    "width of the teeth on the upper jaw of"),
+                  a->GetEntireMandibleDeviation());
     m_boltonVerdict->setHtml(tr("Partial analysis:") + "<br/>" + partialUpper + "<br/><br/>" + partialLower
                              + "<br/><br/>" + tr("Entire analysis:") + "<br/>" + entireUpper + "<br/><br/>"
                              + entireLower);
@@ -939,7 +1014,6 @@ MIROVA_HOVER_SLOT(KorkhausMaxillaMeasuredHoverEnterInSlot, 53)
 MIROVA_HOVER_SLOT(KorkhausMandibleMeasuredHoverEnterInSlot, 52)
 
 #undef MIROVA_HOVER_SLOT
-#undef TAB_TEXT
 
 } // namespace Components
 } // namespace Vreo

@@ -52,8 +52,10 @@ ToothEdit::ToothEdit(const std::wstring& imagePath, int number, QWidget* parent)
     : QWidget(parent), m_image(QString::fromStdWString(imagePath)), m_number(number)
 {
     // The tooth pictures of the tabs are drawn here when no file gives them.
-    if (m_image.isNull())
+    if (m_image.isNull()) {
         m_image = PalmerPicture(number);
+        m_drawn = true;
+    }
 }
 
 void ToothEdit::mousePressEvent(QMouseEvent* event)
@@ -65,7 +67,16 @@ void ToothEdit::mousePressEvent(QMouseEvent* event)
 void ToothEdit::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    if (m_drawn) {
+        QImage tinted = m_image;
+        QPainter tint(&tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(tinted.rect(), palette().color(foregroundRole()));
+        tint.end();
+        painter.drawImage(0, 0, tinted);
+    } else {
+        painter.drawImage(0, 0, m_image);
+    }
     if (m_selected) {
         painter.setPen(QPen(Qt::red, 1));
         painter.drawRect(0, 0, width() - 1, height() - 1);

@@ -10,7 +10,8 @@ namespace Components {
 
 // A clickable picture of one tooth, drawn with a red frame when selected.
 // Without a picture file the tooth index (0..31) gives its Palmer picture:
-// the place in the quadrant as a digit and the quadrant's corner lines.
+// the place in the quadrant as a digit and the quadrant's corner lines,
+// painted in the widget's text colour so that it reads on every skin.
 class ToothEdit : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     QImage m_image;
     int m_number = 0;
     bool m_selected = false;
+    bool m_drawn = false;
 };
 
 } // namespace Components

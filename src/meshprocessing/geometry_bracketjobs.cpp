@@ -35,7 +35,7 @@ bool ApplySelectedBracketSetToAllTeeth(Geometry& model, int32_t libraryId, bool 
     {
         GeometryJobOnSelectedLibraryToAllBrackets job(&model);
         job.SetParameters(libraryId, upper, lower, resetPosition, set);
-        job.Run(model.GetProgress(), Caption("Creating brackets set..."));
+        job.Run(model.GetProgress(), Caption(QT_TRANSLATE_NOOP("QLabel", "Creating brackets set...")));
     }
     model.Repaint();
     model.ComponentsChanged();
@@ -90,7 +90,7 @@ bool ApplySelectedMotionSetToAllTeeth(Geometry& model, int32_t libraryId, bool u
 {
     GeometryJobOnSelectedLibraryToAllMotion job(&model);
     job.SetParameters(libraryId, upper, lower, resetPosition, set);
-    job.Run(model.GetProgress(), Caption("Creating motion set..."));
+    job.Run(model.GetProgress(), Caption(QT_TRANSLATE_NOOP("QLabel", "Creating motion set...")));
     model.Repaint();
     model.ComponentsChanged();
     model.Modified();
@@ -104,7 +104,7 @@ bool SaveBracketsXml(Geometry& model, const std::wstring& fileName)
 {
     GeometryJobSaveBracketsXml job(&model);
     job.SetFileName(fileName);
-    job.Run(model.GetProgress(), Caption("Generating XML..."));
+    job.Run(model.GetProgress(), Caption(QT_TRANSLATE_NOOP("QLabel", "Generating XML...")));
     if (!job.Succeeded()) {
         GetUserPrompts().ShowError(L"Error", QCoreApplication::translate("Geometry", "The file %1 could not be written.")
                                                  .arg(QString::fromStdWString(fileName))

@@ -8,6 +8,7 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "meshprocessing/importers/geometryobjectimporter.h"
 #include "meshprocessing/importers/stlimporter.h"
+#include "utils/filefailure.h"
 #include "utils/fileutils.h"
 #include "utils/objectcolor.h"
 
@@ -75,6 +76,7 @@ bool Geometry::ImportGeometryObjects(const std::wstring& fileName, Utils::Progre
     std::unique_ptr<Importers::GeometryObjectImporter> importer =
         Importers::CreateGeometryObjectImporter(fileName, progress, this, &settings);
     if (!importer) {
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::UnknownType);
         return false;
     }
     std::vector<GeometryObject*> imported = importer->Import();
@@ -101,9 +103,9 @@ bool Geometry::ImportGeometryObjects(const std::wstring& fileName, Utils::Progre
             const int32_t typeCode = requestedType << 8;
             object->SetTypeCode(typeCode);
             const int32_t fdi = requestedType >= 256 ? requestedType - 256 : requestedType;
-            std::wstring name = Translate("Tooth: ") + std::to_wstring(fdi);
+            std::wstring name = Translate(QT_TRANSLATE_NOOP("Geometry", "Tooth: ")) + std::to_wstring(fdi);
             if (phantom) {
-                name += L" " + Translate("(Phantom)");
+                name += L" " + Translate(QT_TRANSLATE_NOOP("Geometry", "(Phantom)"));
                 object->SetPhantom(true);
             }
             object->SetNameNoHistory(name);
@@ -166,6 +168,7 @@ bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParamet
     std::unique_ptr<Importers::GeometryObjectImporter> importer =
         Importers::CreateGeometryObjectImporter(fileName, progress, this, &settings);
     if (!importer) {
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::UnknownType);
         return false;
     }
     std::vector<GeometryObject*> imported = importer->Import();

@@ -81,7 +81,7 @@ void Geometry::FillHolesOfSelectedObject()
     const FaceMarksGuard marks(source->GetState().surfacePoints);
     GeometryJobFillHoles job(this);
     job.SetSource(source);
-    job.Run(GetProgress(), Translate("filling holes..."));
+    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "filling holes...")));
     GeometryObject* result = job.TakeResult();
     if (result == nullptr) {
         return;
@@ -133,7 +133,7 @@ bool Geometry::CutObjectByImplants()
     GeometryObject* source = GetSelectedListedObject();
     GeometryJobCutObjectByImplants job(this);
     job.SetSource(source);
-    job.Run(GetProgress(), Translate("Cutting holes in object..."));
+    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "Cutting holes in object...")));
     return ReplaceObjectByCutResult(*this, source, job);
 }
 
@@ -152,7 +152,7 @@ bool Geometry::SegmentTeeth(History::HistorySet* pSet, std::wstring& failedText,
 {
     GeometryJobContour job(this);
     job.SetParameters(false, true, false, false, false, false, false, pSet, true);
-    job.Run(GetProgress(), Translate("Teeth segmentation..."));
+    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "Teeth segmentation...")));
     failedText.clear();
     failedTeeth = std::move(job.GetFailedToothIndices());
     for (const std::wstring& name : job.GetFailedTeeth()) {
@@ -175,7 +175,7 @@ bool Geometry::ContourAllTeeth(History::HistorySet* pSet, std::wstring& failedTe
     }
     GeometryJobContour job(this);
     job.SetParameters(false, false, false, false, false, false, true, pSet, true);
-    job.Run(GetProgress(), Translate("Conturing..."));
+    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "Conturing...")));
     failedText.clear();
     for (const std::wstring& name : job.GetFailedTeeth())
         failedText += name + L" ";
@@ -195,20 +195,24 @@ bool Geometry::CreateToothContour()
         return true;
     }
     if (current->second->created) {
-        GetUserPrompts().ShowError(Translate("Warning"), Translate("Contour already created"));
+        GetUserPrompts().ShowError(Translate(QT_TRANSLATE_NOOP("Geometry", "Warning")),
+                                   Translate(QT_TRANSLATE_NOOP("Geometry", "Contour already created")));
         return true;
     }
     if (current->second->points.size() <= 3) {
-        GetUserPrompts().ShowError(Translate("Warning"), Translate("Pick at least 4 points"));
+        GetUserPrompts().ShowError(Translate(QT_TRANSLATE_NOOP("Geometry", "Warning")),
+                                   Translate(QT_TRANSLATE_NOOP("Geometry", "Pick at least 4 points")));
         return true;
     }
     GeometryJobContour job(this);
     job.SetParameters(false, false, false, true, false, false, false, nullptr, true);
-    job.Run(GetProgress(), Translate("Creating tooth contour..."));
+    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "Creating tooth contour...")));
     if (!job.GetFailedTeeth().empty()) {
         // The picks lie on one line: a warning, not a failure.
-        GetUserPrompts().ShowError(Translate("Warning"),
-                                   Translate("The picked points enclose no area. Please pick them round the crown"));
+        GetUserPrompts().ShowError(
+            Translate(QT_TRANSLATE_NOOP("Geometry", "Warning")),
+            Translate(
+                QT_TRANSLATE_NOOP("Geometry", "The picked points enclose no area. Please pick them round the crown")));
         return true;
     }
     ObjectsRepaint();

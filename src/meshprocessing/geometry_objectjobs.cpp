@@ -60,7 +60,7 @@ bool Geometry::OptimizeObject(int faceCount, double firstTolerance, double secon
         return false;
     GeometryJobRemoveSmallObjects job(this);
     job.SetParameters(source, static_cast<uint32_t>(std::max(faceCount, 0)), firstTolerance, secondTolerance);
-    job.Run(GetProgress(), Caption("Optimizing..."));
+    job.Run(GetProgress(), Caption(QT_TRANSLATE_NOOP("QLabel", "Optimizing...")));
     return ReplaceBySmallPartsResult(*this, source, job);
 }
 
@@ -71,7 +71,7 @@ bool Geometry::RemoveSmallObjects(int faceThreshold)
         return false;
     GeometryJobRemoveSmallObjects job(this);
     job.SetParameters(source, static_cast<uint32_t>(std::max(faceThreshold, 0)));
-    job.Run(GetProgress(), Caption("Removing small objects..."));
+    job.Run(GetProgress(), Caption(QT_TRANSLATE_NOOP("QLabel", "Removing small objects...")));
     return ReplaceBySmallPartsResult(*this, source, job);
 }
 

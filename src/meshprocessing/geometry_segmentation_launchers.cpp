@@ -21,7 +21,7 @@ bool Geometry::AnalyseModel()
 {
     GeometryJobContour job(this);
     job.SetParameters(false, false, false, false, true, false, false, nullptr, true);
-    job.Run(GetProgress(), Translate("Analysing model..."));
+    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "Analysing model...")));
     if (job.Succeeded())
         parameters.segmentationState = 1;
     return job.Succeeded();
@@ -31,7 +31,7 @@ void Geometry::SearchContours(History::HistorySet* pSet)
 {
     GeometryJobContour job(this);
     job.SetParameters(true, false, false, false, false, false, false, pSet, false);
-    job.Run(GetProgress(), Translate("Searching contours..."));
+    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "Searching contours...")));
     if (pSet != nullptr)
         RecordParameters(pSet);
     parameters.segmentationState = 2;
@@ -44,7 +44,7 @@ bool Geometry::Recontour(History::HistorySet* pSet, bool commitJobSet)
 {
     GeometryJobContour job(this);
     job.SetParameters(false, false, false, false, false, true, true, pSet, commitJobSet);
-    job.Run(GetProgress(), Translate("Conturing..."));
+    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "Conturing...")));
     if (pSet != nullptr)
         RecordParameters(pSet);
     parameters.segmentationState = 2;
@@ -60,7 +60,7 @@ bool Geometry::AddTeethCones(History::HistorySet* pSet, std::wstring& failedText
 {
     GeometryJobContour job(this);
     job.SetParameters(false, false, true, false, false, false, false, pSet, true);
-    job.Run(GetProgress(), Translate("Adding cones..."));
+    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "Adding cones...")));
     ObjectsRepaint();
     ComponentsChanged();
     Modified();

@@ -283,8 +283,8 @@ void Moveable::DrawHandles(const Math::Matrix& modelMatrix, const Math::Matrix& 
         double swept = static_cast<double>(drag.currentAngle) - drag.startAngle;
         if (swept > 180.0)
             swept = 360.0 - swept;
-        DrawTextAtModelPoint(c, QStringLiteral("%1 %2").arg(Fixed(swept), Tr("degrees")), kReadoutColour,
-                             m_moveableOwner);
+        DrawTextAtModelPoint(c, QStringLiteral("%1 %2").arg(Fixed(swept), Tr(QT_TRANSLATE_NOOP("Moveable", "degrees"))),
+                             kReadoutColour, m_moveableOwner);
     }
 
     glPopMatrix();
@@ -315,11 +315,12 @@ void Moveable::DrawMovementText(const Math::Matrix& modelMatrix, const Math::Mat
     QString text;
     if (IsDragging()) {
         if (translation && rotation)
-            text = QStringLiteral("%1 %2").arg(Tr("Rotation around long-axis: "), Fixed(longAxisAngle));
+            text = QStringLiteral("%1 %2").arg(Tr(QT_TRANSLATE_NOOP("Moveable", "Rotation around long-axis: ")),
+                                               Fixed(longAxisAngle));
         else if (translation)
-            text = xyz(Tr("Translation"), -(t.x - t0.x), t.z - t0.z, -(t.y - t0.y));
+            text = xyz(Tr(QT_TRANSLATE_NOOP("Moveable", "Translation")), -(t.x - t0.x), t.z - t0.z, -(t.y - t0.y));
         else if (rotation)
-            text = xyz(Tr("Rotation"), e.x - r0.x, -(e.z - r0.z), e.y - r0.y);
+            text = xyz(Tr(QT_TRANSLATE_NOOP("Moveable", "Rotation")), e.x - r0.x, -(e.z - r0.z), e.y - r0.y);
     }
     DrawTextAtModelPoint(GetMoveableState().GetCurrentRotationCentre(), text, kReadoutColour, m_moveableOwner);
     glPopMatrix();

@@ -19,6 +19,7 @@
 #include "studies/studychunkreader.h"
 #include "studies/studyfilereader.h"
 #include "studies/studyfilevalues.h"
+#include "utils/filefailure.h"
 #include "utils/fileutils.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -29,6 +30,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <fstream>
 #include <list>
@@ -199,6 +201,8 @@ bool Study::LoadStudy()
 {
     workingModel = NewGeometry(true, false);
     if (!LoadStudyFile(false)) {
+        // Where no reader said more.
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
         DiscardModels();
         return false;
     }
@@ -285,6 +289,7 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
             keptChunks = std::move(keptStudyChunks);
         }
         if (!read) {
+            Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
             DiscardModels();
             return false;
         }
@@ -295,6 +300,7 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
         workingModel = NewGeometry(true, true);
         results.replaceSucceeded = false;
         if (!workingModel->LoadVREOFile(files.modelFile, progress, dropPicturesAndNotes)) {
+            Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
             workingModel.reset();
             return false;
         }
@@ -420,6 +426,7 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
     }
     file.open(NativePath(files.studyFile), std::ios::binary);
     if (!file.is_open()) {
+        Utils::FileFailure::NoteError(errno);
         Log("Can not open file '%s' for reading", QString::fromStdWString(files.studyFile).toLocal8Bit().constData());
         if (progress != nullptr) {
             if (size != 0) {
@@ -443,6 +450,8 @@ bool Study::ReadStudyStream(std::istream& file, uint64_t fileSize, bool dropPict
     StudyFileReader header(file, kStudyFileHeaderSize, fileSize);
     uint32_t value = 0;
     if (!header.ReadU32(value) || !IsStudyFileSignature(value)) {
+        Utils::FileFailure::Note(fileSize == 0 ? Utils::FileFailure::Cause::Empty
+                                               : Utils::FileFailure::Cause::NotAModelFile);
         Log("Unknown study file");
         return false;
     }

@@ -10,6 +10,7 @@
 #include "studies/studychunkids.h"
 #include "studies/studyfilewriter.h"
 #include "studies/studysavefile.h"
+#include "utils/filefailure.h"
 #include "utils/fileutils.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <cerrno>
 #include <climits>
 #include <vector>
 
@@ -87,6 +89,7 @@ bool Study::Save()
     RemoveSaveLeftovers(target);
     StudySaveFile file(target);
     if (!file.Open()) {
+        Utils::FileFailure::NoteError(file.ErrorNumber());
         Log("Can not open file '%ls' for writting", file.TemporaryName().c_str());
         Log("Study::Save %s", file.ErrorText().c_str());
         return false;
@@ -99,6 +102,7 @@ bool Study::Save()
         && SaveStudyTail(writer);
     if (!written || !writer.Ok()) {
         if (!file.Stream().good()) {
+            Utils::FileFailure::NoteError(file.StreamErrorNumber() != 0 ? file.StreamErrorNumber() : EIO);
             Log("Study::Save write error '%ls' (%s)", file.TemporaryName().c_str(), file.StreamErrorText().c_str());
         } else if (!writer.Ok()) {
             Log("Study::Save a chunk length does not match its payload");
@@ -113,6 +117,7 @@ bool Study::Save()
         file.KeepBackup(target + L".bak");
     }
     if (!file.Commit()) {
+        Utils::FileFailure::NoteError(file.ErrorNumber());
         switch (file.FailedStep()) {
         case StudySaveFile::Step::Rename:
             Log("Error during moving '%ls' to '%ls'", file.TemporaryName().c_str(), target.c_str());

@@ -26,6 +26,13 @@ namespace Studies {
 namespace {
 
 std::atomic<StudySaveFile::FaultHook> g_faultHook{nullptr};
+std::atomic<int> g_faultError{EIO};
+
+// The error number of a call the test hook refuses.
+int FaultError()
+{
+    return g_faultError.load(std::memory_order_acquire);
+}
 
 // False when the test hook asks the call of this step to fail.
 bool HookAllows(StudySaveFile::Step step)
@@ -59,7 +66,7 @@ bool WriteAll(int fd, const char* data, size_t size, StudySaveFile::Step step, i
 {
     while (size > 0) {
         if (!HookAllows(step)) {
-            error = EIO;
+            error = FaultError();
             return false;
         }
         const ssize_t written = ::write(fd, data, std::min<size_t>(size, size_t(1) << 30));
@@ -269,6 +276,11 @@ private:
     int m_error = 0;
 };
 
+void StudySaveFile::SetFaultError(int error)
+{
+    g_faultError.store(error, std::memory_order_release);
+}
+
 void StudySaveFile::SetFaultHook(FaultHook hook)
 {
     g_faultHook.store(hook, std::memory_order_release);
@@ -303,6 +315,11 @@ std::string StudySaveFile::ErrorText() const
     return m_error == 0 ? std::string() : std::string(std::strerror(m_error));
 }
 
+int StudySaveFile::StreamErrorNumber() const
+{
+    return m_buffer ? m_buffer->Error() : 0;
+}
+
 std::string StudySaveFile::StreamErrorText() const
 {
     const int error = m_buffer ? m_buffer->Error() : 0;
@@ -327,7 +344,7 @@ bool StudySaveFile::Open()
         mode = status.st_mode & 07777;
     }
     if (!HookAllows(Step::Open)) {
-        return Fail(Step::Open, EIO);
+        return Fail(Step::Open, FaultError());
     }
     int error = 0;
     std::string name;
@@ -386,7 +403,7 @@ bool StudySaveFile::Commit()
         return Fail(Step::Write, EIO);
     }
     if (!HookAllows(Step::Sync)) {
-        return Fail(Step::Sync, EIO);
+        return Fail(Step::Sync, FaultError());
     }
     if (!FsyncRetrying(m_fd)) {
         return Fail(Step::Sync, errno);
@@ -396,13 +413,13 @@ bool StudySaveFile::Commit()
     m_fd = -1;
     // close is not retried on EINTR: on Linux the descriptor is gone either way.
     if (!closeAllowed || closed != 0) {
-        return Fail(Step::Close, closeAllowed ? errno : EIO);
+        return Fail(Step::Close, closeAllowed ? errno : FaultError());
     }
     if (!m_backup.empty() && !MakeBackup()) {
         return false;
     }
     if (!HookAllows(Step::Rename)) {
-        return Fail(Step::Rename, EIO);
+        return Fail(Step::Rename, FaultError());
     }
     if (::rename(m_temporaryPath.c_str(), m_targetPath.c_str()) != 0) {
         return Fail(Step::Rename, errno);
@@ -411,7 +428,7 @@ bool StudySaveFile::Commit()
     ReleaseLock();
 
     if (!HookAllows(Step::SyncFolder)) {
-        return Fail(Step::SyncFolder, EIO);
+        return Fail(Step::SyncFolder, FaultError());
     }
     const int folder = ::open(FolderOf(m_targetPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
@@ -517,7 +534,7 @@ bool StudySaveFile::CopyTarget(const std::string& to)
     }
     ::close(source);
     if (ok && !HookAllows(Step::BackupCopy)) {
-        error = EIO;
+        error = FaultError();
         ok = false;
     }
     if (ok && !FsyncRetrying(copy)) {

@@ -49,10 +49,14 @@ public:
     };
 
     // For tests: called before each system call of the steps above (Write: before every
-    // write call). Answering false makes that call fail with EIO (BackupLink: EPERM, so
-    // the copy is tried); a hook may also end the process there. Null: none.
+    // write call). Answering false makes that call fail with EIO, or the number that
+    // SetFaultError gives (BackupLink: EPERM, so the copy is tried); a hook may also end
+    // the process there. Null: none.
     using FaultHook = bool (*)(Step step);
     static void SetFaultHook(FaultHook hook);
+    // For tests: the error number of the calls the hook refuses (EIO unless set; a
+    // refused BackupLink keeps EPERM).
+    static void SetFaultError(int error);
 
     // Deletes the "<target>.save.<6 letters>" files beside the target that no writer holds
     // any more (a target that is a symbolic link: those beside the file it names), and
@@ -84,8 +88,10 @@ public:
     bool BackupMade() const { return m_backupMade; }
     // The step that failed and the system's text for its error.
     Step FailedStep() const { return m_failedStep; }
+    int ErrorNumber() const { return m_error; }
     std::string ErrorText() const;
-    // The text of the first failed write of the stream; empty while the writes succeed.
+    // The first failed write of the stream (0 and empty while the writes succeed).
+    int StreamErrorNumber() const;
     std::string StreamErrorText() const;
 
 private:

@@ -79,12 +79,12 @@ void ExecPanelMenu(const QPoint& global, QAction* const viewActions[6], QAction*
                    const std::function<void(QAction*)>& onModel)
 {
     QMenu menu;
-    QMenu* models = menu.addMenu(Tr("Set model"));
+    QMenu* models = menu.addMenu(Tr(QT_TRANSLATE_NOOP("Vreo::Components::GLWidget", "Set model")));
     for (int index : {5, 4, 0, 1, 2, 3})
         models->addAction(viewActions[index]);
     QObject::connect(models, &QMenu::triggered, models, onModel);
     menu.addAction(panelActions[0]);
-    QMenu* notes = menu.addMenu(Tr("Set note"));
+    QMenu* notes = menu.addMenu(Tr(QT_TRANSLATE_NOOP("Vreo::Components::GLWidget", "Set note")));
     for (int index : {1, 2, 3})
         notes->addAction(panelActions[index]);
     menu.exec(global);
@@ -103,8 +103,8 @@ int PickRow(QWidget* parent, const QString& title, const QStringList& rows, QAbs
     list->setObjectName(QStringLiteral("PickList"));
     if (delegate != nullptr)
         list->setItemDelegate(delegate);
-    auto* apply = new QPushButton(Tr("Apply"), &dialog);
-    auto* cancel = new QPushButton(Tr("Cancel"), &dialog);
+    auto* apply = new QPushButton(Tr(QT_TRANSLATE_NOOP("Vreo::Components::GLWidget", "Apply")), &dialog);
+    auto* cancel = new QPushButton(Tr(QT_TRANSLATE_NOOP("Vreo::Components::GLWidget", "Cancel")), &dialog);
     QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     grid->addWidget(list, 0, 0, 1, 2);
@@ -149,7 +149,7 @@ void PickPanelNote(QWidget* parent, Studies::Study* study, int panel)
     QStringList rows;
     for (const NoteRow& note : notes)
         rows << QString::fromStdWString(note.text);
-    const int row = PickRow(parent, Tr("Pick note"), rows);
+    const int row = PickRow(parent, Tr(QT_TRANSLATE_NOOP("Vreo::Components::GLWidget", "Pick note")), rows);
     if (row < 0 || row >= int(notes.size()))
         return;
     RecordCustomViewUndo(study);
@@ -172,7 +172,8 @@ void PickPanelPicture(QWidget* parent, Studies::Study* study, int panel, bool no
         rows << PictureRowText(*pictures[i], int(i), xRay);
     PicturesItemDelegate delegate;
     delegate.SetGeometry(current);
-    const int row = PickRow(parent, Tr("Pick picture"), rows, &delegate);
+    const int row
+        = PickRow(parent, Tr(QT_TRANSLATE_NOOP("Vreo::Components::GLWidget", "Pick picture")), rows, &delegate);
     if (row < 0 || row >= int(pictures.size()))
         return;
     RecordCustomViewUndo(study);

@@ -15,7 +15,9 @@
 #include "history/historymanager.h"
 #include "rusiancard/personalinformation.h"
 #include "studies/study.h"
+#include "studies/studysavefile.h"
 #include "utils/threadjob.h"
+#include "menuclicks.h"
 #include "support/waits.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +43,12 @@
 
 #include <atomic>
 #include <deque>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <thread>
+
+#include <unistd.h>
 
 using Vreo::App::MainWindow;
 using Vreo::ApplicationSettings::Settings;
@@ -81,6 +86,7 @@ public:
     }
 
     QStringList messages;
+    QStringList details; // the informative texts of the boxes
     QStringList titles; // of the other modal windows, in order
 
 private:
@@ -91,6 +97,7 @@ private:
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (box != nullptr && box->isVisible()) {
                 messages << box->windowTitle() + QStringLiteral("|") + box->text();
+                details << box->informativeText();
                 QAbstractButton* button = box->button(m_button);
                 (button != nullptr ? button : box->defaultButton())->click();
                 return;
@@ -661,6 +668,120 @@ TEST_F(MainWindowFilesTest, MeshFilesOpenAsNewStudiesOrJoinTheOpenOne)
     window().OpenFileFromCommandLine(junk.toStdWString());
     EXPECT_EQ(window().GetStudy(), nullptr);
     EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("Loading error|Error during loading model file")});
+}
+
+// ---- Failures that say why ----
+
+using SaveStep = Vreo::Studies::StudySaveFile::Step;
+
+bool RefuseOpen(SaveStep step) { return step != SaveStep::Open; }
+bool RefuseWrites(SaveStep step) { return step != SaveStep::Write; }
+
+// The save's system calls fail with an error number while it lives.
+class SaveFault
+{
+public:
+    SaveFault(Vreo::Studies::StudySaveFile::FaultHook hook, int error)
+    {
+        Vreo::Studies::StudySaveFile::SetFaultError(error);
+        Vreo::Studies::StudySaveFile::SetFaultHook(hook);
+    }
+    ~SaveFault()
+    {
+        Vreo::Studies::StudySaveFile::SetFaultHook(nullptr);
+        Vreo::Studies::StudySaveFile::SetFaultError(EIO);
+    }
+};
+
+// A failed open or save keeps its own text in the box and adds, as the box's
+// informative text, the file and why it failed.
+TEST_F(MainWindowFilesTest, AFailedOpenOrSaveNamesItsFileAndItsCause)
+{
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const QString empty = PathOf(QStringLiteral("empty.stl"));
+    write(empty, QByteArray());
+    const QString cut = PathOf(QStringLiteral("cut.stl"));
+    WriteCubeStl(cut);
+    ASSERT_TRUE(QFile::resize(cut, 84 + 50 * 5)); // the header still counts 12 facets
+    const QString text = PathOf(QStringLiteral("notes.qzt"));
+    write(text, "Patient notes: come back in two weeks.\n");
+    const QString unknown = PathOf(QStringLiteral("scan.xyz"));
+    write(unknown, "0 0 0\n1 0 0\n0 1 0\n");
+    const QString readOnly = PathOf(QStringLiteral("read-only"));
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    const QString sample = Sample(QStringLiteral("to-save.qzt"));
+
+    Answerer answerer;
+    const auto fromCommandLine = [](const QString& path) { window().OpenFileFromCommandLine(path.toStdWString()); };
+    const auto byMenu = [&answerer](QAction* action, const QString& path) {
+        answerer.Then(Answerer::Choose(path));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, action));
+        ASSERT_TRUE(QTest::qWaitFor([&answerer]() { return !answerer.messages.isEmpty(); }, TestSupport::kWindowWaitMs));
+    };
+    const auto open = [&byMenu](const QString& path) { byMenu(window().LoadVREOFileAction, path); };
+    const auto saveAs = [&byMenu, &sample](const QString& path) {
+        window().OpenFileFromCommandLine(sample.toStdWString());
+        ASSERT_NE(window().GetStudy(), nullptr);
+        byMenu(window().SaveStudyAsAction, path);
+    };
+    const auto saveAsReadOnly = [&saveAs](const QString& path) {
+        // The folder's permissions hold back everyone but the superuser, whom the
+        // system itself lets write: for it the open is refused as the system would.
+        if (geteuid() == 0) {
+            const SaveFault fault(RefuseOpen, EACCES);
+            saveAs(path);
+        } else {
+            saveAs(path);
+        }
+    };
+    const auto saveAsFullDisk = [&saveAs](const QString& path) {
+        const SaveFault fault(RefuseWrites, ENOSPC);
+        saveAs(path);
+    };
+    const auto importMesh = [](const QString& path) {
+        window().ImportMeshFile(path, Vreo::Studies::kLoadMaxillaSTL, Vreo::Geometry::STLImportParameters());
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString&)> act;
+        QString file;
+        const char* message;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"empty STL", fromCommandLine, empty, "Loading error|Error during loading model file", "The file is empty."},
+        {"truncated STL", fromCommandLine, cut, "Loading error|Error during loading model file",
+         "The file is cut short: it is smaller than its header says."},
+        {"a text named .qzt", open, text, "Loading error|Error during loading model file",
+         "The file is not a model or study file."},
+        {"an unknown file type", importMesh, unknown, "Loading error|Error during loading model file",
+         "The file type is not known: STL, OBJ, PLY and VRML files can be read."},
+        {"a read-only folder", saveAsReadOnly, readOnly + QStringLiteral("/case.qzt"),
+         "Saving error|Error during saving model file", "There is no permission to write in this folder or file."},
+        {"a full disk", saveAsFullDisk, PathOf(QStringLiteral("full.qzt")), "Saving error|Error during saving model file",
+         "There is no space left on the disk."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().SetStudy(nullptr);
+        QApplication::setActiveWindow(s_window);
+        answerer.messages.clear();
+        answerer.details.clear();
+        ASSERT_NO_FATAL_FAILURE(c.act(c.file));
+        ASSERT_EQ(answerer.messages, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(answerer.details.value(0), QStringLiteral("File: ") + QDir::toNativeSeparators(c.file) +
+                                                 QLatin1Char('\n') + QString::fromLatin1(c.cause));
+    }
+    EXPECT_FALSE(QFile::exists(readOnly + QStringLiteral("/case.qzt")));
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("full.qzt"))));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace

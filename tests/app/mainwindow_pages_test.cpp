@@ -1,18 +1,21 @@
 // Every page of the window in every skin, at the window's default size and at
 // 1280 x 800: each text shown (labels, buttons, check boxes, group titles)
 // stands out of the colour behind it in the grab by a contrast of at least
-// 4.5:1, is not smaller than its size hint, is not cut by a parent and does
+// 4.5:1 (what is painted rather than set as a widget's text, measured on the
+// grab's pixels: 4.5:1 enabled, 3:1 disabled), is not smaller than its size hint, is not cut by a parent and does
 // not overlap another text. The pages are the tabs, the patient card's pages
 // and the dialogs of the menus, opened through the window.
 
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
+#include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "components/groupbox.h"
 #include "components/measurementedit.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
+#include "components/toothedit.h"
 #include "components/virtualarticulatortabwidget.h"
 #include "studies/study.h"
 #include "sharedmainwindowtest.h"
@@ -29,11 +32,14 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -43,6 +49,9 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolBox>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -242,6 +251,44 @@ std::vector<Text> Texts(QWidget* top, QStringList& cut)
     return texts;
 }
 
+// What the style or the program paints itself, measured on the grab's pixels
+// rather than on a palette: the section headers of tool boxes, the tooth
+// charts and the arrows of toolbars that hide buttons, each in the part of
+// the top level where it shows.
+struct Painted
+{
+    QWidget* widget;
+    QString name;
+    QRect rect;
+};
+
+std::vector<Painted> PaintedGlyphs(QWidget* top)
+{
+    std::vector<Painted> painted;
+    const auto add = [&](QWidget* w, const QString& name, const QRect& local) {
+        if (!Shown(w) || w->window() != top)
+            return;
+        const QRect visible = VisiblePart(w, local, true);
+        if (visible.width() > 2 && visible.height() > 2)
+            painted.push_back({w, name, visible});
+    };
+    for (QToolBox* box : top->findChildren<QToolBox*>()) {
+        for (auto* header : box->findChildren<QAbstractButton*>(QStringLiteral("qt_toolbox_toolboxbutton"))) {
+            // The words at the header's left, clear of the frame lines drawn round it.
+            const QFontMetrics metrics(header->font());
+            const int height = metrics.height();
+            add(header, QStringLiteral("tool box header \"%1\"").arg(header->text()),
+                QRect(0, (header->height() - height) / 2, metrics.horizontalAdvance(header->text()) + 8, height));
+        }
+    }
+    for (auto* tooth : top->findChildren<Vreo::Components::ToothEdit*>())
+        add(tooth, QStringLiteral("tooth chart %1").arg(tooth->GetNumber()), tooth->rect());
+    for (QToolBar* bar : top->findChildren<QToolBar*>())
+        for (auto* arrow : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            add(arrow, QStringLiteral("hidden buttons arrow of the toolbar \"%1\"").arg(bar->objectName()), arrow->rect());
+    return painted;
+}
+
 // What is wrong with the top level's texts as shown now.
 QStringList Faults(QWidget* top, bool layout)
 {
@@ -249,7 +296,24 @@ QStringList Faults(QWidget* top, bool layout)
     QStringList cut;
     const std::vector<Text> texts = Texts(top, cut);
     const QImage grab = top->grab().toImage();
+    for (const Painted& p : PaintedGlyphs(top)) {
+        const TextContrast::Glyphs glyphs = TextContrast::MeasureGlyphs(grab, p.rect);
+        const double needed = p.widget->isEnabled() ? 4.5 : 3.0;
+        if (glyphs.contrast < needed)
+            faults << p.name + QStringLiteral(" %1 on %2: %3:1")
+                                   .arg(glyphs.glyph.name(), glyphs.behind.name())
+                                   .arg(glyphs.contrast, 0, 'f', 2);
+    }
     for (const Text& t : texts) {
+        // The words of a push button, enabled or not, as drawn on its face: the
+        // style's disabled colour is no palette the window's skin sets.
+        const TextContrast::Glyphs glyphs = TextContrast::MeasureGlyphs(grab, t.rect);
+        const double needed = t.widget->isEnabled() ? 4.5 : 3.0;
+        if (qobject_cast<QPushButton*>(t.widget) != nullptr && glyphs.contrast < needed)
+            faults << Name(t.widget, t.text) + QStringLiteral(" drawn %1 on %2: %3:1%4")
+                                                   .arg(glyphs.glyph.name(), glyphs.behind.name())
+                                                   .arg(glyphs.contrast, 0, 'f', 2)
+                                                   .arg(t.widget->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
         if (!t.widget->isEnabled())
             continue;
         const QColor behind = Behind(grab, t.rect);
@@ -318,6 +382,41 @@ const Tab kTabs[] = {
     {"motion", &MainWindow::ShowTabMotionAction},
     {"card", &MainWindow::ShowTabRusAction},
 };
+
+// The words of the top level's shown texts that are left in English: a run of
+// three Latin letters or more that is not a name, an abbreviation kept in
+// Russian texts or a unit.
+QStringList EnglishWords(QWidget* top)
+{
+    static const QSet<QString> kept = {
+        QStringLiteral("IPA"),    QStringLiteral("PAR"),   QStringLiteral("STL"),    QStringLiteral("OBJ"),
+        QStringLiteral("PLY"),    QStringLiteral("VRML"),  QStringLiteral("XML"),    QStringLiteral("PDF"),
+        QStringLiteral("TXT"),    QStringLiteral("DICOM"), QStringLiteral("FTP"),    QStringLiteral("Motion"),
+        QStringLiteral("Halvik"), QStringLiteral("Nance"), QStringLiteral("Pont"),   QStringLiteral("Mirova"),
+        QStringLiteral("SWIP"),   QStringLiteral("Sample"), QStringLiteral("Pembra"), QStringLiteral("Roth"),
+        QStringLiteral("PESEL"),  QStringLiteral("Alt"),   QStringLiteral("Ctrl"),   QStringLiteral("Shift"),
+    };
+    // A web address or a file's digest is no text to translate.
+    static const QRegularExpression data(QStringLiteral("^([0-9A-F]{16,}|[a-z0-9.-]+\\.[a-z]{2,})$"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    QStringList found;
+    QStringList cut;
+    for (const Text& t : Texts(top, cut)) {
+        QRegularExpressionMatchIterator it = word.globalMatch(t.text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            const QString w = match.captured(0);
+            const int start = t.text.lastIndexOf(QRegularExpression(QStringLiteral("\\s")), match.capturedStart()) + 1;
+            const int end = t.text.indexOf(QRegularExpression(QStringLiteral("\\s")), match.capturedEnd());
+            const QString token = t.text.mid(start, end < 0 ? -1 : end - start);
+            if (!kept.contains(w) && !data.match(token).hasMatch()) {
+                found << Name(t.widget, t.text);
+                break;
+            }
+        }
+    }
+    return found;
+}
 
 class MainWindowPagesTest : public SharedMainWindowTest
 {
@@ -597,6 +696,59 @@ TEST_F(MainWindowPagesTest, EveryCardPageFitsTheWizardsPageArea)
     for (const auto& page : faults)
         rest << page.second;
     EXPECT_TRUE(rest.isEmpty()) << rest.size() << " faults:\n" << rest.join(QLatin1Char('\n')).toStdString();
+}
+
+// In Russian every side tab, unfolded, the boxes they open and the main
+// dialogs read in Russian: no text is left in English but names, kept abbreviations and units.
+TEST_F(MainWindowPagesTest, InRussianNoTextIsLeftInEnglish)
+{
+    w().resize(s_defaultSize);
+    w().SkinDarkAction->trigger();
+    const auto choose = [](int row) {
+        QTimer::singleShot(50, [row] {
+            auto* dialog = qobject_cast<Vreo::App::LanguageDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->GetList()->setCurrentRow(row);
+            dialog->GetApplyButton()->click();
+        });
+        w().LanguageChangingAction->trigger();
+        Settle();
+    };
+    choose(1);
+    ASSERT_EQ(w().ShowTabNotesAction->text(), QString::fromUtf8("\xd0\x97\xd0\xb0\xd0\xbc\xd0\xb5\xd1\x82\xd0\xba\xd0\xb8"));
+    for (const Tab& tab : kTabs) {
+        const QString page = QLatin1String(tab.name);
+        OnDialogs([&]() { (w().*tab.action)->trigger(); },
+                  [&](QDialog& dialog) {
+                      for (const QString& text : EnglishWords(&dialog))
+                          m_faults << page + QStringLiteral("-dialog: ") + text;
+                  });
+        for (int round = 0; round < 4; ++round) {
+            for (const QString& text : EnglishWords(&w()))
+                m_faults << page + QStringLiteral(": ") + text;
+            if (!Unfold())
+                break;
+        }
+    }
+    const std::pair<const char*, QAction* MainWindow::*> dialogs[] = {
+        {"modelproperties", &MainWindow::ModelPropertiesAction}, {"personal", &MainWindow::OpenPersonalDialogAction},
+        {"settings", &MainWindow::ApplicationSettingsAction},    {"shortcuts", &MainWindow::ShortcutsSettingsAction},
+        {"about", &MainWindow::AboutAction},
+    };
+    for (const auto& dialog : dialogs) {
+        const QString page = QLatin1String(dialog.first);
+        EXPECT_GT(OnDialogs([&]() { (w().*dialog.second)->trigger(); },
+                            [&](QDialog& shown) {
+                                for (const QString& text : EnglishWords(&shown))
+                                    m_faults << page + QStringLiteral(": ") + text;
+                            }),
+                  0)
+            << page.toStdString();
+    }
+    choose(0);
+    m_faults.removeDuplicates();
+    EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " texts in English:\n"
+                                    << m_faults.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -37,4 +37,34 @@ inline QColor Behind(const QImage& grab, const QRect& rect)
     return QColor(best);
 }
 
+// How the drawing inside the rectangle of a grab stands out of what is behind
+// it, measured on the pixels: the most frequent colour is the background, the
+// pixel furthest from it in contrast the core of the glyphs.
+struct Glyphs
+{
+    QColor glyph;
+    QColor behind;
+    double contrast = 1.0;
+};
+
+inline Glyphs MeasureGlyphs(const QImage& grab, const QRect& rect)
+{
+    Glyphs found;
+    const QRect r = rect.intersected(grab.rect());
+    if (r.isEmpty())
+        return found;
+    found.behind = Behind(grab, r);
+    found.glyph = found.behind;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor pixel(grab.pixel(x, y) | 0xff000000u);
+            const double ratio = Contrast(pixel, found.behind);
+            if (ratio > found.contrast) {
+                found.contrast = ratio;
+                found.glyph = pixel;
+            }
+        }
+    return found;
+}
+
 } // namespace TextContrast

@@ -8,6 +8,7 @@
 #include "brackets/bracket.h"
 #include "components/combobox.h"
 #include "components/doublespinbox.h"
+#include "components/groupbox.h"
 #include "components/measurementedit.h"
 #include "components/tabwidgets/bracketpositionhelper.h"
 #include "components/toothedit.h"
@@ -29,9 +30,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -413,6 +418,60 @@ TEST_F(BracketsTabTest, CancellingTheXmlDialogKeepsTheWorkingDirectory)
     tab.GenerateXMLClickedSlot();
     EXPECT_TRUE(asked);
     EXPECT_EQ(QStringLiteral("/kept/folder"), settings->WorkingDirectory);
+}
+
+// A library with a long name, as the installed ones have, is cut to the width
+// of the dock in its lists, and the longer Russian labels wrap: the unfolded
+// settings never scroll the tab sideways, in English or in Russian.
+TEST(BracketsTabWidthTest, ALongLibraryNameKeepsTheTabWithinTheDock)
+{
+    Solvend::BracketSetCalls library;
+    library.GetLibraryNr = [] { return 43; };
+    library.GetLibraryName = [](int) { return "Pembra Roth 22 slot prescription, extended torque"; };
+    library.GetLibraryVersion = [] { return "/2014"; };
+    ASSERT_TRUE(Solvend::AddFixtureLibrary(library));
+    for (const bool russian : {false, true}) {
+        SCOPED_TRACE(russian ? "Russian" : "English");
+        QTranslator translator;
+        if (russian) {
+            ASSERT_TRUE(translator.load(QStringLiteral(MIROVA_RUSSIAN_QM)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        {
+            BracketsTabWidget tab{QStringLiteral("IPA"), nullptr};
+            tab.resize(380, 700); // about the dock of the window at its first size
+            tab.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+            if (russian) {
+                // "текущий брекет": the tab took the Russian texts.
+                const QString title = QString::fromUtf8("\xd1\x82\xd0\xb5\xd0\xba\xd1\x83\xd1\x89\xd0\xb8\xd0\xb9 "
+                                                        "\xd0\xb1\xd1\x80\xd0\xb5\xd0\xba\xd0\xb5\xd1\x82");
+                bool found = false;
+                for (const QLabel* label : tab.findChildren<QLabel*>())
+                    found = found || label->text() == title;
+                EXPECT_TRUE(found);
+            }
+            for (auto* group : tab.findChildren<Vreo::Components::GroupBox*>()) {
+                QEvent enter(QEvent::Enter);
+                QApplication::sendEvent(group, &enter);
+                QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, QPoint(20, 6));
+                EXPECT_TRUE(group->IsExpanded());
+            }
+            QApplication::processEvents();
+            auto* area = tab.findChild<QScrollArea*>();
+            ASSERT_NE(area, nullptr);
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            EXPECT_LE(area->widget()->width(), area->viewport()->width());
+            for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+                if (!control->isVisible() || qobject_cast<QScrollBar*>(control) != nullptr)
+                    continue;
+                const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+                EXPECT_LE(place.right(), area->viewport()->width()) << control->metaObject()->className();
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    Solvend::RemoveFixtureLibraries();
 }
 
 } // namespace

@@ -100,6 +100,9 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
         auto* grid = new QGridLayout(inner);
         grid->setContentsMargins(5, 2, 2, 5);
         auto* holder = new QVBoxLayout(group);
+        // The inner grid keeps its own margins: no room lost to the sides.
+        const QMargins margins = holder->contentsMargins();
+        holder->setContentsMargins(0, margins.top(), 0, margins.bottom());
         holder->addWidget(inner);
         group->SetContent(inner);
         return std::make_pair(inner, grid);
@@ -122,7 +125,7 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
     settingsGrid->addWidget(m_distanceBox, 0, 1, 1, 2);
     m_useBracketBox = new QCheckBox(settingsInner);
     connect(m_useBracketBox, &QCheckBox::stateChanged, this, &BracketsTabWidget::UseBracketChangedSlot);
-    settingsGrid->addWidget(m_useBracketBox, 1, 0);
+    settingsGrid->addWidget(m_useBracketBox, 1, 0, 1, 3);
     m_typeLabel = new QLabel(settingsInner);
     m_typeCombo = new ComboBox(settingsInner);
     connect(m_typeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -224,16 +227,16 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
     m_toothMeasuringButton->setCheckable(true);
     connect(m_toothMeasuringButton, &QPushButton::clicked, this, &BracketsTabWidget::DoToothMeasurement);
     generalGrid->addWidget(m_toothMeasuringButton, 9, 0, 1, 2);
-    m_acceptUpperButton = new QPushButton(General("Accept upper brakcets"), applyInner);
+    m_acceptUpperButton = new QPushButton(General(QT_TRANSLATE_NOOP("QObject", "Accept upper brakcets")), applyInner);
     connect(m_acceptUpperButton, &QPushButton::clicked, this, &BracketsTabWidget::AcceptUpperClickedSlot);
-    m_acceptLowerButton = new QPushButton(General("Accept lower brakcets"), applyInner);
+    m_acceptLowerButton = new QPushButton(General(QT_TRANSLATE_NOOP("QObject", "Accept lower brakcets")), applyInner);
     connect(m_acceptLowerButton, &QPushButton::clicked, this, &BracketsTabWidget::AcceptLowerClickedSlot);
     applyGrid->addWidget(m_acceptUpperButton, 4, 0, 1, 2);
     applyGrid->addWidget(m_acceptLowerButton, 5, 0, 1, 2);
     m_usedListButton = new QPushButton(generalInner);
     connect(m_usedListButton, &QPushButton::clicked, this, &BracketsTabWidget::UsedBracketListClickedSlot);
     generalGrid->addWidget(m_usedListButton, 12, 0, 1, 2);
-    m_sendButton = new QPushButton(General("Send model to server!"), generalInner);
+    m_sendButton = new QPushButton(General(QT_TRANSLATE_NOOP("QObject", "Send model to server!")), generalInner);
     connect(m_sendButton, &QPushButton::clicked, this, &BracketsTabWidget::OnSendModelOnServerPushButtonClicked);
     generalGrid->addWidget(m_sendButton, 13, 0, 1, 2);
     for (GroupBox* group : {m_settingsGroup, m_applyGroup, m_generalGroup})
@@ -255,6 +258,18 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
         m_typeCombo->setCurrentIndex(0);
         FillBracketCombo();
     }
+
+    // The library and bracket names are cut to the dock's width rather than
+    // widening the page past it; a long label wraps.
+    for (ComboBox* combo : {m_typeCombo, m_bracketCombo, m_torqueCombo, m_applySetCombo}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(6);
+    }
+    for (QLabel* label : {m_distanceLabel, m_typeLabel, m_bracketLabel, m_torqueLabel, m_angulationLabel,
+                          m_catalogLabel, m_previousLabel, m_applySetLabel})
+        label->setWordWrap(true);
+    settingsGrid->setColumnStretch(1, 1);
+    settingsGrid->setColumnStretch(2, 1);
 
     column->setContentsMargins(0, 0, 5, 5);
     column->addWidget(picker, 0, Qt::AlignHCenter | Qt::AlignTop);
@@ -349,11 +364,13 @@ void BracketsTabWidget::RetranslateUi()
     m_acceptButton->setText(tr("Accept"));
     m_refineButton->setText(tr("On refine"));
     m_usedListButton->setText(tr("Used bracket list"));
-    m_acceptUpperButton->setText(AreUpperBracketsAccepted() ? General("Unaccept upper brakcets")
-                                                            : General("Accept upper brakcets"));
-    m_acceptLowerButton->setText(AreLowerBracketsAccepted() ? General("Unaccept lower brakcets")
-                                                            : General("Accept lower brakcets"));
-    m_sendButton->setText(General("Send model to server!"));
+    m_acceptUpperButton->setText(AreUpperBracketsAccepted()
+                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept upper brakcets"))
+                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept upper brakcets")));
+    m_acceptLowerButton->setText(AreLowerBracketsAccepted()
+                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept lower brakcets"))
+                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept lower brakcets")));
+    m_sendButton->setText(General(QT_TRANSLATE_NOOP("QObject", "Send model to server!")));
     if (const Brackets::Bracket* b = CurrentBracket()) {
         if (b->IsAfterMode())
             m_refineButton->setText(tr("Off refine"));
@@ -409,7 +426,7 @@ void BracketsTabWidget::FillBracketCombo()
             if (t % 8 == 7 || !::IsBracketAvalible(lib, t, 0))
                 continue;
             const int q = t / 8;
-            const QString side = (q == 0 || q == 3) ? QStringLiteral(" (right)") : QStringLiteral(" (left)");
+            const QString side = (q == 0 || q == 3) ? tr(" (right)") : tr(" (left)");
             m_bracketCombo->addItem(QString::number(ApplianceTabTools::FdiOf(t)) + side, t);
             m_bracketItems.push_back(t);
         }
@@ -444,7 +461,7 @@ bool BracketsTabWidget::UpdateSendButton()
         any = Ready(b) && b->IsUsed() && b->IsAccepted() && b->GetLibraryId() > 0;
     }
     m_sendButton->setEnabled(any);
-    m_sendButton->setText(General("Send model to server!"));
+    m_sendButton->setText(General(QT_TRANSLATE_NOOP("QObject", "Send model to server!")));
     return any;
 }
 
@@ -601,10 +618,12 @@ void BracketsTabWidget::Update(Studies::Study* study)
     if (m_study != nullptr && model != nullptr && m_study->GetCurrentGeometryIndex() == 0)
         DisableAll();
     m_busy = false;
-    m_acceptUpperButton->setText(AreUpperBracketsAccepted() ? General("Unaccept upper brakcets")
-                                                            : General("Accept upper brakcets"));
-    m_acceptLowerButton->setText(AreLowerBracketsAccepted() ? General("Unaccept lower brakcets")
-                                                            : General("Accept lower brakcets"));
+    m_acceptUpperButton->setText(AreUpperBracketsAccepted()
+                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept upper brakcets"))
+                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept upper brakcets")));
+    m_acceptLowerButton->setText(AreLowerBracketsAccepted()
+                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept lower brakcets"))
+                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept lower brakcets")));
     const auto anyOffered = [model](int first, int last) {
         if (model == nullptr)
             return false;

@@ -147,8 +147,10 @@ bool Geometry::AddAttachment(GeometryObject* tooth)
     if (tooth == nullptr || display.bracketsShown == 0)
         return false;
     if (tooth->GetLinkedObjects().size() > kMaximumLinkedObjects) {
-        GetUserPrompts().ShowError(Translate("Error"),
-                                   Translate("Maximum number of attachments has beed reached for ") + tooth->GetName());
+        GetUserPrompts().ShowError(
+            Translate(QT_TRANSLATE_NOOP("Geometry", "Error")),
+            Translate(QT_TRANSLATE_NOOP("Geometry", "Maximum number of attachments has beed reached for "))
+                + tooth->GetName());
         return false;
     }
     AttachmentChoice choice;

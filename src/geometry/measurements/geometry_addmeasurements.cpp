@@ -103,7 +103,8 @@ bool Geometry::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
     if (OfferToPending<Kinds::AngleMeasurement>(measurements, point,
                                                 [](const Kinds::AngleMeasurement& m) { return !m.HasAllPoints(); }))
         return true;
-    auto* angle = new (std::nothrow) Kinds::AngleMeasurement(this, Label("Angle"), point);
+    auto* angle
+        = new (std::nothrow) Kinds::AngleMeasurement(this, Label(QT_TRANSLATE_NOOP("Measurement", "Angle")), point);
     if (angle == nullptr)
         return false;
     AppendMeasurement(angle, true);
@@ -115,7 +116,8 @@ bool Geometry::AddPointToPointMeasurement(const Math::GeometryObjectPoint& point
     if (OfferToPending<Kinds::PointToPointMeasurement>(
             measurements, point, [](const Kinds::PointToPointMeasurement& m) { return !m.HasBothPoints(); }))
         return true;
-    auto* distance = new (std::nothrow) Kinds::PointToPointMeasurement(this, Label("Point to point"), point, 1);
+    auto* distance = new (std::nothrow)
+        Kinds::PointToPointMeasurement(this, Label(QT_TRANSLATE_NOOP("Measurement", "Point to point")), point, 1);
     if (distance == nullptr)
         return false;
     AppendMeasurement(distance, true);
@@ -127,7 +129,8 @@ bool Geometry::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
     if (OfferToPending<Kinds::SegmentMeasurement>(
             measurements, point, [](const Kinds::SegmentMeasurement& m) { return !m.IsAddingPointsDisabled(); }))
         return true;
-    auto* segment = new (std::nothrow) Kinds::SegmentMeasurement(this, Label("Segment"), point, 1);
+    auto* segment = new (std::nothrow)
+        Kinds::SegmentMeasurement(this, Label(QT_TRANSLATE_NOOP("Measurement", "Segment")), point, 1);
     if (segment == nullptr)
         return false;
     AppendMeasurement(segment, true);
@@ -139,7 +142,8 @@ bool Geometry::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
     if (OfferToPending<Kinds::SegmentAreaMeasurement>(
             measurements, point, [](const Kinds::SegmentAreaMeasurement& m) { return !m.IsAddingPointsDisabled(); }))
         return true;
-    auto* area = new (std::nothrow) Kinds::SegmentAreaMeasurement(this, Label("Segment Area"), point, 1);
+    auto* area = new (std::nothrow)
+        Kinds::SegmentAreaMeasurement(this, Label(QT_TRANSLATE_NOOP("Measurement", "Segment Area")), point, 1);
     if (area == nullptr)
         return false;
     AppendMeasurement(area, true);
@@ -154,7 +158,8 @@ bool Geometry::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point
     Measurements::CustomPlane* plane = GetSelectedCustomPlane();
     if (plane == nullptr)
         return false;
-    auto* toPlane = new (std::nothrow) Kinds::PointToPlaneMeasurement(this, Label("Point to plane"), point, plane);
+    auto* toPlane = new (std::nothrow)
+        Kinds::PointToPlaneMeasurement(this, Label(QT_TRANSLATE_NOOP("Measurement", "Point to plane")), point, plane);
     if (toPlane == nullptr)
         return false;
     AppendMeasurement(toPlane, false);
@@ -163,7 +168,8 @@ bool Geometry::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point
 
 bool Geometry::AddReferencePointMeasurement(const Math::GeometryObjectPoint& point)
 {
-    auto* reference = new (std::nothrow) Kinds::ReferencePointMeasurement(this, Label("Reference point"), point, 0);
+    auto* reference = new (std::nothrow)
+        Kinds::ReferencePointMeasurement(this, Label(QT_TRANSLATE_NOOP("Measurement", "Reference point")), point, 0);
     if (reference == nullptr)
         return false;
     AppendMeasurement(reference, true);
@@ -179,10 +185,10 @@ bool Geometry::AddFrontMeasurement(const Math::GeometryObjectPoint& point, bool 
             return false;
         return current->AddPoint(point);
     }
-    Measurements::Measurement* created =
-        overbite ? static_cast<Measurements::Measurement*>(new (std::nothrow)
-                                                               Kinds::OverbiteMeasurement(this, Label("Overbite")))
-                 : new (std::nothrow) Kinds::OverjetMeasurement(this, Label("Overjet"));
+    Measurements::Measurement* created = overbite
+        ? static_cast<Measurements::Measurement*>(
+            new (std::nothrow) Kinds::OverbiteMeasurement(this, Label(QT_TRANSLATE_NOOP("Measurement", "Overbite"))))
+        : new (std::nothrow) Kinds::OverjetMeasurement(this, Label(QT_TRANSLATE_NOOP("Measurement", "Overjet")));
     if (created == nullptr)
         return false;
     auto* set = new History::HistorySet();
@@ -333,7 +339,8 @@ bool Geometry::AddGuideLinePoint(const Math::GeometryObjectPoint& point)
         if (line != nullptr && !line->IsComplete() && line->AddPoint(point))
             return true;
     }
-    auto* line = new (std::nothrow) Measurements::GuideLine(this, Label("Guide"), point);
+    auto* line
+        = new (std::nothrow) Measurements::GuideLine(this, Label(QT_TRANSLATE_NOOP("Measurement", "Guide")), point);
     if (line == nullptr)
         return false;
     auto* set = new History::HistorySet();

@@ -84,7 +84,7 @@ BoltonAnalyse::BoltonAnalyse(Geometry::Geometry* owner) : Analyse(owner)
 
 std::wstring BoltonAnalyse::GetName() const
 {
-    return LabelText("Bolton");
+    return LabelText(QT_TRANSLATE_NOOP("QLabel", "Bolton"));
 }
 
 bool BoltonAnalyse::UsesToothMeasurement(int32_t key) const
@@ -233,7 +233,7 @@ TonnAnalyse::TonnAnalyse(Geometry::Geometry* owner) : Analyse(owner)
 
 std::wstring TonnAnalyse::GetName() const
 {
-    return LabelText("Tonn");
+    return LabelText(QT_TRANSLATE_NOOP("QLabel", "Tonn"));
 }
 
 bool TonnAnalyse::UsesToothMeasurement(int32_t key) const
@@ -271,7 +271,7 @@ AnterioAnalyse::AnterioAnalyse(Geometry::Geometry* owner) : Analyse(owner)
 
 std::wstring AnterioAnalyse::GetName() const
 {
-    return LabelText("Anterio");
+    return LabelText(QT_TRANSLATE_NOOP("QLabel", "Anterio"));
 }
 
 bool AnterioAnalyse::UsesToothMeasurement(int32_t key) const
@@ -414,7 +414,7 @@ PontAnalyse::PontAnalyse(Geometry::Geometry* owner) : Analyse(owner)
 
 std::wstring PontAnalyse::GetName() const
 {
-    return LabelText("Pont");
+    return LabelText(QT_TRANSLATE_NOOP("QLabel", "Pont"));
 }
 
 bool PontAnalyse::UsesToothMeasurement(int32_t key) const
@@ -466,7 +466,7 @@ PopovithAnalyse::PopovithAnalyse(Geometry::Geometry* owner) : Analyse(owner)
 
 std::wstring PopovithAnalyse::GetName() const
 {
-    return LabelText("Popovich");
+    return LabelText(QT_TRANSLATE_NOOP("QLabel", "Popovich"));
 }
 
 bool PopovithAnalyse::UsesToothMeasurement(int32_t key) const
@@ -508,7 +508,7 @@ KorkhausAnalyse::KorkhausAnalyse(Geometry::Geometry* owner) : Analyse(owner)
 
 std::wstring KorkhausAnalyse::GetName() const
 {
-    return LabelText("Korkhaus");
+    return LabelText(QT_TRANSLATE_NOOP("QLabel", "Korkhaus"));
 }
 
 bool KorkhausAnalyse::UsesToothMeasurement(int32_t key) const
@@ -548,7 +548,7 @@ TeethHeightsAnalyse::TeethHeightsAnalyse(Geometry::Geometry* owner) : Analyse(ow
 
 std::wstring TeethHeightsAnalyse::GetName() const
 {
-    return LabelText("Teeth heights");
+    return LabelText(QT_TRANSLATE_NOOP("QLabel", "Teeth heights"));
 }
 
 bool TeethHeightsAnalyse::UsesToothMeasurement(int32_t key) const
@@ -569,7 +569,7 @@ SymetryAnalyse::SymetryAnalyse(Geometry::Geometry* owner) : Analyse(owner)
 
 std::wstring SymetryAnalyse::GetName() const
 {
-    return LabelText("Symetry");
+    return LabelText(QT_TRANSLATE_NOOP("QLabel", "Symetry"));
 }
 
 bool SymetryAnalyse::UsesToothMeasurement(int32_t) const
@@ -590,7 +590,7 @@ PARIndexAnalyse::PARIndexAnalyse(Geometry::Geometry* owner) : Analyse(owner)
 
 std::wstring PARIndexAnalyse::GetName() const
 {
-    return LabelText("PAR Index");
+    return LabelText(QT_TRANSLATE_NOOP("QLabel", "PAR Index"));
 }
 
 bool PARIndexAnalyse::UsesToothMeasurement(int32_t key) const

@@ -18,16 +18,19 @@
 #include "math/geometryobjecttypes.h"
 #include "math/matrix.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "utils/filefailure.h"
 #include "utils/fileutils.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -83,9 +86,9 @@ void NameObjectOfLabel(GeometryObject& object, uint32_t label)
         break;
     }
     if (IsToothLabel(label))
-        object.SetNameNoHistory(Translated("Tooth:") + L" " + std::to_wstring(tooth));
+        object.SetNameNoHistory(Translated(QT_TRANSLATE_NOOP("Geometry", "Tooth:")) + L" " + std::to_wstring(tooth));
     else
-        object.SetNameNoHistory(Translated("Object"));
+        object.SetNameNoHistory(Translated(QT_TRANSLATE_NOOP("Geometry", "Object")));
 }
 
 void LogMeshFailure(const ModelMesh& mesh, MeshStatus status)
@@ -231,6 +234,8 @@ bool Geometry::LoadVREOFile(const std::wstring& fileName, Utils::Progress* progr
 {
     const int fileSize = Utils::FileUtils::GetFileSize(fileName);
     if (fileSize <= 0) {
+        const bool exists = QFileInfo::exists(QString::fromStdWString(fileName));
+        Utils::FileFailure::Note(exists ? Utils::FileFailure::Cause::Empty : Utils::FileFailure::Cause::NotFound);
         if (progress != nullptr) {
             progress->Init(0, 1);
             progress->Step();
@@ -244,6 +249,7 @@ bool Geometry::LoadVREOFile(const std::wstring& fileName, Utils::Progress* progr
     const QString path = QString::fromStdWString(fileName);
     std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::in | std::ios::binary);
     if (!file.is_open()) {
+        Utils::FileFailure::NoteError(errno);
         Log("Can not open file '%s' for reading", path.toLocal8Bit().constData());
         return false;
     }
@@ -263,6 +269,7 @@ bool Geometry::LoadVREOStream(std::istream& stream, const std::wstring& fileName
     stream.read(reinterpret_cast<char*>(header), kHeaderSize);
     const int version = stream.gcount() == static_cast<std::streamsize>(kHeaderSize) ? ModelFileVersion(header) : 0;
     if (version == 0) {
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::NotAModelFile);
         Log("Unknown Vreo model file");
         return false;
     }

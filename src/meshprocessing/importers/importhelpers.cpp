@@ -1,6 +1,7 @@
 #include "meshprocessing/importers/importhelpers.h"
 
 #include "geometry/objects/geometryobject.h"
+#include "utils/filefailure.h"
 
 #include <QFile>
 #include <QOpenGLContext>
@@ -14,8 +15,16 @@ namespace Importers {
 
 bool ReadFileBytes(const std::wstring& fileName, std::string& bytes)
 {
+    using Utils::FileFailure::Cause;
     QFile file(QString::fromStdWString(fileName));
     if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists()) {
+            Utils::FileFailure::Note(Cause::NotFound);
+        } else if (file.error() == QFileDevice::PermissionsError) {
+            Utils::FileFailure::Note(Cause::NoPermission);
+        } else {
+            Utils::FileFailure::Note(Cause::System, file.errorString());
+        }
         return false;
     }
     const qint64 size = file.size();

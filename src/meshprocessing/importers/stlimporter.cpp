@@ -2,6 +2,7 @@
 
 #include "geometry/objects/geometryobject.h"
 #include "meshprocessing/importers/importhelpers.h"
+#include "utils/filefailure.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 
@@ -22,7 +23,9 @@ constexpr uint64_t kFacetSize = 50;
 
 struct StlError : std::runtime_error
 {
-    using std::runtime_error::runtime_error;
+    using Cause = Utils::FileFailure::Cause;
+    explicit StlError(const std::string& what, Cause why = Cause::Damaged) : std::runtime_error(what), cause(why) {}
+    Cause cause;
 };
 
 // Corners with equal coordinate bits share a vertex: an open-addressing table
@@ -388,15 +391,19 @@ std::vector<GeometryObject*> STLImporter::ImportBytes(const std::string& bytes)
                 throw StlError("STL file without triangles");
             }
         } else {
+            if (size == 0) {
+                throw StlError("Empty STL file", StlError::Cause::Empty);
+            }
             throw StlError(size < kHeaderSize ? "Truncated binary STL file: no header"
-                                              : "Truncated binary STL file: size does not match the facet count");
+                                              : "Truncated binary STL file: size does not match the facet count",
+                           StlError::Cause::Truncated);
         }
         if (progress != nullptr) {
             progress->SetValue(1);
         }
         std::unique_ptr<GeometryObject> object(NewObject());
         if (!FillObject(*object, mesh->vertices, mesh->faces, {})) {
-            throw StlError("Out of memory");
+            throw StlError("Out of memory", StlError::Cause::OutOfMemory);
         }
         if (progress != nullptr) {
             progress->SetValue(2);
@@ -404,8 +411,10 @@ std::vector<GeometryObject*> STLImporter::ImportBytes(const std::string& bytes)
         return {object.release()};
     } catch (const std::bad_alloc&) {
         Log("Exception \"%s\" while reading file: %s", "Out of memory", FileNameUtf8().c_str());
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::OutOfMemory);
     } catch (const StlError& error) {
         Log("Exception \"%s\" while reading file: %s", error.what(), FileNameUtf8().c_str());
+        Utils::FileFailure::Note(error.cause);
     }
     return {};
 }
