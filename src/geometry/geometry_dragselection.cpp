@@ -5,6 +5,7 @@
 #include "geometry/geometry.h"
 #include "implants/implant.h"
 #include "geometry/setup/movestep.h"
+#include "geometry/setup/setupblend.h"
 
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
@@ -108,6 +109,7 @@ bool Geometry::StepSelection(const Math::Matrix& view, const Math::Point& last, 
             set = TakeDragSet(drag);
             AddToHistoryParameters(set);
             occlusionRecomputeSet = GetOverlappingTypeCodes(parameters.selectedObjectId);
+            ShowFinalSetupStageForDrag(object, set);
         }
         const int32_t code = object->GetTypeCode();
         if (IsLowerJawItself(code)) {
@@ -148,6 +150,21 @@ bool Geometry::StepSelection(const Math::Matrix& view, const Math::Point& last, 
     }
     FinishSelectionStep(set, group != nullptr);
     return true;
+}
+
+void Geometry::ShowFinalSetupStageForDrag(const GeometryObject* object, History::HistorySet* set)
+{
+    // A tooth of the set-up moves its planned position: the views show the
+    // planned layout from the drag's first step on, or the tooth would stay
+    // drawn where it was until the aligners are made.
+    if (!IsSegmentationTabShown() || !IsSegmented() || setup.alignerMode || object->IsReferenceCopy() ||
+        !Types::IsTooth(object->GetTypeCode()) || setup.stepRecord.stage == kFinalSetupStage)
+        return;
+    set->Add(new HistoryCommandGeometry(set, this, setup.stepRecord));
+    setup.stepRecord.stage = kFinalSetupStage;
+    setup.stepRecord.step = kFinalSetupStage;
+    setup.ApplyStepRecord();
+    parameters.setupStageOnShow = kFinalSetupStage;
 }
 
 void Geometry::FinishSelectionStep(History::HistorySet* set, bool group)
