@@ -117,8 +117,13 @@ TEST(MainWindowSetupDrag, ADraggedToothIsDrawnWhereItIsAndMovesAlongItsArrow)
     ASSERT_TRUE(view->isVisible());
 
     // Tooth 11, selected by a right click on its crown.
-    const Vreo::App::SampleTooth& tooth = arches.upper.teeth.front();
-    GeometryObject* object = model.GetGeometryObjectOfType(Vreo::Geometry::Geometry::GetObjectTypeOfTooth(tooth.toothIndex));
+    const Vreo::App::SampleTooth* found = nullptr;
+    for (const Vreo::App::SampleTooth& each : arches.upper.teeth)
+        found = each.toothIndex == 0 ? &each : found;
+    ASSERT_NE(found, nullptr);
+    const Vreo::App::SampleTooth& tooth = *found;
+    const int32_t code = Vreo::Geometry::Geometry::GetObjectTypeOfTooth(tooth.toothIndex);
+    GeometryObject* object = model.GetGeometryObjectOfType(code);
     ASSERT_NE(object, nullptr);
     const QPoint crown = PixelOf(*view, model, *object, tooth.base + (tooth.tip - tooth.base) * 0.8f);
     ASSERT_TRUE(view->rect().contains(crown));
