@@ -17,6 +17,7 @@
 #include "math/geometryobjecttypes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
@@ -137,6 +138,9 @@ bool Geometry::StepSelection(const Math::Matrix& view, const Math::Point& last, 
         if (first) {
             set = TakeDragSet(drag);
             AddToHistoryParameters(set);
+            const std::vector<GeometryObject*> members = GetGeometryObjectsOfParent(group->GetId());
+            if (!members.empty())
+                ShowFinalSetupStageForDrag(members.front(), set);
         }
         if (rotate)
             group->DragRotate(screen, pick, last, step, first, set, false);
