@@ -344,7 +344,10 @@ void AnalisysTabWidget::MeasurementFocusInSlot(MeasurementEdit* field)
         return;
     m_tip->hide();
     Geometry::Geometry* model = CurrentModel();
-    if (model != nullptr)
+    // A click on the field already measured (the first press of a double
+    // click too) starts nothing new.
+    if (model != nullptr && (model->parameters.interactionMode != kToothMeasurementMode ||
+                             model->parameters.toothMeasurementKind != field->GetNumber()))
         model->SelectToothMeasurement(field->GetNumber(), nullptr);
 }
 

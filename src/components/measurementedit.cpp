@@ -15,6 +15,14 @@ MeasurementEdit::MeasurementEdit(const QString& name, int number, QWidget* paren
 
 bool MeasurementEdit::event(QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The focus arrives before the press it comes with.
+        if (!m_focusReported) {
+            m_pressReported = !isActiveWindow();
+            emit FocusIn(this);
+        }
+        m_focusReported = false;
+    }
     if (event->type() == QEvent::HoverEnter)
         emit HoverEnter(this);
     else if (event->type() == QEvent::HoverLeave)
@@ -30,7 +38,12 @@ void MeasurementEdit::mouseDoubleClickEvent(QMouseEvent* event)
 
 void MeasurementEdit::focusInEvent(QFocusEvent* event)
 {
-    emit FocusIn(this);
+    if (m_pressReported) {
+        m_pressReported = false;
+    } else {
+        emit FocusIn(this);
+        m_focusReported = event->reason() == Qt::MouseFocusReason;
+    }
     event->ignore();
 }
 

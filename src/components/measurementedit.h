@@ -7,7 +7,9 @@ namespace Vreo {
 namespace Components {
 
 // A line edit for one measured value; it reports focus, double clicks and
-// hovering, each time passing itself.
+// hovering, each time passing itself. A click reports the focus as well when
+// the field has it already or its window is not the active one (the focus
+// then comes later, or not at all), so that each click chooses the field.
 class MeasurementEdit : public QLineEdit
 {
     Q_OBJECT
@@ -41,6 +43,11 @@ protected:
 private:
     QString m_name;
     int m_number = 0;
+    // The focus of this press was reported: the press itself adds nothing.
+    bool m_focusReported = false;
+    // A press in an inactive window was reported: the focus that follows
+    // when the window comes to the front adds nothing.
+    bool m_pressReported = false;
 };
 
 } // namespace Components

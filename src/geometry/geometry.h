@@ -2125,6 +2125,8 @@ private:
     // The common preconditions of the handle drags; withPermission: also one
     // manipulation permission.
     bool SelectionDragAllowed(bool withPermission) const;
+    // The first step of a set-up tooth's drag shows the planned layout.
+    void ShowFinalSetupStageForDrag(const GeometryObject* object, History::HistorySet* set);
     // The end of a translate or rotate step: snapshot, occlusion switch,
     // one undo step, contacts cleared, notifications.
     void FinishSelectionStep(History::HistorySet* set, bool group);

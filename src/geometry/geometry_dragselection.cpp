@@ -5,6 +5,7 @@
 #include "geometry/geometry.h"
 #include "implants/implant.h"
 #include "geometry/setup/movestep.h"
+#include "geometry/setup/setupblend.h"
 
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
@@ -16,6 +17,7 @@
 #include "math/geometryobjecttypes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
@@ -108,6 +110,7 @@ bool Geometry::StepSelection(const Math::Matrix& view, const Math::Point& last, 
             set = TakeDragSet(drag);
             AddToHistoryParameters(set);
             occlusionRecomputeSet = GetOverlappingTypeCodes(parameters.selectedObjectId);
+            ShowFinalSetupStageForDrag(object, set);
         }
         const int32_t code = object->GetTypeCode();
         if (IsLowerJawItself(code)) {
@@ -135,6 +138,9 @@ bool Geometry::StepSelection(const Math::Matrix& view, const Math::Point& last, 
         if (first) {
             set = TakeDragSet(drag);
             AddToHistoryParameters(set);
+            const std::vector<GeometryObject*> members = GetGeometryObjectsOfParent(group->GetId());
+            if (!members.empty())
+                ShowFinalSetupStageForDrag(members.front(), set);
         }
         if (rotate)
             group->DragRotate(screen, pick, last, step, first, set, false);
@@ -148,6 +154,21 @@ bool Geometry::StepSelection(const Math::Matrix& view, const Math::Point& last, 
     }
     FinishSelectionStep(set, group != nullptr);
     return true;
+}
+
+void Geometry::ShowFinalSetupStageForDrag(const GeometryObject* object, History::HistorySet* set)
+{
+    // A tooth of the set-up moves its planned position: the views show the
+    // planned layout from the drag's first step on, or the tooth would stay
+    // drawn where it was until the aligners are made.
+    if (!IsSegmentationTabShown() || !IsSegmented() || setup.alignerMode || object->IsReferenceCopy() ||
+        !Types::IsTooth(object->GetTypeCode()) || setup.stepRecord.stage == kFinalSetupStage)
+        return;
+    set->Add(new HistoryCommandGeometry(set, this, setup.stepRecord));
+    setup.stepRecord.stage = kFinalSetupStage;
+    setup.stepRecord.step = kFinalSetupStage;
+    setup.ApplyStepRecord();
+    parameters.setupStageOnShow = kFinalSetupStage;
 }
 
 void Geometry::FinishSelectionStep(History::HistorySet* set, bool group)

@@ -539,6 +539,88 @@ TEST_F(MainWindowFirstUseTest, TheAnalysisDrawsItsToothWidthsAndTheSymmetryAxisO
     EXPECT_EQ(ColourPixels(shot, boxes[1], {7}), 0) << "the symmetry draws no tooth widths";
 }
 
+// A click on a chart field starts its picks even when another window was the
+// active one before (as the load's progress dialog is): the field's focus
+// comes only when the window is brought to the front, perhaps never.
+TEST_F(MainWindowFirstUseTest, AClickOnABoltonFieldInAnInactiveWindowStartsItsPicks)
+{
+    Click(window().ShowTabAnalysisAction);
+    auto* tab = window().findChild<Vreo::Components::AnalisysTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseAnalysis(tab, QStringLiteral("Bolton")));
+    {
+        QDialog other;
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, TestSupport::kWindowWaitMs));
+        QApplication::setActiveWindow(&other);
+        Settle();
+        other.close();
+        Settle();
+    }
+    ASSERT_FALSE(window().isActiveWindow());
+
+    for (int key : {0, 8}) {
+        SCOPED_TRACE(key);
+        Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(key);
+        ASSERT_NE(field, nullptr);
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Model().parameters.interactionMode, 15) << "the click started nothing";
+        ASSERT_EQ(Model().parameters.toothMeasurementKind, key);
+        const size_t before = Model().measurements.size();
+        const Vreo::Geometry::GeometryObject* selected = Model().GetSelectedGeometryObject();
+        const Vreo::App::SampleTooth& tooth = Tooth(key);
+        std::vector<QPoint> picked;
+        for (int i = 0; i < 2; ++i) {
+            picked.push_back(CrownPixel(tooth, Contact(tooth, i)));
+            PickAt(picked.back());
+        }
+        EXPECT_EQ(Model().GetSelectedGeometryObject(), selected) << "a pick selected an object";
+        EXPECT_EQ(Model().measurements.size(), before) << "a pick went to another tool";
+        Vreo::Measurements::Measurement* width = Model().GetToothMeasurement(key);
+        ASSERT_NE(width, nullptr);
+        ASSERT_TRUE(width->IsComplete());
+        EXPECT_GT(width->GetValue(), 1.0f);
+        EXPECT_EQ(field->text(), QLocale().toString(double(width->GetValue()), 'f', 1));
+        EXPECT_GT(ColourPixels(Frame(), Around(picked, 4), {7}), 10) << "the width is not drawn";
+    }
+    // The window brought to the front starts the field's picks no second time.
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    QApplication::setActiveWindow(&window());
+    Settle();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+}
+
+// The picks of a field go on in the layout chosen after the field's click.
+TEST_F(MainWindowFirstUseTest, TheFieldsPicksGoOnInTheLayoutChosenAfterItsClick)
+{
+    Click(window().SixViewAction);
+    Click(window().ShowTabAnalysisAction);
+    auto* tab = window().findChild<Vreo::Components::AnalisysTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseAnalysis(tab, QStringLiteral("Bolton")));
+    Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(0);
+    ASSERT_NE(field, nullptr);
+    QApplication::setActiveWindow(&window());
+    QTest::mouseClick(field, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(Model().parameters.interactionMode, 15);
+    Click(window().OneViewAction);
+    ASSERT_TRUE(view->isVisible());
+    const Vreo::App::SampleTooth& tooth = Tooth(0);
+    std::vector<QPoint> picked;
+    for (int i = 0; i < 2; ++i) {
+        picked.push_back(CrownPixel(tooth, Contact(tooth, i)));
+        PickAt(picked.back());
+    }
+    Vreo::Measurements::Measurement* width = Model().GetToothMeasurement(0);
+    ASSERT_NE(width, nullptr);
+    ASSERT_TRUE(width->IsComplete()) << "the picks in the one view were lost";
+    EXPECT_EQ(field->text(), QLocale().toString(double(width->GetValue()), 'f', 1));
+    EXPECT_NE(field->text(), QLocale().toString(0.0, 'f', 1));
+    EXPECT_GT(ColourPixels(Frame(), Around(picked, 4), {7}), 10) << "the width is not drawn";
+}
+
 TEST_F(MainWindowFirstUseTest, TheObjectsTabFindsTheBestOcclusionOfTheChosenJawAsOneUndoStep)
 {
     Click(window().ShowTabObject3DAction);

@@ -262,6 +262,23 @@ private slots:
         QCOMPARE(enter.count(), 1);
     }
 
+    // Every click reports the field once: the one that gives it the focus,
+    // and one on the field that has it already.
+    void measurementEditReportsEachClickOnce()
+    {
+        auto* edit = new MeasurementEdit(QStringLiteral("Tooth 11"), 0);
+        Window window(edit);
+        QSignalSpy in(edit, &MeasurementEdit::FocusIn);
+        window.other->setFocus();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(in.count(), 1);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCOMPARE(in.count(), 2);
+        QTest::mouseClick(edit, Qt::RightButton);
+        QCOMPARE(in.count(), 2);
+    }
+
     void toothPictureSignalsAndDrawsTheSelectionFrame()
     {
         QTemporaryDir dir;
