@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
 #include "app/shellwidgets.h"
+#include "applicationsettings/settings.h"
 #include "samplestudywindowtest.h"
 #include "components/analysesemiprodialog.h"
 #include "components/contourtabwidget.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -202,6 +204,94 @@ protected:
         return blue;
     }
 
+    // Pixels of the colour (within a few steps of each channel) in the box.
+    static int PixelsOf(const QImage& image, const QRect& box, QColor colour)
+    {
+        int count = 0;
+        const QRect inside = box & image.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += std::abs(c.red() - colour.red()) < 30 && std::abs(c.green() - colour.green()) < 30 &&
+                                 std::abs(c.blue() - colour.blue()) < 30
+                             ? 1
+                             : 0;
+            }
+        }
+        return count;
+    }
+
+    QImage Picture()
+    {
+        view->updateGL();
+        return view->grabFrameBuffer();
+    }
+
+    // The left button pressed at one pixel, moved in steps and let go at another.
+    void Drag(const QPoint& from, const QPoint& to, int steps = 10)
+    {
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint at = from + (to - from) * i / steps;
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        Settle();
+    }
+
+    // The contours of 11 and 15 picked and closed: the page that checks the
+    // upper contours.
+    void CloseTwoUpperContours()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartManualSegmentation());
+        for (int key : {4, 0})
+            ASSERT_EQ(PickRound(key), Tooth(key).picks.size()) << key;
+        ClickButton(Tab()->NextButtons[0]);
+        ClickButton(Tab()->NextButtons[1]);
+        ASSERT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 3);
+        for (int key : {4, 0}) {
+            ASSERT_NE(SegmentedModel()->GetContourOfTooth(key), nullptr) << key;
+            ASSERT_TRUE(SegmentedModel()->GetContourOfTooth(key)->created) << key;
+        }
+    }
+
+    // The index of a point of the tooth's contour that the view shows (its
+    // own colour or the blue of the others at its pixel) on the side away
+    // from the crown's tip; -1 when none.
+    int ShownContourPoint(int key, QPoint& outward)
+    {
+        const Vreo::Contours::ToothContour* contour = SegmentedModel()->GetContourOfTooth(key);
+        const QImage image = Picture();
+        const QPoint tip = PixelOf(Tooth(key).tip, Tooth(key).picks.front().objectType);
+        int best = -1;
+        int farthest = 0;
+        for (size_t i = 0; i < contour->points.size(); ++i) {
+            const QPoint at = PixelOf(contour->points[i]);
+            if (!image.rect().contains(at) || PixelsOf(image, QRect(at, QSize(1, 1)), ContourColour()) +
+                                                      PixelsOf(image, QRect(at, QSize(1, 1)), Qt::blue) ==
+                                                  0)
+                continue;
+            const QPoint away = at - tip;
+            if (away.manhattanLength() > farthest) {
+                farthest = away.manhattanLength();
+                best = int(i);
+                const double length = std::hypot(away.x(), away.y());
+                outward = QPoint(int(std::lround(away.x() * 10.0 / length)), int(std::lround(away.y() * 10.0 / length)));
+            }
+        }
+        return best;
+    }
+
+    // The colour of the closed contour of the current tooth.
+    static QColor ContourColour()
+    {
+        const Vreo::Math::Color c = Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(21);
+        return QColor::fromRgbF(double(c.r), double(c.g), double(c.b));
+    }
+
     Answers answers;
 };
 
@@ -328,6 +418,81 @@ TEST_F(MainWindowSegmentationTest, LowerCrownsAloneAreClosedOnPageTwoAndCancelGo
     EXPECT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 0);
     EXPECT_TRUE(SegmentedModel()->toothContours.empty());
     EXPECT_EQ(answers.questions, 2);
+}
+
+// A contour point dragged by the left button in the view follows the
+// pointer over the surface (its neighbours come along), is drawn at its new
+// place, and one undo brings the contour back.
+TEST_F(MainWindowSegmentationTest, AContourPointDraggedInTheViewMovesThereAndOneUndoBringsItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(CloseTwoUpperContours());
+    QPoint outward;
+    const int index = ShownContourPoint(0, outward);
+    ASSERT_GE(index, 0) << "no point of 11's contour in sight";
+    const std::vector<GeometryObjectPoint> before = SegmentedModel()->GetContourOfTooth(0)->points;
+    const QPoint from = PixelOf(before[size_t(index)]);
+    const QPoint to = from + outward;
+    const QRect target(to - QPoint(2, 2), QSize(5, 5));
+    const int colouredBefore = PixelsOf(Picture(), target, ContourColour());
+    const size_t undo = HistoryManager::Instance().GetUndoCount();
+
+    Drag(from, to);
+    const std::vector<GeometryObjectPoint> after = SegmentedModel()->GetContourOfTooth(0)->points;
+    ASSERT_EQ(after.size(), before.size());
+    const QPoint reached = PixelOf(after[size_t(index)]);
+    EXPECT_LE((reached - to).manhattanLength(), 2)
+        << "the point is at " << reached.x() << "," << reached.y() << ", the pointer at " << to.x() << "," << to.y();
+    const float moved = (after[size_t(index)].point - before[size_t(index)].point).Length();
+    EXPECT_GT(moved, 0.2f) << "the drag left the point where it was";
+    EXPECT_EQ(SegmentedModel()->parameters.contourTooth, 0) << "the dragged contour's tooth is not the current one";
+    EXPECT_GT(PixelsOf(Picture(), target, ContourColour()), colouredBefore + 3)
+        << "the contour is not drawn at the point's new place";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1) << "a drag is one undo step";
+
+    QApplication::setActiveWindow(&window());
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    const std::vector<GeometryObjectPoint> undone = SegmentedModel()->GetContourOfTooth(0)->points;
+    ASSERT_EQ(undone.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(undone[i].point, before[i].point) << i;
+}
+
+// The "+" and "-" buttons show while contours are checked; "-" and a click
+// on a point take it away, "+" and a click on a point add one beside it.
+TEST_F(MainWindowSegmentationTest, PlusAndMinusShowWhileContoursAreCheckedAndAddOrRemoveTheClickedPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(CloseTwoUpperContours());
+    QPushButton* plus = Tab()->PlusPointButton;
+    QPushButton* minus = Tab()->MinusPointButton;
+    ASSERT_TRUE(plus->isVisible()) << "no \"+\" button on the page that checks contours";
+    ASSERT_TRUE(minus->isVisible()) << "no \"-\" button on the page that checks contours";
+    EXPECT_EQ(plus->text().trimmed(), QStringLiteral("+"));
+    EXPECT_EQ(minus->text().trimmed(), QStringLiteral("-"));
+    struct Case
+    {
+        QPushButton* button;
+        int change; // points more on the contour
+    };
+    for (const Case& c : {Case{minus, -1}, Case{plus, +1}}) {
+        SCOPED_TRACE(c.change);
+        QPoint outward;
+        const int index = ShownContourPoint(0, outward);
+        ASSERT_GE(index, 0);
+        const size_t count = SegmentedModel()->GetContourOfTooth(0)->points.size();
+        const QPoint at = PixelOf(SegmentedModel()->GetContourOfTooth(0)->points[size_t(index)]);
+        ClickButton(c.button);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+        EXPECT_EQ(SegmentedModel()->GetContourOfTooth(0)->points.size(), count + size_t(c.change));
+        EXPECT_EQ(SegmentedModel()->parameters.interactionMode, 0) << "the button's mode stays after its click";
+    }
+    // Pages without contours to edit hide them.
+    ClickButton(Tab()->NextButtons[2]);
+    ClickButton(Tab()->NextButtons[3]);
+    ASSERT_GE(SegmentedModel()->GetCurrentSegmentationStep(), 5);
+    EXPECT_FALSE(plus->isVisible());
+    EXPECT_FALSE(minus->isVisible());
 }
 
 } // namespace
