@@ -141,6 +141,10 @@ bool GLWidget::GrabHandle(int px, int py)
     }
     if (model != nullptr)
         StoreDragModifiers(model);
+    // The model keeps the jaws of the view painted last: the handles are
+    // tested with this view's.
+    if (model != nullptr)
+        ApplyJawVisibility();
     if (model != nullptr && model->IsApplianceEditingActive() &&
         model->HitApplianceHandle(f.x, f.y, f.view, width(), height(), false)) {
         applianceDragActive = true;
@@ -383,7 +387,7 @@ const QCursor* GLWidget::HoverCursor(Geometry::Geometry* model, const QPoint& po
                                       kCursorLeftRed, kCursorLeftBlue, kCursorLeftYellow, -1))
             return c;
     }
-    if (model->IsApplianceEditingActive() &&
+    if (model->IsApplianceEditingActive() && ApplyJawVisibility() != nullptr &&
         model->HitApplianceHandle(f.x, f.y, f.view, width(), height(), true)) {
         const int mask = model->GetApplianceHandleMask();
         if (mask == 0)
