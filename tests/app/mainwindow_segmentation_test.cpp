@@ -8,6 +8,7 @@
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
 #include "samplestudywindowtest.h"
+#include "menuclicks.h"
 #include "components/analysesemiprodialog.h"
 #include "components/contourtabwidget.h"
 #include "components/measurementedit.h"
@@ -27,6 +28,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -515,6 +518,44 @@ TEST_F(MainWindowSegmentationTest, PlusAndMinusShowWhileContoursAreCheckedAndAdd
         Settle();
         EXPECT_EQ(SegmentedModel()->GetContourOfTooth(0)->points.size(), count + size_t(c.change));
         EXPECT_EQ(SegmentedModel()->parameters.interactionMode, 0) << "the button's mode stays after its click";
+    }
+}
+
+// Tools > "Semi automatic setup" on the sample, whose analysis took none of
+// the set-up's measurements: the dialog names what is missing instead of
+// showing widths and heights of 0.00; cancelled, it changes nothing.
+TEST_F(MainWindowSegmentationTest, TheSetUpDialogNamesTheMeasurementsItLacks)
+{
+    QStringList labels;
+    QString title;
+    QApplication::setActiveWindow(&window());
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().ToolsMenu));
+    QTimer::singleShot(0, [&]() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        title = dialog->windowTitle();
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            labels << label->text();
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Cancel"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().ToolsMenu, window().SemiautomaticSetupAction));
+    Settle();
+    ASSERT_EQ(title, QStringLiteral("Semi automatic setup settings"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is left open";
+    const QStringList expected = {
+        QStringLiteral("Current width 3-3: not measured"), QStringLiteral("Current width 6-6: not measured"),
+        QStringLiteral("Current height: not measured (arch direction, width 6-6, height reference)")};
+    for (const QString& text : expected)
+        EXPECT_EQ(labels.count(text), 2) << text.toStdString() << " in " << labels.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& label : labels) {
+        EXPECT_FALSE(label.startsWith(QStringLiteral("Current width")) && label.endsWith(QStringLiteral("0.00")))
+            << label.toStdString();
     }
 }
 
