@@ -218,6 +218,14 @@ TEST(SampleStudy, TheSemiAutomaticSetUpPlacesNeighbouringCrownsSideBySideAndKeep
             EXPECT_LE(Overlap(*model, *a, *b), 0.5f) << "teeth " << first << " and " << second;
         }
     }
+    // The contact labels of the set-up read as the crowns stand: touching,
+    // a little into each other at most where the cut crowns meet.
+    const Vreo::Geometry::ToothContacts& contacts = model->parameters.toothContacts;
+    ASSERT_EQ(contacts.contacts.size(), 26u);
+    for (const Vreo::Geometry::ToothContact& contact : contacts.contacts) {
+        EXPECT_GT(contact.distance, -1.0f) << "at " << contact.x << " " << contact.y << " " << contact.z;
+        EXPECT_LT(contact.distance, 1.0f) << "at " << contact.x << " " << contact.y << " " << contact.z;
+    }
     const std::map<int32_t, Point> places = ToothPlaces(*model);
     ASSERT_EQ(places.size(), 28u);
 
