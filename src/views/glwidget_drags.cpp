@@ -387,7 +387,7 @@ const QCursor* GLWidget::HoverCursor(Geometry::Geometry* model, const QPoint& po
                                       kCursorLeftRed, kCursorLeftBlue, kCursorLeftYellow, -1))
             return c;
     }
-    if (model->IsApplianceEditingActive() && ApplyJawVisibility() != nullptr &&
+    if (model->IsApplianceEditingActive() &&
         model->HitApplianceHandle(f.x, f.y, f.view, width(), height(), true)) {
         const int mask = model->GetApplianceHandleMask();
         if (mask == 0)
