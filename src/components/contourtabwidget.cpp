@@ -314,6 +314,20 @@ void ContourTabWidget::BuildContourControls(QWidget* parent)
     change->addWidget(RemoveContourButton);
     change->addWidget(ChangeCreateContourButton);
     change->addWidget(neighbourForm);
+    // "+" and "-" insert and remove a contour point at the next click on
+    // one; they show with the rest of the contour editing.
+    auto* pointRow = new QWidget(changeInner);
+    auto* points = new QHBoxLayout(pointRow);
+    points->setContentsMargins(0, 0, 0, 0);
+    PlusPointButton = new QPushButton(pointRow);
+    MinusPointButton = new QPushButton(pointRow);
+    CancelPointButton = new QPushButton(pointRow);
+    for (QPushButton* button : {PlusPointButton, MinusPointButton, CancelPointButton})
+        points->addWidget(button);
+    connect(PlusPointButton, &QPushButton::clicked, this, &ContourTabWidget::AddPointToContourButtonClickedSlot);
+    connect(MinusPointButton, &QPushButton::clicked, this, &ContourTabWidget::RemovePointFromContourClickedSlot);
+    connect(CancelPointButton, &QPushButton::clicked, this, &ContourTabWidget::CanceLastActionClickedSlot);
+    change->addWidget(pointRow);
 
     SegmentationGroup = new QGroupBox(parent);
     auto* segmentation = new QVBoxLayout(SegmentationGroup);
@@ -344,17 +358,6 @@ void ContourTabWidget::BuildContourControls(QWidget* parent)
     connect(ConeRotationSpinBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
             &ContourTabWidget::valueChangedConeRotationSlot);
 
-    auto* pointRow = new QWidget(this);
-    auto* points = new QHBoxLayout(pointRow);
-    PlusPointButton = new QPushButton(pointRow);
-    MinusPointButton = new QPushButton(pointRow);
-    CancelPointButton = new QPushButton(pointRow);
-    for (QPushButton* button : {PlusPointButton, MinusPointButton, CancelPointButton})
-        points->addWidget(button);
-    connect(PlusPointButton, &QPushButton::clicked, this, &ContourTabWidget::AddPointToContourButtonClickedSlot);
-    connect(MinusPointButton, &QPushButton::clicked, this, &ContourTabWidget::RemovePointFromContourClickedSlot);
-    connect(CancelPointButton, &QPushButton::clicked, this, &ContourTabWidget::CanceLastActionClickedSlot);
-    pointRow->hide();
 }
 
 void ContourTabWidget::BuildSetupControls(QWidget* parent)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace Vreo {
@@ -32,6 +33,7 @@ struct MeasuredLine
 {
     Math::Point a, b;
     float value = 0.0f;
+    bool measured = false;
 };
 
 MeasuredLine ReadMeasurement(const Geometry::Geometry& model, int32_t key)
@@ -41,6 +43,7 @@ MeasuredLine ReadMeasurement(const Geometry::Geometry& model, int32_t key)
         m->GetWorldPoint(0, line.a);
         m->GetWorldPoint(1, line.b);
         line.value = m->GetValue();
+        line.measured = true;
     }
     return line;
 }
@@ -67,6 +70,13 @@ float ClippedLength(const Arches::Arch* arch)
 QString Decimal(const QString& prefix, float value)
 {
     return prefix + QString::number(static_cast<double>(value), 'f', 2);
+}
+
+// The value, or what is missing to give one: a width or a height not yet
+// measured is no 0.00.
+QString Measured(const QString& prefix, float value, const QString& missing)
+{
+    return missing.isEmpty() ? Decimal(prefix, value) : prefix + missing;
 }
 
 } // namespace
@@ -104,13 +114,13 @@ SemiAutomaticSetupDialog::SemiAutomaticSetupDialog(Geometry::Geometry* model, QW
     ComputeDimensions();
     const float* d = m_dimensions;
     m_upperLabels[0]->setText(Decimal(tr("Current contour length: "), d[0]));
-    m_upperLabels[1]->setText(Decimal(tr("Current width 3-3: "), d[1]));
-    m_upperLabels[2]->setText(Decimal(tr("Current width 6-6: "), d[2]));
-    m_upperLabels[3]->setText(Decimal(tr("Current height: "), d[6]));
+    m_upperLabels[1]->setText(Measured(tr("Current width 3-3: "), d[1], m_missing[1]));
+    m_upperLabels[2]->setText(Measured(tr("Current width 6-6: "), d[2], m_missing[2]));
+    m_upperLabels[3]->setText(Measured(tr("Current height: "), d[6], m_missing[6]));
     m_lowerLabels[0]->setText(Decimal(tr("Current length: "), d[3]));
-    m_lowerLabels[1]->setText(Decimal(tr("Current width 3-3: "), d[4]));
-    m_lowerLabels[2]->setText(Decimal(tr("Current width 6-6: "), d[5]));
-    m_lowerLabels[3]->setText(Decimal(tr("Current height: "), d[7]));
+    m_lowerLabels[1]->setText(Measured(tr("Current width 3-3: "), d[4], m_missing[4]));
+    m_lowerLabels[2]->setText(Measured(tr("Current width 6-6: "), d[5], m_missing[5]));
+    m_lowerLabels[3]->setText(Measured(tr("Current height: "), d[7], m_missing[7]));
 
     m_upperBox->addItem(tr("Select brackets library"));
     m_lowerBox->addItem(tr("Select brackets library"));
@@ -147,8 +157,8 @@ void SemiAutomaticSetupDialog::ComputeDimensions()
     const MeasuredLine lowerDirection = flat(ReadMeasurement(model, 123));
     const MeasuredLine lower33 = ReadMeasurement(model, 124);
     const MeasuredLine lower66 = flat(ReadMeasurement(model, 125));
-    const Math::Point upperOrigin = flat(ReadMeasurement(model, 126)).a;
-    const Math::Point lowerOrigin = flat(ReadMeasurement(model, 127)).a;
+    const MeasuredLine upperOrigin = flat(ReadMeasurement(model, 126));
+    const MeasuredLine lowerOrigin = flat(ReadMeasurement(model, 127));
 
     m_dimensions[0] = ClippedLength(model.upperArch.get());
     m_dimensions[1] = upper33.value;
@@ -156,8 +166,28 @@ void SemiAutomaticSetupDialog::ComputeDimensions()
     m_dimensions[3] = ClippedLength(model.lowerArch.get());
     m_dimensions[4] = lower33.value;
     m_dimensions[5] = lower66.value;
-    m_dimensions[6] = ArchHeight(upperOrigin, upperDirection.a - upperDirection.b, upper66.a, upper66.b);
-    m_dimensions[7] = ArchHeight(lowerOrigin, lowerDirection.a - lowerDirection.b, lower66.a, lower66.b);
+    m_dimensions[6] = ArchHeight(upperOrigin.a, upperDirection.a - upperDirection.b, upper66.a, upper66.b);
+    m_dimensions[7] = ArchHeight(lowerOrigin.a, lowerDirection.a - lowerDirection.b, lower66.a, lower66.b);
+
+    // Which of them have no measurement yet; a height names what it lacks.
+    const QString width33 = tr("not measured");
+    const QString width66 = width33;
+    const auto height = [this](bool direction, bool width, bool origin) {
+        QStringList missing;
+        if (!direction)
+            missing << tr("arch direction");
+        if (!width)
+            missing << tr("width 6-6");
+        if (!origin)
+            missing << tr("height reference");
+        return missing.isEmpty() ? QString() : tr("not measured (%1)").arg(missing.join(QStringLiteral(", ")));
+    };
+    m_missing[1] = upper33.measured ? QString() : width33;
+    m_missing[2] = upper66.measured ? QString() : width66;
+    m_missing[4] = lower33.measured ? QString() : width33;
+    m_missing[5] = lower66.measured ? QString() : width66;
+    m_missing[6] = height(upperDirection.measured, upper66.measured, upperOrigin.measured);
+    m_missing[7] = height(lowerDirection.measured, lower66.measured, lowerOrigin.measured);
 }
 
 void SemiAutomaticSetupDialog::BracketsChange(int nState)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <cstdint>
 #include <vector>
@@ -61,6 +62,8 @@ private:
     int32_t m_upperLibrary = -1;
     int32_t m_lowerLibrary = -1;
     float m_dimensions[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    // Per dimension, what is not measured for it (empty: measured).
+    QString m_missing[8];
 };
 
 } // namespace Components

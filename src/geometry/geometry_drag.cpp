@@ -248,7 +248,7 @@ void Geometry::EndDrag()
         // and the full placement on the tooth surface.
         for (auto& entry : brackets) {
             GeometryObject* tooth = GetGeometryObjectOfTooth(entry.first);
-            if (tooth == nullptr || !tooth->IsVisible())
+            if (tooth == nullptr || !tooth->GetVisibleFlag())
                 continue;
             entry.second.owner = this;
             entry.second.FinishMove(tooth);

@@ -133,7 +133,7 @@ void Geometry::DragBracketOnTooth(const Math::Matrix& viewMatrix, const Math::Po
 {
     GeometryObject* tooth = ToothObjectOfIndex(*this, parameters.currentToothObject);
     const auto found = brackets.find(parameters.currentToothObject);
-    if (tooth == nullptr || !tooth->IsVisible() || found == brackets.end())
+    if (tooth == nullptr || !tooth->GetVisibleFlag() || found == brackets.end())
         return;
     Math::Matrix screen = viewMatrix;
     screen.Multiply(GetGeometryObjectMatrix(tooth->GetTypeCode()));

@@ -29,6 +29,9 @@ void SignedRange(uint32_t low, uint32_t high, int32_t& lowest, int32_t& highest)
     highest = high > uint32_t(INT32_MAX) ? INT32_MAX : int32_t(high);
 }
 
+// The element kind of a grabbed contour point.
+constexpr int32_t kContourPointElement = 7;
+
 // The handle of a point answers its arm (1, 2, 3); the drags move along axis 1, 2 or 4.
 int32_t AxisOfArm(int32_t arm)
 {
@@ -78,11 +81,11 @@ bool Geometry::HitEditablePoint(float x, float y, const Math::Matrix& view, bool
         return false;
     if (!grab)
         return true;
-    // Measurements, custom planes, tooth measurements, the symmetry and the
-    // guide lines and the macro item move to the surface under the mouse; a
-    // contour point has no move of its own here.
+    // Measurements, custom planes, tooth measurements, the symmetry, the
+    // guide lines, the macro item and a contour point move to the surface
+    // under the mouse.
     const int32_t kind = dragTargets.elementKind;
-    drag.pointTarget = kind >= 1 && kind <= 6 ? kind : 0;
+    drag.pointTarget = (kind >= 1 && kind <= 6) || kind == kContourPointElement ? kind : 0;
     drag.pointList = dragTargets.elementList;
     drag.pointKey = dragTargets.elementKey;
     drag.pointIndex = dragTargets.elementIndex;

@@ -59,7 +59,8 @@ struct GeometryDragState
 
     // What MoveGeometryObjectPoint moves: 1 measurement point, 2 custom plane
     // point, 3 tooth measurement point, 4 symmetry point, 5 guide line point,
-    // 6 PAR record point, 9 polygon point, 10 brush selection; 0 none.
+    // 6 PAR record point, 7 contour point, 9 polygon point, 10 brush
+    // selection; 0 none.
     int32_t pointTarget = 0;
     int32_t pointList = 0;  // the measurement, plane or guide line
     int32_t pointKey = 0;   // the tooth measurement key

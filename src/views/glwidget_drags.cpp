@@ -141,6 +141,10 @@ bool GLWidget::GrabHandle(int px, int py)
     }
     if (model != nullptr)
         StoreDragModifiers(model);
+    // The model keeps the jaws of the view painted last: the handles are
+    // tested with this view's.
+    if (model != nullptr)
+        ApplyJawVisibility();
     if (model != nullptr && model->IsApplianceEditingActive() &&
         model->HitApplianceHandle(f.x, f.y, f.view, width(), height(), false)) {
         applianceDragActive = true;

@@ -40,6 +40,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -435,4 +436,121 @@ TEST_F(MainWindowAppliancesTest, TheMeasurementsTabShowsTheBracketsWhileItsButto
     EXPECT_GT(BracketRed(), 20 * fitted);
     ASSERT_NO_FATAL_FAILURE(ClickAction(bar, tab->ShowBracketsAction));
     EXPECT_LT(BracketRed(), fitted);
+}
+
+// The selected bracket's cross arrow grabbed by the left button in a view
+// and dragged along itself: the bracket slides along the tooth, is drawn in
+// its red at its new place, and one undo puts it back.
+TEST_F(MainWindowAppliancesTest, TheSelectedBracketsArrowDraggedInAViewSlidesTheBracket)
+{
+    ASSERT_NO_FATAL_FAILURE(ApplyPembra());
+    // The tab's own layout of several views: each paints the model with
+    // its own jaws, the last one painted leaves its jaws in the model.
+    // Tooth 11 picked: its bracket the edited one, its jaw in the views.
+    QTest::mouseClick(BracketsTab()->GetToothPicture(0), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(Model().GetSelectedBracketTooth(), 0);
+    Bracket* b = Model().GetBracketOfTooth(0);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->IsUsedAndFitted());
+    ASSERT_FALSE(b->settings.accepted);
+    const Vreo::Math::Point& h0 = b->settings.handlePoints[0];
+    const Vreo::Math::Point& h1 = b->settings.handlePoints[1];
+    const std::vector<Vreo::Math::Point> frame = BracketPoints(*b);
+    const float before = b->settings.param2;
+    bool dragged = false;
+    // The largest view first.
+    QList<GLWidget*> views = window->findChildren<GLWidget*>();
+    std::sort(views.begin(), views.end(),
+              [](GLWidget* a, GLWidget* c) { return a->width() * a->height() > c->width() * c->height(); });
+    for (GLWidget* view : views) {
+        if (!view->isVisible() || !view->IsUpperJawShown() || dragged)
+            continue;
+        // The view in focus, by a click in its corner.
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        Settle();
+        const QImage image = Frame(*view);
+        const QPoint from = PixelBox(*view, Model(), {h0 + (h1 - h0) * 0.6f}).center();
+        const QPoint tip = PixelBox(*view, Model(), {h1}).center();
+        const QPoint centre = PixelBox(*view, Model(), {h0}).center();
+        const QPoint along = tip - centre;
+        if (!image.rect().contains(from) || along.manhattanLength() < 20)
+            continue;
+        // Twice the arrow's length further along itself.
+        const QPoint to = from + along * 2;
+        // The other views painted after this one, as the window repaints
+        // them, one without the upper jaw last.
+        std::vector<GLWidget*> others;
+        for (GLWidget* other : views) {
+            if (other != view && other->isVisible())
+                others.push_back(other);
+        }
+        std::stable_partition(others.begin(), others.end(), [](GLWidget* v) { return v->IsUpperJawShown(); });
+        ASSERT_FALSE(others.empty() || others.back()->IsUpperJawShown()) << "no view of the lower jaw alone";
+        for (GLWidget* other : others)
+            Frame(*other);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i) {
+            const QPoint at = from + (to - from) * i / 10;
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        Settle();
+        dragged = true;
+        EXPECT_GT(std::fabs(b->settings.param2 - before), 0.05f) << "the bracket did not slide along the tooth";
+        // Its red (the bracket and its ring) drawn where it went: the red
+        // round it, its unmoved neighbours' with it, follows its centre on
+        // the screen.
+        const QPoint oldCentre = PixelBox(*view, Model(), frame).center();
+        const QPoint newCentre = PixelBox(*view, Model(), BracketPoints(*b)).center();
+        const QPoint shift = newCentre - oldCentre;
+        EXPECT_GE(shift.manhattanLength(), 4) << "the bracket hardly moved on the screen";
+        const QRect around = PixelBox(*view, Model(), frame).united(PixelBox(*view, Model(), BracketPoints(*b)))
+                                 .adjusted(-3, -3, 3, 3);
+        const auto redCentre = [&around](const QImage& picture) {
+            double sx = 0.0, sy = 0.0;
+            int n = 0;
+            for (int y = around.top(); y <= around.bottom(); ++y) {
+                for (int x = around.left(); x <= around.right(); ++x) {
+                    if (picture.rect().contains(x, y) && RedPixels(picture, QRect(x, y, 1, 1)) > 0) {
+                        sx += x;
+                        sy += y;
+                        ++n;
+                    }
+                }
+            }
+            return std::make_pair(n, n > 0 ? QPointF(sx / n, sy / n) : QPointF());
+        };
+        const auto [redBefore, centreBefore] = redCentre(image);
+        const auto [redAfter, centreAfter] = redCentre(Frame(*view));
+        ASSERT_GT(redBefore, 20);
+        ASSERT_GT(redAfter, 20) << "the bracket's red is gone";
+        const QPointF moved = centreAfter - centreBefore;
+        const double followed = (moved.x() * shift.x() + moved.y() * shift.y()) / std::hypot(shift.x(), shift.y());
+        EXPECT_GT(followed, 0.25 * std::hypot(shift.x(), shift.y())) << "the bracket's red did not follow it";
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        Settle();
+        EXPECT_NEAR(b->settings.param2, before, 1e-5f) << "one undo does not put the bracket back";
+    }
+    ASSERT_TRUE(dragged) << "no view shows the bracket's arrow";
+    // A view of the other jaw alone has no handle of 11 to grab.
+    for (GLWidget* view : views) {
+        if (!view->isVisible() || view->IsUpperJawShown())
+            continue;
+        const QPoint from = PixelBox(*view, Model(), {h0 + (h1 - h0) * 0.6f}).center();
+        if (!view->rect().contains(from))
+            continue;
+        const float kept = b->settings.param2;
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        const QPoint to = from + QPoint(30, 0);
+        QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        Settle();
+        EXPECT_EQ(b->settings.param2, kept) << "a view without the upper jaw moved 11's bracket";
+    }
 }

@@ -6,7 +6,9 @@
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
 #include "app/shellwidgets.h"
+#include "applicationsettings/settings.h"
 #include "samplestudywindowtest.h"
+#include "menuclicks.h"
 #include "components/analysesemiprodialog.h"
 #include "components/contourtabwidget.h"
 #include "components/measurementedit.h"
@@ -26,6 +28,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -202,6 +207,111 @@ protected:
         return blue;
     }
 
+    // Pixels of the colour (within a few steps of each channel) in the box.
+    static int PixelsOf(const QImage& image, const QRect& box, QColor colour)
+    {
+        int count = 0;
+        const QRect inside = box & image.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += std::abs(c.red() - colour.red()) < 30 && std::abs(c.green() - colour.green()) < 30 &&
+                                 std::abs(c.blue() - colour.blue()) < 30
+                             ? 1
+                             : 0;
+            }
+        }
+        return count;
+    }
+
+    QImage Picture()
+    {
+        view->updateGL();
+        return view->grabFrameBuffer();
+    }
+
+    // The left button pressed at one pixel, moved in steps and let go at another.
+    void Drag(const QPoint& from, const QPoint& to, int steps = 10)
+    {
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint at = from + (to - from) * i / steps;
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        Settle();
+    }
+
+    // The contours of 11 and 15 picked and closed: the page that checks the
+    // upper contours.
+    void CloseTwoUpperContours()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartManualSegmentation());
+        for (int key : {4, 0})
+            ASSERT_EQ(PickRound(key), Tooth(key).picks.size()) << key;
+        ClickButton(Tab()->NextButtons[0]);
+        ClickButton(Tab()->NextButtons[1]);
+        ASSERT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 3);
+        for (int key : {4, 0}) {
+            ASSERT_NE(SegmentedModel()->GetContourOfTooth(key), nullptr) << key;
+            ASSERT_TRUE(SegmentedModel()->GetContourOfTooth(key)->created) << key;
+        }
+    }
+
+    // The index of a point of the tooth's contour that the view shows (its
+    // own colour or the blue of the others at its pixel) on the side away
+    // from the crown's tip; -1 when none.
+    int ShownContourPoint(int key, QPoint& outward)
+    {
+        const Vreo::Contours::ToothContour* contour = SegmentedModel()->GetContourOfTooth(key);
+        const QImage image = Picture();
+        const QPoint tip = PixelOf(Tooth(key).tip, Tooth(key).picks.front().objectType);
+        int best = -1;
+        int farthest = 0;
+        for (size_t i = 0; i < contour->points.size(); ++i) {
+            const QPoint at = PixelOf(contour->points[i]);
+            if (!image.rect().contains(at) || PixelsOf(image, QRect(at, QSize(1, 1)), ContourColour()) +
+                                                      PixelsOf(image, QRect(at, QSize(1, 1)), Qt::blue) ==
+                                                  0)
+                continue;
+            const QPoint away = at - tip;
+            if (away.manhattanLength() > farthest) {
+                farthest = away.manhattanLength();
+                best = int(i);
+                const double length = std::hypot(away.x(), away.y());
+                outward = QPoint(int(std::lround(away.x() * 10.0 / length)), int(std::lround(away.y() * 10.0 / length)));
+            }
+        }
+        return best;
+    }
+
+    // The colour of the closed contour of the current tooth (its line), or
+    // of its points.
+    static QColor ContourColour(bool points = false)
+    {
+        const Vreo::Math::Color c = Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(points ? 19 : 21);
+        return QColor::fromRgbF(double(c.r), double(c.g), double(c.b));
+    }
+
+    // Pixels of the current contour's line or of its lit points in the box.
+    static int ContourPixels(const QImage& image, const QRect& box)
+    {
+        const QColor point = ContourColour(true);
+        int count = PixelsOf(image, box, ContourColour());
+        const QRect inside = box & image.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                // The point's hue, darker or lighter where the light falls.
+                count += c.hue() >= 0 && std::abs(c.hue() - point.hue()) < 15 && c.saturation() > 150 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
     Answers answers;
 };
 
@@ -328,6 +438,125 @@ TEST_F(MainWindowSegmentationTest, LowerCrownsAloneAreClosedOnPageTwoAndCancelGo
     EXPECT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 0);
     EXPECT_TRUE(SegmentedModel()->toothContours.empty());
     EXPECT_EQ(answers.questions, 2);
+}
+
+// A contour point dragged by the left button in the view follows the
+// pointer over the surface (its neighbours come along), is drawn at its new
+// place, and one undo brings the contour back.
+TEST_F(MainWindowSegmentationTest, AContourPointDraggedInTheViewMovesThereAndOneUndoBringsItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(CloseTwoUpperContours());
+    QPoint outward;
+    const int index = ShownContourPoint(0, outward);
+    ASSERT_GE(index, 0) << "no point of 11's contour in sight";
+    const std::vector<GeometryObjectPoint> before = SegmentedModel()->GetContourOfTooth(0)->points;
+    const QPoint from = PixelOf(before[size_t(index)]);
+    const QPoint to = from + outward;
+    const QImage picture = Picture();
+    const size_t undo = HistoryManager::Instance().GetUndoCount();
+
+    Drag(from, to);
+    const std::vector<GeometryObjectPoint> after = SegmentedModel()->GetContourOfTooth(0)->points;
+    ASSERT_EQ(after.size(), before.size());
+    // The grabbed point (the first under the pointer, the one moved most)
+    // lies under the pointer where the drag let go.
+    size_t grabbed = 0;
+    float moved = 0.0f;
+    for (size_t i = 0; i < after.size(); ++i) {
+        const float d = (after[i].point - before[i].point).Length();
+        if (d > moved) {
+            moved = d;
+            grabbed = i;
+        }
+    }
+    EXPECT_GT(moved, 0.2f) << "the drag left the point where it was";
+    const QPoint reached = PixelOf(after[grabbed]);
+    EXPECT_LE((reached - to).manhattanLength(), 2)
+        << "the point is at " << reached.x() << "," << reached.y() << ", the pointer at " << to.x() << "," << to.y();
+    EXPECT_LE((PixelOf(before[grabbed]) - from).manhattanLength(), 8) << "the point moved was not under the press";
+    EXPECT_EQ(SegmentedModel()->parameters.contourTooth, 0) << "the dragged contour's tooth is not the current one";
+    // Drawn at its new place (in its line's colour or its point's), where nothing of it was before.
+    const QRect target(reached - QPoint(3, 3), QSize(7, 7));
+    EXPECT_GT(ContourPixels(Picture(), target), ContourPixels(picture, target) + 2)
+        << "the contour is not drawn at the point's new place";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1) << "a drag is one undo step";
+
+    QApplication::setActiveWindow(&window());
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    const std::vector<GeometryObjectPoint> undone = SegmentedModel()->GetContourOfTooth(0)->points;
+    ASSERT_EQ(undone.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(undone[i].point, before[i].point) << i;
+}
+
+// The "+" and "-" buttons show while contours are checked; "-" and a click
+// on a point take it away, "+" and a click on a point add one beside it.
+TEST_F(MainWindowSegmentationTest, PlusAndMinusShowWhileContoursAreCheckedAndAddOrRemoveTheClickedPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(CloseTwoUpperContours());
+    QPushButton* plus = Tab()->PlusPointButton;
+    QPushButton* minus = Tab()->MinusPointButton;
+    ASSERT_TRUE(plus->isVisible()) << "no \"+\" button on the page that checks contours";
+    ASSERT_TRUE(minus->isVisible()) << "no \"-\" button on the page that checks contours";
+    EXPECT_EQ(plus->text().trimmed(), QStringLiteral("+"));
+    EXPECT_EQ(minus->text().trimmed(), QStringLiteral("-"));
+    struct Case
+    {
+        QPushButton* button;
+        int change; // points more on the contour
+    };
+    for (const Case& c : {Case{minus, -1}, Case{plus, +1}}) {
+        SCOPED_TRACE(c.change);
+        QPoint outward;
+        const int index = ShownContourPoint(0, outward);
+        ASSERT_GE(index, 0);
+        const size_t count = SegmentedModel()->GetContourOfTooth(0)->points.size();
+        const QPoint at = PixelOf(SegmentedModel()->GetContourOfTooth(0)->points[size_t(index)]);
+        ClickButton(c.button);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+        EXPECT_EQ(SegmentedModel()->GetContourOfTooth(0)->points.size(), count + size_t(c.change));
+        EXPECT_EQ(SegmentedModel()->parameters.interactionMode, 0) << "the button's mode stays after its click";
+    }
+}
+
+// Tools > "Semi automatic setup" on the sample, whose analysis took none of
+// the set-up's measurements: the dialog names what is missing instead of
+// showing widths and heights of 0.00; cancelled, it changes nothing.
+TEST_F(MainWindowSegmentationTest, TheSetUpDialogNamesTheMeasurementsItLacks)
+{
+    QStringList labels;
+    QString title;
+    QApplication::setActiveWindow(&window());
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().ToolsMenu));
+    QTimer::singleShot(0, [&]() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        title = dialog->windowTitle();
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            labels << label->text();
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Cancel"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().ToolsMenu, window().SemiautomaticSetupAction));
+    Settle();
+    ASSERT_EQ(title, QStringLiteral("Semi automatic setup settings"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is left open";
+    const QStringList expected = {
+        QStringLiteral("Current width 3-3: not measured"), QStringLiteral("Current width 6-6: not measured"),
+        QStringLiteral("Current height: not measured (arch direction, width 6-6, height reference)")};
+    for (const QString& text : expected)
+        EXPECT_EQ(labels.count(text), 2) << text.toStdString() << " in " << labels.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& label : labels) {
+        EXPECT_FALSE(label.startsWith(QStringLiteral("Current width")) && label.endsWith(QStringLiteral("0.00")))
+            << label.toStdString();
+    }
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "arches/arch.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"
+#include "geometry/meshkernels/meshcollision.h"
 #include "math/geometryobjecttypes.h"
 #include "geometry/setup/toothcontacts.h"
 #include "history/historymanager.h"
@@ -109,6 +111,138 @@ TEST(SampleStudy, TheSemiAutomaticSetUpSegmentsTheStudyAndKeepsTheTeethOfASegmen
             EXPECT_EQ(now, teeth) << "the segmented study's teeth were made again";
         }
         teeth = now;
+    }
+}
+
+// How far b must be moved away from a, along the line between their box
+// centres, before the two no longer collide (0.05 mm steps, up to 30 mm), as
+// each is placed for the views: 0 when they do not collide.
+float Overlap(Geometry& model, GeometryObject& a, GeometryObject& b)
+{
+    const Vreo::Math::Matrix placeA = model.GetGeometryObjectMatrix(a.GetTypeCode());
+    const Vreo::Math::Matrix placeB = model.GetGeometryObjectMatrix(b.GetTypeCode());
+    a.CalculateBoundBox();
+    b.CalculateBoundBox();
+    const Point centreA = a.GetBoundBox().GetCenter().Transform(placeA);
+    const Point centreB = b.GetBoundBox().GetCenter().Transform(placeB);
+    const Point away = Vreo::Math::Unit(centreB - centreA);
+    const auto treeA = Vreo::Geometry::CollisionTrees::Of(a);
+    const auto treeB = Vreo::Geometry::CollisionTrees::Of(b);
+    for (int step = 0; step <= 600; ++step) {
+        const float shift = 0.05f * float(step);
+        Vreo::Math::Matrix moved;
+        moved.Translate(away.x * shift, away.y * shift, away.z * shift);
+        moved.Multiply(placeB);
+        const Vreo::Geometry::MeshKernels::PlacedMesh meshA{a.GetBoundBoxTree(), a.vertices.get(), a.vertexCount,
+                                                            a.faces.get(), a.faceCount, placeA, treeA.get()};
+        const Vreo::Geometry::MeshKernels::PlacedMesh meshB{b.GetBoundBoxTree(), b.vertices.get(), b.vertexCount,
+                                                            b.faces.get(), b.faceCount, moved, treeB.get()};
+        if (!Vreo::Geometry::MeshKernels::IsMeshColliding(meshA, meshB))
+            return shift;
+    }
+    return 1000.0f;
+}
+
+// The tooth object of the tooth index; null when the jaw has none.
+GeometryObject* ToothOf(const Geometry& model, int32_t tooth)
+{
+    GeometryObject* object = model.GetGeometryObjectOfTooth(tooth);
+    return object != nullptr && Vreo::Geometry::GeometryObjectTypes::IsTooth(object->GetTypeCode()) ? object
+                                                                                                      : nullptr;
+}
+
+// The neighbouring crowns of each jaw along the arch, from the last molar of
+// one side over the midline to the other's, as tooth indices.
+std::vector<std::pair<int32_t, int32_t>> NeighbourPairs(const Geometry& model)
+{
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    for (int32_t first : {0, 16}) {
+        std::vector<int32_t> row;
+        for (int32_t tooth = first + 7; tooth >= first; --tooth)
+            row.push_back(tooth);
+        for (int32_t tooth = first + 8; tooth <= first + 15; ++tooth)
+            row.push_back(tooth);
+        int32_t previous = -1;
+        for (int32_t tooth : row) {
+            if (ToothOf(model, tooth) == nullptr)
+                continue;
+            if (previous >= 0)
+                pairs.emplace_back(previous, tooth);
+            previous = tooth;
+        }
+    }
+    return pairs;
+}
+
+// Where each tooth stands for the views: its box centre placed.
+std::map<int32_t, Point> ToothPlaces(Geometry& model)
+{
+    std::map<int32_t, Point> places;
+    for (int32_t tooth = 0; tooth < 32; ++tooth) {
+        GeometryObject* object = ToothOf(model, tooth);
+        if (object == nullptr)
+            continue;
+        object->CalculateBoundBox();
+        places[tooth] =
+            object->GetBoundBox().GetCenter().Transform(model.GetGeometryObjectMatrix(object->GetTypeCode()));
+    }
+    return places;
+}
+
+// The semi-automatic set-up puts the crowns side by side on the wires: no two
+// neighbours overlap by more than half a millimetre, and a saved and reopened
+// study shows every tooth where the set-up put it.
+TEST(SampleStudy, TheSemiAutomaticSetUpPlacesNeighbouringCrownsSideBySideAndKeepsThemSo)
+{
+    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+    int32_t pembra = -1;
+    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
+        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
+            pembra = GetLibraryID(index);
+    }
+    ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
+    WrittenSample sample;
+    Geometry* model = sample.Open();
+    ASSERT_NE(model, nullptr);
+    Vreo::History::HistoryManager::Instance().Clear();
+    model->SetCurrentSegmentationStep(1, nullptr);
+    // On the fresh study, then again on the segmented one whose teeth are
+    // already shown on the wires.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Vreo::Geometry::RunSemiAutomaticSetup(*model, pembra, pembra);
+        ASSERT_TRUE(model->IsSegmented());
+        const auto pairs = NeighbourPairs(*model);
+        ASSERT_EQ(pairs.size(), 26u);
+        for (const auto& [first, second] : pairs) {
+            GeometryObject* a = ToothOf(*model, first);
+            GeometryObject* b = ToothOf(*model, second);
+            EXPECT_LE(Overlap(*model, *a, *b), 0.5f) << "teeth " << first << " and " << second;
+        }
+    }
+    // The contact labels of the set-up read as the crowns stand: touching,
+    // a little into each other at most where the cut crowns meet.
+    const Vreo::Geometry::ToothContacts& contacts = model->parameters.toothContacts;
+    ASSERT_EQ(contacts.contacts.size(), 26u);
+    for (const Vreo::Geometry::ToothContact& contact : contacts.contacts) {
+        EXPECT_GT(contact.distance, -1.0f) << "at " << contact.x << " " << contact.y << " " << contact.z;
+        EXPECT_LT(contact.distance, 1.0f) << "at " << contact.x << " " << contact.y << " " << contact.z;
+    }
+    const std::map<int32_t, Point> places = ToothPlaces(*model);
+    ASSERT_EQ(places.size(), 28u);
+
+    const std::wstring path = QDir(sample.dir.path()).filePath(QStringLiteral("setup.qzt")).toStdWString();
+    sample.study.SetSaveFile(path, nullptr, true);
+    ASSERT_TRUE(sample.study.Save());
+    Vreo::Studies::Study reopened(false);
+    reopened.SetModelFile(path, nullptr);
+    ASSERT_TRUE(reopened.Load(nullptr, false, false));
+    Geometry* again = reopened.GetCurrentGeometry();
+    ASSERT_NE(again, nullptr);
+    const std::map<int32_t, Point> placesAgain = ToothPlaces(*again);
+    ASSERT_EQ(placesAgain.size(), places.size());
+    for (const auto& [tooth, place] : places) {
+        EXPECT_LT((placesAgain.at(tooth) - place).Length(), 0.01f) << "tooth " << tooth << " moved by the reopen";
     }
 }
 

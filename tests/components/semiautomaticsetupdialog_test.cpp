@@ -126,12 +126,42 @@ TEST_F(SemiAutomaticSetupDialogTest, DimensionsComeFromCompleteMeasurementsAndTh
     EXPECT_EQ(dialog.GetLabel(true, 1)->text(), QStringLiteral("Current width 3-3: 35.20"));
     EXPECT_EQ(dialog.GetLabel(true, 3)->text(), QStringLiteral("Current height: 15.00"));
     EXPECT_EQ(dialog.GetLabel(false, 0)->text(), QStringLiteral("Current length: 0.00"));
-    EXPECT_EQ(dialog.GetLabel(false, 1)->text(), QStringLiteral("Current width 3-3: 0.00"));
+    // An incomplete or missing measurement is named, not shown as 0.00.
+    EXPECT_EQ(dialog.GetLabel(false, 1)->text(), QStringLiteral("Current width 3-3: not measured"));
     EXPECT_EQ(dialog.GetLabel(false, 2)->text(), QStringLiteral("Current width 6-6: 30.00"));
-    EXPECT_EQ(dialog.GetLabel(false, 3)->text(), QStringLiteral("Current height: 0.00"));
+    EXPECT_EQ(dialog.GetLabel(false, 3)->text(), QStringLiteral("Current height: not measured (height reference)"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Semi automatic setup settings"));
     EXPECT_GE(dialog.minimumWidth(), 400);
     EXPECT_GE(dialog.minimumHeight(), 400);
+}
+
+// A freshly segmented model has none of the set-up's measurements: each
+// label says what is missing instead of a width of 0.00; a height built from
+// measured lines that never cross stays a number.
+TEST_F(SemiAutomaticSetupDialogTest, MissingMeasurementsAreNamedNotShownAsZero)
+{
+    Measure(123, Point(0, 0, 0), Point(0, 10, 0));
+    Measure(125, Point(5, 0, 0), Point(5, 30, 0));
+    Measure(127, Point(1, 2, 3), Point(1, 2, 3));
+    SemiAutomaticSetupDialog dialog(&model, nullptr);
+    const struct
+    {
+        bool upper;
+        int row;
+        const char* text;
+    } rows[] = {
+        {true, 1, "Current width 3-3: not measured"},
+        {true, 2, "Current width 6-6: not measured"},
+        {true, 3, "Current height: not measured (arch direction, width 6-6, height reference)"},
+        {false, 1, "Current width 3-3: not measured"},
+        {false, 2, "Current width 6-6: 30.00"},
+        {false, 3, "Current height: 0.00"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(dialog.GetLabel(row.upper, row.row)->text(), QString::fromUtf8(row.text));
+    const float* d = dialog.GetArchDimensions();
+    for (int i : {1, 2, 4, 6, 7})
+        EXPECT_FLOAT_EQ(d[i], 0.0f) << i;
 }
 
 TEST_F(SemiAutomaticSetupDialogTest, TheUpperChoiceMovesTheLowerBoxButNotTheOtherWayRound)

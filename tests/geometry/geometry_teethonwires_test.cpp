@@ -1,7 +1,7 @@
 // The teeth placed on the arch wires: the gaps from stored distances and
 // tooth widths (with the reset factor), the collision spacing in coarse and
-// fine steps, its end on a wire that runs out or a collision that never
-// ends, the brackets-on-wires switch and the wire angle.
+// fine steps, on past a wire's end, in the teeth's places on the wires,
+// the end of a collision that never ends, the brackets-on-wires switch and the wire angle.
 #include "arches/arch.h"
 #include "arches/archmandible.h"
 #include "brackets/bracket.h"
@@ -86,7 +86,8 @@ TEST_F(TeethOnWiresTest, GapsComeFromStoredDistancesAndWidths)
     AddTooth(1, 8.0f);         // 0.7 (w + w')
     AddTooth(2, 0.0f, -1.0f);  // unmeasured: 1.4, nothing stored
     AddTooth(3, 6.0f);         // after an unmeasured tooth: 0.7 (2 + w)
-    AddTooth(4, 10.0f);        // beyond the wire's start
+    AddTooth(4, 10.0f);        // beyond the wire's start: on its straight extension
+    AddTooth(5, 120.0f);       // beyond the extension too: keeps its data
     AddTooth(8, 4.0f);         // second side from the anchor
     AddTooth(9, 5.0f, 3.0f);   // stored distance
     document.brackets[10].settings.used = false; // a record without use or tooth
@@ -100,7 +101,7 @@ TEST_F(TeethOnWiresTest, GapsComeFromStoredDistancesAndWidths)
     };
     const Case cases[] = {
         {0, -7.0f, 7.0f}, {1, -19.6f, 12.6f}, {2, -21.0f, -1.0f}, {3, -26.6f, 5.6f},
-        {4, kUnplaced.x, -1.0f}, {8, 2.8f, 9.8f}, {9, 5.8f, 3.0f},
+        {4, -37.8f, 11.2f}, {5, kUnplaced.x, -1.0f}, {8, 2.8f, 9.8f}, {9, 5.8f, 3.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.x, X(c.tooth), 1e-4f) << "tooth " << c.tooth;
@@ -189,23 +190,29 @@ TEST_F(CollisionSpacingTest, CoarseStepsThenFineStepsFromTheLastCollidingGap)
     EXPECT_NEAR(1.97f, X(0) - X(1), 1e-3f);
 }
 
-TEST_F(CollisionSpacingTest, SpacingStopsAtTheWiresEndAndWhenTheGapDoesNotMoveTheTooth)
+TEST_F(CollisionSpacingTest, ASpacingPastTheWiresEndGoesOnStraightAndOneThatNeverFreesStops)
 {
-    // A wire that ends 1.7 mm past the anchor: tooth 1 runs off it after
-    // the coarse step to 1.6.
+    // A wire that ends 1.7 mm past the anchor: tooth 1 is spaced on its
+    // straight extension as on the wire.
     document.upperArch->shapes[0].points = {Point(-1.2f, 0, 0), Point(1.2f, 0, 0)};
-    {
-        LogCapture log;
-        document.RefreshTeethCollisions(true, false, nullptr);
-        EXPECT_TRUE(log.Last().contains("reached the end of the wire")) << log.Last().toStdString();
-    }
+    document.RefreshTeethCollisions(true, false, nullptr);
     EXPECT_NEAR(-0.7f, X(0), 1e-4f);
-    EXPECT_NEAR(-2.3f, X(1), 1e-4f);
-    EXPECT_NEAR(1.6f, Distance(1), 1e-4f);
+    EXPECT_NEAR(1.975f, Distance(1), 1e-3f);
+    EXPECT_NEAR(-0.7f - 1.975f, X(1), 1e-3f);
+    EXPECT_NEAR(270.0f, document.brackets[1].settings.wireValue, 1e-3f) << "the end's direction";
 
-    // Off the wires the teeth stay where they are, so the gap never frees them.
+    // The teeth are tested where the wires put them, shown there or not.
     document.upperArch->shapes[0].points = {Point(-15, 0, 0), Point(15, 0, 0)};
     document.parameters.bracketsOnWires = false;
+    document.brackets[1].settings.distanceToPrevious = -1.0f;
+    document.RefreshTeethCollisions(true, false, nullptr);
+    EXPECT_NEAR(1.975f, Distance(1), 1e-3f);
+    EXPECT_FALSE(document.parameters.bracketsOnWires) << "the job left the teeth shown on the wires";
+
+    // Teeth whose brackets are not placed stay where they are, so the gap never frees them.
+    document.brackets[0].settings.placed = false;
+    document.brackets[1].settings.placed = false;
+    document.brackets[1].settings.distanceToPrevious = -1.0f;
     LogCapture log;
     document.RefreshTeethCollisions(true, false, nullptr);
     EXPECT_TRUE(log.Last().contains("still collides")) << log.Last().toStdString();

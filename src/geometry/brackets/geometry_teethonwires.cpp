@@ -32,6 +32,8 @@ constexpr float kCoarseStep = 0.2f;
 constexpr float kFineStep = 0.025f;
 // The collision spacing of one tooth gives up beyond this extra gap.
 constexpr float kMaxExtraGap = 10.0f;
+// How far a wire is taken on straight beyond each of its ends.
+constexpr double kWireExtension = 60.0;
 // The previous width of a tooth without a width measurement.
 constexpr float kUnmeasuredWidth = 2.0f;
 
@@ -52,10 +54,27 @@ public:
     double Length() const { return m_along.empty() ? 0.0 : m_along.back(); }
 
     // The point at arc length s and the wire angle there; false off the wire.
+    // A wire shorter than its teeth goes on straight beyond its ends, as a
+    // longer wire would, so that the last teeth are spaced as the others.
     bool At(double s, Math::Point& point, float& angle) const
     {
-        if (m_points.size() < 2 || !(s >= 0.0) || s > Length())
+        if (m_points.size() < 2 || !(s >= -kWireExtension) || s > Length() + kWireExtension)
             return false;
+        if (s < 0.0 || s > Length()) {
+            const bool before = s < 0.0;
+            const size_t n = m_points.size();
+            const Math::Point& end = before ? m_points[0] : m_points[n - 1];
+            const Math::Point& inner = before ? m_points[1] : m_points[n - 2];
+            const Math::Point direction = Math::Unit(end - inner);
+            point = end + direction * static_cast<float>(before ? -s : s - Length());
+            // The straight part's direction, the same before and after.
+            const Math::Point& start = before ? end : inner;
+            const Math::Point& stop = before ? inner : end;
+            const Math::Point step = stop - start;
+            angle = Geometry::GetWireAngle(start - step, start, stop, stop + step, 0.5f,
+                                           Math::Point(0.0f, 1.0f, 0.0f));
+            return true;
+        }
         size_t i = static_cast<size_t>(std::upper_bound(m_along.begin(), m_along.end(), s) - m_along.begin());
         i = std::min(std::max<size_t>(i, 1), m_points.size() - 1) - 1;
         // Step over segments of no length.
@@ -274,6 +293,16 @@ void Geometry::ThreadPutTeethOnWires()
 {
     const bool check = teethOnWireCheckCollisions;
     const bool reset = teethOnWireResetPositions;
+    // The collision spacing tests the teeth where the wires put them,
+    // whether or not the views show them there yet.
+    struct OnWires
+    {
+        bool& flag;
+        const bool kept;
+        ~OnWires() { flag = kept; }
+    } onWires{parameters.bracketsOnWires, parameters.bracketsOnWires};
+    if (check)
+        parameters.bracketsOnWires = true;
     const int total = static_cast<int>(brackets.size()) + 1;
     Utils::Progress* progress = check ? m_progress : nullptr;
     if (progress != nullptr)

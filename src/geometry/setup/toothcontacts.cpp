@@ -72,13 +72,26 @@ ToothContact ToothContacts::CalculateContact(const Geometry& model, const Geomet
         return contact;
     const Math::Matrix m1 = PlacedMatrix(model, first, firstTransform);
     const Math::Matrix m2 = PlacedMatrix(model, second, secondTransform);
-    const Math::Point f0 = firstRecord->GetJawReferencePoint(0).Transform(m1);
-    const Math::Point f1 = firstRecord->GetJawReferencePoint(1).Transform(m1);
-    const Math::Point t0 = secondRecord->GetJawReferencePoint(0).Transform(m2);
-    const Math::Point t1 = secondRecord->GetJawReferencePoint(1).Transform(m2);
-    const Math::Point point = (f1 + t0) * 0.5f;
+    const Math::Point f[2] = {firstRecord->GetJawReferencePoint(0).Transform(m1),
+                              firstRecord->GetJawReferencePoint(1).Transform(m1)};
+    const Math::Point t[2] = {secondRecord->GetJawReferencePoint(0).Transform(m2),
+                              secondRecord->GetJawReferencePoint(1).Transform(m2)};
+    // The width points facing each other: the first's point 1 and the
+    // second's point 0 as the teeth stand in the jaw; a tooth turned round
+    // (a lower tooth on its wire) faces with its other point.
+    int a = 1;
+    int b = 0;
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            if ((f[i] - t[j]).Length() < (f[a] - t[b]).Length()) {
+                a = i;
+                b = j;
+            }
+        }
+    }
+    const Math::Point point = (f[a] + t[b]) * 0.5f;
     Math::Plane plane;
-    plane.Set(point, (f0 - f1) + (t0 - t1));
+    plane.Set(point, (f[1 - a] - f[a]) + (t[b] - t[1 - b]));
 
     double smallest = kNoContact;
     for (uint32_t k = 0; k < first->vertexCount; ++k)
