@@ -428,10 +428,11 @@ void MotionTabWidget::ApplySelectedSetClickedSlot()
         return;
     m_applySetCombo->setCurrentIndex(0);
     const int id = m_libraryIds[static_cast<size_t>(i - 1)];
-    // A motion tooth takes the set when it and its canine are measured and the
-    // set has appliances for its jaw and side; with none, the user is told why.
+    // A jaw takes the set when one of its first molars and that molar's canine
+    // are measured and the set has appliances for it; with neither jaw, the
+    // user is told why.
     bool measured = false;
-    bool offered = false;
+    bool jaws[2] = {false, false}; // upper, lower
     for (const int molar : {5, 13, 21, 29}) {
         const Brackets::Bracket* tooth = model->GetBracketOfTooth(molar);
         const Brackets::Bracket* canine = model->GetBracketOfTooth(molar - 3);
@@ -440,10 +441,11 @@ void MotionTabWidget::ApplySelectedSetClickedSlot()
         measured = true;
         const int right = tooth->IsRightSideTooth() ? 1 : 0;
         const int upper = tooth->IsLowerTooth() ? 0 : 1;
+        bool& offered = jaws[upper != 0 ? 0 : 1];
         for (int length = kFirstLength; length <= kLastLength && !offered; ++length)
             offered = ::GetAvalibleMotion(id, length, 0, right, upper);
     }
-    if (!measured || !offered) {
+    if (!jaws[0] && !jaws[1]) {
         SegmentationDialogs::Get().Message(
             nullptr, QMessageBox::Warning, tr("Warning!"),
             measured ? tr("The motion set is applied to no tooth: it has no appliances for the jaw of the measured "
@@ -452,7 +454,7 @@ void MotionTabWidget::ApplySelectedSetClickedSlot()
                           "measurements."));
         return;
     }
-    Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, true, true, true, nullptr);
+    Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, jaws[0], jaws[1], true, nullptr);
 }
 
 void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double value, bool record)

@@ -447,36 +447,50 @@ std::map<int32_t, int> MotionRed(Vreo::App::MainWindow& window, const Geometry& 
 
 TEST_F(MainWindowAppliancesTest, ApplyMotionWithNoToothChosenFitsAndDrawsEveryFirstMolar)
 {
-    ClickAction(window->TabBar, window->ShowTabMotionAction);
-    auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
-    ASSERT_NE(motion, nullptr);
-    ASSERT_TRUE(motion->isVisible());
-    // The records of the file: no appliance fitted, none drawn.
-    const std::map<int32_t, int> bare = MotionRed(*window, Model());
-    for (const int32_t molar : {5, 13}) {
-        const Motion* m = Model().GetMotionOfTooth(molar);
-        ASSERT_NE(m, nullptr) << molar;
-        ASSERT_FALSE(m->IsFitted()) << molar;
-        ASSERT_EQ(bare.at(molar), 0) << molar;
+    // The segmented arches, then the same with the lower jaw not yet measured
+    // (no records): that jaw is left alone, without a message.
+    std::vector<int32_t> lowerTeeth;
+    for (int32_t tooth = 16; tooth < 32; ++tooth)
+        lowerTeeth.push_back(tooth);
+    for (const std::vector<int32_t>& unmeasured : {std::vector<int32_t>{}, lowerTeeth}) {
+        SCOPED_TRACE(unmeasured.size());
+        if (!unmeasured.empty()) {
+            path = dir.filePath(QStringLiteral("upper-measured.qzt"));
+            ASSERT_NO_FATAL_FAILURE(WriteSegmented(path, unmeasured));
+            ASSERT_NO_FATAL_FAILURE(Open());
+        }
+        ClickAction(window->TabBar, window->ShowTabMotionAction);
+        auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
+        ASSERT_NE(motion, nullptr);
+        ASSERT_TRUE(motion->isVisible());
+        // The records of the file: no appliance fitted, none drawn.
+        const std::map<int32_t, int> bare = MotionRed(*window, Model());
+        for (const int32_t molar : {5, 13}) {
+            const Motion* m = Model().GetMotionOfTooth(molar);
+            ASSERT_NE(m, nullptr) << molar;
+            ASSERT_FALSE(m->IsFitted()) << molar;
+            ASSERT_EQ(bare.at(molar), 0) << molar;
+        }
+        dialogs.messages.clear();
+        ChooseWithKeys(motion->GetApplySetCombo(), QStringLiteral("Lindor"));
+        Unfold(motion->GetApplyButton());
+        ASSERT_TRUE(motion->GetApplyButton()->isEnabled());
+        QTest::mouseClick(motion->GetApplyButton(), Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(motion->GetApplySetCombo()->currentIndex(), 0);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+        // Lindor's appliances are for the upper jaw: both its first molars take one.
+        for (const int32_t molar : {5, 13}) {
+            const Motion* m = Model().GetMotionOfTooth(molar);
+            ASSERT_NE(m, nullptr) << molar;
+            EXPECT_TRUE(m->IsUsed() && m->IsFitted()) << "no appliance fitted on tooth index " << molar;
+        }
+        const std::map<int32_t, int> red = MotionRed(*window, Model());
+        for (const int32_t molar : {5, 13})
+            EXPECT_GT(red.at(molar), 20) << "no appliance drawn on tooth index " << molar;
+        if (GLWidget* front = FrontView(*window))
+            Shot(*front, "motion-all.png");
     }
-    ChooseWithKeys(motion->GetApplySetCombo(), QStringLiteral("Lindor"));
-    Unfold(motion->GetApplyButton());
-    ASSERT_TRUE(motion->GetApplyButton()->isEnabled());
-    QTest::mouseClick(motion->GetApplyButton(), Qt::LeftButton);
-    Settle();
-    EXPECT_EQ(motion->GetApplySetCombo()->currentIndex(), 0);
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
-    // Lindor's appliances are for the upper jaw: both its first molars take one.
-    for (const int32_t molar : {5, 13}) {
-        const Motion* m = Model().GetMotionOfTooth(molar);
-        ASSERT_NE(m, nullptr) << molar;
-        EXPECT_TRUE(m->IsUsed() && m->IsFitted()) << "no appliance fitted on tooth index " << molar;
-    }
-    const std::map<int32_t, int> red = MotionRed(*window, Model());
-    for (const int32_t molar : {5, 13})
-        EXPECT_GT(red.at(molar), 20) << "no appliance drawn on tooth index " << molar;
-    if (GLWidget* front = FrontView(*window))
-        Shot(*front, "motion-all.png");
 }
 
 // Where the set can go onto no tooth, the tab says why and changes nothing.
