@@ -194,10 +194,9 @@ bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParamet
         }
         object->ResetBoundBox();
         m_jawScanShift = centre;
-    } else {
-        m_jawScanShift = Math::Point();
     }
-    m_jawScanRead = true;
+    // A scan read as it is gives the opposing one no shift to follow.
+    m_jawScanRead = settings.center != 0;
     // The jaw model read before gives way to the new one.
     for (auto it = objects.begin(); it != objects.end(); ++it) {
         if (*it != nullptr && (*it)->GetTypeCode() == typeCode) {
