@@ -2,7 +2,8 @@
 # `make test SANITIZE=1` does the same with AddressSanitizer and UBSan in build-asan/.
 # `make bench` builds and runs every benchmark (Release, build/); `make clean` removes the
 # build folders (build/, build-asan/, build-fuzz/, build-tsan/).
-# `make run [FILE=path]` builds the program and starts it on the sample study or on FILE.
+# `make run [FILE=path [FILE2=path]]` builds the program and starts it on the sample study or on FILE
+# (FILE and FILE2: the upper and lower jaw's scans).
 # `make tsan` builds the library layers and their tests, and the library-to-all jobs and their
 # test, with ThreadSanitizer in build-tsan/ and runs the tests that call the layers from several
 # threads at once and those whose jobs place the appliances on several workers.
@@ -91,14 +92,15 @@ bench: deps
 
 # `make run` builds the program and opens the sample study (written once into
 # the build folder by the sample generator); `make run FILE=path` opens another
-# study or model file.
+# study or model file, `make run FILE=upper.stl FILE2=lower.stl` the two jaws'
+# scans as one new study.
 SAMPLE := $(BUILD_DIR)/sample/sample.qzt
 
 run: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mirova mirova_samplestudy
 	@mkdir -p $(BUILD_DIR)/sample
 	@test -f $(SAMPLE) || $(BUILD_DIR)/src/app/mirova_samplestudy $(SAMPLE)
-	$(BUILD_DIR)/src/app/mirova $(if $(FILE),$(abspath $(FILE)),$(SAMPLE))
+	$(BUILD_DIR)/src/app/mirova $(if $(FILE),$(abspath $(FILE)),$(SAMPLE)) $(if $(FILE2),$(abspath $(FILE2)))
 
 clean:
 	rm -rf build build-asan build-fuzz build-tsan

@@ -482,7 +482,7 @@ void MainWindow::ReadAheadFileFromCommandLine(const std::wstring& path)
     m_readAheadPath = path;
 }
 
-void MainWindow::OpenFileFromCommandLine(std::wstring path)
+void MainWindow::OpenFileFromCommandLine(std::wstring path, const std::wstring& lowerScan)
 {
     if (path.empty()) {
         return;
@@ -504,8 +504,13 @@ void MainWindow::OpenFileFromCommandLine(std::wstring path)
         return;
     }
     if (readAhead == nullptr && IsScanFile(path)) {
-        // A scan opens as the upper jaw of a new study, with the import dialog's defaults.
-        ImportMeshFile(QString::fromStdWString(path), Studies::kLoadMaxillaSTL, Geometry::STLImportParameters());
+        // The scans open as the jaws of a new study, with the import dialog's defaults.
+        if (ImportMeshFile(QString::fromStdWString(path), Studies::kLoadMaxillaSTL, Geometry::STLImportParameters())
+            && IsScanFile(lowerScan)) {
+            ImportMeshFile(QString::fromStdWString(lowerScan), Studies::kLoadMandibleSTL,
+                           Geometry::STLImportParameters());
+            SetPerspectiveView(true, nullptr);
+        }
         return;
     }
     const QString failure = tr("Error during loading model file");

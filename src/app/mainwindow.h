@@ -168,7 +168,9 @@ public:
     // The patient card tab asks the save question first when true; cleared
     // when the study closes and when a new file starts.
     bool NeedsSaveBeforeCardLogout() const { return m_logoutFlag; }
-    void OpenFileFromCommandLine(std::wstring path);
+    // A scan opens as the upper jaw of a new study; a second scan (lowerScan)
+    // joins it as the lower jaw.
+    void OpenFileFromCommandLine(std::wstring path, const std::wstring& lowerScan = std::wstring());
     // Starts reading the study or model file named at start on the load worker
     // while the window is being shown; OpenFileFromCommandLine of the same path
     // then waits for it behind the progress dialog. A scan (".stl") is not read
@@ -712,6 +714,9 @@ public:
     QAction* CloseStudyAction = nullptr;
     QAction* ExportAction = nullptr;
     QAction* ExportVisibleObjectsSeperatelyAction = nullptr;
+    QAction* ImportMaxillaSTLFileAction = nullptr;
+    QAction* ImportMandibleSTLFileAction = nullptr;
+    QAction* ImportSTLFileAction = nullptr;
     QAction* LoadArticulatorFileAction = nullptr;
     QAction* PrintViewAction = nullptr;
     QAction* PrintViewWhiteAction = nullptr;

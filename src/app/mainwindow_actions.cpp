@@ -81,6 +81,12 @@ void MainWindow::CreateActions()
     ExportAction = NewAction(QT_TR_NOOP("Export"), nullptr, 9, SLOT(ExportActionTriggered()));
     ExportVisibleObjectsSeperatelyAction = NewAction(QT_TR_NOOP("Export visible objects seperately"), nullptr, -1,
                                                      SLOT(ExportVisibleObjectsSeperatelyTriggered()));
+    ImportMaxillaSTLFileAction = NewAction(QT_TR_NOOP("Import upper jaw scan"), "toolbar/open.png", 118,
+                                           SLOT(ImportMaxillaSTLFileActionTriggered()));
+    ImportMandibleSTLFileAction = NewAction(QT_TR_NOOP("Import lower jaw scan"), "toolbar/open.png", 119,
+                                            SLOT(ImportMandibleSTLFileActionTriggered()));
+    ImportSTLFileAction = NewAction(QT_TR_NOOP("Import object into the model"), "toolbar/open.png", 120,
+                                    SLOT(ImportSTLFileActionTriggered()));
     LoadArticulatorFileAction = NewAction(QT_TR_NOOP("Open articulator file"), "toolbar/open.png", -1,
                                           SLOT(LoadArticulatorFileActionTriggered()));
     PrintViewAction = NewAction(QT_TR_NOOP("Print view"), nullptr, 14, SLOT(PrintViewActionTriggered()));

@@ -172,11 +172,16 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
     if (auto* tonn = FirstAnalyse<Measurements::TonnAnalyse>(model)) {
         tonn->Calculate();
         const auto& t = *tonn;
-        text += Filled(tr("Tonn: %1 %, expected: %2 %"), {t.MeasuredIndex, t.ExpectedIndex});
-        text += Filled(tr("Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm"),
-                       {t.UpperIncisorsSum, t.ExpectedUpperSum, t.UpperIncisorsSum - t.ExpectedUpperSum});
-        text += Filled(tr("Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm"),
-                       {t.LowerIncisorsSum, t.ExpectedLowerSum, t.LowerIncisorsSum - t.ExpectedLowerSum});
+        // The analysis leaves its sums at 0 until all eight incisors are measured.
+        if (t.UpperIncisorsSum > 0.0f && t.LowerIncisorsSum > 0.0f) {
+            text += Filled(tr("Tonn: %1 %, expected: %2 %"), {t.MeasuredIndex, t.ExpectedIndex});
+            text += Filled(tr("Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm"),
+                           {t.UpperIncisorsSum, t.ExpectedUpperSum, t.UpperIncisorsSum - t.ExpectedUpperSum});
+            text += Filled(tr("Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm"),
+                           {t.LowerIncisorsSum, t.ExpectedLowerSum, t.LowerIncisorsSum - t.ExpectedLowerSum});
+        } else {
+            text += tr("Tonn: the widths of the eight incisors are not all measured") + QLatin1Char('\n');
+        }
     }
     if (auto* korkhaus = FirstAnalyse<Measurements::KorkhausAnalyse>(model)) {
         korkhaus->Calculate();
@@ -215,29 +220,45 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
     }
     if (auto* par = FirstAnalyse<Measurements::PARIndexAnalyse>(model)) {
         par->Calculate();
+        // A segment group counts once one of its contact points is measured; a
+        // component once it is scored (not -1).
+        const auto measured = [par](int32_t first, int32_t last) {
+            for (int32_t key = first; key <= last; ++key) {
+                if (par->IsToothMeasured(key))
+                    return true;
+            }
+            return false;
+        };
         const struct
         {
             const char* label;
             int32_t score;
+            bool measured;
         } rows[] = {
-            {QT_TR_NOOP("PARIndex upper right segment:"), par->UpperRightSum},
-            {QT_TR_NOOP("PARIndex upper anterior segment:"), par->UpperAnteriorSum},
-            {QT_TR_NOOP("PARIndex upper left segment:"), par->UpperLeftSum},
-            {QT_TR_NOOP("PARIndex lower right segment:"), par->LowerRightSum},
-            {QT_TR_NOOP("PARIndex lower anterior segment:"), par->LowerAnteriorSum},
-            {QT_TR_NOOP("PARIndex lower left segment:"), par->LowerLeftSum},
-            {QT_TR_NOOP("PARIndex right buccal occlusion:"), par->RightBuccalOcclusion},
-            {QT_TR_NOOP("PARIndex overjet:"), par->Overjet},
-            {QT_TR_NOOP("PARIndex overbite:"), par->Overbite},
-            {QT_TR_NOOP("PARIndex centerline:"), par->Centerline},
-            {QT_TR_NOOP("PARIndex left buccal occlusion:"), par->LeftBuccalOcclusion},
+            {QT_TR_NOOP("PARIndex upper right segment:"), par->UpperRightSum, measured(54, 56)},
+            {QT_TR_NOOP("PARIndex upper anterior segment:"), par->UpperAnteriorSum, measured(57, 61)},
+            {QT_TR_NOOP("PARIndex upper left segment:"), par->UpperLeftSum, measured(62, 64)},
+            {QT_TR_NOOP("PARIndex lower right segment:"), par->LowerRightSum, measured(73, 75)},
+            {QT_TR_NOOP("PARIndex lower anterior segment:"), par->LowerAnteriorSum, measured(68, 72)},
+            {QT_TR_NOOP("PARIndex lower left segment:"), par->LowerLeftSum, measured(65, 67)},
+            {QT_TR_NOOP("PARIndex right buccal occlusion:"), par->RightBuccalOcclusion, par->RightBuccalOcclusion >= 0},
+            {QT_TR_NOOP("PARIndex overjet:"), par->Overjet, par->Overjet >= 0},
+            {QT_TR_NOOP("PARIndex overbite:"), par->Overbite, par->Overbite >= 0},
+            {QT_TR_NOOP("PARIndex centerline:"), par->Centerline, par->Centerline >= 0},
+            {QT_TR_NOOP("PARIndex left buccal occlusion:"), par->LeftBuccalOcclusion, par->LeftBuccalOcclusion >= 0},
         };
         int32_t sum = 0;
+        bool any = false;
         for (const auto& row : rows) {
-            text += tr(row.label) + Utils::IntToReportText(row.score) + QLatin1Char('\n');
-            sum += row.score > 0 ? row.score : 0;
+            text += tr(row.label)
+                    + (row.measured ? Utils::IntToReportText(row.score) : QLatin1Char(' ') + tr("not measured"))
+                    + QLatin1Char('\n');
+            if (row.measured)
+                sum += row.score > 0 ? row.score : 0;
+            any = any || row.measured;
         }
-        text += tr("PARIndex sum:") + Utils::IntToReportText(sum) + QLatin1Char('\n');
+        text += tr("PARIndex sum:") + (any ? Utils::IntToReportText(sum) : QLatin1Char(' ') + tr("nothing measured"))
+                + QLatin1Char('\n');
     }
     text += QStringLiteral("\n\n");
     for (const Measurements::Measurement* measurement : model.measurements) {

@@ -289,9 +289,12 @@ void MainWindow::ImportSTLFileActionTriggeredStep3() { ImportCommandStep3(2); }
 
 void MainWindow::ImportCommandStep1(int command)
 {
-    const QString filter = command == 2 ? tr("Mesh files (*.stl *.obj *.ply *.wrl)") : tr("STL files (*.stl)");
-    m_importFiles[command] = QFileDialog::getOpenFileName(this, tr("Import STL file"),
-                                                          Settings::GetInstance()->GetOpenPath(), filter);
+    // Every importer reads its format by the file name's extension, the jaw scans as well.
+    static const char* const kTitles[3] = {QT_TR_NOOP("Import upper jaw scan"), QT_TR_NOOP("Import lower jaw scan"),
+                                           QT_TR_NOOP("Import object into the model")};
+    m_importFiles[command] = QFileDialog::getOpenFileName(this, tr(kTitles[command]),
+                                                          Settings::GetInstance()->GetOpenPath(),
+                                                          tr("Mesh files (*.stl *.obj *.ply *.wrl)"));
     ImportCommandStep2(command);
 }
 

@@ -160,6 +160,10 @@ void MainWindow::UpdateComponents()
 
     // File, print and model actions.
     Enable(LoadArticulatorFileAction, hasStudy);
+    // A jaw scan without a study starts one; an object goes into the current model.
+    Enable(ImportMaxillaSTLFileAction, !comparison);
+    Enable(ImportMandibleSTLFileAction, !comparison);
+    Enable(ImportSTLFileAction, studyAndModel && !comparison);
     Enable(CloseStudyAction, hasStudy);
     Enable(SaveStudyAction, hasStudy && hasModelData && !temporary);
     Enable(SaveStudyAsAction, hasStudy && !temporary);

@@ -87,6 +87,10 @@ void MainWindow::CreateMenus()
     FileMenu->addAction(LoadVREOFileAction);
     FileMenu->addAction(LoadVREOFileForComparisonAction);
     FileMenu->addSeparator();
+    FileMenu->addAction(ImportMaxillaSTLFileAction);
+    FileMenu->addAction(ImportMandibleSTLFileAction);
+    FileMenu->addAction(ImportSTLFileAction);
+    FileMenu->addSeparator();
     FileMenu->addAction(OpenDicomAction);
     FileMenu->addAction(OpenDicomFolderAction);
     FileMenu->addAction(OpenXRayVolumeAction);

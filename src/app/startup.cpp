@@ -162,12 +162,16 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
         ApplyNumberLocale(*settings);
         window.setLocale(QLocale());
         std::wstring startFile;
+        std::wstring lowerScan; // after an upper jaw's scan, the lower one's
         if (MainWindow::IsRunningFromCD()) {
             startFile = MainWindow::GetCDStudyPath();
         } else {
             const QStringList arguments = QCoreApplication::arguments();
             if (arguments.size() >= 2) {
                 startFile = arguments.at(1).toStdWString();
+            }
+            if (arguments.size() >= 3) {
+                lowerScan = arguments.at(2).toStdWString();
             }
         }
         // Read while the window is shown; opened (and waited for) below.
@@ -178,7 +182,7 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
             hooks->windowShown(window);
         }
         if (!startFile.empty()) {
-            window.OpenFileFromCommandLine(startFile);
+            window.OpenFileFromCommandLine(startFile, lowerScan);
         }
         Log("args");
         // Closed while the start file was opened, before the main loop ran:

@@ -900,9 +900,15 @@ void AnalisysTabWidget::UpdateBoltonPage()
                                     "The sum of the <b>lower jaw is too big</b> relative to the total "
                                     "width of the teeth on the upper jaw of"),
                   a->GetEntireMandibleDeviation());
-    m_boltonVerdict->setHtml(tr("Partial analysis:") + "<br/>" + partialUpper + "<br/><br/>" + partialLower
-                             + "<br/><br/>" + tr("Entire analysis:") + "<br/>" + entireUpper + "<br/><br/>"
-                             + entireLower);
+    // Without the widths of both jaws there are no sums to compare.
+    const QString unmeasured = tr("No verdict: the widths of the teeth from first molar to first molar of both "
+                                  "jaws are not all measured.");
+    const bool partial = a->GetPartialMaxillaSum() > 0.0f && a->GetPartialMandibleSum() > 0.0f;
+    const bool entire = a->GetEntireMaxillaSum() > 0.0f && a->GetEntireMandibleSum() > 0.0f;
+    m_boltonVerdict->setHtml(tr("Partial analysis:") + "<br/>"
+                             + (partial ? partialUpper + "<br/><br/>" + partialLower : unmeasured) + "<br/><br/>"
+                             + tr("Entire analysis:") + "<br/>"
+                             + (entire ? entireUpper + "<br/><br/>" + entireLower : unmeasured));
 }
 
 // ---- Russian ----

@@ -1,6 +1,7 @@
 #include "components/motiontabwidget.h"
 
 #include "applicationsettings/settings.h"
+#include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "brackets/toothname.h"
 #include "components/appliancetabtools.h"
@@ -426,8 +427,34 @@ void MotionTabWidget::ApplySelectedSetClickedSlot()
     if (i < 1 || model == nullptr || static_cast<size_t>(i - 1) >= m_libraryIds.size())
         return;
     m_applySetCombo->setCurrentIndex(0);
-    Geometry::ApplySelectedMotionSetToAllTeeth(*model, m_libraryIds[static_cast<size_t>(i - 1)], true, true, true,
-                                               nullptr);
+    const int id = m_libraryIds[static_cast<size_t>(i - 1)];
+    // A jaw takes the set when one of its first molars and that molar's canine
+    // are measured and the set has appliances for it; with neither jaw, the
+    // user is told why.
+    bool measured = false;
+    bool jaws[2] = {false, false}; // upper, lower
+    for (const int molar : {5, 13, 21, 29}) {
+        const Brackets::Bracket* tooth = model->GetBracketOfTooth(molar);
+        const Brackets::Bracket* canine = model->GetBracketOfTooth(molar - 3);
+        if (tooth == nullptr || canine == nullptr || !tooth->HasAllReferencePoints() || !canine->HasAllReferencePoints())
+            continue;
+        measured = true;
+        const int right = tooth->IsRightSideTooth() ? 1 : 0;
+        const int upper = tooth->IsLowerTooth() ? 0 : 1;
+        bool& offered = jaws[upper != 0 ? 0 : 1];
+        for (int length = kFirstLength; length <= kLastLength && !offered; ++length)
+            offered = ::GetAvalibleMotion(id, length, 0, right, upper);
+    }
+    if (!jaws[0] && !jaws[1]) {
+        SegmentationDialogs::Get().Message(
+            nullptr, QMessageBox::Warning, tr("Warning!"),
+            measured ? tr("The motion set is applied to no tooth: it has no appliances for the jaw of the measured "
+                          "first molars.")
+                     : tr("The motion set is applied to no tooth: no first molar has its own and its canine's "
+                          "measurements."));
+        return;
+    }
+    Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, jaws[0], jaws[1], true, nullptr);
 }
 
 void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double value, bool record)

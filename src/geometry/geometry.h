@@ -285,6 +285,8 @@ public:
     // Reads a mesh file (STL, OBJ, PLY or VRML, by its extension) as the
     // upper (mandible false) or lower jaw model of this document, centred when
     // the parameters ask for it; replaces the jaw model of that code. False, the model unchanged, when nothing was read.
+    // The scans of the two jaws share their scanner's frame: a jaw centred
+    // after the opposing one was moves by that one's shift, so the bite stays.
     bool ImportJawSTL(const std::wstring& fileName, const STLImportParameters& parameters,
                       Utils::Progress* progress, bool mandible);
 
@@ -2028,6 +2030,10 @@ public:
     int32_t nudgeSerial = 0;
 
 private:
+    // The shift that centred the last jaw scan read into this document (none
+    // when it was read as it is), to centre the opposing jaw's scan with it.
+    bool m_jawScanRead = false;
+    Math::Point m_jawScanShift;
     // ---- Interaction modes (geometry_interaction.cpp) ----
     enum class ModeNotice { kMeasurement, kPlane, kEntry };
     void ClearPickedPointLists();

@@ -177,15 +177,29 @@ bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParamet
         return false;
     }
     GeometryObject* object = imported[0];
+    const int32_t typeCode = mandible ? GeometryObjectTypes::MandibleFirstCode() : 0;
+    const int32_t opposingCode = mandible ? 0 : GeometryObjectTypes::MandibleFirstCode();
     if (settings.center != 0) {
-        object->ResetBoundBox();
-        const Math::Box box = object->GetBoundBox();
-        const Math::Point centre = (box.min + box.max) * 0.5f;
+        bool opposingRead = false;
+        for (const GeometryObject* other : objects) {
+            opposingRead = opposingRead || (other != nullptr && other->GetTypeCode() == opposingCode);
+        }
+        Math::Point centre;
+        if (opposingRead && m_jawScanRead) {
+            centre = m_jawScanShift;
+        } else {
+            object->ResetBoundBox();
+            const Math::Box box = object->GetBoundBox();
+            centre = (box.min + box.max) * 0.5f;
+        }
         for (uint32_t v = 0; v < object->vertexCount; ++v) {
             object->vertices[v].position = object->vertices[v].position - centre;
         }
+        object->ResetBoundBox();
+        m_jawScanShift = centre;
     }
-    const int32_t typeCode = mandible ? GeometryObjectTypes::MandibleFirstCode() : 0;
+    // A scan read as it is gives the opposing one no shift to follow.
+    m_jawScanRead = settings.center != 0;
     // The jaw model read before gives way to the new one.
     for (auto it = objects.begin(); it != objects.end(); ++it) {
         if (*it != nullptr && (*it)->GetTypeCode() == typeCode) {

@@ -17,6 +17,7 @@
 #include "components/groupbox.h"
 #include "components/measurementstabwidget.h"
 #include "components/motiontabwidget.h"
+#include "components/segmentationdialogs.h"
 #include "components/measurementedit.h"
 #include "components/toothedit.h"
 #include "geometry/geometry.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,15 +79,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("segmented.qzt"));
-        {
-            auto study = std::make_unique<Vreo::Studies::Study>(true);
-            study->AddGeometry(study->NewGeometry(true, false));
-            study->SelectGeometry(1);
-            const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*study->GetCurrentGeometry(), 20000);
-            ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
-            study->SetSaveFile(path.toStdWString(), nullptr, true);
-            ASSERT_TRUE(study->Save());
-        }
+        ASSERT_NO_FATAL_FAILURE(WriteSegmented(path));
+        Vreo::Components::SegmentationDialogs::Set(&dialogs);
         if (!window) {
             window = std::make_unique<Vreo::App::MainWindow>();
             window->resize(1280, 1000);
@@ -94,11 +89,27 @@ protected:
         }
         Open();
     }
+    // The segmented sample arches, the teeth named by their indexes left
+    // without their records (unmeasured).
+    static void WriteSegmented(const QString& file, const std::vector<int32_t>& unmeasured = {})
+    {
+        auto study = std::make_unique<Vreo::Studies::Study>(true);
+        study->AddGeometry(study->NewGeometry(true, false));
+        study->SelectGeometry(1);
+        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*study->GetCurrentGeometry(), 20000);
+        ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
+        for (const int32_t tooth : unmeasured)
+            study->GetCurrentGeometry()->brackets.erase(tooth);
+        study->SetSaveFile(file.toStdWString(), nullptr, true);
+        ASSERT_TRUE(study->Save());
+    }
+
     void TearDown() override
     {
         // The next test opens its study in the same window.
         ClickAction(window->TabBar, window->ShowTabObject3DAction);
         Vreo::History::HistoryManager::Instance().Clear();
+        Vreo::Components::SegmentationDialogs::Set(nullptr);
     }
     static void TearDownTestSuite()
     {
@@ -109,6 +120,7 @@ protected:
 
     void Open()
     {
+        window->SetStudy(nullptr);
         window->OpenFileFromCommandLine(path.toStdWString());
         ASSERT_NE(window->GetStudy(), nullptr);
         Settle();
@@ -161,8 +173,21 @@ protected:
         ASSERT_EQ(box->isChecked(), checked);
     }
 
+    // The messages the window gives, recorded instead of shown.
+    struct Dialogs : Vreo::Components::SegmentationDialogs
+    {
+        QStringList messages; // "title|text"
+        QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
+                                            QMessageBox::StandardButtons) override
+        {
+            messages << title + QLatin1Char('|') + text;
+            return QMessageBox::Ok;
+        }
+    };
+
     QTemporaryDir dir;
     QString path;
+    Dialogs dialogs;
     static inline std::unique_ptr<Vreo::App::MainWindow> window;
 };
 
@@ -413,6 +438,111 @@ TEST_F(MainWindowAppliancesTest, DistancesToTheEdgeAreKeptThroughSaveAndReopen)
     QTest::mouseClick(motion->GetToothPicture(5), Qt::LeftButton);
     Settle();
     EXPECT_DOUBLE_EQ(motion->GetDistanceBox()->value(), motionShown);
+}
+
+// The red of each first molar's appliance round its place on the tooth, per
+// molar over the shown views.
+std::map<int32_t, int> MotionRed(Vreo::App::MainWindow& window, const Geometry& model)
+{
+    Settle(600);
+    std::map<int32_t, int> red;
+    for (GLWidget* view : window.findChildren<GLWidget*>()) {
+        if (!view->isVisible())
+            continue;
+        const QImage image = Frame(*view);
+        for (const int32_t molar : {5, 13, 21, 29}) {
+            const Motion* m = model.GetMotionOfTooth(molar);
+            if (m != nullptr)
+                red[molar] += RedPixels(image, PixelBox(*view, model, {m->surfacePoint}).adjusted(-8, -8, 8, 8));
+        }
+    }
+    return red;
+}
+
+TEST_F(MainWindowAppliancesTest, ApplyMotionWithNoToothChosenFitsAndDrawsEveryFirstMolar)
+{
+    // The segmented arches, then the same with the lower jaw not yet measured
+    // (no records): that jaw is left alone, without a message.
+    std::vector<int32_t> lowerTeeth;
+    for (int32_t tooth = 16; tooth < 32; ++tooth)
+        lowerTeeth.push_back(tooth);
+    for (const std::vector<int32_t>& unmeasured : {std::vector<int32_t>{}, lowerTeeth}) {
+        SCOPED_TRACE(unmeasured.size());
+        if (!unmeasured.empty()) {
+            path = dir.filePath(QStringLiteral("upper-measured.qzt"));
+            ASSERT_NO_FATAL_FAILURE(WriteSegmented(path, unmeasured));
+            ASSERT_NO_FATAL_FAILURE(Open());
+        }
+        ClickAction(window->TabBar, window->ShowTabMotionAction);
+        auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
+        ASSERT_NE(motion, nullptr);
+        ASSERT_TRUE(motion->isVisible());
+        // The records of the file: no appliance fitted, none drawn.
+        const std::map<int32_t, int> bare = MotionRed(*window, Model());
+        for (const int32_t molar : {5, 13}) {
+            const Motion* m = Model().GetMotionOfTooth(molar);
+            ASSERT_NE(m, nullptr) << molar;
+            ASSERT_FALSE(m->IsFitted()) << molar;
+            ASSERT_EQ(bare.at(molar), 0) << molar;
+        }
+        dialogs.messages.clear();
+        ChooseWithKeys(motion->GetApplySetCombo(), QStringLiteral("Lindor"));
+        Unfold(motion->GetApplyButton());
+        ASSERT_TRUE(motion->GetApplyButton()->isEnabled());
+        QTest::mouseClick(motion->GetApplyButton(), Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(motion->GetApplySetCombo()->currentIndex(), 0);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+        // Lindor's appliances are for the upper jaw: both its first molars take one.
+        for (const int32_t molar : {5, 13}) {
+            const Motion* m = Model().GetMotionOfTooth(molar);
+            ASSERT_NE(m, nullptr) << molar;
+            EXPECT_TRUE(m->IsUsed() && m->IsFitted()) << "no appliance fitted on tooth index " << molar;
+        }
+        const std::map<int32_t, int> red = MotionRed(*window, Model());
+        for (const int32_t molar : {5, 13})
+            EXPECT_GT(red.at(molar), 20) << "no appliance drawn on tooth index " << molar;
+        if (GLWidget* front = FrontView(*window))
+            Shot(*front, "motion-all.png");
+    }
+}
+
+// Where the set can go onto no tooth, the tab says why and changes nothing.
+TEST_F(MainWindowAppliancesTest, ApplyMotionThatCanApplyNothingSaysWhy)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int32_t> unmeasured;
+        const char* message;
+    } cases[] = {
+        {"no canine measured", {2, 10, 18, 26},
+         "Warning!|The motion set is applied to no tooth: no first molar has its own and its canine's measurements."},
+        {"only the lower jaw measured", {2, 10},
+         "Warning!|The motion set is applied to no tooth: it has no appliances for the jaw of the measured first "
+         "molars."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".qzt"));
+        ASSERT_NO_FATAL_FAILURE(WriteSegmented(path, c.unmeasured));
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ClickAction(window->TabBar, window->ShowTabMotionAction);
+        auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
+        ASSERT_NE(motion, nullptr);
+        dialogs.messages.clear();
+        ChooseWithKeys(motion->GetApplySetCombo(), QStringLiteral("Lindor"));
+        Unfold(motion->GetApplyButton());
+        ASSERT_TRUE(motion->GetApplyButton()->isEnabled());
+        QTest::mouseClick(motion->GetApplyButton(), Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(motion->GetApplySetCombo()->currentIndex(), 0);
+        for (const int32_t molar : {5, 13, 21, 29}) {
+            const Motion* m = Model().GetMotionOfTooth(molar);
+            EXPECT_TRUE(m == nullptr || !m->IsFitted()) << molar;
+        }
+    }
 }
 
 TEST_F(MainWindowAppliancesTest, TheMeasurementsTabShowsTheBracketsWhileItsButtonIsOn)

@@ -18,6 +18,8 @@
 #include "studies/studysavefile.h"
 #include "utils/threadjob.h"
 #include "menuclicks.h"
+#include "math/geometryobjecttypes.h"
+#include "windowinput.h"
 #include "support/waits.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -45,13 +48,17 @@
 #include <deque>
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
 using Vreo::App::MainWindow;
 using Vreo::ApplicationSettings::Settings;
+using Vreo::Components::GLWidget;
+using Vreo::Math::Point;
 using Vreo::Studies::Study;
 
 namespace {
@@ -782,6 +789,143 @@ TEST_F(MainWindowFilesTest, AFailedOpenOrSaveNamesItsFileAndItsCause)
     EXPECT_FALSE(QFile::exists(readOnly + QStringLiteral("/case.qzt")));
     EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("full.qzt"))));
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+// The generator's two jaw scans, with the centres of the jaws as it made them.
+struct JawScans
+{
+    QString upper, lower;
+    Point upperCentre, lowerCentre;
+};
+
+JawScans WriteJawScans(const QString& folder)
+{
+    JawScans scans;
+    EXPECT_TRUE(Vreo::App::WriteSampleScan(folder.toStdWString(), 4000));
+    scans.upper = QDir(folder).filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]));
+    scans.lower = QDir(folder).filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[1]));
+    Vreo::Geometry::Geometry made(nullptr);
+    Vreo::App::AddSampleArches(made, 4000, 1, true);
+    scans.upperCentre = made.objects[0]->GetBoundBox().GetCenter();
+    scans.lowerCentre = made.objects[1]->GetBoundBox().GetCenter();
+    return scans;
+}
+
+// The jaw objects of the model: upper, lower (null when missing).
+std::pair<Vreo::Geometry::GeometryObject*, Vreo::Geometry::GeometryObject*> Jaws(Vreo::Geometry::Geometry& model)
+{
+    std::pair<Vreo::Geometry::GeometryObject*, Vreo::Geometry::GeometryObject*> jaws{nullptr, nullptr};
+    for (Vreo::Geometry::GeometryObject* object : model.objects) {
+        if (object != nullptr && object->GetTypeCode() == 0)
+            jaws.first = object;
+        else if (object != nullptr && object->GetTypeCode() == Vreo::Geometry::GeometryObjectTypes::MandibleFirstCode())
+            jaws.second = object;
+    }
+    return jaws;
+}
+
+// Both jaws in one model, centred together: the lower jaw where the scanner saw
+// it against the upper one.
+void ExpectBothJawsInTheirBite(Vreo::Geometry::Geometry& model, const JawScans& scans)
+{
+    auto [upper, lower] = Jaws(model);
+    ASSERT_NE(upper, nullptr);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(model.objects.size(), 2u);
+    upper->ResetBoundBox();
+    lower->ResetBoundBox();
+    const Point upperCentre = upper->GetBoundBox().GetCenter();
+    EXPECT_LT(upperCentre.Length(), 0.01f) << "the upper scan is not centred";
+    // The mesh readers turn a file's x round (the model's frame is mirrored).
+    Point made = scans.lowerCentre - scans.upperCentre;
+    made.x = -made.x;
+    const Point read = lower->GetBoundBox().GetCenter() - upperCentre;
+    EXPECT_LT((read - made).Length(), 0.01f) << "lower jaw moved against the upper one by "
+                                              << (read - made).Length() << " mm";
+}
+
+// Share of the pixels inside the object's projected box that are not the
+// view's background (its most common colour).
+double DrawnShare(GLWidget& view, const Vreo::Geometry::Geometry& model, const Vreo::Geometry::GeometryObject& object)
+{
+    const QImage image = WindowInput::Frame(view);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (const auto& [rgb, n] : counts) {
+        if (n > most) {
+            most = n;
+            background = rgb;
+        }
+    }
+    const Vreo::Math::Box box = object.GetBoundBox();
+    std::vector<Point> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.emplace_back(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z);
+    const QRect place = WindowInput::PixelBox(view, model, corners).adjusted(3, 3, -3, -3).intersected(image.rect());
+    if (place.isEmpty())
+        return 0.0;
+    int drawn = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x)
+            drawn += image.pixel(x, y) != background ? 1 : 0;
+    }
+    return double(drawn) / double(place.width() * place.height());
+}
+
+TEST_F(MainWindowFilesTest, TheFileMenuImportsBothJawScansIntoOneStudyInTheirBite)
+{
+    const JawScans scans = WriteJawScans(PathOf(QString()));
+    Answerer answerer;
+    QMenuBar* bar = window().menuBar();
+    const auto import = [&](QAction* action, const QString& file) {
+        answerer.Then(Answerer::Choose(file));
+        // The import options as they come: centred, not inverted, scale 1.
+        answerer.Then([](QWidget* widget) {
+            auto* options = qobject_cast<Vreo::Components::STLImportDialog*>(widget);
+            ASSERT_NE(options, nullptr);
+            QTest::mouseClick(options->GetOkButton(), Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(bar, window().FileMenu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, action));
+    };
+    ASSERT_TRUE(window().ImportMaxillaSTLFileAction->isEnabled());
+    ASSERT_FALSE(window().ImportSTLFileAction->isEnabled()) << "an object import without a model";
+    ASSERT_NO_FATAL_FAILURE(import(window().ImportMaxillaSTLFileAction, scans.upper));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return window().GetStudy() != nullptr; }, TestSupport::kWindowWaitMs))
+        << answerer.messages.join(QLatin1Char('\n')).toStdString();
+    Study* study = window().GetStudy();
+    Vreo::Geometry::Geometry* model = study->GetCurrentGeometry();
+    ASSERT_NE(model, nullptr);
+    EXPECT_NE(Jaws(*model).first, nullptr);
+    EXPECT_EQ(Jaws(*model).second, nullptr);
+    EXPECT_TRUE(window().ImportSTLFileAction->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(import(window().ImportMandibleSTLFileAction, scans.lower));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return Jaws(*model).second != nullptr; }, TestSupport::kWindowWaitMs))
+        << answerer.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window().GetStudy(), study) << "the lower jaw went into a study of its own";
+    EXPECT_EQ(study->GetGeometryCount(), 1u);
+    ExpectBothJawsInTheirBite(*model, scans);
+    // Both jaws drawn where they are, in the front view.
+    GLWidget* front = WindowInput::FrontView(window());
+    ASSERT_NE(front, nullptr);
+    WindowInput::Settle(600);
+    EXPECT_GT(DrawnShare(*front, *model, *Jaws(*model).first), 0.25) << "the upper jaw is not drawn";
+    EXPECT_GT(DrawnShare(*front, *model, *Jaws(*model).second), 0.25) << "the lower jaw is not drawn";
+    EXPECT_EQ(answerer.titles, (QStringList{QStringLiteral("Import upper jaw scan"), QStringLiteral("STL Import options"),
+                                            QStringLiteral("Import lower jaw scan"), QStringLiteral("STL Import options")}));
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+
+    // The program started on both files does the same, without a dialog.
+    window().SetStudy(nullptr);
+    window().OpenFileFromCommandLine(scans.upper.toStdWString(), scans.lower.toStdWString());
+    ASSERT_NE(window().GetStudy(), nullptr);
+    ASSERT_EQ(window().GetStudy()->GetGeometryCount(), 1u);
+    ExpectBothJawsInTheirBite(*window().GetStudy()->GetCurrentGeometry(), scans);
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
+#include "measurements/parindexanalyse.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 #include "utils/reporttext.h"
@@ -18,6 +19,8 @@
 #include "support/pdfwords.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <QAction>
 #include <QApplication>
@@ -456,10 +459,15 @@ TEST_F(MainWindowPrintingTest, TheMeasurementsReportListsOnlyCompleteMeasurement
     EXPECT_FALSE(all.contains(QStringLiteral("Tooth 21"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("Measurement Lu"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Bolton entire index: 0 %, expected: "))) << all.toStdString();
-    // An unscored component is "-" and adds nothing; the segment sums of a fresh model do.
-    for (const char* line : {"PARIndex overjet:-", "PARIndex centerline:-", "PARIndex upper right segment:15",
-                             "PARIndex upper anterior segment:25", "PARIndex sum:110"})
+    // A fresh model has no PAR data and no incisor widths: the lines say so
+    // rather than print scores and an index nobody measured.
+    for (const char* line : {"PARIndex overjet: not measured", "PARIndex centerline: not measured",
+                             "PARIndex upper right segment: not measured",
+                             "PARIndex upper anterior segment: not measured", "PARIndex sum: nothing measured",
+                             "Tonn: the widths of the eight incisors are not all measured"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line << "\n" << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Tonn: 0 %"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("PARIndex sum:110"))) << all.toStdString();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
     {
         // On the command's full-page printer every word prints whole and apart.
@@ -488,6 +496,42 @@ TEST_F(MainWindowPrintingTest, TheMeasurementsReportListsOnlyCompleteMeasurement
     EXPECT_TRUE(shown);
     EXPECT_EQ(docName, QStringLiteral("Model measurements"));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+}
+
+TEST_F(MainWindowPrintingTest, TheMeasurementsReportPrintsThePARAndTonnValuesThatWereMeasured)
+{
+    Vreo::Geometry::Geometry& model = OpenCubeStudy();
+    // The eight incisors: upper 8 + 7 + 8 + 7 = 30 mm, lower 5.5 + 6 + 5.5 + 6 = 23 mm.
+    for (const auto& [key, width] : std::map<int32_t, float>{
+             {0, 8.0f}, {1, 7.0f}, {8, 8.0f}, {9, 7.0f}, {16, 5.5f}, {17, 6.0f}, {24, 5.5f}, {25, 6.0f}})
+        SetLength(model, key, width);
+    // One contact of the upper right segment 0.5 mm apart (score 0), and the centre line scored 1.
+    SetLength(model, 54, 0.5f);
+    Vreo::Measurements::PARIndexAnalyse* par = nullptr;
+    for (Vreo::Measurements::Analyse* analyse : model.analyses) {
+        if (auto* found = dynamic_cast<Vreo::Measurements::PARIndexAnalyse*>(analyse))
+            par = found;
+    }
+    ASSERT_NE(par, nullptr);
+    par->SetCenterline(1);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_dir.filePath(QStringLiteral("measured.pdf"));
+    printer.setOutputFileName(pdf);
+    window().paintRequestedPrintMeasurements(&printer);
+    QStringList lines;
+    for (const QString& line : PdfText(pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        lines << line.trimmed();
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("Tonn Maxilla measured 30 mm"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Tonn Mandible measured 23 mm"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Tonn: 76.6667 %"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("not all measured"))) << all.toStdString();
+    // The measured group with its unmeasured contacts scored as the analysis scores them (5 each).
+    for (const char* line : {"PARIndex upper right segment:10", "PARIndex centerline:1",
+                             "PARIndex upper anterior segment: not measured", "PARIndex overjet: not measured",
+                             "PARIndex sum:11"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line << "\n" << all.toStdString();
 }
 
 

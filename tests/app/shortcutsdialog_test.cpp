@@ -143,6 +143,9 @@ TEST_F(ShortcutsDialogTest, ListShowsOnlyNamedOperationsOfTheFirstTwoMemberships
     EXPECT_EQ(names.first(), QStringLiteral("Open model file"));
     EXPECT_TRUE(names.contains(QStringLiteral("Last opened 4")));
     EXPECT_TRUE(names.contains(QStringLiteral("Print view")));
+    // The File menu's scan and object imports, each with its own entry.
+    for (const char* import : {"Import upper jaw scan", "Import lower jaw scan", "Import object into the model"})
+        EXPECT_EQ(names.count(QString::fromLatin1(import)), 1) << import;
     EXPECT_FALSE(names.contains(QStringLiteral("Save model file")));         // index 6 not listed
     EXPECT_FALSE(names.contains(QStringLiteral("Show volume")));             // membership 2
     EXPECT_FALSE(names.contains(QStringLiteral("Reference point measurement"))); // not listed

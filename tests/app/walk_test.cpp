@@ -1,6 +1,7 @@
 // The clinical chain walked through the real window as a user walks it, on
-// the sample study (semi-automatic segmentation) and on an open scan written
-// by the sample generator (contours picked round every crown): only mouse
+// the sample study (semi-automatic segmentation) and on an open scan of both
+// jaws written by the sample generator as two STL files and imported through
+// the File menu (contours picked round every crown): only mouse
 // and key events on the window's widgets and views; the method question and
 // the messages of the segmentation tab are answered through its dialog hook,
 // file dialogs by a timer that fills them in. Each step asserts on the model
@@ -39,6 +40,7 @@
 #include "components/rotatepicturewidget.h"
 #include "components/picturewidget.h"
 #include "components/segmentationdialogs.h"
+#include "components/stlimportdialog.h"
 #include "components/viewpicturewidget.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -229,7 +231,8 @@ struct Inputs
 {
     QTemporaryDir dir;
     QString sample;
-    QString scan; // the upper jaw's STL
+    QString scan;      // the upper jaw's STL
+    QString lowerScan; // the lower jaw's
     Vreo::Studies::Study scratch{false};
     Vreo::App::SampleArches sampleArches;
     Geometry scanModel{nullptr};
@@ -240,6 +243,7 @@ struct Inputs
         EXPECT_TRUE(Vreo::App::WriteSampleStudy(sample.toStdWString(), kSampleTriangles));
         EXPECT_TRUE(Vreo::App::WriteSampleScan(dir.path().toStdWString(), kScanTriangles));
         scan = QDir(dir.path()).filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]));
+        lowerScan = QDir(dir.path()).filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[1]));
         // The crowns as the generator made them, for the pixels of the picks.
         auto model = std::make_shared<Geometry>(&scratch);
         scratch.AddGeometry(model);
@@ -302,6 +306,30 @@ protected:
         window->OpenFileFromCommandLine(path.toStdWString());
         ASSERT_NE(window->GetStudy(), nullptr);
         // Xvfb has no window manager to give the window back its activation.
+        QApplication::setActiveWindow(window.get());
+        Settle();
+    }
+
+    // A scan imported through its File menu entry: the file dialog answered,
+    // the import options taken as they come.
+    void ImportScan(QAction* action, const QString& path)
+    {
+        AnswerFileDialog(path);
+        ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->FileMenu, action));
+        Vreo::Components::STLImportDialog* options = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this, &options]() {
+                for (auto* dialog : window->findChildren<Vreo::Components::STLImportDialog*>()) {
+                    if (dialog->isVisible())
+                        options = dialog;
+                }
+                return options != nullptr;
+            },
+            TestSupport::kWindowWaitMs))
+            << "no import options after " << action->text().toStdString();
+        QTest::mouseClick(options->GetOkButton(), Qt::LeftButton);
+        Settle();
+        ASSERT_NE(window->GetStudy(), nullptr) << dialogs.messages.join(' ').toStdString();
         QApplication::setActiveWindow(window.get());
         Settle();
     }
@@ -888,14 +916,16 @@ protected:
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
         ASSERT_NO_FATAL_FAILURE(Unfold(motion, QStringLiteral("Apply selected set")));
         const QImage bareMotion = Shot("4-motion-tab.png");
+        // The library applied with no tooth chosen goes onto every first molar.
+        ASSERT_NO_FATAL_FAILURE(Choose(motion->GetApplySetCombo(), QStringLiteral("Lindor"), Qt::MatchStartsWith));
+        ASSERT_NO_FATAL_FAILURE(Click(motion->GetApplyButton()));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
         // The first molar by its picture or its number, as the settings show the teeth.
         QWidget* picker = motion->GetToothPicture(molars.front());
         if (!picker->isVisible())
             picker = motion->GetToothField(molars.front());
         ASSERT_NO_FATAL_FAILURE(ClickField(picker));
         EXPECT_EQ(Model().GetSelectedMotionTooth(), molars.front());
-        ASSERT_NO_FATAL_FAILURE(Choose(motion->GetApplySetCombo(), QStringLiteral("Lindor"), Qt::MatchStartsWith));
-        ASSERT_NO_FATAL_FAILURE(Click(motion->GetApplyButton()));
         for (int molar : molars) {
             const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
             EXPECT_TRUE(m != nullptr && m->IsUsed()) << "no motion appliance on " << molar;
@@ -1853,13 +1883,27 @@ TEST_F(WalkTest, ThePicturesAndCT)
 TEST_F(WalkTest, TheOpenScan)
 {
     input = "scan";
-    // 1. Open; the segmentation tab; "Manual segmentation", picks round every crown.
-    ASSERT_NO_FATAL_FAILURE(Open(s_inputs->scan));
-    ASSERT_EQ(Jaws().size(), 1u);
+    // 1. The two jaws' scans imported through the File menu into one new
+    // study; the segmentation tab; "Manual segmentation", picks round every
+    // crown of the upper jaw.
+    EXPECT_FALSE(window->ImportSTLFileAction->isEnabled()) << "an object import without a model";
+    ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMaxillaSTLFileAction, s_inputs->scan));
+    Vreo::Studies::Study* const study = window->GetStudy();
+    ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMandibleSTLFileAction, s_inputs->lowerScan));
+    ASSERT_EQ(window->GetStudy(), study) << "the lower jaw's scan went into a study of its own";
+    ASSERT_EQ(study->GetGeometryCount(), 1u);
+    ASSERT_EQ(Jaws().size(), 2u);
+    GeometryObject* const scans[2] = {Jaws()[0], Jaws()[1]};
+    ASSERT_TRUE(GeometryObjectTypes::IsMaxillaModel(scans[0]->GetTypeCode()));
+    ASSERT_TRUE(GeometryObjectTypes::IsMandibleModel(scans[1]->GetTypeCode()));
+    const int32_t scanCodes[2] = {scans[0]->GetTypeCode(), scans[1]->GetTypeCode()};
     bool manifold = false;
-    const auto scanBorder = BorderPoints(*Jaws().front(), manifold);
-    ASSERT_TRUE(manifold);
-    ASSERT_FALSE(scanBorder.empty());
+    std::set<std::tuple<int, int, int>> scanBorders[2];
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        scanBorders[jaw] = BorderPoints(*scans[jaw], manifold);
+        ASSERT_TRUE(manifold) << jaw;
+        ASSERT_FALSE(scanBorders[jaw].empty()) << jaw;
+    }
     dialogs.method = QStringLiteral("Manual segmentation");
     Vreo::Components::ContourTabWidget* tab = SegmentationTab();
     ASSERT_NE(tab, nullptr);
@@ -1888,78 +1932,100 @@ TEST_F(WalkTest, TheOpenScan)
         Drag(*view, middle - QPoint(0, 90), middle + QPoint(0, 90));
     };
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
-    // The import centred the scan: the generator's points move with it.
-    ASSERT_EQ(Jaws().size(), 1u);
+    // The import centred the upper scan, and the lower one by the same shift:
+    // the generator's points move with them, the bite stays as scanned.
+    ASSERT_EQ(Jaws().size(), 2u);
     const Vreo::Math::Box made = s_inputs->scanModel.objects[0]->GetBoundBox();
     const Vreo::Math::Box read = Jaws().front()->GetBoundBox();
     const Point shift = (read.min + read.max) * 0.5f - (made.min + made.max) * 0.5f;
     EXPECT_LT(((read.max - read.min) - (made.max - made.min)).Length(), 1e-3f);
+    {
+        // The mesh readers turn a file's x round.
+        const Vreo::Math::Box madeLower = s_inputs->scanModel.objects[1]->GetBoundBox();
+        const Vreo::Math::Box readLower = Jaws().back()->GetBoundBox();
+        Point scanned = (madeLower.min + madeLower.max) * 0.5f - (made.min + made.max) * 0.5f;
+        scanned.x = -scanned.x;
+        const Point bite = (readLower.min + readLower.max) * 0.5f - (read.min + read.max) * 0.5f;
+        EXPECT_LT((bite - scanned).Length(), 1e-3f) << "the lower jaw's scan moved against the upper one";
+    }
     // Picked a third of the way from the crease to the tip: by the contacts
     // the neighbours' crease points lie within the pick tolerance of each
     // other, and a press on a shown point grabs it.
-    const auto aimAt = [this, shift](const Vreo::App::SampleTooth& tooth, const GeometryObjectPoint& pick) {
+    const auto aimAt = [shift](const Vreo::App::SampleTooth& tooth, const GeometryObjectPoint& pick, int32_t code) {
         GeometryObjectPoint on = pick;
         on.point = pick.point + (tooth.tip - pick.point) * 0.35f + shift;
-        on.objectType = Jaws().front()->GetTypeCode();
+        on.objectType = code;
         return on;
     };
-    const Vreo::App::SampleTooth* previous = nullptr;
-    for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
-        SCOPED_TRACE(tooth.toothIndex);
-        ASSERT_LT(size_t(tooth.toothIndex), tab->ToothEdits.size());
-        Vreo::Components::MeasurementEdit* field = tab->ToothEdits[size_t(tooth.toothIndex)];
-        ASSERT_NE(field, nullptr);
-        ASSERT_TRUE(field->isVisible());
-        QApplication::setActiveWindow(window.get());
-        QTest::mouseClick(field, Qt::LeftButton);
-        Settle();
-        ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
-        if (previous != nullptr) {
-            // A click on the shown first point of the crown before, without a
-            // drag, neither moves it nor takes the picks to that crown.
-            const Vreo::Contours::ToothContour* before = Model().GetContourOfTooth(previous->toothIndex);
-            ASSERT_NE(before, nullptr);
-            const std::vector<GeometryObjectPoint> points = before->points;
-            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(*view, points.front()));
+    const Vreo::App::SampleJaw* const sampleJaws[2] = {&s_inputs->scanArches.upper, &s_inputs->scanArches.lower};
+    const auto pickRound = [&](int jaw) {
+        const Vreo::App::SampleTooth* previous = nullptr;
+        for (const Vreo::App::SampleTooth& tooth : sampleJaws[jaw]->teeth) {
+            SCOPED_TRACE(tooth.toothIndex);
+            ASSERT_LT(size_t(tooth.toothIndex), tab->ToothEdits.size());
+            Vreo::Components::MeasurementEdit* field = tab->ToothEdits[size_t(tooth.toothIndex)];
+            ASSERT_NE(field, nullptr);
+            ASSERT_TRUE(field->isVisible());
+            QApplication::setActiveWindow(window.get());
+            QTest::mouseClick(field, Qt::LeftButton);
             Settle();
-            EXPECT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
-            ASSERT_EQ(before->points.size(), points.size());
-            EXPECT_EQ(before->points.front().point, points.front().point);
+            ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
+            if (previous != nullptr) {
+                // A click on the shown first point of the crown before, without a
+                // drag, neither moves it nor takes the picks to that crown.
+                const Vreo::Contours::ToothContour* before = Model().GetContourOfTooth(previous->toothIndex);
+                ASSERT_NE(before, nullptr);
+                const std::vector<GeometryObjectPoint> points = before->points;
+                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(*view, points.front()));
+                Settle();
+                EXPECT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
+                ASSERT_EQ(before->points.size(), points.size());
+                EXPECT_EQ(before->points.front().point, points.front().point);
+            }
+            previous = &tooth;
+            for (const GeometryObjectPoint& pick : tooth.picks) {
+                const QPoint pixel = PixelOf(*view, aimAt(tooth, pick, scanCodes[jaw]));
+                ASSERT_TRUE(view->rect().contains(pixel));
+                const Vreo::Contours::ToothContour* before = Model().GetContourOfTooth(tooth.toothIndex);
+                const size_t count = before != nullptr ? before->points.size() : 0;
+                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
+                Settle();
+                const Vreo::Contours::ToothContour* after = Model().GetContourOfTooth(tooth.toothIndex);
+                EXPECT_EQ(after != nullptr ? after->points.size() : 0, count + 1)
+                    << "pick " << (&pick - tooth.picks.data()) << " at " << pixel.x() << "," << pixel.y()
+                    << " not taken";
+            }
+            const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
+            if (contour == nullptr)
+                Shot(jaw == 0 ? "1-picks-refused.png" : "1-lower-picks-refused.png");
+            ASSERT_NE(contour, nullptr) << "no contour after the picks";
+            EXPECT_EQ(contour->points.size(), tooth.picks.size());
         }
-        previous = &tooth;
-        for (const GeometryObjectPoint& pick : tooth.picks) {
-            const QPoint pixel = PixelOf(*view, aimAt(tooth, pick));
-            ASSERT_TRUE(view->rect().contains(pixel));
-            const Vreo::Contours::ToothContour* before = Model().GetContourOfTooth(tooth.toothIndex);
-            const size_t count = before != nullptr ? before->points.size() : 0;
-            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
-            Settle();
-            const Vreo::Contours::ToothContour* after = Model().GetContourOfTooth(tooth.toothIndex);
-            EXPECT_EQ(after != nullptr ? after->points.size() : 0, count + 1)
-                << "pick " << (&pick - tooth.picks.data()) << " at " << pixel.x() << "," << pixel.y() << " not taken";
-        }
-        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
-        if (contour == nullptr)
-            Shot("1-picks-refused.png");
-        ASSERT_NE(contour, nullptr) << "no contour after the picks";
-        EXPECT_EQ(contour->points.size(), tooth.picks.size());
-    }
+    };
+    ASSERT_NO_FATAL_FAILURE(pickRound(0));
     const QImage picked = Shot("1-picks.png");
-    // The lower teeth's page has nothing to pick; its Next closes the contours.
+    // The lower teeth's page: its Next closes the contours.
     ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << dialogs.messages.join(' ').toStdString();
+    EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 2: Select points on lower teeth"));
     ASSERT_NO_FATAL_FAILURE(Next());
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
-    for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
+    for (const Vreo::App::SampleTooth& tooth : sampleJaws[0]->teeth) {
         const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
         EXPECT_TRUE(contour != nullptr && contour->created) << "no closed contour on " << tooth.toothIndex;
     }
     // Each contour drawn: in the view of the picks, the view changed by every crown's first pick.
+    const auto expectContoursDrawn = [&](int jaw, const QImage& before, const char* name) {
+        const QImage contoured = Shot(name);
+        for (const Vreo::App::SampleTooth& tooth : sampleJaws[jaw]->teeth) {
+            EXPECT_GT(Changed(before, contoured, *view,
+                              Around(PixelOf(*view, aimAt(tooth, tooth.picks.front(), scanCodes[jaw])), 10)),
+                      0)
+                << "no contour drawn round " << tooth.toothIndex;
+        }
+    };
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
-    const QImage contoured = Shot("1-contours.png");
-    for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
-        EXPECT_GT(Changed(picked, contoured, *view, Around(PixelOf(*view, aimAt(tooth, tooth.picks.front())), 10)), 0)
-            << "no contour drawn round " << tooth.toothIndex;
-    }
+    expectContoursDrawn(0, picked, "1-contours.png");
     // Check contours, then the segmentation and the cones, then Finish.
     while (Model().GetCurrentSegmentationStep() < 7) {
         const int step = Model().GetCurrentSegmentationStep();
@@ -1969,31 +2035,51 @@ TEST_F(WalkTest, TheOpenScan)
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
     EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
     ExpectSegmented(14);
-    // The jaw object in place of the scan: closed where the clipping cut, its
-    // scan border left open.
+    // The jaw objects in place of the scans; the upper one closed where the
+    // clipping cut, its scan border left open.
     EXPECT_TRUE(Jaws().empty());
-    const GeometryObject* jaw = Model().GetGeometryObjectOfType(0x700);
-    ASSERT_NE(jaw, nullptr);
-    const auto after = BorderPoints(*jaw, manifold);
-    EXPECT_TRUE(manifold);
-    EXPECT_EQ(after, scanBorder) << "the jaw's border is not the scan's own";
+    {
+        const GeometryObject* segmented = Model().GetGeometryObjectOfType(0x700);
+        ASSERT_NE(segmented, nullptr);
+        const auto after = BorderPoints(*segmented, manifold);
+        EXPECT_TRUE(manifold);
+        EXPECT_EQ(after, scanBorders[0]) << "the jaw's border is not the scan's own";
+    }
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
     Time("1 segmentation");
 
+    // 2. A fresh Bolton page has no widths and gives no verdict.
+    auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
+    ASSERT_NE(analysis, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, analysis));
+    ASSERT_NO_FATAL_FAILURE(Choose(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
+    {
+        const QString verdict = analysis->GetBoltonVerdict()->toPlainText();
+        EXPECT_FALSE(verdict.contains(QStringLiteral("too big")) || verdict.contains(QStringLiteral("too small")))
+            << verdict.toStdString();
+        EXPECT_EQ(verdict.count(QStringLiteral("No verdict")), 2) << verdict.toStdString();
+    }
     std::vector<const Vreo::App::SampleTooth*> front;
     std::vector<const Vreo::App::SampleTooth*> all;
-    for (const Vreo::App::SampleTooth& tooth : s_inputs->scanArches.upper.teeth) {
+    for (const Vreo::App::SampleTooth& tooth : sampleJaws[0]->teeth) {
         all.push_back(&tooth);
         if (tooth.toothIndex == 0 || tooth.toothIndex == 8)
             front.push_back(&tooth);
     }
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, shift));
     Time("2 measurements");
-    // The upper jaw's crowns straight on: its occlusal view.
+    // The upper jaw's crowns straight on: its occlusal view; then the lower's.
     const auto occlusal = [this, view]() { ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction)); };
     EXPECT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
     Time("4 landmarks");
+    // Every upper width taken, none of the lower jaw: still no verdict.
+    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, analysis));
+    ASSERT_NO_FATAL_FAILURE(Choose(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
+    {
+        const QString verdict = analysis->GetBoltonVerdict()->toPlainText();
+        EXPECT_EQ(verdict.count(QStringLiteral("No verdict")), 2) << verdict.toStdString();
+    }
     // The buccal faces, where the brackets go: the front view.
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));

@@ -130,8 +130,9 @@ TEST_F(SettingsDefaults, ListSizesAndIndexSets)
     EXPECT_EQ(s.ArchPartners.size(), 73u);
     EXPECT_EQ(Keys(s.PivotMeasurements), Without(Range(0, 30), {7, 15, 23}));
     EXPECT_EQ(s.PivotMeasurements.size(), 28u);
-    EXPECT_EQ(s.Shortcuts.size(), 96u);
-    EXPECT_EQ(Keys(s.Shortcuts), Without(Range(0, 117), {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65,
+    // 118 to 120: the File menu's imports of the upper and lower jaw scans and of an object.
+    EXPECT_EQ(s.Shortcuts.size(), 99u);
+    EXPECT_EQ(Keys(s.Shortcuts), Without(Range(0, 120), {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65,
                                                           66, 67, 68, 85, 86, 113, 114}));
     EXPECT_EQ(Keys(s.Teeth), (std::set<int>{11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27,
                                             31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44, 45, 46, 47}));
@@ -209,7 +210,8 @@ TEST_F(SettingsDefaults, ShortcutTable)
         }
     }
     EXPECT_EQ(withText, 51);
-    EXPECT_EQ(emptyByMembership, (std::map<int, int>{{0, 27}, {1, 8}, {2, 10}}));
+    // 118 to 120, the File menu's imports, start without a key.
+    EXPECT_EQ(emptyByMembership, (std::map<int, int>{{0, 30}, {1, 8}, {2, 10}}));
 }
 
 TEST_F(SettingsDefaults, ColorTableForSkins0And1And5)

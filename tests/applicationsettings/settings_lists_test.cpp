@@ -292,8 +292,8 @@ TEST_F(SettingsLists, ShortcutsOfMembership2AreNotWritten)
         EXPECT_NE(e.attribute("Membership"), "2");
         indexes << e.attribute("Index");
     }
-    // 96 entries less the 14 of membership 2 (10, 11, 34, 35 and ten without text).
-    EXPECT_EQ(indexes.size(), 82);
+    // 99 entries less the 14 of membership 2 (10, 11, 34, 35 and ten without text).
+    EXPECT_EQ(indexes.size(), 85);
     for (const char* absent : {"10", "11", "26", "34", "35", "51", "87", "108"}) {
         EXPECT_FALSE(indexes.contains(absent)) << absent;
     }
@@ -327,7 +327,7 @@ TEST_F(SettingsLists, ShortcutsAreReadOnlyForKnownActions)
     EXPECT_EQ(s->GetShortcut(13), "Alt+X");
     EXPECT_EQ(s->GetShortcut(6), "");
     EXPECT_EQ(s->Shortcuts.at(6).Membership, 0);
-    EXPECT_EQ(s->Shortcuts.size(), 96u);
+    EXPECT_EQ(s->Shortcuts.size(), 99u);
 }
 
 TEST_F(SettingsLists, Teeth)

@@ -289,8 +289,20 @@ TEST_F(AnalysisTabTest, TheBoltonPageShowsItsValuesAndVerdicts)
     const std::vector<QString> empty = PageTexts(tab.GetBoltonPage());
     ASSERT_EQ(18u, empty.size());
     EXPECT_EQ(std::vector<QString>(18, "0.0"), empty);
+    // No widths, no sums to compare: no verdict, under both headings.
     const QString invalid = tab.GetBoltonVerdict()->toPlainText();
-    EXPECT_EQ(4, invalid.count("too big")) << "every verdict says too big with 0.0 while invalid";
+    EXPECT_EQ(0, invalid.count("too big")) << invalid.toStdString();
+    EXPECT_EQ(0, invalid.count("too small")) << invalid.toStdString();
+    const QString none = QStringLiteral("No verdict: the widths of the teeth from first molar to first molar of both "
+                                        "jaws are not all measured.");
+    EXPECT_EQ(invalid, QStringLiteral("Partial analysis:\n") + none + QStringLiteral("\n\nEntire analysis:\n") + none);
+    // One width short of the 24 still gives none.
+    for (const auto& w : widths) {
+        if (w.first != 29)
+            SetLength(w.first, w.second);
+    }
+    tab.Update(&study, false);
+    EXPECT_EQ(tab.GetBoltonVerdict()->toPlainText().count(none), 2);
     for (const auto& w : widths)
         SetLength(w.first, w.second);
     tab.Update(&study, false);

@@ -12277,4 +12277,61 @@ Then clip teeth.</source>
         <translation>Сообщение системы: %1</translation>
     </message>
 </context>
+<context>
+    <name>Vreo::App::MainWindow</name>
+    <message>
+        <location filename="../mainwindow_actions.cpp" line="+84"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="+293"/>
+        <source>Import upper jaw scan</source>
+        <translation>Импорт скана верхней челюсти</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_actions.cpp" line="+86"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="+293"/>
+        <source>Import lower jaw scan</source>
+        <translation>Импорт скана нижней челюсти</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_actions.cpp" line="+88"/>
+        <location filename="../mainwindow_modelfiles.cpp" line="+294"/>
+        <source>Import object into the model</source>
+        <translation>Импорт объекта в модель</translation>
+    </message>
+    <message>
+        <location filename="../mainwindow_measurementsreport.cpp" line="+183"/>
+        <source>Tonn: the widths of the eight incisors are not all measured</source>
+        <translation>Тонн: ширины восьми резцов измерены не все</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>not measured</source>
+        <translation>не измерено</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>nothing measured</source>
+        <translation>ничего не измерено</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::AnalisysTabWidget</name>
+    <message>
+        <location filename="../../components/analisystabwidget_pages.cpp" line="+829"/>
+        <source>No verdict: the widths of the teeth from first molar to first molar of both jaws are not all measured.</source>
+        <translation>Нет заключения: ширины зубов от первого моляра до первого моляра обеих челюстей измерены не все.</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::Components::MotionTabWidget</name>
+    <message>
+        <location filename="../../components/motiontabwidget.cpp" line="+449"/>
+        <source>The motion set is applied to no tooth: it has no appliances for the jaw of the measured first molars.</source>
+        <translation>Набор моушенов не применён ни к одному зубу: в нём нет аппаратов для челюсти измеренных первых моляров.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The motion set is applied to no tooth: no first molar has its own and its canine&apos;s measurements.</source>
+        <translation>Набор моушенов не применён ни к одному зубу: ни у одного первого моляра нет его измерений и измерений клыка.</translation>
+    </message>
+</context>
 </TS>
