@@ -59,7 +59,7 @@ const QString& StlPath()
         const QString p = Folder().filePath("scan.stl");
         const MeshFixtures::Mesh& m = Scan();
         Vreo::Geometry::MeshKernels::WriteBinaryStl(p.toStdWString(), m.vertices.data(), m.VertexCount(),
-                                                    m.faces.data(), m.FaceCount(), nullptr, "bench");
+                                                    m.faces.data(), m.FaceCount(), nullptr, "bench", false);
         return p;
     }();
     return path;

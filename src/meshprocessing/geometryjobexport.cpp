@@ -95,7 +95,7 @@ void GeometryJobExport::DoThreadJob()
     }
     succeeded = MeshKernels::WriteBinaryStl(m_fileName, vertices.data(), static_cast<uint32_t>(vertices.size()),
                                             faces.data(), static_cast<uint32_t>(faces.size()), progress,
-                                            "GeometryJobExport::ExportToSTL");
+                                            "GeometryJobExport::ExportToSTL", false);
 }
 
 } // namespace Geometry

@@ -9,7 +9,7 @@ namespace Geometry {
 bool Renderable::ExportToSTL(Utils::Progress* progress)
 {
     return MeshKernels::WriteBinaryStl(stlFileName, vertices.get(), vertexCount, faces.get(), faceCount, progress,
-                                       "Renderable::ExportToSTL");
+                                       "Renderable::ExportToSTL", true);
 }
 
 } // namespace Geometry

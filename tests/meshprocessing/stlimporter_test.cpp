@@ -206,3 +206,31 @@ TEST(STLImporter, ProgressEndsAtItsMaximum)
 }
 
 } // namespace
+
+// An object written as STL reads back as it was: the writer's mirror of x is
+// the one the reader undoes (a scan saved and opened again is not mirrored).
+TEST(STLImporter, AnObjectSavedAsStlReadsBackUnmirrored)
+{
+    ImportFixture files;
+    GeometryObject written(nullptr, false);
+    ASSERT_TRUE(written.CreateVertices(4));
+    ASSERT_TRUE(written.CreateFaces(4));
+    const Point corners[4] = {Point(1, 2, 3), Point(7, 2, 3), Point(1, 9, 3), Point(1, 2, 8)};
+    for (uint32_t v = 0; v < 4; ++v)
+        written.vertices[v].position = corners[v];
+    const uint32_t faces[4][3] = {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
+    for (uint32_t f = 0; f < 4; ++f) {
+        for (int c = 0; c < 3; ++c)
+            written.faces[f].vertices[c] = faces[f][c];
+    }
+    written.CalculateNormals();
+    ASSERT_TRUE(written.SaveAsSTL(files.Path("tetra.stl").toStdWString()));
+    ImportResult read = files.ImportFile("tetra.stl");
+    ASSERT_EQ(read.Count(), 1u);
+    GeometryObject& object = read.Object();
+    ASSERT_EQ(object.faceCount, 4u);
+    for (uint32_t f = 0; f < 4; ++f) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(Corner(object, f, c), corners[faces[f][c]]) << f << " " << c;
+    }
+}

@@ -157,8 +157,11 @@ void ExpectFileHoldsMesh(const QString& path, const Mesh& mesh)
     for (uint32_t f = 0; f < mesh.faceCount; ++f) {
         SCOPED_TRACE(f);
         ExpectSamePoint(stl.triangles[f].normal, mesh.faces[f].normal);
-        for (int c = 0; c < 3; ++c)
-            ExpectSamePoint(stl.triangles[f].corners[c], mesh.vertices[mesh.faces[f].vertices[c]].position);
+        // The file holds x negated, the mirror the mesh readers undo.
+        for (int c = 0; c < 3; ++c) {
+            const Point& p = mesh.vertices[mesh.faces[f].vertices[c]].position;
+            ExpectSamePoint(stl.triangles[f].corners[c], Point(-p.x, p.y, p.z));
+        }
         EXPECT_EQ(stl.attributes[f], 0);
     }
 }

@@ -40,7 +40,7 @@ bool WriteFloats(QSaveFile& file, float a, float b, float c)
 } // namespace
 
 bool WriteBinaryStl(const std::wstring& path, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
-                    uint32_t faceCount, Utils::Progress* progress, const char* logContext)
+                    uint32_t faceCount, Utils::Progress* progress, const char* logContext, bool negateX)
 {
     const QString target = QString::fromStdWString(path);
     const QByteArray targetUtf8 = target.toUtf8();
@@ -91,7 +91,7 @@ bool WriteBinaryStl(const std::wstring& path, const MeshVertex* vertices, uint32
         } else {
             for (int corner = 0; corner < 3 && failed == 0; ++corner) {
                 const Math::Point& p = vertices[face.vertices[corner]].position;
-                if (!WriteFloats(file, p.x, p.y, p.z))
+                if (!WriteFloats(file, negateX ? -p.x : p.x, p.y, p.z))
                     failed = 2 + corner;
             }
             if (failed == 0 && !WriteBytes(file, kAttribute, 2))

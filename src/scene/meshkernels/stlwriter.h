@@ -31,8 +31,10 @@ constexpr uint64_t BinaryStlSize(uint32_t facets)
 // with a vertex index at or beyond vertexCount are refused before anything is
 // written. Progress (may be null): range 0..faceCount/1000, value i/1000 after
 // every facet i that is a multiple of 1000, and the maximum when it ends.
+// negateX: the vertices' x is written negated, the mirror that the mesh
+// readers undo, so that a written object reads back as it was.
 bool WriteBinaryStl(const std::wstring& path, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
-                    uint32_t faceCount, Utils::Progress* progress, const char* logContext);
+                    uint32_t faceCount, Utils::Progress* progress, const char* logContext, bool negateX);
 
 } // namespace MeshKernels
 } // namespace Geometry
