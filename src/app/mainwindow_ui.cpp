@@ -380,6 +380,9 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     if (tab == nullptr) {
         return;
     }
+    // Each tab told of the switch asks the views for repaints of its own; they
+    // become the one repaint at the end.
+    HoldViewRepaints();
     for (Components::TabVisibility* other : m_tabList) {
         if (other != nullptr && other != tab) {
             other->visibilityChangedSlot(false);
@@ -391,6 +394,7 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     SetupStepAction->setEnabled(enableSetupStep);
     // The cephalometry and segmentation modes follow the shown tab.
     UpdateComponents();
+    ReleaseViewRepaints();
 }
 
 void MainWindow::ShowTabObject3DActionTriggered() { ShowTab(m_objects3DTab, tr("Objects 3D"), false); }
