@@ -1,0 +1,184 @@
+// A click on a side tab button shows the tab with one repaint of each shown
+// view: the repaints the tabs ask for while they are switched are not made one
+// by one, and the one that is made shows the tab's own view state.
+
+#include "app/mainwindow.h"
+#include "app/samplestudy.h"
+#include "app/shellwidgets.h"
+#include "components/segmentationdialogs.h"
+#include "sharedmainwindowtest.h"
+#include "studies/study.h"
+#include "support/waits.h"
+#include "views/baseviewwidget.h"
+#include "views/glwidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <vector>
+
+using Vreo::App::MainWindow;
+using Vreo::Components::GLWidget;
+
+namespace {
+
+// The views repaint on their own window only on a real window system.
+const bool kXcb = []() {
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}();
+
+// The paint events each watched view receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(const std::vector<GLWidget*>& views)
+    {
+        for (GLWidget* view : views) {
+            counts[view] = 0;
+            view->installEventFilter(this);
+        }
+    }
+    ~PaintCounter() override
+    {
+        for (const auto& entry : counts)
+            entry.first->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto it = counts.find(static_cast<GLWidget*>(watched));
+            if (it != counts.end())
+                ++it->second;
+        }
+        return false;
+    }
+
+    std::map<GLWidget*, int> counts;
+};
+
+// The tabs' warnings and offers are answered at once.
+class QuietDialogs : public Vreo::Components::SegmentationDialogs
+{
+public:
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                        QMessageBox::StandardButtons) override
+    {
+        return QMessageBox::Ok;
+    }
+    int Exec(QDialog*) override { return QDialog::Rejected; }
+};
+
+class MainWindowTabSwitchTest : public SharedMainWindowTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SharedMainWindowTest::SetUpTestSuite();
+        s_window->resize(1280, 960);
+        s_dir = new QTemporaryDir();
+        s_path = s_dir->filePath(QStringLiteral("sample.qzt"));
+        ASSERT_TRUE(Vreo::App::WriteSampleStudy(s_path.toStdWString(), 2000));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+        SharedMainWindowTest::TearDownTestSuite();
+    }
+
+    void SetUp() override
+    {
+        Vreo::Components::SegmentationDialogs::Set(&m_dialogs);
+        window().OpenFileFromCommandLine(s_path.toStdWString());
+        ASSERT_NE(window().GetStudy(), nullptr);
+        QApplication::setActiveWindow(s_window);
+        window().SixViewAction->trigger();
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        window().SetStudy(nullptr);
+        Vreo::Components::SegmentationDialogs::Set(nullptr);
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    static void ClickTab(QAction* action)
+    {
+        QWidget* button = window().TabBar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled()) << action->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        Settle();
+    }
+
+    static std::vector<GLWidget*> ShownViews()
+    {
+        std::vector<GLWidget*> views;
+        for (GLWidget* view : window().GetSixViewWidget()->GetViews())
+            if (view->isVisible())
+                views.push_back(view);
+        return views;
+    }
+
+    static inline QTemporaryDir* s_dir = nullptr;
+    static inline QString s_path;
+    QuietDialogs m_dialogs;
+};
+
+struct TabCase
+{
+    const char* name;
+    QAction* MainWindow::*action;
+    QAction* MainWindow::*from;
+};
+
+// Each tab whose switch keeps the six views, shown from another tab.
+const TabCase kTabs[] = {
+    {"Object 3D", &MainWindow::ShowTabObject3DAction, &MainWindow::ShowTabAnalysisAction},
+    {"Analysis", &MainWindow::ShowTabAnalysisAction, &MainWindow::ShowTabObject3DAction},
+    {"Notes", &MainWindow::ShowTabNotesAction, &MainWindow::ShowTabObject3DAction},
+    {"Measurement", &MainWindow::ShowTabMeasurementAction, &MainWindow::ShowTabObject3DAction},
+    {"Arches", &MainWindow::ShowTabArchesAction, &MainWindow::ShowTabObject3DAction},
+    {"Articulator", &MainWindow::ShowTabArticulatorAction, &MainWindow::ShowTabObject3DAction},
+    {"Pictures", &MainWindow::ShowTabPicturesAction, &MainWindow::ShowTabObject3DAction},
+    {"IPA", &MainWindow::ShowTabIPAAction, &MainWindow::ShowTabObject3DAction},
+    {"RUS", &MainWindow::ShowTabRusAction, &MainWindow::ShowTabObject3DAction},
+    {"Object 3D from IPA", &MainWindow::ShowTabObject3DAction, &MainWindow::ShowTabIPAAction},
+};
+
+} // namespace
+
+TEST_F(MainWindowTabSwitchTest, EachShownViewRepaintsOnceWhenATabButtonIsClicked)
+{
+    const std::vector<GLWidget*> views = ShownViews();
+    ASSERT_EQ(views.size(), 6u);
+    for (const TabCase& tab : kTabs) {
+        SCOPED_TRACE(tab.name);
+        ASSERT_NO_FATAL_FAILURE(ClickTab(window().*tab.from));
+        PaintCounter painted(views);
+        ASSERT_NO_FATAL_FAILURE(ClickTab(window().*tab.action));
+        EXPECT_TRUE((window().*tab.action)->isChecked() || tab.action == &MainWindow::ShowTabRusAction);
+        // Once: the refresh of what the tab shows, and no more.
+        for (const auto& entry : painted.counts)
+            EXPECT_EQ(entry.second, 1) << "view " << entry.first->objectName().toStdString();
+    }
+}
