@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 
+#include "app/busycursor.h"
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
@@ -380,6 +381,7 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     if (tab == nullptr) {
         return;
     }
+    ShowBusyUntilIdle();
     // Each tab told of the switch asks the views for repaints of its own; they
     // become the one repaint at the end.
     HoldViewRepaints();

@@ -16,11 +16,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -130,6 +133,17 @@ protected:
         Settle();
     }
 
+    static void ClickToolButton(QAction* action)
+    {
+        QToolButton* button = nullptr;
+        for (QToolButton* b : window().findChildren<QToolButton*>())
+            if (b->defaultAction() == action && b->isVisible())
+                button = b;
+        ASSERT_NE(button, nullptr) << action->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+    }
+
     static std::vector<GLWidget*> ShownViews()
     {
         std::vector<GLWidget*> views;
@@ -180,5 +194,54 @@ TEST_F(MainWindowTabSwitchTest, EachShownViewRepaintsOnceWhenATabButtonIsClicked
         // Once: the refresh of what the tab shows, and no more.
         for (const auto& entry : painted.counts)
             EXPECT_EQ(entry.second, 1) << "view " << entry.first->objectName().toStdString();
+    }
+}
+
+// The cursor is busy while a command draws (a side tab's switch, a toolbar
+// command), and plain again once it is done.
+TEST_F(MainWindowTabSwitchTest, TheCursorIsBusyWhileACommandRunsAndPlainAfter)
+{
+    // The cursor at each event of the type the command makes on the widget.
+    struct CursorAtEvent : QObject
+    {
+        explicit CursorAtEvent(QEvent::Type type) : type(type) {}
+        QEvent::Type type;
+        std::vector<int> shapes;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == type) {
+                const QCursor* cursor = QApplication::overrideCursor();
+                shapes.push_back(cursor != nullptr ? int(cursor->shape()) : -1);
+            }
+            return false;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(ClickTab(window().ShowTabObject3DAction));
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    const struct
+    {
+        const char* name;
+        std::function<void()> click;
+        std::function<QWidget*()> widget;
+        QEvent::Type type;
+    } commands[] = {
+        // The switch repaints the views before it returns.
+        {"Arches tab", []() { ClickTab(window().ShowTabArchesAction); }, []() { return ShownViews().front(); },
+         QEvent::Paint},
+        // The layout is shown within the command; its views paint after it.
+        {"One view", []() { ClickToolButton(window().OneViewAction); },
+         []() { return window().GetOneViewWidget(); }, QEvent::Show},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.name);
+        CursorAtEvent seen(command.type);
+        QWidget* view = command.widget();
+        view->installEventFilter(&seen);
+        ASSERT_NO_FATAL_FAILURE(command.click());
+        view->removeEventFilter(&seen);
+        ASSERT_FALSE(seen.shapes.empty());
+        for (int shape : seen.shapes)
+            EXPECT_EQ(shape, int(Qt::WaitCursor));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
