@@ -1,6 +1,7 @@
 // A click on a side tab button shows the tab with one repaint of each shown
 // view: the repaints the tabs ask for while they are switched are not made one
-// by one, and the one that is made shows the tab's own view state.
+// by one, and the one that is made shows the tab's own view state. The cursor
+// is busy while a command runs, and plain while its dialog waits.
 
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
@@ -21,6 +22,7 @@
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -244,4 +246,29 @@ TEST_F(MainWindowTabSwitchTest, TheCursorIsBusyWhileACommandRunsAndPlainAfter)
             EXPECT_EQ(shape, int(Qt::WaitCursor));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+// A command that opens a dialog leaves the busy cursor when the dialog waits
+// for the user, and the cursor is plain after it.
+TEST_F(MainWindowTabSwitchTest, ADialogOfACommandWaitsWithThePlainCursor)
+{
+    std::vector<int> shapes;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&shapes]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        const QCursor* cursor = QApplication::overrideCursor();
+        shapes.push_back(cursor != nullptr ? int(cursor->shape()) : -1);
+        dialog->reject();
+    });
+    watch.start(50);
+    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().LoadVREOFileAction));
+    QTest::qWait(300);
+    watch.stop();
+    ASSERT_FALSE(shapes.empty());
+    for (int shape : shapes)
+        EXPECT_EQ(shape, -1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
