@@ -383,8 +383,13 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     }
     ShowBusyUntilIdle();
     // Each tab told of the switch asks the views for repaints of its own; they
-    // become the one repaint at the end.
-    HoldViewRepaints();
+    // become the one repaint at the end (also when a tab throws).
+    struct RepaintHold
+    {
+        explicit RepaintHold(MainWindow* window) : window(window) { window->HoldViewRepaints(); }
+        ~RepaintHold() { window->ReleaseViewRepaints(); }
+        MainWindow* window;
+    } hold(this);
     for (Components::TabVisibility* other : m_tabList) {
         if (other != nullptr && other != tab) {
             other->visibilityChangedSlot(false);
@@ -396,7 +401,6 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     SetupStepAction->setEnabled(enableSetupStep);
     // The cephalometry and segmentation modes follow the shown tab.
     UpdateComponents();
-    ReleaseViewRepaints();
 }
 
 void MainWindow::ShowTabObject3DActionTriggered() { ShowTab(m_objects3DTab, tr("Objects 3D"), false); }
