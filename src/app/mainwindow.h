@@ -623,7 +623,12 @@ private:
     // The collision colours and the gingiva opacity after an undo or redo, then the refresh.
     void AfterUndoOrRedo();
     // Shows one tab: the others are told they are hidden, the dock gets the title.
+    // The views repaint once at the end, however many repaints the tabs ask for.
     void ShowTab(Components::TabVisibility* tab, const QString& dockTitle, bool enableSetupStep);
+    // While held, the view repaints asked for are only noted; the release of the
+    // last hold makes one repaint of the shown layout for all of them.
+    void HoldViewRepaints();
+    void ReleaseViewRepaints();
     // What a run does with the views and the shared OpenGL context.
     enum class GLHandOver
     {
@@ -952,6 +957,9 @@ private:
     bool m_bindingStudy = false;              // UseStudy binds every made layout itself
     bool m_cephalometryMode = false;
     bool UpdatingComponents = false;
+    int m_viewRepaintHolds = 0;
+    // The kinds of repaint noted while held (bits of ViewRepaint in mainwindow_commands.cpp).
+    unsigned m_heldViewRepaints = 0;
     bool m_segmentationSwitchPending = true;
     QString m_texts[3];
     std::vector<int> m_lists[4];

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 
+#include "app/busycursor.h"
 #include "applicationsettings/settings.h"
 #include "components/tabvisibility.h"
 #include "studies/study.h"
@@ -57,6 +58,8 @@ QAction* MainWindow::NewAction(const char* text, const char* icon, int shortcutI
         m_shortcutActions.emplace_back(action, shortcutIndex);
     }
     if (slot != nullptr) {
+        // Connected first, so it runs before the command.
+        connect(action, &QAction::triggered, this, []() { ShowBusyUntilIdle(); });
         connect(action, SIGNAL(triggered()), this, slot);
     }
     return action;

@@ -582,8 +582,18 @@ void MainWindow::UpdateComponentsSlot() { UpdateComponents(); }
 void MainWindow::LayersChanged() { LayersRepaint(); }
 void MainWindow::LayersRangeChanged() { LayersRepaint(); }
 
+namespace {
+
+enum ViewRepaint : unsigned { kLayersRepaint = 1, kGeometryRepaint = 2, kObjectsRepaint = 4 };
+
+} // namespace
+
 void MainWindow::LayersRepaint()
 {
+    if (m_viewRepaintHolds > 0) {
+        m_heldViewRepaints |= kLayersRepaint;
+        return;
+    }
     if (ViewLayout* shown = ShownViewLayout()) {
         shown->RepaintLayers();
     }
@@ -591,6 +601,10 @@ void MainWindow::LayersRepaint()
 
 void MainWindow::GeometryRepaint()
 {
+    if (m_viewRepaintHolds > 0) {
+        m_heldViewRepaints |= kGeometryRepaint;
+        return;
+    }
     if (ViewLayout* shown = ShownViewLayout()) {
         shown->RepaintGeometry();
     }
@@ -598,9 +612,37 @@ void MainWindow::GeometryRepaint()
 
 void MainWindow::GeometryObjectsRepaint()
 {
+    if (m_viewRepaintHolds > 0) {
+        m_heldViewRepaints |= kObjectsRepaint;
+        return;
+    }
     if (ViewLayout* shown = ShownViewLayout()) {
         shown->RepaintObjects();
     }
+}
+
+void MainWindow::HoldViewRepaints()
+{
+    ++m_viewRepaintHolds;
+}
+
+void MainWindow::ReleaseViewRepaints()
+{
+    if (m_viewRepaintHolds == 0 || --m_viewRepaintHolds > 0)
+        return;
+    const unsigned held = m_heldViewRepaints;
+    m_heldViewRepaints = 0;
+    ViewLayout* shown = ShownViewLayout();
+    if (held == 0 || shown == nullptr)
+        return;
+    // Every layout repaints all its views for the objects; the geometry and
+    // layer repaints of a layout are subsets of that.
+    if ((held & kObjectsRepaint) != 0 || held == (kGeometryRepaint | kLayersRepaint))
+        shown->RepaintObjects();
+    else if ((held & kGeometryRepaint) != 0)
+        shown->RepaintGeometry();
+    else
+        shown->RepaintLayers();
 }
 
 void MainWindow::LayersSliceChanged()

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 
+#include "app/busycursor.h"
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
@@ -384,6 +385,15 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     if (tab == nullptr) {
         return;
     }
+    ShowBusyUntilIdle();
+    // Each tab told of the switch asks the views for repaints of its own; they
+    // become the one repaint at the end (also when a tab throws).
+    struct RepaintHold
+    {
+        explicit RepaintHold(MainWindow* window) : window(window) { window->HoldViewRepaints(); }
+        ~RepaintHold() { window->ReleaseViewRepaints(); }
+        MainWindow* window;
+    } hold(this);
     for (Components::TabVisibility* other : m_tabList) {
         if (other != nullptr && other != tab) {
             other->visibilityChangedSlot(false);

@@ -1,0 +1,181 @@
+// A click on each of the side tab buttons of the main window against one frame
+// of the views the window shows after it (every visible view repainted), both
+// timed in the same round, on the sample study (two arches of 300000 triangles)
+// or on the study or model file given. Prints, per tab, the medians over the
+// rounds of the switch, the frame and their ratio. Needs an X server, e.g.:
+//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch [--rounds N] [FILE]
+
+#include "app/mainwindow.h"
+#include "app/samplestudy.h"
+#include "app/shellwidgets.h"
+#include "applicationsettings/settings.h"
+#include "components/segmentationdialogs.h"
+#include "views/baseviewwidget.h"
+#include "views/glwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace Vreo;
+
+namespace {
+
+// The tabs' warnings and offers are answered at once: no window waits for a user.
+class QuietDialogs : public Components::SegmentationDialogs
+{
+public:
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                        QMessageBox::StandardButtons) override
+    {
+        return QMessageBox::Ok;
+    }
+    int Exec(QDialog*) override { return QDialog::Rejected; }
+};
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+double Milliseconds(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// One frame of what the window shows: every visible view of the shown layout repainted.
+double TimeFrame(App::MainWindow& window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (Components::BaseViewWidget* layout = window.GetActiveViewWidget()) {
+        for (Components::GLWidget* view : layout->GetViews()) {
+            if (view != nullptr && view->isVisible())
+                view->repaint();
+        }
+    }
+    QApplication::processEvents();
+    return Milliseconds(timer);
+}
+
+void ClickTab(App::MainWindow& window, QAction* action)
+{
+    QWidget* button = window.TabBar->widgetForAction(action);
+    if (button == nullptr) {
+        action->trigger();
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int rounds = 5;
+    QString path;
+    QString only; // --tab TEXT: that tab alone
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc)
+            only = QString::fromLocal8Bit(argv[++i]);
+        else
+            path = QString::fromLocal8Bit(argv[i]);
+    }
+    QTemporaryDir dir;
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("sample.qzt"));
+        if (!App::WriteSampleStudy(path.toStdWString())) {
+            std::fprintf(stderr, "could not write the sample study\n");
+            return 1;
+        }
+    }
+
+    QuietDialogs dialogs;
+    Components::SegmentationDialogs::Set(&dialogs);
+    ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
+    {
+        App::MainWindow window;
+        window.resize(1280, 960);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            std::fprintf(stderr, "the window was not shown: run under xvfb-run -a -s '-screen 0 1280x1024x24'\n");
+            return 1;
+        }
+        window.OpenFileFromCommandLine(path.toStdWString());
+        if (window.GetStudy() == nullptr) {
+            std::fprintf(stderr, "could not open %s\n", qPrintable(path));
+            return 1;
+        }
+        QApplication::setActiveWindow(&window);
+        Settle();
+
+        const std::vector<QAction*> tabs = {
+            window.ShowTabObject3DAction,  window.ShowTabAnalysisAction, window.ShowTabNotesAction,
+            window.ShowTabMeasurementAction, window.ShowTabArchesAction, window.ShowTabArticulatorAction,
+            window.ShowTabPicturesAction,  window.ShowTabSetupAction,    window.ShowTabAlignersAction,
+            window.ShowTabCefalometryAction, window.ShowTabIPAAction,    window.ShowTabMotionAction,
+            window.ShowTabRusAction};
+        std::vector<std::vector<double>> switches(tabs.size()), frames(tabs.size()), ratios(tabs.size());
+        for (int round = 0; round < rounds; ++round) {
+            for (size_t t = 0; t < tabs.size(); ++t) {
+                if (!only.isEmpty() && tabs[t]->text() != only)
+                    continue;
+                // From the six views and another tab, outside the timers.
+                if (window.GetActiveViewWidget() != window.GetSixViewWidget())
+                    window.SixViewAction->trigger();
+                ClickTab(window, tabs[t] == window.ShowTabObject3DAction ? window.ShowTabAnalysisAction
+                                                                         : window.ShowTabObject3DAction);
+                Settle();
+
+                QElapsedTimer timer;
+                timer.start();
+                ClickTab(window, tabs[t]);
+                QApplication::processEvents();
+                const double switched = Milliseconds(timer);
+                Settle();
+                const double frame = TimeFrame(window);
+                switches[t].push_back(switched);
+                frames[t].push_back(frame);
+                ratios[t].push_back(frame > 0.0 ? switched / frame : 0.0);
+            }
+        }
+
+        std::printf("side tab switch against one frame of the visible views, medians of %d rounds\n", rounds);
+        std::printf("%-14s %12s %12s %8s\n", "tab", "switch ms", "frame ms", "ratio");
+        for (size_t t = 0; t < tabs.size(); ++t) {
+            if (switches[t].empty())
+                continue;
+            // A disabled button takes no click: there is nothing to switch to.
+            std::printf("%-14s %12.1f %12.1f %8.2f%s\n", qPrintable(tabs[t]->text()), Median(switches[t]),
+                        Median(frames[t]), Median(ratios[t]), tabs[t]->isEnabled() ? "" : "  (button disabled)");
+        }
+        window.SetStudy(nullptr);
+    }
+    Components::SegmentationDialogs::Set(nullptr);
+    return 0;
+}

@@ -1,0 +1,274 @@
+// A click on a side tab button shows the tab with one repaint of each shown
+// view: the repaints the tabs ask for while they are switched are not made one
+// by one, and the one that is made shows the tab's own view state. The cursor
+// is busy while a command runs, and plain while its dialog waits.
+
+#include "app/mainwindow.h"
+#include "app/samplestudy.h"
+#include "app/shellwidgets.h"
+#include "components/segmentationdialogs.h"
+#include "sharedmainwindowtest.h"
+#include "studies/study.h"
+#include "support/waits.h"
+#include "views/baseviewwidget.h"
+#include "views/glwidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+using Vreo::App::MainWindow;
+using Vreo::Components::GLWidget;
+
+namespace {
+
+// The views repaint on their own window only on a real window system.
+const bool kXcb = []() {
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}();
+
+// The paint events each watched view receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(const std::vector<GLWidget*>& views)
+    {
+        for (GLWidget* view : views) {
+            counts[view] = 0;
+            view->installEventFilter(this);
+        }
+    }
+    ~PaintCounter() override
+    {
+        for (const auto& entry : counts)
+            entry.first->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto it = counts.find(static_cast<GLWidget*>(watched));
+            if (it != counts.end())
+                ++it->second;
+        }
+        return false;
+    }
+
+    std::map<GLWidget*, int> counts;
+};
+
+// The tabs' warnings and offers are answered at once.
+class QuietDialogs : public Vreo::Components::SegmentationDialogs
+{
+public:
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                        QMessageBox::StandardButtons) override
+    {
+        return QMessageBox::Ok;
+    }
+    int Exec(QDialog*) override { return QDialog::Rejected; }
+};
+
+class MainWindowTabSwitchTest : public SharedMainWindowTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SharedMainWindowTest::SetUpTestSuite();
+        s_window->resize(1280, 960);
+        s_dir = new QTemporaryDir();
+        s_path = s_dir->filePath(QStringLiteral("sample.qzt"));
+        ASSERT_TRUE(Vreo::App::WriteSampleStudy(s_path.toStdWString(), 2000));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+        SharedMainWindowTest::TearDownTestSuite();
+    }
+
+    void SetUp() override
+    {
+        Vreo::Components::SegmentationDialogs::Set(&m_dialogs);
+        window().OpenFileFromCommandLine(s_path.toStdWString());
+        ASSERT_NE(window().GetStudy(), nullptr);
+        QApplication::setActiveWindow(s_window);
+        window().SixViewAction->trigger();
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        window().SetStudy(nullptr);
+        Vreo::Components::SegmentationDialogs::Set(nullptr);
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    static void ClickTab(QAction* action)
+    {
+        QWidget* button = window().TabBar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled()) << action->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        Settle();
+    }
+
+    static void ClickToolButton(QAction* action)
+    {
+        QToolButton* button = nullptr;
+        for (QToolButton* b : window().findChildren<QToolButton*>())
+            if (b->defaultAction() == action && b->isVisible())
+                button = b;
+        ASSERT_NE(button, nullptr) << action->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+    }
+
+    static std::vector<GLWidget*> ShownViews()
+    {
+        std::vector<GLWidget*> views;
+        for (GLWidget* view : window().GetSixViewWidget()->GetViews())
+            if (view->isVisible())
+                views.push_back(view);
+        return views;
+    }
+
+    static inline QTemporaryDir* s_dir = nullptr;
+    static inline QString s_path;
+    QuietDialogs m_dialogs;
+};
+
+struct TabCase
+{
+    const char* name;
+    QAction* MainWindow::*action;
+    QAction* MainWindow::*from;
+};
+
+// Each tab whose switch keeps the six views, shown from another tab.
+const TabCase kTabs[] = {
+    {"Object 3D", &MainWindow::ShowTabObject3DAction, &MainWindow::ShowTabAnalysisAction},
+    {"Analysis", &MainWindow::ShowTabAnalysisAction, &MainWindow::ShowTabObject3DAction},
+    {"Notes", &MainWindow::ShowTabNotesAction, &MainWindow::ShowTabObject3DAction},
+    {"Measurement", &MainWindow::ShowTabMeasurementAction, &MainWindow::ShowTabObject3DAction},
+    {"Arches", &MainWindow::ShowTabArchesAction, &MainWindow::ShowTabObject3DAction},
+    {"Articulator", &MainWindow::ShowTabArticulatorAction, &MainWindow::ShowTabObject3DAction},
+    {"Pictures", &MainWindow::ShowTabPicturesAction, &MainWindow::ShowTabObject3DAction},
+    {"IPA", &MainWindow::ShowTabIPAAction, &MainWindow::ShowTabObject3DAction},
+    {"RUS", &MainWindow::ShowTabRusAction, &MainWindow::ShowTabObject3DAction},
+    {"Object 3D from IPA", &MainWindow::ShowTabObject3DAction, &MainWindow::ShowTabIPAAction},
+};
+
+} // namespace
+
+TEST_F(MainWindowTabSwitchTest, EachShownViewRepaintsOnceWhenATabButtonIsClicked)
+{
+    const std::vector<GLWidget*> views = ShownViews();
+    ASSERT_EQ(views.size(), 6u);
+    for (const TabCase& tab : kTabs) {
+        SCOPED_TRACE(tab.name);
+        ASSERT_NO_FATAL_FAILURE(ClickTab(window().*tab.from));
+        PaintCounter painted(views);
+        ASSERT_NO_FATAL_FAILURE(ClickTab(window().*tab.action));
+        EXPECT_TRUE((window().*tab.action)->isChecked() || tab.action == &MainWindow::ShowTabRusAction);
+        // Once: the refresh of what the tab shows, and no more.
+        for (const auto& entry : painted.counts)
+            EXPECT_EQ(entry.second, 1) << "view " << entry.first->objectName().toStdString();
+    }
+}
+
+// The cursor is busy while a command draws (a side tab's switch, a toolbar
+// command), and plain again once it is done.
+TEST_F(MainWindowTabSwitchTest, TheCursorIsBusyWhileACommandRunsAndPlainAfter)
+{
+    // The cursor at each event of the type the command makes on the widget.
+    struct CursorAtEvent : QObject
+    {
+        explicit CursorAtEvent(QEvent::Type type) : type(type) {}
+        QEvent::Type type;
+        std::vector<int> shapes;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == type) {
+                const QCursor* cursor = QApplication::overrideCursor();
+                shapes.push_back(cursor != nullptr ? int(cursor->shape()) : -1);
+            }
+            return false;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(ClickTab(window().ShowTabObject3DAction));
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    const struct
+    {
+        const char* name;
+        std::function<void()> click;
+        std::function<QWidget*()> widget;
+        QEvent::Type type;
+    } commands[] = {
+        // The switch repaints the views before it returns.
+        {"Arches tab", []() { ClickTab(window().ShowTabArchesAction); }, []() { return ShownViews().front(); },
+         QEvent::Paint},
+        // The layout is shown within the command; its views paint after it.
+        {"One view", []() { ClickToolButton(window().OneViewAction); },
+         []() { return window().GetOneViewWidget(); }, QEvent::Show},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.name);
+        CursorAtEvent seen(command.type);
+        QWidget* view = command.widget();
+        view->installEventFilter(&seen);
+        ASSERT_NO_FATAL_FAILURE(command.click());
+        view->removeEventFilter(&seen);
+        ASSERT_FALSE(seen.shapes.empty());
+        for (int shape : seen.shapes)
+            EXPECT_EQ(shape, int(Qt::WaitCursor));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A command that opens a dialog leaves the busy cursor when the dialog waits
+// for the user, and the cursor is plain after it.
+TEST_F(MainWindowTabSwitchTest, ADialogOfACommandWaitsWithThePlainCursor)
+{
+    std::vector<int> shapes;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&shapes]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        const QCursor* cursor = QApplication::overrideCursor();
+        shapes.push_back(cursor != nullptr ? int(cursor->shape()) : -1);
+        dialog->reject();
+    });
+    watch.start(50);
+    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().LoadVREOFileAction));
+    QTest::qWait(300);
+    watch.stop();
+    ASSERT_FALSE(shapes.empty());
+    for (int shape : shapes)
+        EXPECT_EQ(shape, -1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
