@@ -386,9 +386,11 @@ BENCHMARK(PointDragTorusOurs)->Name("PointDrag/Torus2M/Document")->Unit(benchmar
 // pick tree on a worker. start_ms is the queueing on the opening thread (the
 // copy of the mesh), ready_ms the time until the tree is made; first_us is
 // the first pick once the user clicks (pause_ms after the open), later_us the
-// median of the picks after it, and first_ratio their ratio. at_once_ms is a
+// median of the picks after it, and first_ratio their ratio; again_us is the
+// first ray once more at the end. at_once_ms is a
 // first pick straight after the open, which waits for the tree, and
-// unqueued_ms one on a mesh whose tree was not queued (made by the pick).
+// unqueued_ms one on a mesh whose tree was not queued (made by the pick);
+// cold_us is the first ray on that tree after a pause as long.
 void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh)
 {
     SilenceLog();
@@ -401,7 +403,7 @@ void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh)
         Vreo::Math::GeometryObjectPoint hit;
         return object.Pick(ray.x, ray.y, ray.toPick, best, hit, {});
     };
-    double startMs = 0.0, readyMs = 0.0, firstUs = 0.0, laterUs = 0.0, atOnceMs = 0.0, unqueuedMs = 0.0;
+    double startMs = 0.0, readyMs = 0.0, firstUs = 0.0, againUs = 0.0, coldUs = 0.0, laterUs = 0.0, atOnceMs = 0.0, unqueuedMs = 0.0;
     for (auto _ : state) {
         {
             const auto object = ObjectOf(mesh);
@@ -419,6 +421,9 @@ void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh)
                 times.push_back(1000.0 * ms(Clock::now() - start));
             }
             firstUs = times[0];
+            const auto again = Clock::now();
+            benchmark::DoNotOptimize(pick(*object, rays[0]));
+            againUs = 1000.0 * ms(Clock::now() - again);
             times.erase(times.begin());
             std::sort(times.begin(), times.end());
             laterUs = times[times.size() / 2];
@@ -433,14 +438,20 @@ void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh)
         {
             const auto object = ObjectOf(mesh);
             const auto start = Clock::now();
-            benchmark::DoNotOptimize(pick(*object, rays[0]));
+            benchmark::DoNotOptimize(pick(*object, rays[1]));
             unqueuedMs = ms(Clock::now() - start);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
+            const auto cold = Clock::now();
+            benchmark::DoNotOptimize(pick(*object, rays[0]));
+            coldUs = 1000.0 * ms(Clock::now() - cold);
         }
     }
     state.counters["start_ms"] = startMs;
     state.counters["ready_ms"] = readyMs;
     state.counters["first_us"] = firstUs;
     state.counters["later_us"] = laterUs;
+    state.counters["again_us"] = againUs;
+    state.counters["cold_us"] = coldUs;
     state.counters["first_ratio"] = firstUs / laterUs;
     state.counters["at_once_ms"] = atOnceMs;
     state.counters["unqueued_ms"] = unqueuedMs;
