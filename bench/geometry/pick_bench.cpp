@@ -10,6 +10,8 @@
 //                     (a guide line point dragged) over the two jaws in a model document
 //   PointDrag/Torus2M/Document  a point-drag mouse move through the document
 //                     (ray, pick over its objects, drag call), same rays
+//   Open/Torus2M/FirstPick  the first pick after a mesh is opened (its tree
+//                     queued on a worker) against the later picks; also on 1M
 //   Build/Torus2M/*   the face box tree, and the Embree scene, on 2M triangles
 //   Build/Torus1M/*   the same on 1M triangles
 // Run with --benchmark_repetitions=5.
@@ -35,6 +37,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 using Vreo::Geometry::GeometryObject;
@@ -376,6 +379,87 @@ void PointDragTorusOurs(benchmark::State& state)
     });
 }
 BENCHMARK(PointDragTorusOurs)->Name("PointDrag/Torus2M/Document")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- First pick after an open ----
+
+// A mesh is opened: its arrays go to the vertex buffer, which queues the
+// pick tree on a worker. start_ms is the queueing on the opening thread (the
+// copy of the mesh), ready_ms the time until the tree is made; first_us is
+// the first pick once the user clicks (pause_ms after the open), later_us the
+// median of the picks after it, and first_ratio their ratio; again_us is the
+// first ray once more at the end. at_once_ms is a
+// first pick straight after the open, which waits for the tree, and
+// unqueued_ms one on a mesh whose tree was not queued (made by the pick);
+// cold_us is the first ray on that tree after a pause as long.
+void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh)
+{
+    SilenceLog();
+    const std::vector<Ray> rays = MakeRays({&mesh}, 1);
+    constexpr int kPauseMs = 300;
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    const auto pick = [](GeometryObject& object, const Ray& ray) {
+        float best = 1e30f;
+        Vreo::Math::GeometryObjectPoint hit;
+        return object.Pick(ray.x, ray.y, ray.toPick, best, hit, {});
+    };
+    double startMs = 0.0, readyMs = 0.0, firstUs = 0.0, againUs = 0.0, coldUs = 0.0, laterUs = 0.0, atOnceMs = 0.0, unqueuedMs = 0.0;
+    for (auto _ : state) {
+        {
+            const auto object = ObjectOf(mesh);
+            const auto open = Clock::now();
+            object->StartPickTree();
+            startMs = ms(Clock::now() - open);
+            while (object->GetPickTree() == nullptr)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            readyMs = ms(Clock::now() - open);
+            std::this_thread::sleep_until(open + std::chrono::milliseconds(kPauseMs));
+            std::vector<double> times;
+            for (const Ray& ray : rays) {
+                const auto start = Clock::now();
+                benchmark::DoNotOptimize(pick(*object, ray));
+                times.push_back(1000.0 * ms(Clock::now() - start));
+            }
+            firstUs = times[0];
+            const auto again = Clock::now();
+            benchmark::DoNotOptimize(pick(*object, rays[0]));
+            againUs = 1000.0 * ms(Clock::now() - again);
+            times.erase(times.begin());
+            std::sort(times.begin(), times.end());
+            laterUs = times[times.size() / 2];
+        }
+        {
+            const auto object = ObjectOf(mesh);
+            const auto open = Clock::now();
+            object->StartPickTree();
+            benchmark::DoNotOptimize(pick(*object, rays[0]));
+            atOnceMs = ms(Clock::now() - open);
+        }
+        {
+            const auto object = ObjectOf(mesh);
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(pick(*object, rays[1]));
+            unqueuedMs = ms(Clock::now() - start);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
+            const auto cold = Clock::now();
+            benchmark::DoNotOptimize(pick(*object, rays[0]));
+            coldUs = 1000.0 * ms(Clock::now() - cold);
+        }
+    }
+    state.counters["start_ms"] = startMs;
+    state.counters["ready_ms"] = readyMs;
+    state.counters["first_us"] = firstUs;
+    state.counters["later_us"] = laterUs;
+    state.counters["again_us"] = againUs;
+    state.counters["cold_us"] = coldUs;
+    state.counters["first_ratio"] = firstUs / laterUs;
+    state.counters["at_once_ms"] = atOnceMs;
+    state.counters["unqueued_ms"] = unqueuedMs;
+}
+void FirstPickTorus2M(benchmark::State& state) { FirstPickAfterOpen(state, Torus2M()); }
+void FirstPickTorus1M(benchmark::State& state) { FirstPickAfterOpen(state, Torus1M()); }
+BENCHMARK(FirstPickTorus2M)->Name("Open/Torus2M/FirstPick")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FirstPickTorus1M)->Name("Open/Torus1M/FirstPick")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- Builds ----
 

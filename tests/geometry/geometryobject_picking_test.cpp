@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 
 using MeshFixtures::Mesh;
 using Vreo::Geometry::Geometry;
@@ -222,6 +228,136 @@ TEST_F(GeometryObjectPickingTest, AnswersAsTheEveryFaceRayOnRandomRays)
         }
     }
     EXPECT_GT(hits, 100);
+}
+
+// The pick answers as the every-face ray on random rays from a few views.
+void ExpectEveryFaceAnswers(GeometryObject& object, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> angle(-180.0f, 180.0f), pixel(0.0f, 800.0f);
+    int hits = 0;
+    for (int view = 0; view < 3; ++view) {
+        Matrix viewMatrix;
+        viewMatrix.Translate(400.0f, 400.0f, 0.5f);
+        viewMatrix.Scale(12.0f, 12.0f, 0.01f);
+        viewMatrix.RotateX(angle(random));
+        viewMatrix.RotateZ(angle(random));
+        for (int ray = 0; ray < 60; ++ray) {
+            const float x = pixel(random), y = pixel(random);
+            float best = 1e30f;
+            GeometryObjectPoint hit;
+            const bool picked = object.Pick(x, y, viewMatrix, best, hit, {});
+            float expectedBest = 1e30f;
+            GeometryObjectPoint expected;
+            const bool expectedPicked = object.RayIntersect(x, y, expectedBest, viewMatrix, expected, {});
+            ASSERT_EQ(expectedPicked, picked) << view << " " << ray;
+            ASSERT_EQ(0, std::memcmp(&expectedBest, &best, sizeof best));
+            if (picked) {
+                EXPECT_EQ(expected.faceIndex, hit.faceIndex);
+                EXPECT_EQ(0, std::memcmp(&expected.point, &hit.point, sizeof(Point)));
+                ++hits;
+            }
+        }
+    }
+    EXPECT_GT(hits, 15);
+}
+
+TEST_F(GeometryObjectPickingTest, TreeQueuedOnAWorkerIsWaitedForAndFollowsTheMesh)
+{
+    const Mesh torus = MeshFixtures::TorusGrid(300, 150, 20.0f, 6.0f, Point(2, -3, 1));
+    ASSERT_GE(torus.FaceCount(), GeometryObject::kPickTreeWorkerFaces);
+    // What happens between the queueing and the first pick.
+    enum class Change { None, MovedInPlace, MovedInPlaceAndQueuedAgain, NewArrays };
+    struct Case
+    {
+        std::string name;
+        Change change;
+    };
+    const Case cases[] = {
+        {"picked at once", Change::None},
+        {"moved in place while the tree is made", Change::MovedInPlace},
+        {"moved in place and queued again", Change::MovedInPlaceAndQueuedAgain},
+        {"new arrays queued again", Change::NewArrays},
+    };
+    uint32_t seed = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeometryObject object(nullptr, false);
+        SetMesh(object, torus);
+        object.StartPickTree();
+        if (c.change == Change::MovedInPlace || c.change == Change::MovedInPlaceAndQueuedAgain) {
+            for (uint32_t v = 0; v < object.vertexCount; ++v) {
+                object.vertices[v].position.x *= 1.5f;
+                object.vertices[v].position.z += 4.0f;
+            }
+            object.RefreshMesh();
+            if (c.change == Change::MovedInPlaceAndQueuedAgain)
+                object.StartPickTree();
+        } else if (c.change == Change::NewArrays) {
+            SetMesh(object, MeshFixtures::TorusGrid(280, 160, 15.0f, 8.0f, Point(-1, 2, 0)));
+            object.StartPickTree();
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectEveryFaceAnswers(object, seed++));
+        const auto* tree = object.GetPickTree();
+        ASSERT_NE(nullptr, tree);
+        EXPECT_TRUE(tree->IsFor(object.vertices.get(), object.vertexCount, object.faces.get(), object.faceCount));
+    }
+}
+
+TEST_F(GeometryObjectPickingTest, WorkerMakesTheTreeWithoutAPick)
+{
+    GeometryObject torus(nullptr, false);
+    SetMesh(torus, MeshFixtures::TorusGrid(200, 100, 20.0f, 6.0f, Point(2, -3, 1)));
+    torus.StartPickTree();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (torus.GetPickTree() == nullptr && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const auto* tree = torus.GetPickTree();
+    ASSERT_NE(nullptr, tree);
+    EXPECT_EQ(torus.faceCount, tree->order.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryFaceAnswers(torus, 11));
+    EXPECT_EQ(tree, torus.GetPickTree());
+
+    // Small meshes are left to the first pick.
+    EXPECT_LT(object.faceCount, GeometryObject::kPickTreeWorkerFaces);
+    object.StartPickTree();
+    EXPECT_EQ(nullptr, object.GetPickTree());
+}
+
+TEST_F(GeometryObjectPickingTest, PickMakesAQueuedTreeTheWorkersHaveNotStarted)
+{
+    // Every worker of the pool is held, so the build stays queued.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool release = false;
+    int held = 0;
+    const int workers = pool->maxThreadCount();
+    for (int w = 0; w < workers; ++w) {
+        pool->start([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            ++held;
+            changed.notify_all();
+            changed.wait(lock, [&] { return release; });
+        });
+    }
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return held == workers; });
+    }
+    GeometryObject torus(nullptr, false);
+    SetMesh(torus, MeshFixtures::TorusGrid(200, 100, 20.0f, 6.0f, Point(2, -3, 1)));
+    torus.StartPickTree();
+    EXPECT_EQ(nullptr, torus.GetPickTree());
+    ExpectEveryFaceAnswers(torus, 5);
+    EXPECT_NE(nullptr, torus.GetPickTree());
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    pool->waitForDone();
+    EXPECT_NE(nullptr, torus.GetPickTree());
 }
 
 } // namespace

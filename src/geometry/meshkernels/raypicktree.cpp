@@ -5,8 +5,13 @@
 #include "scene/meshvertex.h"
 #include "math/matrix.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 namespace Vreo {
 namespace Geometry {
@@ -413,20 +418,15 @@ bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& to
 
 } // namespace
 
-void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
-                      uint32_t faceCount)
+namespace {
+
+// The tree over the faces whose corners index the vertices; position(v) is a
+// vertex's position, corner(f, c) the vertex of corner c of face f, and
+// cancelled() is asked between the steps.
+template <typename Position, typename Corner, typename Cancelled>
+void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Position position, Corner corner,
+               Cancelled cancelled)
 {
-    tree.nodes.clear();
-    tree.order.clear();
-    tree.corners.clear();
-    tree.vertices = vertices;
-    tree.faces = faces;
-    tree.vertexCount = vertexCount;
-    tree.faceCount = faceCount;
-    if (vertices == nullptr || faces == nullptr || faceCount == 0)
-        return;
-
-
     // Centre bounds of the faces that can be hit at all.
     float lo[3] = {HUGE_VALF, HUGE_VALF, HUGE_VALF};
     float hi[3] = {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
@@ -434,11 +434,11 @@ void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t ve
     keys.reserve(faceCount);
     tree.order.reserve(faceCount);
     for (uint32_t f = 0; f < faceCount; ++f) {
-        if (!faces[f].CornersBelow(vertexCount))
+        if (!(corner(f, 0) < vertexCount && corner(f, 1) < vertexCount && corner(f, 2) < vertexCount))
             continue;
-        const Math::Point& a = vertices[faces[f].vertices[0]].position;
-        const Math::Point& b = vertices[faces[f].vertices[1]].position;
-        const Math::Point& c = vertices[faces[f].vertices[2]].position;
+        const Math::Point& a = position(corner(f, 0));
+        const Math::Point& b = position(corner(f, 1));
+        const Math::Point& c = position(corner(f, 2));
         const float centre[3] = {a.x + b.x + c.x, a.y + b.y + c.y, a.z + b.z + c.z};
         bool finite = true;
         for (int k = 0; k < 3; ++k)
@@ -451,7 +451,7 @@ void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t ve
         }
         tree.order.push_back(f);
     }
-    if (tree.order.empty())
+    if (tree.order.empty() || cancelled())
         return;
 
     float scale[3];
@@ -467,7 +467,7 @@ void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t ve
         for (int k = 0; k < 3; ++k) {
             float sum = 0.0f;
             for (int c = 0; c < 3; ++c) {
-                const Math::Point& p = vertices[faces[f].vertices[c]].position;
+                const Math::Point& p = position(corner(f, c));
                 sum += k == 0 ? p.x : (k == 1 ? p.y : p.z);
             }
             float q = (sum - lo[k]) * scale[k];
@@ -478,6 +478,8 @@ void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t ve
         }
         keys.push_back(code);
     }
+    if (cancelled())
+        return;
 
     // Three stable 10-bit radix passes over (code, face).
     const size_t n = keys.size();
@@ -498,12 +500,14 @@ void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t ve
         keys.swap(keyBuffer);
         tree.order.swap(faceBuffer);
     }
+    if (cancelled())
+        return;
 
     tree.corners.resize(9 * n);
     for (size_t i = 0; i < n; ++i) {
-        const MeshFace& face = faces[tree.order[i]];
+        const uint32_t f = tree.order[i];
         for (int c = 0; c < 3; ++c) {
-            const Math::Point& p = vertices[face.vertices[c]].position;
+            const Math::Point& p = position(corner(f, c));
             tree.corners[9 * i + 3 * c] = p.x;
             tree.corners[9 * i + 3 * c + 1] = p.y;
             tree.corners[9 * i + 3 * c + 2] = p.z;
@@ -515,6 +519,122 @@ void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t ve
     Builder builder{keys, tree};
     builder.Build(0, 0, static_cast<uint32_t>(n));
     tree.nodes.shrink_to_fit();
+}
+
+void SetMeshOf(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+               uint32_t faceCount)
+{
+    tree.nodes.clear();
+    tree.order.clear();
+    tree.corners.clear();
+    tree.vertices = vertices;
+    tree.faces = faces;
+    tree.vertexCount = vertexCount;
+    tree.faceCount = faceCount;
+}
+
+} // namespace
+
+void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+                      uint32_t faceCount)
+{
+    SetMeshOf(tree, vertices, vertexCount, faces, faceCount);
+    if (vertices == nullptr || faces == nullptr || faceCount == 0)
+        return;
+    BuildTree(
+        tree, vertexCount, faceCount, [vertices](uint32_t v) -> const Math::Point& { return vertices[v].position; },
+        [faces](uint32_t f, int c) { return faces[f].vertices[c]; }, [] { return false; });
+}
+
+// The copy of the mesh, the tree and the state of one build. Whoever claims
+// the build first (the worker or a pick) makes the tree.
+struct RayPickTreeBuild::Shared
+{
+    std::vector<Math::Point> positions;
+    std::vector<uint32_t> corners; // three a face
+    uint32_t vertexCount = 0;
+    uint32_t faceCount = 0;
+    RayPickTree tree;
+    std::atomic<bool> claimed{false};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> done{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+
+    // Makes the tree unless someone else has claimed it.
+    void Run()
+    {
+        if (claimed.exchange(true))
+            return;
+        if (!cancelled.load()) {
+            BuildTree(
+                tree, vertexCount, faceCount,
+                [this](uint32_t v) -> const Math::Point& { return positions[v]; },
+                [this](uint32_t f, int c) { return corners[3 * static_cast<size_t>(f) + c]; },
+                [this] { return cancelled.load(std::memory_order_relaxed); });
+        }
+        std::vector<Math::Point>().swap(positions);
+        std::vector<uint32_t>().swap(corners);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done.store(true);
+        }
+        finished.notify_all();
+    }
+};
+
+RayPickTreeBuild::RayPickTreeBuild(const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+                                   uint32_t faceCount)
+    : m_shared(std::make_shared<Shared>())
+{
+    Shared& shared = *m_shared;
+    SetMeshOf(shared.tree, vertices, vertexCount, faces, faceCount);
+    if (vertices == nullptr || faces == nullptr || faceCount == 0) {
+        shared.claimed.store(true);
+        shared.done.store(true);
+        return;
+    }
+    shared.vertexCount = vertexCount;
+    shared.faceCount = faceCount;
+    shared.positions.resize(vertexCount);
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        shared.positions[v] = vertices[v].position;
+    shared.corners.resize(3 * static_cast<size_t>(faceCount));
+    for (uint32_t f = 0; f < faceCount; ++f)
+        for (int c = 0; c < 3; ++c)
+            shared.corners[3 * static_cast<size_t>(f) + c] = faces[f].vertices[c];
+    std::shared_ptr<Shared> job = m_shared;
+    QThreadPool::globalInstance()->start([job] { job->Run(); });
+}
+
+RayPickTreeBuild::~RayPickTreeBuild()
+{
+    m_shared->cancelled.store(true);
+}
+
+bool RayPickTreeBuild::IsFor(const MeshVertex* v, uint32_t vc, const MeshFace* f, uint32_t fc) const
+{
+    return m_shared->tree.IsFor(v, vc, f, fc);
+}
+
+bool RayPickTreeBuild::IsReady() const
+{
+    return m_shared->done.load();
+}
+
+const RayPickTree* RayPickTreeBuild::ReadyTree() const
+{
+    return IsReady() ? &m_shared->tree : nullptr;
+}
+
+std::shared_ptr<const RayPickTree> RayPickTreeBuild::Wait()
+{
+    Shared& shared = *m_shared;
+    shared.Run();
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    shared.finished.wait(lock, [&shared] { return shared.done.load(); });
+    // The tree lives as long as the shared state.
+    return std::shared_ptr<const RayPickTree>(m_shared, &shared.tree);
 }
 
 bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,

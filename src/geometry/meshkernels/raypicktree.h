@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -106,6 +107,31 @@ void VisitRayPickTree(const RayPickTree& tree, std::vector<uint32_t>& stack, May
 // Builds the tree over the faces whose corners all index the vertices.
 void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
                       uint32_t faceCount);
+
+// A tree made on a worker thread from a copy of the mesh's positions and
+// corners, so that the mesh may change meanwhile. A pick that comes before
+// the worker has started makes the tree itself; one that comes while it
+// works waits. Dropping the build cancels it.
+class RayPickTreeBuild
+{
+public:
+    // Copies the mesh and queues the build.
+    RayPickTreeBuild(const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount);
+    RayPickTreeBuild(const RayPickTreeBuild&) = delete;
+    RayPickTreeBuild& operator=(const RayPickTreeBuild&) = delete;
+    ~RayPickTreeBuild();
+
+    bool IsFor(const MeshVertex* v, uint32_t vc, const MeshFace* f, uint32_t fc) const;
+    bool IsReady() const;
+    // The tree when made, else null; never waits.
+    const RayPickTree* ReadyTree() const;
+    // The tree, made here or waited for.
+    std::shared_ptr<const RayPickTree> Wait();
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+};
 
 // The same answer as PickRayAllFaces (hit, depth and the filter's calls).
 // Under an affine matrix the ray goes through the boxes in mesh co-ordinates,

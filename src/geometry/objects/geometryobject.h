@@ -317,8 +317,15 @@ public:
     // The extent of the vertices under GetTransform; the zero box without vertices.
     void GetWorldBoundBox(Math::Box& box) const;
     const Math::Box& GetBoundBoxTree() const { return m_boundBox; }
-    // The face box tree of the pick ray; null until the first pick after a change of the mesh.
-    const MeshKernels::RayPickTree* GetPickTree() const { return m_pickTree.get(); }
+    // The face box tree of the pick ray when made (by a pick, or by the build
+    // StartPickTree queued), else null; never waits.
+    const MeshKernels::RayPickTree* GetPickTree() const;
+    // Queues the making of the pick tree on a worker thread when the mesh has
+    // none yet, so that the first pick need not make it. Called when the
+    // arrays go to the vertex buffer; small meshes are left to the pick.
+    void StartPickTree();
+    // Meshes of fewer faces make their tree on the first pick.
+    static constexpr uint32_t kPickTreeWorkerFaces = 4096;
     bool AreBoundBoxCellsBuilt() const { return m_boundBoxCellsBuilt; }
     void SetBoundBoxCellsBuilt(bool built) { m_boundBoxCellsBuilt = built; }
     // Fills the mesh structure from the arrays when not built yet.
@@ -385,6 +392,8 @@ public:
     static const Math::Color& GetHighlightColor();
 
     // ---- Picking (geometryobject_picking.cpp) ----
+    // Drops the pick tree and cancels its build.
+    void DropPickTree();
 
     // Only while visible: the ray through (x, y) against the faces under
     // viewMatrix x GetTransform, through the bound-box tree. A hit nearer than
@@ -591,7 +600,9 @@ private:
     float m_contactSums[9] = {};
     std::unique_ptr<double[]> m_concavity; // one value per vertex
     Math::Box m_boundBox{Math::Point(), Math::Point(), 0};
-    std::shared_ptr<MeshKernels::RayPickTree> m_pickTree; // dropped with the cells
+    // Dropped with the cells.
+    std::shared_ptr<const MeshKernels::RayPickTree> m_pickTree;
+    std::unique_ptr<MeshKernels::RayPickTreeBuild> m_pickTreeBuild; // queued or under way
     bool m_attachmentVectorsSet = false;
     std::map<int32_t, std::pair<float, float>> m_collisionDistances;
     std::map<int32_t, Math::Matrix> m_alignerStepMatrices;

@@ -85,7 +85,7 @@ void GeometryObject::CalculateBoundBox()
         return;
     m_boundBoxCellsBuilt = true;
     ClearCells(m_boundBox);
-    m_pickTree.reset();
+    DropPickTree();
     CollisionTrees::Drop(this);
     Log("Calculate bound box %d faces %d vertices", static_cast<int>(faceCount), static_cast<int>(vertexCount));
     QElapsedTimer timer;
@@ -99,7 +99,7 @@ void GeometryObject::RefreshMesh()
 {
     ClearConcavity();
     ClearCells(m_boundBox);
-    m_pickTree.reset();
+    DropPickTree();
     CollisionTrees::Drop(this);
     CalculateNormals();
     ResetBoundBox();
@@ -249,7 +249,7 @@ void GeometryObject::MergeDuplicateVertices()
     // Cell vertex lists and the mesh structure name the old indices.
     ClearConcavity();
     ClearCells(m_boundBox);
-    m_pickTree.reset();
+    DropPickTree();
     CollisionTrees::Drop(this);
     ResetBoundBox();
     m_meshBuilt = false;
@@ -365,7 +365,7 @@ void GeometryObject::ReleaseRenderArrays()
     ClearConcavity();
     // The cells name vertices and faces that are gone.
     ClearCells(m_boundBox);
-    m_pickTree.reset();
+    DropPickTree();
     CollisionTrees::Drop(this);
 }
 

@@ -80,7 +80,7 @@ void GeometryObject::BuildNerveTube()
     ClearConcavity();
     m_boundBox = Math::Box(Math::Point(), Math::Point(), 0);
     m_boundBoxCellsBuilt = false;
-    m_pickTree.reset();
+    DropPickTree();
     CollisionTrees::Drop(this);
     m_bufferDirty = true;
     if (!built) {

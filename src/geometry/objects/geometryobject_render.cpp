@@ -78,6 +78,7 @@ void GeometryObject::PrepareDraw(bool vertexColors, bool regionColors, bool with
         FillVertexBuffer(vertexColors, regionColors, withColors);
         if (!m_colorsDirty)
             FreeCopiesOfUploadedBuffer(m_vertexBuffer);
+        StartPickTree();
     }
     m_colorsDirty = false;
     m_bufferDirty = false;
