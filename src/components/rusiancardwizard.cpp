@@ -16,6 +16,7 @@
 #include <QDesktopWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
 #include <QScrollArea>
@@ -219,6 +220,8 @@ RusianCardWizard::RusianCardWizard(Studies::Study* studyIn, RusianCardData* card
         nodeItems[node] = item;
     }
     itemTree->setHeaderLabel(QStringLiteral(u"Pазделы медицинской карты"));
+    // The header's title shown whole.
+    itemTree->setMinimumWidth(itemTree->header()->sectionSizeHint(0) + 2 * itemTree->frameWidth());
     itemTree->setCurrentItem(nodeItems[WholeCard]);
     itemTree->expandAll();
 

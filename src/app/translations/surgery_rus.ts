@@ -4059,4 +4059,15 @@ Please check if points are picked correctly</source>
         <translation> верхние - объединено</translation>
     </message>
 </context>
+<context>
+    <name>Vreo::Components::RusianPluginTabWidget</name>
+    <message>
+        <source>Cephalometric report</source>
+        <translation>Цефалометрический отчёт</translation>
+    </message>
+    <message>
+        <source>Choose the X-ray for the cephalometric report:</source>
+        <translation>Выберите рентгенограмму для цефалометрического отчёта:</translation>
+    </message>
+</context>
 </TS>
