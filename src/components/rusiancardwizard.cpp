@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -221,7 +222,8 @@ RusianCardWizard::RusianCardWizard(Studies::Study* studyIn, RusianCardData* card
     }
     itemTree->setHeaderLabel(QStringLiteral(u"Pазделы медицинской карты"));
     // The header's title shown whole.
-    itemTree->setMinimumWidth(itemTree->header()->sectionSizeHint(0) + 2 * itemTree->frameWidth());
+    itemTree->setMinimumWidth(itemTree->header()->sectionSizeHint(0) + 2 * itemTree->frameWidth() +
+                              itemTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, itemTree));
     itemTree->setCurrentItem(nodeItems[WholeCard]);
     itemTree->expandAll();
 
