@@ -37,6 +37,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -58,7 +59,36 @@ ProgressDialog* g_progressDialog = nullptr;
 
 QString QtAppName() { return QString::fromStdWString(Settings::GetApplicationName()); }
 
+// The window's least size on a screen that has room for it.
+const QSize kLeastSize(800, 700);
+
 } // namespace
+
+void MainWindow::FitIntoScreen()
+{
+    const QScreen* shown = screen();
+    if (shown == nullptr)
+        return;
+    const QRect area = shown->availableGeometry();
+    // The window manager's frame, once the window has one.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
+    setMinimumSize(kLeastSize.boundedTo(room));
+    QRect wanted(geometry().topLeft(), size().boundedTo(room));
+    const QPoint inner = geometry().topLeft() - frameGeometry().topLeft();
+    QRect outer(wanted.topLeft() - inner, wanted.size() + frame);
+    if (outer.right() > area.right())
+        outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom())
+        outer.moveBottom(area.bottom());
+    if (outer.left() < area.left())
+        outer.moveLeft(area.left());
+    if (outer.top() < area.top())
+        outer.moveTop(area.top());
+    wanted.moveTopLeft(outer.topLeft() + inner);
+    if (wanted != geometry())
+        setGeometry(wanted);
+}
 
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
@@ -83,7 +113,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     };
     prompts.chooseAttachment = &Components::AttachmentSelectionDialog::Choose;
     UpdateWindowTitle();
-    setMinimumSize(800, 700);
+    setMinimumSize(kLeastSize);
 
     CreateTabWidgets();
     CreateActions();

@@ -186,6 +186,9 @@ public:
 
     // Window state.
     void ApplySkin();
+    // Bounds the window's least size, and its frame, by its screen's free
+    // area, so that a small screen shows the whole window.
+    void FitIntoScreen();
     // The style sheet resource of a skin index.
     static QString StyleSheetForSkin(unsigned int skin);
     void ApplyShortcuts();

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <set>
@@ -149,6 +150,11 @@ ShortcutsDialog::ShortcutsDialog(MainWindow* parent) : QDialog(parent), m_window
     connect(m_alt, &QCheckBox::clicked, this, &ShortcutsDialog::AltCheckBoxClicked);
     connect(m_ctrl, &QCheckBox::clicked, this, &ShortcutsDialog::CtrlCheckBoxClicked);
     connect(m_shift, &QCheckBox::clicked, this, &ShortcutsDialog::ShiftCheckBoxClicked);
+
+    // Wide enough that the list shows its longest name whole.
+    m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() +
+                            m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list) + 4);
+    setFixedSize(size().expandedTo(outer->minimumSize()));
 
     m_input->setFocus();
     m_hasConflict = false;

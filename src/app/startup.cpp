@@ -176,7 +176,9 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
         }
         // Read while the window is shown; opened (and waited for) below.
         window.ReadAheadFileFromCommandLine(startFile);
+        window.FitIntoScreen();
         window.showMaximized();
+        window.FitIntoScreen();
         splash.finish(&window);
         if (hooks != nullptr && hooks->windowShown) {
             hooks->windowShown(window);

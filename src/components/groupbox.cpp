@@ -33,7 +33,12 @@ void GroupBox::SetHover(bool hover)
 {
     m_hover = hover;
     if (hover) {
-        setStyleSheet(HoverStyleSheet());
+        // The frame drawn below the title, as without the hover look, so
+        // that the unfolded content starts under the title.
+        setStyleSheet(HoverStyleSheet() +
+                      QStringLiteral(" QGroupBox { margin-top: %1px; }"
+                                     " QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; }")
+                          .arg(fontMetrics().height() + 1));
         setCursor(Qt::PointingHandCursor);
     } else {
         setStyleSheet(QString());

@@ -16,9 +16,11 @@
 #include <QDesktopWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -219,6 +221,9 @@ RusianCardWizard::RusianCardWizard(Studies::Study* studyIn, RusianCardData* card
         nodeItems[node] = item;
     }
     itemTree->setHeaderLabel(QStringLiteral(u"Pазделы медицинской карты"));
+    // The header's title shown whole.
+    itemTree->setMinimumWidth(itemTree->header()->sectionSizeHint(0) + 2 * itemTree->frameWidth() +
+                              itemTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, itemTree));
     itemTree->setCurrentItem(nodeItems[WholeCard]);
     itemTree->expandAll();
 

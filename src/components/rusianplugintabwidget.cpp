@@ -218,6 +218,7 @@ Images::InternalImage* RusianPluginTabWidget::ChooseFinishedCephalometry()
     if (study == nullptr || study->GetCurrentGeometry() == nullptr)
         return nullptr;
     QDialog chooser(this);
+    chooser.setWindowTitle(tr("Cephalometric report"));
     chooser.resize(300, 500);
     const std::vector<Images::InternalImage*> pictures =
         Images::PictureListCreator::GetInternalImageList(study, false, QString(), false);
@@ -245,6 +246,9 @@ Images::InternalImage* RusianPluginTabWidget::ChooseFinishedCephalometry()
     connect(apply, &QPushButton::clicked, &chooser, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, &chooser, &QDialog::reject);
     auto* layout = new QVBoxLayout(&chooser);
+    auto* prompt = new QLabel(tr("Choose the X-ray for the cephalometric report:"), &chooser);
+    prompt->setWordWrap(true);
+    layout->addWidget(prompt);
     layout->addWidget(view);
     layout->addWidget(apply);
     layout->addWidget(cancel);

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Vreo {
 namespace Components {
 
@@ -174,7 +176,9 @@ void SinglePictureDelegate::PaintEntry(QPainter& painter, int32_t index, bool is
         painter.drawImage(static_cast<int>((width() - scaled.width()) * 0.5),
                           static_cast<int>((height() - scaled.height()) * 0.5 + fontHeight), scaled);
     const QRect r = rect();
-    painter.drawText((r.right() - r.left() - metrics.horizontalAdvance(line)) / 2, r.top() + fontHeight, line);
+    // A name wider than the entry is shortened, never cut at its sides.
+    const QString shown = metrics.elidedText(line, Qt::ElideMiddle, r.width());
+    painter.drawText(std::max(0, (r.width() - metrics.horizontalAdvance(shown)) / 2), r.top() + fontHeight, shown);
 }
 
 } // namespace Components

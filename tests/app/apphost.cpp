@@ -17,7 +17,8 @@
 //                       shown), send the key sequence to the main window
 //   --quit-after MS     close the window MS ms after it is shown, and again every
 //                       100 ms while it stays open and no box is shown
-//   --print-state       print the window's state before it closes
+//   --print-state       print the window's state, its frame and its screen's
+//                       free area before it closes
 //   --fill-screen       give the window the whole screen (Xvfb has no window
 //                       manager to maximise it)
 //   --hide-toolbar NAME hide the toolbar of that object name once shown
@@ -255,6 +256,11 @@ int main(int argc, char** argv)
                           .arg(window.isMaximized() ? 1 : 0)
                           .arg(toolbars.join(QLatin1Char(',')))
                           .arg(window.windowTitle()));
+                const QRect frame = window.frameGeometry();
+                const QRect area = window.screen()->availableGeometry();
+                Print(QStringLiteral("FRAME %1 %2 %3 %4 SCREEN %5 %6 %7 %8")
+                          .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                          .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()));
             });
         }
         if (g_options.fillScreen) {

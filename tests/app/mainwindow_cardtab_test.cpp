@@ -386,6 +386,12 @@ TEST_F(CardTabCephalometryTest, TheChooserOffersFinishedAnalysesOnlyAndGivesTheC
                 apply = button;
         ASSERT_NE(nullptr, apply);
         applyAtFirst = apply->isEnabled();
+        // The window says what it is for.
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Cephalometric report"));
+        bool prompt = false;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            prompt = prompt || label->text() == QStringLiteral("Choose the X-ray for the cephalometric report:");
+        EXPECT_TRUE(prompt);
         QTest::mouseClick(view.GetEntries()[1], Qt::LeftButton);
         ASSERT_TRUE(apply->isEnabled());
         QTest::mouseClick(apply, Qt::LeftButton);

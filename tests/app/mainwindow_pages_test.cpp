@@ -31,6 +31,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -461,8 +462,9 @@ protected:
     }
 
     // Unfolds every folded group box of the window as the user does: the
-    // pointer enters it and clicks its title. Returns whether one was.
-    static bool Unfold()
+    // pointer enters it and clicks its title, and the page is checked while
+    // the pointer is still there. Returns whether one was.
+    bool Unfold(const QString& page, bool layout)
     {
         bool any = false;
         for (auto* box : w().findChildren<Vreo::Components::GroupBox*>()) {
@@ -471,6 +473,8 @@ protected:
             QEvent enter(QEvent::Enter);
             QApplication::sendEvent(box, &enter);
             QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(20, 6));
+            if (box->IsExpanded())
+                Check(&w(), page + QStringLiteral("-") + box->title(), layout);
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(box, &leave);
             any = any || box->IsExpanded();
@@ -484,7 +488,7 @@ protected:
     void CheckTabs(const QString& page, bool layout)
     {
         Check(&w(), page, layout);
-        for (int round = 0; round < 3 && Unfold(); ++round)
+        for (int round = 0; round < 3 && Unfold(page + QStringLiteral("-unfolding%1").arg(round), layout); ++round)
             Check(&w(), page + QStringLiteral("-unfolded%1").arg(round), layout);
         for (QTabWidget* tabs : w().findChildren<QTabWidget*>()) {
             if (!Shown(tabs) || qobject_cast<QDockWidget*>(tabs->parentWidget()) != nullptr)
@@ -513,6 +517,9 @@ protected:
                           return;
                       ++wizards;
                       QTreeWidget* tree = wizard->itemTree;
+                      // The tree's header shows its title whole.
+                      EXPECT_LE(tree->header()->sectionSizeHint(0), tree->viewport()->width())
+                          << tree->headerItem()->text(0).toStdString();
                       tree->expandAll();
                       std::vector<QTreeWidgetItem*> items;
                       for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)

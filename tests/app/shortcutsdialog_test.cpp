@@ -150,7 +150,19 @@ TEST_F(ShortcutsDialogTest, ListShowsOnlyNamedOperationsOfTheFirstTwoMemberships
     EXPECT_FALSE(names.contains(QStringLiteral("Show volume")));             // membership 2
     EXPECT_FALSE(names.contains(QStringLiteral("Reference point measurement"))); // not listed
     EXPECT_EQ(m_dialog->windowTitle(), QStringLiteral("Define shortcuts"));
-    EXPECT_EQ(m_dialog->size(), QSize(500, 300));
+    EXPECT_GE(m_dialog->width(), 500);
+    EXPECT_EQ(m_dialog->height(), 300);
+}
+
+TEST_F(ShortcutsDialogTest, TheListShowsEveryNameWhole)
+{
+    QListWidget* list = m_dialog->GetList();
+    ASSERT_GT(list->count(), 0);
+    const int room = list->viewport()->width();
+    for (int row = 0; row < list->count(); ++row) {
+        const QString name = list->item(row)->text();
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(name) + 4, room) << name.toStdString();
+    }
     // The first row is shown.
     EXPECT_EQ(m_dialog->GetCurrentField()->text(), QStringLiteral("Ctrl+O"));
 }

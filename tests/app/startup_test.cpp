@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -98,6 +99,8 @@ protected:
         else
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath(runtime));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (!m_display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), m_display);
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(m_root.path());
         process->start(QStringLiteral(MIROVA_APPHOST), arguments);
@@ -143,7 +146,39 @@ protected:
     }
 
     QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/startup-XXXXXX")};
+    // The X display the program starts on; empty: the one of the tests.
+    QString m_display;
 };
+
+// A screen smaller than the window's usual least size still shows the whole
+// window, its frame inside the screen's free area.
+TEST_F(StartupTest, TheWindowFitsASmallScreen)
+{
+    for (const char* screen : {"1024x700x24", "1024x600x24"}) {
+        SCOPED_TRACE(screen);
+        QProcess server;
+        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                              QStringLiteral("0"), QString::fromLatin1(screen), QStringLiteral("-nolisten"),
+                                              QStringLiteral("tcp")});
+        if (!server.waitForStarted(10000))
+            GTEST_SKIP() << "no Xvfb to start";
+        QByteArray number;
+        while (!number.contains('\n') && server.waitForReadyRead(10000))
+            number += server.readAllStandardOutput();
+        ASSERT_FALSE(number.trimmed().isEmpty());
+        m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        ProgramRun run = Execute({"--print-state", "--keys", "Ctrl+Q"});
+        server.terminate();
+        server.waitForFinished(10000);
+        EXPECT_EQ(run.exitCode, 0);
+        ASSERT_EQ(run.Starting("FRAME ").size(), 1) << run.lines.join('\n').toStdString();
+        const QStringList v = run.Starting("FRAME ").first().split(QLatin1Char(' '));
+        ASSERT_EQ(v.size(), 9) << run.Starting("FRAME ").first().toStdString();
+        const QRect frame(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        const QRect area(v[5].toInt(), v[6].toInt(), v[7].toInt(), v[8].toInt());
+        EXPECT_TRUE(area.contains(frame)) << run.Starting("FRAME ").first().toStdString();
+    }
+}
 
 TEST_F(StartupTest, StartsMaximisedAndKeepsTheWindowStateBetweenStarts)
 {

@@ -199,12 +199,12 @@ private slots:
         b.resize(100, 60);
         GroupBox::SetHoverStyleSheet(QStringLiteral("QGroupBox { color: red; }"));
         SendMove(&a, QPoint(10, 5));
-        QCOMPARE(a.styleSheet(), QStringLiteral("QGroupBox { color: red; }"));
+        QVERIFY(a.styleSheet().startsWith(QStringLiteral("QGroupBox { color: red; }")));
         GroupBox::SetHoverStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
         SendMove(&b, QPoint(10, 5));
         SendMove(&a, QPoint(10, 5));
-        QCOMPARE(b.styleSheet(), QStringLiteral("QGroupBox { color: blue; }"));
-        QCOMPARE(a.styleSheet(), QStringLiteral("QGroupBox { color: blue; }"));
+        QVERIFY(b.styleSheet().startsWith(QStringLiteral("QGroupBox { color: blue; }")));
+        QVERIFY(a.styleSheet().startsWith(QStringLiteral("QGroupBox { color: blue; }")));
         SendLeave(&a);
         QCOMPARE(a.styleSheet(), QString());
         QCOMPARE(a.cursor().shape(), Qt::ArrowCursor);

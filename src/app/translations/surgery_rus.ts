@@ -12334,4 +12334,15 @@ Then clip teeth.</source>
         <translation>Набор моушенов не применён ни к одному зубу: ни у одного первого моляра нет его измерений и измерений клыка.</translation>
     </message>
 </context>
+<context>
+    <name>Vreo::Components::RusianPluginTabWidget</name>
+    <message>
+        <source>Cephalometric report</source>
+        <translation>Цефалометрический отчёт</translation>
+    </message>
+    <message>
+        <source>Choose the X-ray for the cephalometric report:</source>
+        <translation>Выберите рентгенограмму для цефалометрического отчёта:</translation>
+    </message>
+</context>
 </TS>
