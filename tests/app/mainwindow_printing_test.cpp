@@ -332,7 +332,7 @@ TEST_F(MainWindowPrintingTest, TheOcclusionPageMeetsAtTheMiddleLineAndPutsTheDis
     EXPECT_EQ(model.parameters.occlusionMode, 2);
 }
 
-TEST_F(MainWindowPrintingTest, ViewPagesFillTheWidthAndOnlyTheWhiteOneIsWhite)
+TEST_F(MainWindowPrintingTest, ViewPagesKeepAMarginAndOnlyTheWhiteOneIsWhite)
 {
     OpenCubeStudy();
     window().OneViewActionTriggered();
@@ -352,27 +352,36 @@ TEST_F(MainWindowPrintingTest, ViewPagesFillTheWidthAndOnlyTheWhiteOneIsWhite)
     ASSERT_NE(screen, nullptr);
     const QRgb shown = screen->pixel(3, 3);
     ASSERT_LT(qRed(shown) + qGreen(shown) + qBlue(shown), 600) << "a background far from white";
+    const int margin = int(10.0 * kDpi / 25.4); // 10 mm
     for (const bool white : {false, true}) {
+        SCOPED_TRACE(white ? "white" : "view");
         const QImage image =
             PaintAndRaster(white ? &MainWindow::paintRequestedPrintViewWhite : &MainWindow::paintRequestedPrintView,
                            QPageSize::A4, QPageLayout::Landscape, white ? QStringLiteral("white") : QStringLiteral("view"));
         ASSERT_FALSE(image.isNull());
-        // A point just inside the left edge on the middle line: the layout's background.
-        const QRgb edge = image.pixel(5, image.height() / 2);
-        if (white) {
-            EXPECT_GT(qRed(edge), 240);
-            EXPECT_GT(qBlue(edge), 240);
-        } else {
-            EXPECT_NEAR(qRed(edge), qRed(shown), 12);
-            EXPECT_NEAR(qGreen(edge), qGreen(shown), 12);
-            EXPECT_NEAR(qBlue(edge), qBlue(shown), 12);
-            // The picture spans the paper's width.
-            const QRgb right = image.pixel(image.width() - 5, image.height() / 2);
-            EXPECT_NEAR(qBlue(right), qBlue(shown), 12);
-        }
+        // Blank paper round the picture.
+        const int band = margin - 4;
+        for (const QRect& edge : {QRect(0, 0, image.width(), band), QRect(0, image.height() - band, image.width(), band),
+                                  QRect(0, 0, band, image.height()), QRect(image.width() - band, 0, band, image.height())})
+            EXPECT_EQ(InkBox(image, edge).count, 0) << edge.x() << "," << edge.y();
+        if (white)
+            continue;
+        // The picture fills the room inside the margin one way, its proportions kept, in the middle.
+        const Box picture = InkBox(image);
+        const int roomWidth = image.width() - 2 * margin, roomHeight = image.height() - 2 * margin;
+        EXPECT_TRUE(std::abs(picture.Width() - roomWidth) <= 4 || std::abs(picture.Height() - roomHeight) <= 4)
+            << picture.Width() << "x" << picture.Height();
+        EXPECT_NEAR(double(picture.Width()) / picture.Height(),
+                    double(layout->GetViewWidth()) / layout->GetViewHeight(), 0.02);
+        EXPECT_NEAR(picture.CentreX(), image.width() / 2.0, 3);
+        EXPECT_NEAR(picture.CentreY(), image.height() / 2.0, 3);
+        const QRgb corner = image.pixel(picture.minX + 3, picture.minY + 3);
+        EXPECT_NEAR(qRed(corner), qRed(shown), 12);
+        EXPECT_NEAR(qGreen(corner), qGreen(shown), 12);
+        EXPECT_NEAR(qBlue(corner), qBlue(shown), 12);
     }
     const auto& flags = Vreo::Components::ViewRenderFlags::Instance();
-    EXPECT_FALSE(flags.whiteBackground || flags.forceOpaqueScreenshot);
+    EXPECT_FALSE(flags.whiteBackground || flags.forceOpaqueScreenshot || flags.printedPage);
 }
 
 TEST_F(MainWindowPrintingTest, PagesWithoutAStudyPaintNothing)
