@@ -30,6 +30,16 @@ QString N(int value) { return QString::number(value); }
 
 } // namespace
 
+QTransform CardPageTransform(double paperWidth, double paperHeight)
+{
+    constexpr double kScale = 0.975;
+    QTransform transform;
+    transform.translate(paperWidth / 2.0, paperHeight / 2.0);
+    transform.scale(kScale, kScale);
+    transform.translate(-paperWidth / 2.0, -paperHeight / 2.0);
+    return transform;
+}
+
 QString CardDate(const QDate& date)
 {
     return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
