@@ -359,6 +359,9 @@ TEST_F(MainWindowPrintingTest, ViewPagesKeepAMarginAndOnlyTheWhiteOneIsWhite)
             PaintAndRaster(white ? &MainWindow::paintRequestedPrintViewWhite : &MainWindow::paintRequestedPrintView,
                            QPageSize::A4, QPageLayout::Landscape, white ? QStringLiteral("white") : QStringLiteral("view"));
         ASSERT_FALSE(image.isNull());
+        const QStringList faults =
+            TestSupport::PrintedPageFaults(m_dir.filePath(white ? QStringLiteral("white.pdf") : QStringLiteral("view.pdf")));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         // Blank paper round the picture.
         const int band = margin - 4;
         for (const QRect& edge : {QRect(0, 0, image.width(), band), QRect(0, image.height() - band, image.width(), band),

@@ -152,7 +152,7 @@ TEST_F(CardPdfTest, ANewCardMakesNineA4PagesAndReportsNineSteps)
     EXPECT_GT(Ink(raster, 2715 + 10, 4855 + 10, 36, 33), 10);  // 19.8 none
     EXPECT_GT(Ink(raster, 2715 + 10, 6035 + 10, 36, 33), 10);  // 19.9 none
     EXPECT_LT(Ring(raster, 3280, 570), 4);
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -182,7 +182,7 @@ TEST_F(CardPdfTest, ValuesLandOnTheirBlanksAndBoxes)
     person.patientId = L"A-17";
     const QString pdf = Path("card.pdf");
     ASSERT_TRUE(Write(c, pdf, nullptr, &person));
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
     const std::vector<Word> page1 = Words(pdf, 1);
