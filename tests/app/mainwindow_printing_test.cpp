@@ -367,8 +367,16 @@ TEST_F(MainWindowPrintingTest, ViewPagesKeepAMarginAndOnlyTheWhiteOneIsWhite)
         for (const QRect& edge : {QRect(0, 0, image.width(), band), QRect(0, image.height() - band, image.width(), band),
                                   QRect(0, 0, band, image.height()), QRect(image.width() - band, 0, band, image.height())})
             EXPECT_EQ(InkBox(image, edge).count, 0) << edge.x() << "," << edge.y();
-        if (white)
+        if (white) {
+            // No view buttons: their grey-blue faces would be the only tinted pixels on a grey
+            // cube over white paper.
+            long tinted = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    tinted += qBlue(image.pixel(x, y)) - qRed(image.pixel(x, y)) > 20 ? 1 : 0;
+            EXPECT_EQ(tinted, 0);
             continue;
+        }
         // The picture fills the room inside the margin one way, its proportions kept, in the middle.
         const Box picture = InkBox(image);
         const int roomWidth = image.width() - 2 * margin, roomHeight = image.height() - 2 * margin;
