@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QMarginsF>
 #include <QMessageBox>
 #include <QFileDialog>
 #include <QImage>
@@ -489,7 +490,7 @@ TEST_F(MainWindowPrintingTest, TheMeasurementsReportListsOnlyCompleteMeasurement
         const QString fullPdf = m_dir.filePath(QStringLiteral("measurements-full.pdf"));
         full.setOutputFileName(fullPdf);
         window().paintRequestedPrintMeasurements(&full);
-        const QStringList faults = TestSupport::PrintedWordFaults(fullPdf);
+        const QStringList faults = TestSupport::PrintedPageFaults(fullPdf);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 
@@ -604,6 +605,7 @@ SixViewPage SixViewUnits()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setResolution(600);
+    printer.setPageMargins(QMarginsF(10.0, 10.0, 10.0, 10.0), QPageLayout::Millimeter);
     return {printer.pageRect(QPrinter::Millimeter), double(printer.width() / 32) * 25.4 / 600.0,
             double(printer.height() / 70) * 25.4 / 600.0};
 }
@@ -712,7 +714,7 @@ void SixViewsWithTheRuler(MainWindow& window, const QString& pdf)
         ADD_FAILURE() << "no " << pdf.toStdString();
         return;
     }
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
