@@ -282,6 +282,8 @@ TEST_F(MainWindowPrintingTest, TrueSizePagesShowTheCubeAtItsSizeInTheMiddleOfEve
             const QString name = QStringLiteral("%1-%2").arg(page.name, paper.name);
             const QImage image = PaintAndRaster(page.painter, paper.id, paper.orientation, name);
             ASSERT_FALSE(image.isNull()) << name.toStdString();
+            const QStringList faults = TestSupport::PrintedPageFaults(m_dir.filePath(name + QStringLiteral(".pdf")));
+            EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << "\n" << faults.join(QLatin1Char('\n')).toStdString();
             const QSizeF mm = QPageSize(paper.id).size(QPageSize::Millimeter);
             const QSizeF expected = paper.orientation == QPageLayout::Portrait ? mm : mm.transposed();
             EXPECT_NEAR(image.width(), expected.width() * kDpi / 25.4, 2.0) << name.toStdString();
@@ -307,6 +309,8 @@ TEST_F(MainWindowPrintingTest, TheOcclusionPageMeetsAtTheMiddleLineAndPutsTheDis
         const QImage image = PaintAndRaster(&MainWindow::paintRequestedPrintOcclusion, QPageSize::A4,
                                             QPageLayout::Portrait, QStringLiteral("occlusion%1").arg(mode));
         ASSERT_FALSE(image.isNull());
+        const QStringList faults = TestSupport::PrintedPageFaults(m_dir.filePath(QStringLiteral("occlusion%1.pdf").arg(mode)));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         const int middle = image.height() / 2;
         const Box upper = InkBox(image, QRect(0, 0, image.width(), middle));
         const Box lower = InkBox(image, QRect(0, middle, image.width(), image.height() - middle));
