@@ -40,6 +40,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -398,6 +399,58 @@ TEST_F(MainWindowPrintingTest, ViewPagesKeepAMarginAndOnlyTheWhiteOneIsWhite)
     }
     const auto& flags = Vreo::Components::ViewRenderFlags::Instance();
     EXPECT_FALSE(flags.whiteBackground || flags.forceOpaqueScreenshot || flags.printedPage);
+}
+
+TEST_F(MainWindowPrintingTest, TheWhiteViewPageSetsTheAxisNamesDarkEnoughForPaper)
+{
+    OpenCubeStudy();
+    window().OneViewActionTriggered();
+    QApplication::processEvents();
+    const bool coordinates = Settings::GetInstance()->ShowCoordinate;
+    Settings::GetInstance()->ShowCoordinate = true;
+    // A small paper: the view's picture is no larger than the view, so its names are drawn.
+    const QImage image = PaintAndRaster(&MainWindow::paintRequestedPrintViewWhite, QPageSize::A6,
+                                        QPageLayout::Portrait, QStringLiteral("axes"));
+    Settings::GetInstance()->ShowCoordinate = coordinates;
+    ASSERT_FALSE(image.isNull());
+    // The yellow of the "Axial" axis: its line fades on the paper, its name must reach a
+    // shade that reads on white (4.5:1 is a luminance of 0.18 at most; the pdf raster
+    // softens the glyphs a little).
+    const auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    // Off the cube (its edges black), where a line's yellow would darken on its shade.
+    Box cube;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) < 30 && qGreen(p) < 30 && qBlue(p) < 30) {
+                cube.minX = std::min(cube.minX, x);
+                cube.maxX = std::max(cube.maxX, x);
+                cube.minY = std::min(cube.minY, y);
+                cube.maxY = std::max(cube.maxY, y);
+            }
+        }
+    }
+    ASSERT_GT(cube.maxX, 0);
+    const QRect off = QRect(QPoint(cube.minX, cube.minY), QPoint(cube.maxX, cube.maxY)).adjusted(-4, -4, 4, 4);
+    long yellow = 0, readable = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (off.contains(x, y))
+                continue;
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) - qBlue(p) < 40 || qGreen(p) - qBlue(p) < 40 || std::abs(qRed(p) - qGreen(p)) > 40)
+                continue;
+            ++yellow;
+            const double luminance =
+                0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+            readable += luminance <= 0.25 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(yellow, 0);
+    EXPECT_GT(readable, 20) << yellow;
 }
 
 TEST_F(MainWindowPrintingTest, PagesWithoutAStudyPaintNothing)
