@@ -18,6 +18,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <new>
 
@@ -30,6 +32,9 @@ using Components::ViewRenderFlags;
 namespace {
 
 constexpr int kRenderSize = 900;
+
+// The blank paper round a printed view.
+constexpr double kViewPageMarginMillimetres = 10.0;
 
 // The off-screen view types of the pages.
 constexpr int kFrontView = 0;
@@ -237,21 +242,31 @@ void MainWindow::PaintViewPage(QPrinter* printer, bool white)
     if (!painter.begin(printer))
         return;
     const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
+    const double pixelsPerMillimetre =
+        double(printer->paperRect(QPrinter::DevicePixel).width()) / printer->paperRect(QPrinter::Millimeter).width();
+    // The views inside the page's margin on every side, their proportions kept.
+    const int margin = int(std::ceil(kViewPageMarginMillimetres * pixelsPerMillimetre));
+    const QRect room = page.adjusted(margin, margin, -margin, -margin);
     const int viewsWidth = m_activeViewWidget->GetViewWidth();
     const int viewsHeight = m_activeViewWidget->GetViewHeight();
-    if (viewsWidth > 0 && viewsHeight > 0) {
-        const float scale = float(page.width()) / float(viewsWidth);
-        const int width = page.width();
-        const int height = int(float(viewsHeight) * scale);
+    if (viewsWidth > 0 && viewsHeight > 0 && !room.isEmpty()) {
+        const double scale =
+            std::min(double(room.width()) / double(viewsWidth), double(room.height()) / double(viewsHeight));
+        const int width = std::max(1, int(double(viewsWidth) * scale));
+        const int height = std::max(1, int(double(viewsHeight) * scale));
         ViewRenderFlags& flags = ViewRenderFlags::Instance();
         flags.forceOpaqueScreenshot = true;
+        flags.printedPage = true;
         if (white)
             flags.whiteBackground = true;
         const std::unique_ptr<QImage> image(m_activeViewWidget->ScreenShot(width, height));
         flags.whiteBackground = false;
+        flags.printedPage = false;
         flags.forceOpaqueScreenshot = false;
         if (image != nullptr)
-            painter.drawImage(QPoint(0, (page.height() - image->height()) / 2), *image);
+            painter.drawImage(QPoint(room.left() + (room.width() - image->width()) / 2,
+                                     room.top() + (room.height() - image->height()) / 2),
+                              *image);
     }
     painter.end();
 }

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
+#include <QMarginsF>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -172,6 +173,8 @@ void MainWindow::GeneratePDFwithSixViews()
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setResolution(600);
+    // The header and the cells keep 10 mm of blank paper round them.
+    printer.setPageMargins(QMarginsF(10.0, 10.0, 10.0, 10.0), QPageLayout::Millimeter);
     printer.setOutputFileName(fileName);
     const int u = printer.width() / 32;
     const int v = printer.height() / 70;

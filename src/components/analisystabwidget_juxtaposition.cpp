@@ -4,7 +4,7 @@
 #include "components/analisystabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/fittedtext.h"
+#include "meshprocessing/fittedtext.h"
 #include "geometry/geometry.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"

@@ -1,7 +1,7 @@
 #include "components/notestabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/fittedtext.h"
+#include "meshprocessing/fittedtext.h"
 #include "components/listwidget.h"
 #include "components/noteinfodialog.h"
 #include "components/whereaddresources.h"

@@ -1,6 +1,6 @@
 #include "components/rusianmeasurementreport.h"
 
-#include "components/fittedtext.h"
+#include "meshprocessing/fittedtext.h"
 
 #include "geometry/geometry.h"
 #include "measurements/measurement.h"
@@ -109,7 +109,7 @@ class ReportPainter
 public:
     ReportPainter(QPainter& painter, const Grid& grid)
         : p(painter), g(grid), thinPen(MakePen(Qt::black, 5)), valuePen(MakePen(Qt::black, 10)),
-          headerPen(MakePen(Qt::white, 10)), titleFont(MakeFont(20, true)), headingFont(MakeFont(16, true)),
+          headerPen(MakePen(Qt::black, 10)), titleFont(MakeFont(20, true)), headingFont(MakeFont(16, true)),
           tableFont(MakeFont(10, false)), smallFont(MakeFont(8, false)), headerBlue(141, 180, 226)
     {
     }

@@ -51,6 +51,8 @@ void GeometryJobGenerateRusianCard::DoThreadJob()
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setResolution(600);
+    // The pages place themselves on the paper.
+    printer.setFullPage(true);
     printer.setOutputFileName(QString::fromStdWString(m_fileName));
     // A file that cannot be made fails before the printer tries.
     {
@@ -75,6 +77,8 @@ void GeometryJobGenerateRusianCard::DoThreadJob()
         if (progress != nullptr) {
             progress->Step();
         }
+        const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+        painter.setTransform(CardPageTransform(paper.width(), paper.height()));
         {
             const QImage picture(QStringLiteral(":/resources/rus_pdf/edit-%1.png").arg(page));
             if (!picture.isNull()) {
@@ -82,6 +86,7 @@ void GeometryJobGenerateRusianCard::DoThreadJob()
             }
         }
         pages.DrawPage(page);
+        painter.resetTransform();
         if (page < kPages && !printer.newPage()) {
             succeeded = false;
         }

@@ -1,17 +1,23 @@
 #include "meshprocessing/rusiancardpages.h"
 
+#include "meshprocessing/fittedtext.h"
 #include "meshprocessing/geometryjobgeneraterusiancard.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QDate>
+#include <QFont>
 #include <QDateTime>
 #include <QLocale>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPaintDevice>
 
+#include <algorithm>
+
 namespace Vreo {
 namespace Geometry {
+
+using Components::FittedFont;
 
 namespace {
 
@@ -23,6 +29,16 @@ const int kAnomalyColumns[16] = {1271, 1519, 1728, 1935, 2140, 2347, 2559, 2763,
 QString N(int value) { return QString::number(value); }
 
 } // namespace
+
+QTransform CardPageTransform(double paperWidth, double paperHeight)
+{
+    constexpr double kScale = 0.975;
+    QTransform transform;
+    transform.translate(paperWidth / 2.0, paperHeight / 2.0);
+    transform.scale(kScale, kScale);
+    transform.translate(-paperWidth / 2.0, -paperHeight / 2.0);
+    return transform;
+}
 
 QString CardDate(const QDate& date)
 {
@@ -101,18 +117,30 @@ void CardPagePainter::BoxText(int x, int y, int w, int h, int flags, const QStri
         return;
     }
     const QRect box(x, y, w, h);
-    const QFontMetrics metrics(m_painter.font(), m_painter.device());
-    const QRect needed = metrics.boundingRect(QRect(x, y, w, 100000), flags, text);
-    // A single line may stand out of a low box; only wrapped text counts its height.
-    if (needed.width() <= w && ((flags & kWrapped) == 0 || needed.height() <= h)) {
+    const auto fits = [&](const QFont& font) {
+        const QRect needed = QFontMetrics(font, m_painter.device()).boundingRect(QRect(x, y, w, 100000), flags, text);
+        // A single line may stand out of a low box; only wrapped text counts its height.
+        return needed.width() <= w && ((flags & kWrapped) == 0 || needed.height() <= h);
+    };
+    if (fits(m_painter.font())) {
         m_painter.drawText(box, flags, text);
         return;
     }
-    // Cut to one line that ends with an ellipsis.
-    QString line = text;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString cut = metrics.elidedText(line, Qt::ElideRight, w);
-    m_painter.drawText(box, flags & ~kWrapped, cut);
+    // Set smaller until it fits its blank (a single line in a box as tall as it needs).
+    const QFont kept = m_painter.font();
+    const int fitHeight = (flags & kWrapped) != 0 ? h : std::max(h, QFontMetrics(kept, m_painter.device()).height());
+    const QFont fitted = FittedFont(m_painter, QRect(x, y, w, fitHeight), flags, text);
+    m_painter.setFont(fitted);
+    if (fits(fitted)) {
+        m_painter.drawText(box, flags, text);
+    } else {
+        // Even at the smallest size: cut to one line that ends with an ellipsis.
+        QString line = text;
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString cut = QFontMetrics(fitted, m_painter.device()).elidedText(line, Qt::ElideRight, w);
+        m_painter.drawText(box, flags & ~kWrapped, cut);
+    }
+    m_painter.setFont(kept);
 }
 
 void CardPagePainter::ChoiceCircle(int cx, int cy) { m_painter.drawEllipse(QPointF(cx, cy), 80, 80); }

@@ -5,6 +5,7 @@
 
 #include <QPen>
 #include <QString>
+#include <QTransform>
 
 #include <string>
 
@@ -16,6 +17,12 @@ namespace RusianCard {
 class RusianCardData;
 }
 namespace Geometry {
+
+// Where a page of the form goes on paper of the given size (pixels, the
+// painter's origin at the paper's corner): its picture reaches to 4 mm of its
+// right edge (page 2), so each page is drawn a little smaller round the
+// paper's middle and keeps 6 mm of blank paper on every side.
+QTransform CardPageTransform(double paperWidth, double paperHeight);
 
 class CardPagePainter
 {

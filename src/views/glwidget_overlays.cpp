@@ -294,9 +294,12 @@ void GLWidget::DrawCoordinateAxes(QPainter* painter)
         taken.push_back(ModelNameRect(metrics, QString::fromStdWString(model->GetGeometryName()), h));
     const std::vector<QRect> places =
         PlaceAxisLabels(QPoint(int(centre.x), int(h - centre.y)), ends, sizes, QSize(w, h), taken);
-    // The names in their axes' colours as far as these read on the view's background.
+    // The names in their axes' colours as far as these read on the view's background
+    // (white paper in a white render).
     const Math::Color clear = AppSettings().GetColor(0);
-    const QColor background = QColor::fromRgbF(double(clear.r), double(clear.g), double(clear.b));
+    const QColor background = OpenGL::TileRendering::IsActive() && ViewRenderFlags::Instance().whiteBackground
+                                  ? QColor(Qt::white)
+                                  : QColor::fromRgbF(double(clear.r), double(clear.g), double(clear.b));
     for (size_t i = 0; i < axes.size(); ++i) {
         if (places[i].isEmpty())
             continue;
@@ -574,8 +577,11 @@ void GLWidget::PaintOverlayPass()
         DrawSelectionMarker(&painter, model);
     }
 
+    // A printed page shows no buttons.
+    const bool buttons = !(OpenGL::TileRendering::IsActive() && ViewRenderFlags::Instance().printedPage);
+
     // 7. The letter view buttons.
-    if (showViewButtons) {
+    if (showViewButtons && buttons) {
         const char* letters[6] = {"F", "H", "R", "L", "P", "A"};
         const QFontMetrics metrics(painter.font());
         int offset = 0;
@@ -592,7 +598,7 @@ void GLWidget::PaintOverlayPass()
     }
 
     // 8. The icon view buttons.
-    if (showSecondViewButtons) {
+    if (showSecondViewButtons && buttons) {
         const char* icons[6] = {"toolbar/bottomview.png", "toolbar/topview.png",  "toolbar/rightview.png",
                                 "toolbar/leftview.png",   "toolbar/backview.png", "toolbar/frontview.png"};
         const QString folder = QString::fromStdWString(AppSettings().GetLayoutResourceFolder(L""));
@@ -606,7 +612,7 @@ void GLWidget::PaintOverlayPass()
     }
 
     // 9. The layout buttons.
-    if (study != nullptr && showLayoutButtons) {
+    if (study != nullptr && showLayoutButtons && buttons) {
         painter.setPen(Qt::white);
         painter.setBrush(Qt::NoBrush);
         const QRect full(w - 14, 4, 10, 10);

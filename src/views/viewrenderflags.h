@@ -17,6 +17,8 @@ struct ViewRenderFlags
     bool forceOpaqueScreenshot = false;
     // The ruler may be drawn in a single-tile off-screen render.
     bool offscreenRuler = true;
+    // While tiling a page for the printer: the views draw none of their buttons.
+    bool printedPage = false;
 
     static ViewRenderFlags& Instance();
 };

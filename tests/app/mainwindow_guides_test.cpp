@@ -484,7 +484,7 @@ protected:
             QFile::copy(pdf, QDir(QString::fromLocal8Bit(keep)).filePath(name + ".pdf"));
         // Every page's words print whole, inside the paper and apart.
         if (QFile::exists(pdf)) {
-            const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+            const QStringList faults = TestSupport::PrintedPageFaults(pdf);
             EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << "\n" << faults.join('\n').toStdString();
         }
         return pdf;

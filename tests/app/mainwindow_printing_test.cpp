@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QMarginsF>
 #include <QMessageBox>
 #include <QFileDialog>
 #include <QImage>
@@ -42,6 +43,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -284,6 +286,8 @@ TEST_F(MainWindowPrintingTest, TrueSizePagesShowTheCubeAtItsSizeInTheMiddleOfEve
             const QString name = QStringLiteral("%1-%2").arg(page.name, paper.name);
             const QImage image = PaintAndRaster(page.painter, paper.id, paper.orientation, name);
             ASSERT_FALSE(image.isNull()) << name.toStdString();
+            const QStringList faults = TestSupport::PrintedPageFaults(m_dir.filePath(name + QStringLiteral(".pdf")));
+            EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << "\n" << faults.join(QLatin1Char('\n')).toStdString();
             const QSizeF mm = QPageSize(paper.id).size(QPageSize::Millimeter);
             const QSizeF expected = paper.orientation == QPageLayout::Portrait ? mm : mm.transposed();
             EXPECT_NEAR(image.width(), expected.width() * kDpi / 25.4, 2.0) << name.toStdString();
@@ -309,6 +313,8 @@ TEST_F(MainWindowPrintingTest, TheOcclusionPageMeetsAtTheMiddleLineAndPutsTheDis
         const QImage image = PaintAndRaster(&MainWindow::paintRequestedPrintOcclusion, QPageSize::A4,
                                             QPageLayout::Portrait, QStringLiteral("occlusion%1").arg(mode));
         ASSERT_FALSE(image.isNull());
+        const QStringList faults = TestSupport::PrintedPageFaults(m_dir.filePath(QStringLiteral("occlusion%1.pdf").arg(mode)));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         const int middle = image.height() / 2;
         const Box upper = InkBox(image, QRect(0, 0, image.width(), middle));
         const Box lower = InkBox(image, QRect(0, middle, image.width(), image.height() - middle));
@@ -335,7 +341,7 @@ TEST_F(MainWindowPrintingTest, TheOcclusionPageMeetsAtTheMiddleLineAndPutsTheDis
     EXPECT_EQ(model.parameters.occlusionMode, 2);
 }
 
-TEST_F(MainWindowPrintingTest, ViewPagesFillTheWidthAndOnlyTheWhiteOneIsWhite)
+TEST_F(MainWindowPrintingTest, ViewPagesKeepAMarginAndOnlyTheWhiteOneIsWhite)
 {
     OpenCubeStudy();
     window().OneViewActionTriggered();
@@ -355,27 +361,99 @@ TEST_F(MainWindowPrintingTest, ViewPagesFillTheWidthAndOnlyTheWhiteOneIsWhite)
     ASSERT_NE(screen, nullptr);
     const QRgb shown = screen->pixel(3, 3);
     ASSERT_LT(qRed(shown) + qGreen(shown) + qBlue(shown), 600) << "a background far from white";
+    const int margin = int(10.0 * kDpi / 25.4); // 10 mm
     for (const bool white : {false, true}) {
+        SCOPED_TRACE(white ? "white" : "view");
         const QImage image =
             PaintAndRaster(white ? &MainWindow::paintRequestedPrintViewWhite : &MainWindow::paintRequestedPrintView,
                            QPageSize::A4, QPageLayout::Landscape, white ? QStringLiteral("white") : QStringLiteral("view"));
         ASSERT_FALSE(image.isNull());
-        // A point just inside the left edge on the middle line: the layout's background.
-        const QRgb edge = image.pixel(5, image.height() / 2);
+        const QStringList faults =
+            TestSupport::PrintedPageFaults(m_dir.filePath(white ? QStringLiteral("white.pdf") : QStringLiteral("view.pdf")));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        // Blank paper round the picture.
+        const int band = margin - 4;
+        for (const QRect& edge : {QRect(0, 0, image.width(), band), QRect(0, image.height() - band, image.width(), band),
+                                  QRect(0, 0, band, image.height()), QRect(image.width() - band, 0, band, image.height())})
+            EXPECT_EQ(InkBox(image, edge).count, 0) << edge.x() << "," << edge.y();
         if (white) {
-            EXPECT_GT(qRed(edge), 240);
-            EXPECT_GT(qBlue(edge), 240);
-        } else {
-            EXPECT_NEAR(qRed(edge), qRed(shown), 12);
-            EXPECT_NEAR(qGreen(edge), qGreen(shown), 12);
-            EXPECT_NEAR(qBlue(edge), qBlue(shown), 12);
-            // The picture spans the paper's width.
-            const QRgb right = image.pixel(image.width() - 5, image.height() / 2);
-            EXPECT_NEAR(qBlue(right), qBlue(shown), 12);
+            // No view buttons: their grey-blue faces would be the only tinted pixels on a grey
+            // cube over white paper.
+            long tinted = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    tinted += qBlue(image.pixel(x, y)) - qRed(image.pixel(x, y)) > 20 ? 1 : 0;
+            EXPECT_EQ(tinted, 0);
+            continue;
         }
+        // The picture fills the room inside the margin one way, its proportions kept, in the middle.
+        const Box picture = InkBox(image);
+        const int roomWidth = image.width() - 2 * margin, roomHeight = image.height() - 2 * margin;
+        EXPECT_TRUE(std::abs(picture.Width() - roomWidth) <= 4 || std::abs(picture.Height() - roomHeight) <= 4)
+            << picture.Width() << "x" << picture.Height();
+        EXPECT_NEAR(double(picture.Width()) / picture.Height(),
+                    double(layout->GetViewWidth()) / layout->GetViewHeight(), 0.02);
+        EXPECT_NEAR(picture.CentreX(), image.width() / 2.0, 3);
+        EXPECT_NEAR(picture.CentreY(), image.height() / 2.0, 3);
+        const QRgb corner = image.pixel(picture.minX + 3, picture.minY + 3);
+        EXPECT_NEAR(qRed(corner), qRed(shown), 12);
+        EXPECT_NEAR(qGreen(corner), qGreen(shown), 12);
+        EXPECT_NEAR(qBlue(corner), qBlue(shown), 12);
     }
     const auto& flags = Vreo::Components::ViewRenderFlags::Instance();
-    EXPECT_FALSE(flags.whiteBackground || flags.forceOpaqueScreenshot);
+    EXPECT_FALSE(flags.whiteBackground || flags.forceOpaqueScreenshot || flags.printedPage);
+}
+
+TEST_F(MainWindowPrintingTest, TheWhiteViewPageSetsTheAxisNamesDarkEnoughForPaper)
+{
+    OpenCubeStudy();
+    window().OneViewActionTriggered();
+    QApplication::processEvents();
+    const bool coordinates = Settings::GetInstance()->ShowCoordinate;
+    Settings::GetInstance()->ShowCoordinate = true;
+    // A small paper: the view's picture is no larger than the view, so its names are drawn.
+    const QImage image = PaintAndRaster(&MainWindow::paintRequestedPrintViewWhite, QPageSize::A6,
+                                        QPageLayout::Portrait, QStringLiteral("axes"));
+    Settings::GetInstance()->ShowCoordinate = coordinates;
+    ASSERT_FALSE(image.isNull());
+    // The yellow of the "Axial" axis: its line fades on the paper, its name must reach a
+    // shade that reads on white (4.5:1 is a luminance of 0.18 at most; the pdf raster
+    // softens the glyphs a little).
+    const auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    // Off the cube (its edges black), where a line's yellow would darken on its shade.
+    Box cube;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) < 30 && qGreen(p) < 30 && qBlue(p) < 30) {
+                cube.minX = std::min(cube.minX, x);
+                cube.maxX = std::max(cube.maxX, x);
+                cube.minY = std::min(cube.minY, y);
+                cube.maxY = std::max(cube.maxY, y);
+            }
+        }
+    }
+    ASSERT_GT(cube.maxX, 0);
+    const QRect off = QRect(QPoint(cube.minX, cube.minY), QPoint(cube.maxX, cube.maxY)).adjusted(-4, -4, 4, 4);
+    long yellow = 0, readable = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (off.contains(x, y))
+                continue;
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) - qBlue(p) < 40 || qGreen(p) - qBlue(p) < 40 || std::abs(qRed(p) - qGreen(p)) > 40)
+                continue;
+            ++yellow;
+            const double luminance =
+                0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+            readable += luminance <= 0.25 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(yellow, 0);
+    EXPECT_GT(readable, 20) << yellow;
 }
 
 TEST_F(MainWindowPrintingTest, PagesWithoutAStudyPaintNothing)
@@ -477,7 +555,7 @@ TEST_F(MainWindowPrintingTest, TheMeasurementsReportListsOnlyCompleteMeasurement
         const QString fullPdf = m_dir.filePath(QStringLiteral("measurements-full.pdf"));
         full.setOutputFileName(fullPdf);
         window().paintRequestedPrintMeasurements(&full);
-        const QStringList faults = TestSupport::PrintedWordFaults(fullPdf);
+        const QStringList faults = TestSupport::PrintedPageFaults(fullPdf);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 
@@ -628,6 +706,7 @@ SixViewPage SixViewUnits()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setResolution(600);
+    printer.setPageMargins(QMarginsF(10.0, 10.0, 10.0, 10.0), QPageLayout::Millimeter);
     return {printer.pageRect(QPrinter::Millimeter), double(printer.width() / 32) * 25.4 / 600.0,
             double(printer.height() / 70) * 25.4 / 600.0};
 }
@@ -736,7 +815,7 @@ void SixViewsWithTheRuler(MainWindow& window, const QString& pdf)
         ADD_FAILURE() << "no " << pdf.toStdString();
         return;
     }
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

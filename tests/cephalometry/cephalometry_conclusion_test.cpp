@@ -393,7 +393,7 @@ TEST_F(ConclusionPdfTest, TwoPagesBesideTheStudyWithTheirHeadingsAndRows)
     EXPECT_TRUE(out.contains("A4")) << out.toStdString();
     // The card takes the values once the file is written.
     EXPECT_FLOAT_EQ(1.0f, model->rusianCard->LateralCephValues.values[0]);
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

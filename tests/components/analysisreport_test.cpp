@@ -129,7 +129,7 @@ void ExpectWordsInTheirColumns(const QString& pdf, const PdfWords& words)
         EXPECT_LE(word.xMax, 5.0 * w) << word.text.toStdString() << " page " << word.page;
     }
     EXPECT_GT(labels, 50);
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -476,7 +476,7 @@ TEST(HarmonyBoxTest, PrintsIntoAPdf)
     box.paintRequestedPrintView(&printer);
     box.paintRequestedPrintView(nullptr);
     EXPECT_GT(QFileInfo(dir.filePath("box.pdf")).size(), 1000);
-    const QStringList faults = TestSupport::PrintedWordFaults(dir.filePath("box.pdf"));
+    const QStringList faults = TestSupport::PrintedPageFaults(dir.filePath("box.pdf"));
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

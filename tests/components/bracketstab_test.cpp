@@ -383,7 +383,7 @@ TEST_F(BracketsTabTest, ThePrintedListPrintsEveryLineWholeWithALongCatalogueText
         tab.paintList(&printer);
     }
     Info() = "info";
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     // Every bracket's line is there whole, up to its distance to the edge.
     const QString text =

@@ -1432,7 +1432,7 @@ TEST_F(CephalometrySurgeryTest, TheSurgeryReportListsEveryContour)
     EXPECT_TRUE(text.contains("[: Rotation")); // the 27th
     EXPECT_TRUE(text.contains("X"));
     EXPECT_TRUE(text.contains("Y"));
-    const QStringList faults = TestSupport::PrintedWordFaults(file);
+    const QStringList faults = TestSupport::PrintedPageFaults(file);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -647,7 +647,7 @@ TEST_F(NotesTabTest, ALongLineIsPrintedWholeOnTheNextLines)
     tab.ReadNotes(&study);
     tab.GetNotesList()->setCurrentRow(0);
     const QString pdf = PrintToPdf(home.filePath("long.pdf"), [this](QPrinter* printer) { tab.paintSelectedNote(printer); });
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     const QStringList lines = PdfPage(pdf, 1);
     EXPECT_GT(lines.size(), 3) << "the long line goes on in further lines";

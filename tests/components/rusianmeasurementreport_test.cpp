@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -41,6 +44,46 @@ namespace {
 using TestSupport::Tool;
 using TestSupport::Word;
 using TestSupport::Words;
+
+// The WCAG contrast of two colours.
+double Contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How a printed word reads on its ground: within the word's box on the page
+// rendered at 150 dpi, the commonest colour is the ground and the colour
+// farthest from it the glyphs'; their contrast.
+double WordContrast(const QImage& page, const Word& word)
+{
+    const double s = 150.0 / 72.0;
+    const QRect box = QRect(QPoint(int(word.xMin * s), int(word.yMin * s)), QPoint(int(word.xMax * s), int(word.yMax * s)))
+                          .intersected(page.rect());
+    QHash<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[page.pixel(x, y) | 0xff000000u];
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, Contrast(it.key(), ground));
+    return best;
+}
 
 Side Norm(double value, double norm, bool ratio)
 {
@@ -308,8 +351,28 @@ TEST_F(ReportPdfTest, AFilledCardGivesTwoA4PagesWithTheScriptsCells)
     EXPECT_FALSE(text.contains(QStringLiteral("inf")));
     EXPECT_GT(CheckCells(pdf), 24 + 19 + 16 + 90);
     // Conclusions and headings stay inside their cells: no word runs into another.
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // The tables' header words read on their blue.
+    {
+        const QString stem = dir.filePath(QStringLiteral("page1"));
+        Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                                         QStringLiteral("-l"), QStringLiteral("1"), pdf, stem});
+        const QImage page(stem + QStringLiteral(".png"));
+        ASSERT_FALSE(page.isNull());
+        int headers = 0;
+        for (const Word& word : Words(pdf, 1)) {
+            static const QStringList kHeaders = {QStringLiteral(u"В/Ч"), QStringLiteral(u"Н/Ч"),
+                                                 QStringLiteral(u"Параметр"), QStringLiteral(u"Зубной"),
+                                                 QStringLiteral(u"Верхний"), QStringLiteral(u"Нижний")};
+            if (!kHeaders.contains(word.text))
+                continue;
+            ++headers;
+            EXPECT_GE(WordContrast(page, word), 4.5) << word.text.toStdString();
+        }
+        EXPECT_GE(headers, 6);
+    }
     // The long title of page 2 stays inside its band rather than being cut.
     {
         QPrinter printer(QPrinter::HighResolution);

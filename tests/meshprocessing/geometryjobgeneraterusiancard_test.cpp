@@ -3,6 +3,8 @@
 // failures, and its two text helpers.
 #include "meshprocessing/geometryjobgeneraterusiancard.h"
 
+#include "meshprocessing/rusiancardpages.h"
+
 #include "rusiancard/personalinformation.h"
 #include "rusiancard/rusiancarddata.h"
 #include "support/pdfwords.h"
@@ -17,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <cmath>
 
@@ -37,12 +40,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        // Where the printer puts the painter's origin on the page, in page pixels.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setResolution(600);
-        m_offset = printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint();
+        // Where the form's page pixels go on the paper, in paper pixels.
+        m_form = Vreo::Geometry::CardPageTransform(4961.0, 7016.0);
     }
 
     // Writes the card; whether the job succeeded.
@@ -79,8 +78,8 @@ protected:
         return {};
     }
     // A page pixel as a PDF point.
-    double X(int x) const { return (x + m_offset.x()) * 72.0 / 600.0; }
-    double Y(int y) const { return (y + m_offset.y()) * 72.0 / 600.0; }
+    double X(int x) const { return m_form.map(QPointF(x, 0)).x() * 72.0 / 600.0; }
+    double Y(int y) const { return m_form.map(QPointF(0, y)).y() * 72.0 / 600.0; }
 
     // The page rasterised at 100 dpi in grey.
     QImage Raster(const QString& pdf, int page)
@@ -96,9 +95,10 @@ protected:
     int Ink(const QImage& raster, int x, int y, int w, int h) const
     {
         const double s = 100.0 / 600.0;
+        const QRectF paper = m_form.mapRect(QRectF(x, y, w, h));
         int dark = 0;
-        for (int py = static_cast<int>((y + m_offset.y()) * s); py <= (y + h + m_offset.y()) * s; ++py) {
-            for (int px = static_cast<int>((x + m_offset.x()) * s); px <= (x + w + m_offset.x()) * s; ++px) {
+        for (int py = static_cast<int>(paper.top() * s); py <= paper.bottom() * s; ++py) {
+            for (int px = static_cast<int>(paper.left() * s); px <= paper.right() * s; ++px) {
                 if (px >= 0 && py >= 0 && px < raster.width() && py < raster.height() &&
                     qGray(raster.pixel(px, py)) < 128) {
                     ++dark;
@@ -121,7 +121,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QPoint m_offset;
+    QTransform m_form;
 };
 
 TEST_F(CardPdfTest, ANewCardMakesNineA4PagesAndReportsNineSteps)
@@ -152,7 +152,7 @@ TEST_F(CardPdfTest, ANewCardMakesNineA4PagesAndReportsNineSteps)
     EXPECT_GT(Ink(raster, 2715 + 10, 4855 + 10, 36, 33), 10);  // 19.8 none
     EXPECT_GT(Ink(raster, 2715 + 10, 6035 + 10, 36, 33), 10);  // 19.9 none
     EXPECT_LT(Ring(raster, 3280, 570), 4);
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -182,7 +182,7 @@ TEST_F(CardPdfTest, ValuesLandOnTheirBlanksAndBoxes)
     person.patientId = L"A-17";
     const QString pdf = Path("card.pdf");
     ASSERT_TRUE(Write(c, pdf, nullptr, &person));
-    const QStringList faults = TestSupport::PrintedWordFaults(pdf);
+    const QStringList faults = TestSupport::PrintedPageFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
     const std::vector<Word> page1 = Words(pdf, 1);
@@ -259,6 +259,43 @@ TEST_F(CardPdfTest, LongTextsStayOnThePageAndEndWithAnEllipsis)
     const Word work = Find(page2, QStringLiteral("жжж"));
     EXPECT_TRUE(work.text.endsWith(QChar(0x2026)));
     EXPECT_LT(work.xMax, X(1855 + 800) + 1);
+}
+
+TEST_F(CardPdfTest, ValuesLongerThanTheFormsSizeAreSetSmallerToFitTheirBlanks)
+{
+    RusianCardData c;
+    c.InsurancePolicyNumber = L"7750123456789012";
+    c.RegistrationRegion = L"Ханты-Мансийский";
+    c.Workplace = L"Научно-исследовательский институт";
+    c.InsurerName = L"Росгосстрах-Медицина";
+    const QString pdf = Path("fitted.pdf");
+    ASSERT_TRUE(Write(c, pdf));
+    const struct
+    {
+        int page;
+        std::wstring value;
+        int x, y, w;
+    } blanks[] = {
+        {2, c.InsurancePolicyNumber, 2215, 1450, 500},
+        {1, c.RegistrationRegion, 2975, 3500, 500},
+        {2, c.Workplace, 1855, 1350, 800},
+        {2, c.InsurerName, 3050, 1690, 500},
+    };
+    for (const auto& blank : blanks) {
+        const QString value = QString::fromStdWString(blank.value);
+        SCOPED_TRACE(value.toStdString());
+        // Every word of the value whole, on one line inside its blank.
+        const std::vector<Word> words = Words(pdf, blank.page);
+        const QStringList parts = value.split(QLatin1Char(' '));
+        const Word first = Find(words, parts.front());
+        const Word last = Find(words, parts.back());
+        EXPECT_EQ(last.text, parts.back());
+        EXPECT_NEAR(first.xMin, X(blank.x), 1.5);
+        EXPECT_LE(last.xMax, X(blank.x + blank.w) + 0.5);
+        EXPECT_NEAR(last.yMin, first.yMin, 0.5);
+        EXPECT_GT(first.yMin, Y(blank.y) - 1);
+        EXPECT_LT(first.yMax, Y(blank.y + 90) + 1);
+    }
 }
 
 TEST_F(CardPdfTest, FaceMouthAndTheAnomalyTableOnPageThree)
@@ -422,7 +459,7 @@ TEST_F(CardPdfTest, LongTextsOfPageSixStayInTheirBlocks)
     EXPECT_EQ(Find(words, QStringLiteral("8")).text, QStringLiteral("8") + QChar(0x2026));
     // Two lines of the main disease, the code list's first entry, the consent's parts.
     EXPECT_NEAR(Find(words, QStringLiteral("скученность")).yMin - Find(words, QStringLiteral("дистальная")).yMin,
-                114 * 72.0 / 600, 0.5);
+                Y(4380 + 114) - Y(4380), 0.5);
     EXPECT_NEAR(Find(words, QStringLiteral("Выбрать")).xMin, X(4050), 1.5);
     EXPECT_TRUE(Exact(words, QStringLiteral("07")).xMin > X(1046));
     EXPECT_TRUE(Find(words, QStringLiteral("09:30")).xMin > X(3146) - 30);

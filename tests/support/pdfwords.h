@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -132,6 +134,64 @@ inline QStringList PrintedWordFaults(const QString& pdf, double margin = 8.0)
         }
     }
     return faults;
+}
+
+// The blank paper every printed page keeps on each side.
+constexpr double kPaperMarginMillimetres = 5.0;
+
+// Where a page of the PDF puts ink (a pixel darker than light grey, rendered at
+// 100 dpi: text, lines, pictures) within the paper margin of its edge, one line
+// per page that does. Empty when every page keeps its margin blank.
+inline QStringList PrintedInkFaults(const QString& pdf, double marginMillimetres = kPaperMarginMillimetres)
+{
+    QStringList faults;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return {QStringLiteral("no folder for the pages of ") + pdf};
+    constexpr int kDpi = 100;
+    Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
+                                     QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))});
+    QStringList files = QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        faults << QStringLiteral("no page rendered from ") + pdf;
+    // pdftoppm numbers the pages with as many digits as the last one needs: the names sort.
+    const int band = int(marginMillimetres * kDpi / 25.4);
+    for (int p = 0; p < files.size(); ++p) {
+        const QImage page = QImage(dir.filePath(files[p])).convertToFormat(QImage::Format_Grayscale8);
+        QPoint at;
+        long count = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            const uchar* row = page.constScanLine(y);
+            const bool edgeRow = y < band || y >= page.height() - band;
+            for (int x = 0; x < page.width(); ++x) {
+                if (!edgeRow && x >= band && x < page.width() - band) {
+                    x = page.width() - band - 1;
+                    continue;
+                }
+                if (row[x] < 200) {
+                    if (count == 0)
+                        at = QPoint(x, y);
+                    ++count;
+                }
+            }
+        }
+        if (count > 0)
+            faults << QStringLiteral("page %1: %2 dark pixels within %3 mm of the paper's edge, the first at "
+                                     "(%4, %5) mm")
+                          .arg(p + 1)
+                          .arg(count)
+                          .arg(marginMillimetres)
+                          .arg(at.x() * 25.4 / kDpi, 0, 'f', 1)
+                          .arg(at.y() * 25.4 / kDpi, 0, 'f', 1);
+    }
+    return faults;
+}
+
+// Everything wrong with a printed PDF: its words (within the paper margin of
+// an edge, or over one another) and its ink within the margin.
+inline QStringList PrintedPageFaults(const QString& pdf)
+{
+    return PrintedWordFaults(pdf, kPaperMarginMillimetres * 72.0 / 25.4) + PrintedInkFaults(pdf);
 }
 
 } // namespace TestSupport

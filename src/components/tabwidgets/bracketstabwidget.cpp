@@ -7,7 +7,7 @@
 #include "components/appliancetabtools.h"
 #include "components/combobox.h"
 #include "components/doublespinbox.h"
-#include "components/fittedtext.h"
+#include "meshprocessing/fittedtext.h"
 #include "components/groupbox.h"
 #include "components/measurementedit.h"
 #include "components/segmentationdialogs.h"

@@ -1,4 +1,4 @@
-#include "components/fittedtext.h"
+#include "meshprocessing/fittedtext.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
 // Texts fitted into boxes and lines of the printed pages.
-#include "components/fittedtext.h"
+#include "meshprocessing/fittedtext.h"
 
 #include <gtest/gtest.h>
 
