@@ -789,6 +789,7 @@ TEST_F(MainWindowFilesTest, AFailedOpenOrSaveNamesItsFileAndItsCause)
     EXPECT_FALSE(QFile::exists(readOnly + QStringLiteral("/case.qzt")));
     EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("full.qzt"))));
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 // The generator's two jaw scans, with the centres of the jaws as it made them.
 struct JawScans
