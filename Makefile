@@ -7,8 +7,9 @@
 # `make tsan` builds the library layers and their tests, and the library-to-all jobs and their
 # test, with ThreadSanitizer in build-tsan/ and runs the tests that call the layers from several
 # threads at once and those whose jobs place the appliances on several workers.
-# `make fuzz` builds every fuzz target with clang in build-fuzz/ (libFuzzer, ASan, UBSan);
-# `make test` builds them too (without running them), so that they keep compiling.
+# `make fuzz` builds every fuzz target with clang in build-fuzz/ (libFuzzer, ASan, UBSan).
+# `make test` builds the libraries once: the fuzz targets' entry functions are compiled in
+# build/ and run there on their corpora (tests fuzz_corpus_*).
 # The builds in build/ and build-asan/ use -Werror: a compiler warning fails them (WERROR=0 to try something).
 
 JOBS ?= $(shell nproc)
@@ -49,7 +50,7 @@ build: configure
 # The OpenGL tests (label gl) run after the others and get up to three tries: under a loaded
 # X server a test process now and then cannot make any GL context, however long it retries,
 # while the next process can.
-test: build fuzz
+test: build
 	$(XVFB) sh -c 'ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE gl; others=$$?; \
 		ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L gl --repeat until-pass:3; gl=$$?; \
 		[ $$others -eq 0 ] && [ $$gl -eq 0 ]'
@@ -75,7 +76,7 @@ TSAN_SUPPRESSIONS := $(CURDIR)/tests/support/tsan.supp
 
 tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIROVA_SANITIZE_THREAD=ON \
-		-DMIROVA_BUILD_BENCH=OFF $(filter -DMIROVA_WERROR=%,$(CMAKE_FLAGS)) >/dev/null
+		-DMIROVA_BUILD_BENCH=OFF -DMIROVA_GROUP_TESTS=OFF $(filter -DMIROVA_WERROR=%,$(CMAKE_FLAGS)) >/dev/null
 	@cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_TESTS)
 	TSAN_OPTIONS="halt_on_error=1 suppressions=$(TSAN_SUPPRESSIONS)" ctest --test-dir $(TSAN_DIR) \
 		--output-on-failure -j $(JOBS) \

@@ -618,7 +618,7 @@ TEST_F(StudySaveTest, AFailedBackupFailsTheSaveAndKeepsTheCutFile)
 
 // ---- Through the study reader: save, load, save gives the same bytes ----
 
-class StudyRoundTripTest : public StudySaveTest
+class StudySaveLoadSaveTest : public StudySaveTest
 {
 protected:
     // Loads the file into a new study.
@@ -631,7 +631,7 @@ protected:
     }
 };
 
-TEST_F(StudyRoundTripTest, SaveLoadSaveIsByteIdentical)
+TEST_F(StudySaveLoadSaveTest, SaveLoadSaveIsByteIdentical)
 {
     struct Case
     {
@@ -716,7 +716,7 @@ TEST_F(StudyRoundTripTest, SaveLoadSaveIsByteIdentical)
     }
 }
 
-TEST_F(StudyRoundTripTest, AStudyReadFromACutFileKeepsThatFileOnItsFirstSave)
+TEST_F(StudySaveLoadSaveTest, AStudyReadFromACutFileKeepsThatFileOnItsFirstSave)
 {
     std::unique_ptr<Study> original = StudyTest::SampleStudy(1, 3);
     const std::string whole = SaveTo(*original, "whole.qzt");

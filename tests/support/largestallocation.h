@@ -2,10 +2,9 @@
 
 // Records the largest single heap request of the test program, so that a reader that
 // reserves memory for an untrusted count before checking it is caught without the
-// memory being needed. Replaces the global allocation functions (allocationhook.h):
-// include it in exactly one source file of a test program.
-
-#include "support/allocationhook.h"
+// memory being needed. The global allocation functions that record it
+// (largestallocation.cpp, through allocationhook.h) are linked into every test
+// program with a source that includes this header.
 
 #include <atomic>
 #include <cstddef>
@@ -29,12 +28,3 @@ std::size_t LargestAllocationDuring(F f)
 }
 
 } // namespace TestSupport
-
-void* TestSupport::HookedAllocate(std::size_t size)
-{
-    std::atomic<std::size_t>& largest = LargestAllocation();
-    std::size_t seen = largest.load(std::memory_order_relaxed);
-    while (size > seen && !largest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
-    }
-    return std::malloc(size == 0 ? 1 : size);
-}

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -214,7 +216,8 @@ TEST(FileUtilsSystem, ExecutableAndDocumentsFolder)
 {
     const std::wstring exe = FU::GetExecutablePath();
     EXPECT_TRUE(FU::FileExists(exe));
-    EXPECT_NE(exe.find(L"fileutils_test"), std::wstring::npos);
+    EXPECT_EQ(QFileInfo(QString::fromStdWString(exe)).canonicalFilePath(),
+              QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
 
     const std::wstring docs = FU::GetDocumentsFolder();
     EXPECT_EQ(docs, W(QDir::homePath() + "/Documents"));
