@@ -463,8 +463,8 @@ protected:
 
     // Unfolds every folded group box of the window as the user does: the
     // pointer enters it and clicks its title, and the page is checked while
-    // the pointer is still there. Returns whether one was.
-    bool Unfold(const QString& page, bool layout)
+    // the pointer is still there (unless check is false). Returns whether one was.
+    bool Unfold(const QString& page, bool layout, bool check = true)
     {
         bool any = false;
         for (auto* box : w().findChildren<Vreo::Components::GroupBox*>()) {
@@ -473,7 +473,7 @@ protected:
             QEvent enter(QEvent::Enter);
             QApplication::sendEvent(box, &enter);
             QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(20, 6));
-            if (box->IsExpanded())
+            if (check && box->IsExpanded())
                 Check(&w(), page + QStringLiteral("-") + box->title(), layout);
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(box, &leave);
@@ -482,6 +482,9 @@ protected:
         Settle();
         return any;
     }
+
+    // Every folded group box unfolded, nothing checked.
+    bool Unfold() { return Unfold(QString(), false, false); }
 
     // Each tab of every tab widget of the dock, clicked on its bar, with its
     // folded group boxes unfolded.
