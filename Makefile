@@ -1,5 +1,6 @@
 # Wraps CMake: `make test` installs what is missing, configures, builds and runs the tests.
-# `make test SANITIZE=1` does the same with AddressSanitizer and UBSan in build-asan/.
+# `make test SANITIZE=1` does the same with AddressSanitizer and UBSan in build-asan/ (-O1, line
+# tables only, the area libraries shared).
 # `make bench` builds and runs every benchmark (Release, build/); `make clean` removes the
 # build folders (build/, build-asan/, build-fuzz/, build-tsan/).
 # `make run [FILE=path [FILE2=path]]` builds the program and starts it on the sample study or on FILE

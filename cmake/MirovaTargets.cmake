@@ -1,9 +1,10 @@
-# mirova_add_library(<name> [DEPS <targets>...])
-# One static library per source area: every .cpp/.h of the calling folder (and of the
-# sub-folders given with SUBDIRS) goes in; an area of headers only makes an interface
-# library. Includes are relative to src/.
+# mirova_add_library(<name> [STATIC] [DEPS <targets>...])
+# One library per source area, static (shared in the sanitizer build): every .cpp/.h of the
+# calling folder (and of the sub-folders given with SUBDIRS) goes in; an area of headers
+# only makes an interface library. Includes are relative to src/. STATIC keeps it static in
+# every build (a library of hidden symbols that shared libraries take in).
 function(mirova_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "" "DEPS;SUBDIRS" ${ARGN})
   set(globs "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   foreach(sub IN LISTS ARG_SUBDIRS)
     list(APPEND globs "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h")
@@ -14,7 +15,11 @@ function(mirova_add_library name)
   file(GLOB compiled CONFIGURE_DEPENDS ${globs})
   if(compiled)
     set(scope PUBLIC)
-    add_library(${name} STATIC ${sources})
+    set(type ${MIROVA_AREA_LIBRARY_TYPE})
+    if(ARG_STATIC)
+      set(type STATIC)
+    endif()
+    add_library(${name} ${type} ${sources})
   else()
     set(scope INTERFACE)
     add_library(${name} INTERFACE ${sources})

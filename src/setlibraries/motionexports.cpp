@@ -36,7 +36,7 @@ std::string LengthName(int length) { return std::to_string(length) + " mm"; }
 
 void FillTexts(MotionLengthTexts& r, int length, const char* catalogue, const char* info)
 {
-    char code[16];
+    char code[32]; // room for any int length
     for (int side = 0; side < 2; ++side) {
         std::snprintf(code, sizeof(code), catalogue, length, side == 0 ? 'L' : 'R');
         r.CatalogNr[side] = code;

@@ -754,7 +754,7 @@ public:
     bool LoadChunkBRACKETSONWIRE(StudyChunkReader& chunk);
     // DSDAdditionalAttachments 0x2503, 0x2505, 0x2506.
     bool LoadDSDAdditionalAttachments(StudyChunkReader& chunk);
-    // 0x1021 and 0x1800 per bracket, then 0x1D60 per first-molar motion record.
+    // 0x1021 and 0x1800 per bracket; no motion records (0x1D60 is only read).
     bool SaveLabBrackets(StudyFileWriter& writer);
     bool SaveChunkBRACKETSONWIRE(StudyFileWriter& writer);
     // 0x2511, also without attachments.

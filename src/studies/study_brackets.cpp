@@ -29,7 +29,6 @@ using Math::GeometryObjectPoint;
 
 // The settings block's fixed part; the two catalogue texts come on top.
 constexpr uint64_t kSettingsBlockSize = 531;
-constexpr uint64_t kMotionFieldsSize = 4 + 1 + 1 + 4 + 4;
 constexpr uint64_t kShiftChunkSize = 12;
 // A 0x2510 record with two empty texts.
 constexpr uint64_t kAttachmentRecord2510Size = 544;
@@ -495,27 +494,8 @@ bool Study::SaveLabBrackets(StudyFileWriter& writer)
             return false;
         }
     }
-    // The motion appliances of the first molars whose brackets were written: the bracket
-    // chunk makes the record that this one fills.
-    for (const auto& entry : model.motions) {
-        if (entry.second == nullptr || !IsFirstMolar(entry.first) || model.brackets.count(entry.first) == 0) {
-            continue;
-        }
-        const Brackets::Motion& motion = *entry.second;
-        if (!writer.BeginChunk(ChunkId::MOTION, 4 + SettingsBlockSize(motion.settings) + kMotionFieldsSize)) {
-            return false;
-        }
-        writer.WriteU32(static_cast<uint32_t>(entry.first));
-        WriteSettingsBlock(writer, motion.settings);
-        writer.WriteU32(static_cast<uint32_t>(motion.motionType));
-        writer.WriteByte(motion.rightSide);
-        writer.WriteByte(motion.upperJaw);
-        writer.WriteFloat(motion.armAngle);
-        writer.WriteFloat(motion.armTilt);
-        if (!writer.EndChunk()) {
-            return false;
-        }
-    }
+    // The motion records are not written: the bracket chunks of the first molars make
+    // them again on reading.
     return true;
 }
 

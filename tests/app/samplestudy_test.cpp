@@ -4,6 +4,7 @@
 #include "app/samplestudy.h"
 #include "arches/arch.h"
 #include "brackets/bracket.h"
+#include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"
@@ -15,7 +16,9 @@
 #include "platform/solvend/solvendcalls.h"
 #include "meshedges.h"
 #include "sampleteeth.h"
+#include "studies/framingvalidator.h"
 #include "studies/study.h"
+#include "studies/studychunkids.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -24,7 +27,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -243,6 +249,78 @@ TEST(SampleStudy, TheSemiAutomaticSetUpPlacesNeighbouringCrownsSideBySideAndKeep
     ASSERT_EQ(placesAgain.size(), places.size());
     for (const auto& [tooth, place] : places) {
         EXPECT_LT((placesAgain.at(tooth) - place).Length(), 0.01f) << "tooth " << tooth << " moved by the reopen";
+    }
+}
+
+// The sample as the generator writes it and the sample segmented, each saved, then opened
+// and saved again: every chunk of the four files is one that the study writer writes,
+// none that is only read (such as the motion records), and the first molars' motion
+// records come back on opening, made from their brackets.
+TEST(SampleStudy, SavedStudiesHoldNoChunkThatIsOnlyRead)
+{
+    struct Case
+    {
+        const char* name;
+        bool segmented;
+    };
+    const Case cases[] = {{"sample", false}, {"segmented", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::wstring written = QDir(dir.path()).filePath(QStringLiteral("written.qzt")).toStdWString();
+        const std::wstring again = QDir(dir.path()).filePath(QStringLiteral("again.qzt")).toStdWString();
+        if (c.segmented) {
+            Vreo::Studies::Study study(false);
+            auto model = std::make_shared<Geometry>(&study);
+            study.ObserveGeometry(model);
+            study.AddGeometry(model);
+            const Vreo::App::SampleArches arches = Vreo::App::AddSampleArchesWithBrackets(*model, 20000);
+            ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*model, arches));
+            ASSERT_NO_FATAL_FAILURE(SampleTeeth::FillFiorelliArch(*model));
+            study.SetSaveFile(written, nullptr, true);
+            ASSERT_TRUE(study.Save());
+        } else {
+            ASSERT_TRUE(Vreo::App::WriteSampleStudy(written, 20000));
+        }
+        {
+            Vreo::Studies::Study study(false);
+            study.SetModelFile(written, nullptr);
+            ASSERT_TRUE(study.Load(nullptr, false, false));
+            const Geometry& model = *study.GetCurrentGeometry();
+            EXPECT_EQ(model.IsSegmented(), c.segmented);
+            ASSERT_EQ(model.motions.size(), 4u);
+            for (int32_t molar : {5, 13, 21, 29}) {
+                SCOPED_TRACE(molar);
+                ASSERT_EQ(model.motions.count(molar), 1u);
+                const Vreo::Brackets::Motion& motion = *model.motions.at(molar);
+                const Vreo::Brackets::Bracket* bracket = model.GetBracketOfTooth(molar);
+                ASSERT_NE(bracket, nullptr);
+                EXPECT_EQ(motion.settings.toothIndex, molar);
+                EXPECT_TRUE(motion.settings.used);
+                for (int i = 0; i < 4; ++i) {
+                    EXPECT_EQ(motion.settings.referenceEntries[i].point, bracket->settings.referenceEntries[i].point);
+                }
+            }
+            study.SetSaveFile(again, nullptr, true);
+            ASSERT_TRUE(study.Save());
+        }
+        for (const std::wstring& path : {written, again}) {
+            SCOPED_TRACE(QString::fromStdWString(path).toStdString());
+            std::ifstream in(QFile::encodeName(QString::fromStdWString(path)).constData(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
+            ASSERT_TRUE(report.ok) << report.error;
+            size_t brackets = 0;
+            for (uint32_t id : report.Ids()) {
+                const Vreo::Studies::StudyChunkFamily* family = Vreo::Studies::FindStudyChunkFamily(id);
+                ASSERT_NE(family, nullptr) << "chunk " << std::hex << id << " is not one of the table";
+                EXPECT_TRUE(family->Writes(id)) << family->name << " " << std::hex << id << " is only read";
+                brackets += id == Vreo::Studies::ChunkId::LAB_BRACKET_1021 ? 1 : 0;
+            }
+            // The 28 crowns' brackets in each model (an opened study saves its set-up model too).
+            EXPECT_GE(brackets, 28u);
+            EXPECT_EQ(brackets % 28, 0u);
+        }
     }
 }
 

@@ -1219,16 +1219,16 @@ protected:
         return file.readAll();
     }
 
-    // The brackets' and motion appliances' distances to the edge as the
-    // records hold them, and the one the brackets tab shows for its tooth.
+    // The brackets' distances to the edge as the records hold them, and the
+    // one the brackets tab shows for its tooth. The motion appliances are left
+    // out: the study file does not keep them, a first molar's motion record
+    // comes back from its bracket.
     std::vector<double> Distances()
     {
         std::vector<double> values;
         for (int32_t tooth = 0; tooth < 32; ++tooth) {
             const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth);
             values.push_back(b != nullptr && b->IsUsed() ? double(b->distanceToEdge) : -1.0);
-            const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(tooth);
-            values.push_back(m != nullptr && m->IsUsed() ? double(m->distanceToEdge) : -1.0);
         }
         auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
         ShowTab(window->ShowTabIPAAction, brackets);

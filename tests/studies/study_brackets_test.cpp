@@ -170,7 +170,7 @@ TEST_F(StudyBracketsTest, AppliancesComeBackFromASave)
     motion->armAngle = -30.0f;
     motion->armTilt = 4.0f;
     model.motions[5] = motion;
-    model.motions[6] = new Vreo::Brackets::Motion(&model, 6, 0); // no first molar: not written
+    model.motions[6] = new Vreo::Brackets::Motion(&model, 6, 0); // no first molar
     Bracket& embedded = attachment->GetState().attachmentRecord;
     FillSettings(embedded.settings, 70.0f);
     embedded.settings.text2 = L"Knopf \U0001F9B7";
@@ -196,7 +196,8 @@ TEST_F(StudyBracketsTest, AppliancesComeBackFromASave)
             ours.push_back(id);
         }
     }
-    EXPECT_EQ(std::vector<uint32_t>({0x1021, 0x1800, 0x1021, 0x1800, 0x1D60, 0x1810, 0x2000, 0x2511, 0x2506}), ours);
+    // No motion chunk: the motion records are not written.
+    EXPECT_EQ(std::vector<uint32_t>({0x1021, 0x1800, 0x1021, 0x1800, 0x1810, 0x2000, 0x2511, 0x2506}), ours);
     EXPECT_EQ(535u + 16 + 4, Payloads(saved, 0x1021).front().size());
     EXPECT_EQ(4u + 537 + 16 + 4 + 4 * 7, Payloads(saved, 0x2511).front().size()); // texts stored in 32-bit units
     EXPECT_EQ(36u, Payloads(saved, 0x2506).front().size());
@@ -241,14 +242,20 @@ TEST_F(StudyBracketsTest, AppliancesComeBackFromASave)
     // After mode, not accepted: X and Y shown, Z and the after-mode axes too.
     EXPECT_TRUE(s.showXAxis && s.showYAxis && s.showZAxis && s.showSagittalRing);
 
+    // The first molar's motion record comes back from its bracket chunk: the bracket's
+    // points, the motion record's own values as a new record has them.
     ASSERT_EQ(1u, read.motions.size());
     const Vreo::Brackets::Motion& m = *read.motions.at(5);
-    EXPECT_EQ(2, m.motionType);
-    EXPECT_EQ(0, m.rightSide);
-    EXPECT_EQ(1, m.upperJaw);
-    EXPECT_EQ(-30.0f, m.armAngle);
-    EXPECT_EQ(4.0f, m.armTilt);
-    EXPECT_EQ(50.0f, m.settings.placementPoints[0].point.x);
+    const Vreo::Brackets::Motion fresh(nullptr, 5, 0);
+    EXPECT_EQ(fresh.motionType, m.motionType);
+    EXPECT_EQ(fresh.rightSide, m.rightSide);
+    EXPECT_EQ(fresh.upperJaw, m.upperJaw);
+    EXPECT_EQ(fresh.armAngle, m.armAngle);
+    EXPECT_EQ(fresh.armTilt, m.armTilt);
+    EXPECT_EQ(5.0f, m.settings.placementPoints[0].point.x);
+    EXPECT_EQ(0, m.settings.libraryId);
+    EXPECT_EQ(0, m.settings.bracketNr);
+    EXPECT_EQ(-1.0f, m.settings.distanceToPrevious);
     EXPECT_TRUE(m.settings.used);
 
     const Vreo::Geometry::GeometryObject* a = read.GetGeometryObjectOfType(attachmentCode);
