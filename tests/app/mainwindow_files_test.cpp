@@ -836,9 +836,8 @@ void ExpectBothJawsInTheirBite(Vreo::Geometry::Geometry& model, const JawScans& 
     lower->ResetBoundBox();
     const Point upperCentre = upper->GetBoundBox().GetCenter();
     EXPECT_LT(upperCentre.Length(), 0.01f) << "the upper scan is not centred";
-    // The mesh readers turn a file's x round (the model's frame is mirrored).
-    Point made = scans.lowerCentre - scans.upperCentre;
-    made.x = -made.x;
+    // The writer's mirror of x is the one the readers undo.
+    const Point made = scans.lowerCentre - scans.upperCentre;
     const Point read = lower->GetBoundBox().GetCenter() - upperCentre;
     EXPECT_LT((read - made).Length(), 0.01f) << "lower jaw moved against the upper one by "
                                               << (read - made).Length() << " mm";

@@ -221,7 +221,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheMenusAndEntriesInOrder)
 
     const std::vector<std::pair<QString, QStringList>> menus = {
         {"&File",
-         {"New file", "Open model file", "Open model file for comparison", "---", "Open DICOM...",
+         {"New file", "Open model file", "Open model file for comparison", "---", "Import upper jaw scan",
+          "Import lower jaw scan", "Import object into the model", "---", "Open DICOM...",
           "Open DICOM folder...", "Open X-ray picture as volume...", "---", "Save model file",
           "Save model file as", "Model information", "---", "Close model file", "---", "Export",
           "Export visible objects seperately", "---", "Open articulator file", "---", "Print view",

@@ -1940,11 +1940,9 @@ TEST_F(WalkTest, TheOpenScan)
     const Point shift = (read.min + read.max) * 0.5f - (made.min + made.max) * 0.5f;
     EXPECT_LT(((read.max - read.min) - (made.max - made.min)).Length(), 1e-3f);
     {
-        // The mesh readers turn a file's x round.
         const Vreo::Math::Box madeLower = s_inputs->scanModel.objects[1]->GetBoundBox();
         const Vreo::Math::Box readLower = Jaws().back()->GetBoundBox();
-        Point scanned = (madeLower.min + madeLower.max) * 0.5f - (made.min + made.max) * 0.5f;
-        scanned.x = -scanned.x;
+        const Point scanned = (madeLower.min + madeLower.max) * 0.5f - (made.min + made.max) * 0.5f;
         const Point bite = (readLower.min + readLower.max) * 0.5f - (read.min + read.max) * 0.5f;
         EXPECT_LT((bite - scanned).Length(), 1e-3f) << "the lower jaw's scan moved against the upper one";
     }

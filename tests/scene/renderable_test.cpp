@@ -469,11 +469,14 @@ TEST_F(RenderableTest, AssimpReadsTheWrittenFileWithTheSameTriangles)
         std::rotate(t.begin(), t.begin() + first, t.end());
         return std::array<float, 9>{t[0].x, t[0].y, t[0].z, t[1].x, t[1].y, t[1].z, t[2].x, t[2].y, t[2].z};
     };
+    // The file holds x negated (the mirror the program's readers undo).
     std::vector<std::array<float, 9>> expected;
     for (uint32_t f = 0; f < mesh.faceCount; ++f) {
         std::array<Point, 3> t;
-        for (int c = 0; c < 3; ++c)
-            t[c] = mesh.vertices[mesh.faces[f].vertices[c]].position;
+        for (int c = 0; c < 3; ++c) {
+            const Point& p = mesh.vertices[mesh.faces[f].vertices[c]].position;
+            t[c] = Point(-p.x, p.y, p.z);
+        }
         expected.push_back(canonical(t));
     }
     std::vector<std::array<float, 9>> actual;

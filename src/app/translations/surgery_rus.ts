@@ -12345,4 +12345,27 @@ Then clip teeth.</source>
         <translation>Выберите рентгенограмму для цефалометрического отчёта:</translation>
     </message>
 </context>
+<context>
+    <name>Vreo::Components::SemiAutomaticSetupDialog</name>
+    <message>
+        <source>not measured</source>
+        <translation>не измерено</translation>
+    </message>
+    <message>
+        <source>arch direction</source>
+        <translation>направление дуги</translation>
+    </message>
+    <message>
+        <source>width 6-6</source>
+        <translation>ширина 6-6</translation>
+    </message>
+    <message>
+        <source>height reference</source>
+        <translation>опорная линия высоты</translation>
+    </message>
+    <message>
+        <source>not measured (%1)</source>
+        <translation>не измерено (%1)</translation>
+    </message>
+</context>
 </TS>
