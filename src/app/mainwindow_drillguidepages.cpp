@@ -34,6 +34,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Vreo {
@@ -90,6 +91,13 @@ public:
     void PaintPictures();
 
 private:
+    // The page number's base line: a fortieth of the paper above its foot,
+    // and at least 6 mm, so that no word comes near the edge on a low paper.
+    int FootLine() const
+    {
+        const int least = static_cast<int>(std::lround(6.0 * m_painter.device()->logicalDpiY() / 25.4));
+        return P - std::max(P / 40, least);
+    }
     void Centred(int x, int y, const QString& text)
     {
         m_painter.drawText(x - m_painter.fontMetrics().horizontalAdvance(text) / 2, y, text);
@@ -211,7 +219,7 @@ void DrillGuidePages::Foot(int page)
     m_painter.setFont(Helvetica(8, QFont::Normal, true));
     m_painter.drawText(QRectF(notice), Notice(), QTextOption());
     m_painter.setFont(Helvetica(8, QFont::Bold, true));
-    Centred(W / 2, P - P / 40, PageText(page));
+    Centred(W / 2, FootLine(), PageText(page));
 }
 
 void DrillGuidePages::PaintCover()
@@ -237,7 +245,7 @@ void DrillGuidePages::PaintCover()
     m_painter.setFont(Helvetica(8, QFont::Normal, true));
     m_painter.drawText(QRectF(notice), Notice(), QTextOption());
     m_painter.setFont(Helvetica(8, QFont::Bold, false));
-    Centred(W / 2, P - P / 40, PageText(1));
+    Centred(W / 2, FootLine(), PageText(1));
 }
 
 void DrillGuidePages::Shot(Components::GLFramebufferObject& fbo, int viewType, bool turnFirst, const QRect& area,

@@ -219,8 +219,10 @@ void HarmonyBoxWidget::paintRequestedPrintView(QPrinter* printer)
     QPainter p(printer);
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
-    const double xs = static_cast<double>(page.width()) / width();
-    const double ys = static_cast<double>(page.height()) / height();
+    // The box keeps 10 mm of paper on every side, also on a full-page printer.
+    const double margin = 10.0 * printer->resolution() / 25.4;
+    const double xs = std::min<double>(page.width(), paper.width() - 2.0 * margin) / width();
+    const double ys = std::min<double>(page.height(), paper.height() - 2.0 * margin) / height();
     p.translate(page.width() / 2 + paper.left(), page.height() / 2 + paper.top());
     const double s = std::min(xs, ys);
     p.scale(s, s);
