@@ -4,8 +4,11 @@
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/meshboolean.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace BooleanFixtures {
@@ -115,6 +118,23 @@ inline Vreo::Geometry::MeshKernels::BooleanOperandMesh Operand(const MeshFixture
     operand.faces = mesh.faces.data();
     operand.faceCount = mesh.FaceCount();
     return operand;
+}
+
+// Every edge walked as often one way as the other: a closed surface, which may touch
+// itself along an edge (boxes joined along an edge).
+inline bool IsClosedSurface(const std::vector<Vreo::Geometry::MeshFace>& faces)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> balance;
+    for (const Vreo::Geometry::MeshFace& f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t p = f.vertices[k];
+            const uint32_t q = f.vertices[(k + 1) % 3];
+            if (p == q)
+                return false;
+            balance[std::minmax(p, q)] += p < q ? 1 : -1;
+        }
+    }
+    return std::all_of(balance.begin(), balance.end(), [](const auto& entry) { return entry.second == 0; });
 }
 
 } // namespace BooleanFixtures

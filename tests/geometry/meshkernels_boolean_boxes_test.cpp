@@ -183,23 +183,6 @@ Mesh MeshOf(const GridBox& box, double offset, const Turn* turn)
     return mesh;
 }
 
-// Every edge walked as often one way as the other: a closed surface, which may touch
-// itself along an edge (boxes joined along an edge).
-bool IsClosedSurface(const std::vector<MeshFace>& faces)
-{
-    std::map<std::pair<uint32_t, uint32_t>, int> balance;
-    for (const MeshFace& f : faces) {
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t p = f.vertices[k];
-            const uint32_t q = f.vertices[(k + 1) % 3];
-            if (p == q)
-                return false;
-            balance[std::minmax(p, q)] += p < q ? 1 : -1;
-        }
-    }
-    return std::all_of(balance.begin(), balance.end(), [](const auto& entry) { return entry.second == 0; });
-}
-
 struct Check
 {
     std::vector<std::string> bad;
@@ -249,7 +232,7 @@ void RunPair(const BoxPair& pair, double offset, const Turn* turn, const std::st
         job.Run(nullptr);
         ++check.runs;
         const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
-        const bool closed = IsClosedSurface(job.ResultFaces());
+        const bool closed = BooleanFixtures::IsClosedSurface(job.ResultFaces());
         if (job.Succeeded() && closed && job.LostAreas() == 0 && std::fabs(volume - run.volume) <= slack)
             continue;
         std::ostringstream text;

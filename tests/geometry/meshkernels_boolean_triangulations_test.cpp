@@ -343,22 +343,6 @@ BoxPair Moved(BoxPair pair, double offset)
     return pair;
 }
 
-// Every edge walked as often one way as the other: a closed surface.
-bool IsClosedSurface(const std::vector<MeshFace>& faces)
-{
-    std::map<std::pair<uint32_t, uint32_t>, int> balance;
-    for (const MeshFace& f : faces) {
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t p = f.vertices[k];
-            const uint32_t q = f.vertices[(k + 1) % 3];
-            if (p == q)
-                return false;
-            balance[std::minmax(p, q)] += p < q ? 1 : -1;
-        }
-    }
-    return std::all_of(balance.begin(), balance.end(), [](const auto& entry) { return entry.second == 0; });
-}
-
 const char* StyleName(Style style)
 {
     switch (style) {
@@ -458,7 +442,7 @@ void RunPair(const BoxPair& pair, const Turn* turn, const std::string& where, do
         if (std::fabs(gap) <= 2.0 * job.Tolerance())
             slack += std::fabs(gap) * area;
         const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
-        const bool closed = IsClosedSurface(job.ResultFaces());
+        const bool closed = BooleanFixtures::IsClosedSurface(job.ResultFaces());
         const bool right = closed && job.LostAreas() == 0 && std::fabs(volume - run.volume) <= slack;
         if (job.Succeeded() && right)
             continue;
