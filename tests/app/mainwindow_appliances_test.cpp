@@ -150,6 +150,21 @@ protected:
 
     int BracketRed() { return WindowInput::BracketRed(*window, Model()); }
 
+    // The bracket's frame points and the 5 mm ring round its frame corner,
+    // which the selected bracket shows in its red.
+    static std::vector<Vreo::Math::Point> BracketAndRingPoints(const Bracket& b)
+    {
+        std::vector<Vreo::Math::Point> points = BracketPoints(b);
+        const Vreo::Math::Point& f0 = b.settings.framePoints[0].point;
+        const Vreo::Math::Point& f1 = b.settings.framePoints[1].point;
+        const Vreo::Math::Point& f3 = b.settings.framePoints[3].point;
+        const Vreo::Math::Point u = Vreo::Math::Unit(f1 - f3) * 5.0f;
+        const Vreo::Math::Point v = Vreo::Math::Unit(f0 - f1) * 5.0f;
+        for (const Vreo::Math::Point& p : {f1 + u, f1 - u, f1 + v, f1 - v})
+            points.push_back(p);
+        return points;
+    }
+
     // Whether the view point lies in the drawn box of a bracket on another
     // tooth, whose shaded side can be as dark as the background.
     bool InsideAnotherBracket(GLWidget& view, int32_t tooth, const QPoint& at)
@@ -587,6 +602,7 @@ TEST_F(MainWindowAppliancesTest, TheSelectedBracketsArrowDraggedInAViewSlidesThe
     const Vreo::Math::Point& h0 = b->settings.handlePoints[0];
     const Vreo::Math::Point& h1 = b->settings.handlePoints[1];
     const std::vector<Vreo::Math::Point> frame = BracketPoints(*b);
+    const std::vector<Vreo::Math::Point> frameAndRing = BracketAndRingPoints(*b);
     const float before = b->settings.param2;
     bool dragged = false;
     // The largest view first.
@@ -633,12 +649,14 @@ TEST_F(MainWindowAppliancesTest, TheSelectedBracketsArrowDraggedInAViewSlidesThe
         EXPECT_GT(std::fabs(b->settings.param2 - before), 0.05f) << "the bracket did not slide along the tooth";
         // Its red (the bracket and its ring) drawn where it went: the red
         // round it, its unmoved neighbours' with it, follows its centre on
-        // the screen.
+        // the screen. The box takes in the whole ring, which a view facing
+        // the bracket shows round it, so no clipped arc holds the red back.
         const QPoint oldCentre = PixelBox(*view, Model(), frame).center();
         const QPoint newCentre = PixelBox(*view, Model(), BracketPoints(*b)).center();
         const QPoint shift = newCentre - oldCentre;
         EXPECT_GE(shift.manhattanLength(), 4) << "the bracket hardly moved on the screen";
-        const QRect around = PixelBox(*view, Model(), frame).united(PixelBox(*view, Model(), BracketPoints(*b)))
+        const QRect around = PixelBox(*view, Model(), frameAndRing)
+                                 .united(PixelBox(*view, Model(), BracketAndRingPoints(*b)))
                                  .adjusted(-3, -3, 3, 3);
         const auto redCentre = [&around](const QImage& picture) {
             double sx = 0.0, sy = 0.0;

@@ -30,7 +30,9 @@ constexpr float kWireSample = 0.05f;
 constexpr int kWireSamples = 30;
 constexpr float kCoarseStep = 0.2f;
 constexpr float kFineStep = 0.025f;
-// The collision spacing of one tooth gives up beyond this extra gap.
+// The collision spacing of one tooth gives up beyond this extra gap, or
+// beyond the two teeth's box diagonals when they are larger: a tooth moved
+// that far along the wire has passed its neighbour unless it never moves.
 constexpr float kMaxExtraGap = 10.0f;
 // How far a wire is taken on straight beyond each of its ends.
 constexpr double kWireExtension = 60.0;
@@ -204,18 +206,24 @@ private:
 
     // Widens the gap while the tooth collides with the previous one: coarse
     // steps until free, back to the last colliding gap, then fine steps.
-    // Stops at the end of the wire or after kMaxExtraGap; true at the end.
+    // Stops at the end of the wire or after the largest extra gap; true at
+    // the end.
     bool Space(Brackets::Bracket& bracket, int32_t tooth, GeometryObject* previous, GeometryObject* current,
                double start, float& gap)
     {
         if (previous == nullptr || current == nullptr)
             return false;
         const float firstGap = gap;
+        previous->CalculateBoundBox();
+        current->CalculateBoundBox();
+        const float maxExtraGap =
+            std::max(kMaxExtraGap, Math::Distance(previous->GetBoundBox().min, previous->GetBoundBox().max) +
+                                       Math::Distance(current->GetBoundBox().min, current->GetBoundBox().max));
         bool fine = false;
         while (m_document.IsObjectsColliding(previous, current)) {
-            if (gap - firstGap > kMaxExtraGap) {
+            if (gap - firstGap > maxExtraGap) {
                 Log("Geometry::ThreadPutTeethOnWires tooth %d still collides after %.1f mm", tooth,
-                    static_cast<double>(kMaxExtraGap));
+                    static_cast<double>(maxExtraGap));
                 return false;
             }
             const float lastGap = gap;
