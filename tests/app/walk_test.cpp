@@ -1925,11 +1925,10 @@ TEST_F(WalkTest, TheOpenScan)
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->ResetViewAction));
     // An orthographic projection: every crease point seen straight on.
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->PerspectiveOrIsometricViewAction));
-    // The upper jaw alone from above, turned over by a drag: onto its crowns.
-    const QPoint middle(view->width() / 2, view->height() / 2);
-    const auto ontoTheCrowns = [this, view, middle]() {
+    // The upper jaw alone, onto its crowns: the top view shows the occlusal
+    // side, where the picked faces are turned towards the viewer.
+    const auto ontoTheCrowns = [this, view]() {
         ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
-        Drag(*view, middle - QPoint(0, 90), middle + QPoint(0, 90));
     };
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     // The import centred the upper scan, and the lower one by the same shift:
@@ -1951,7 +1950,7 @@ TEST_F(WalkTest, TheOpenScan)
     // other, and a press on a shown point grabs it.
     const auto aimAt = [shift](const Vreo::App::SampleTooth& tooth, const GeometryObjectPoint& pick, int32_t code) {
         GeometryObjectPoint on = pick;
-        on.point = pick.point + (tooth.tip - pick.point) * 0.35f + shift;
+        on.point = pick.point + (tooth.tip - pick.point) * 0.33f + shift;
         on.objectType = code;
         return on;
     };
