@@ -331,6 +331,17 @@ Brackets::Bracket* BracketsTabWidget::CurrentBracket() const
     return model != nullptr ? model->GetBracketOfTooth(model->GetSelectedBracketTooth()) : nullptr;
 }
 
+// The two accept buttons name what a click on them does.
+void BracketsTabWidget::ShowAcceptTexts()
+{
+    m_acceptUpperButton->setText(AreUpperBracketsAccepted()
+                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept upper brakcets"))
+                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept upper brakcets")));
+    m_acceptLowerButton->setText(AreLowerBracketsAccepted()
+                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept lower brakcets"))
+                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept lower brakcets")));
+}
+
 void BracketsTabWidget::RetranslateUi()
 {
     m_titleLabel->setText(tr("current bracket"));
@@ -364,12 +375,7 @@ void BracketsTabWidget::RetranslateUi()
     m_acceptButton->setText(tr("Accept"));
     m_refineButton->setText(tr("On refine"));
     m_usedListButton->setText(tr("Used bracket list"));
-    m_acceptUpperButton->setText(AreUpperBracketsAccepted()
-                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept upper brakcets"))
-                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept upper brakcets")));
-    m_acceptLowerButton->setText(AreLowerBracketsAccepted()
-                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept lower brakcets"))
-                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept lower brakcets")));
+    ShowAcceptTexts();
     m_sendButton->setText(General(QT_TRANSLATE_NOOP("QObject", "Send model to server!")));
     if (const Brackets::Bracket* b = CurrentBracket()) {
         if (b->IsAfterMode())
@@ -618,12 +624,7 @@ void BracketsTabWidget::Update(Studies::Study* study)
     if (m_study != nullptr && model != nullptr && m_study->GetCurrentGeometryIndex() == 0)
         DisableAll();
     m_busy = false;
-    m_acceptUpperButton->setText(AreUpperBracketsAccepted()
-                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept upper brakcets"))
-                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept upper brakcets")));
-    m_acceptLowerButton->setText(AreLowerBracketsAccepted()
-                                     ? General(QT_TRANSLATE_NOOP("QObject", "Unaccept lower brakcets"))
-                                     : General(QT_TRANSLATE_NOOP("QObject", "Accept lower brakcets")));
+    ShowAcceptTexts();
     const auto anyOffered = [model](int first, int last) {
         if (model == nullptr)
             return false;

@@ -54,6 +54,7 @@ public:
     bool UpdateSendButton();
     bool AreUpperBracketsAccepted() const;
     bool AreLowerBracketsAccepted() const;
+    void ShowAcceptTexts();
     // The catalogue of every bracket library, as written to "zamki.txt".
     static QString BuildJuxtaposition();
     // The printed list's lines, the final empty part included.
