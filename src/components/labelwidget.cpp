@@ -23,6 +23,12 @@ void LabelWidget::SetText(const QString& text)
 
 QRect LabelWidget::TextRect() const { return QFontMetrics(font()).boundingRect(m_text); }
 
+QRect LabelWidget::TextPlace() const
+{
+    const QRect text = TextRect();
+    return QRect(m_alignRight ? width() - text.width() - 1 : 0, 0, text.width(), text.height());
+}
+
 void LabelWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_clickable)
@@ -69,9 +75,8 @@ void LabelWidget::paintEvent(QPaintEvent*)
         option.initFrom(this);
         painter.setPen(option.palette.color(option.palette.currentColorGroup(), QPalette::HighlightedText));
     }
-    const int x = m_alignRight ? width() - text.width() - 1 : 0;
     const int y = text.height() - text.height() / 5;
-    painter.drawText(x, y, m_text);
+    painter.drawText(TextPlace().left(), y, m_text);
 }
 
 } // namespace Components

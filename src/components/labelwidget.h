@@ -19,6 +19,8 @@ public:
     void SetAlignRight(bool alignRight) { m_alignRight = alignRight; }
     void SetClickable(bool clickable) { m_clickable = clickable; }
     const QString& GetText() const { return m_text; }
+    // Where the text is written: at the left, or at the right when aligned so.
+    QRect TextPlace() const;
     bool IsHover() const { return m_hover; }
 
 signals:

@@ -234,6 +234,7 @@ void GLWidget::paintGL()
     const float alpha = flags.transparentBackground ? 0.0f : 1.0f;
     Math::Color background = AppSettings().GetColor(0);
     glClearColor(background.r, background.g, background.b, alpha);
+    overlayTexts.clear();
     if (!sceneEnabled) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {

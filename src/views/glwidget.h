@@ -11,6 +11,7 @@
 
 #include <QGLWidget>
 #include <QRect>
+#include <QString>
 
 #include <list>
 #include <string>
@@ -221,6 +222,13 @@ public:
     void DrawLabelOverlay(double lineX, double lineY, double labelX, double labelY,
                           const std::list<std::wstring>& texts, int textColour, int size, int firstFillColour);
     static int TextWidth(const std::wstring& text);
+    // A text the last frame wrote over the scene and the rectangle of its line.
+    struct OverlayText
+    {
+        QString text;
+        QRect rect;
+    };
+    const std::vector<OverlayText>& GetOverlayTexts() const { return overlayTexts; }
     // The view whose picture is being drawn (inside its paintGL), or null.
     static GLWidget* GetPaintingView();
     void DrawRotateModeCorners();
@@ -377,6 +385,7 @@ private:
     int nudgeUndoSerial = 0;
     float stereoEye = 0.0f;
     QRect buttonRects[kButtonCount];
+    std::vector<OverlayText> overlayTexts;
     bool showLayoutButtons = false;
     bool showViewButtons = false;
     bool showSecondViewButtons = false;

@@ -16,6 +16,7 @@
 #include "utils/stringutils.h"
 #include "views/axislabels.h"
 #include "views/baseviewwidget.h"
+#include "views/outlinedtext.h"
 #include "views/rulerscale.h"
 #include "views/viewrenderflags.h"
 
@@ -88,6 +89,12 @@ QRect ModelNameRect(const QFontMetrics& metrics, const QString& name, int h)
     return QRect(20, h - 20 - metrics.ascent(), metrics.horizontalAdvance(name), metrics.height());
 }
 
+// The rectangle of a line of text written with its baseline's left end at (x, y).
+QRect LineRect(const QFontMetrics& metrics, int x, int y, const QString& text)
+{
+    return QRect(x, y - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+}
+
 } // namespace
 
 // ---- Texts on request ----
@@ -98,8 +105,10 @@ void GLWidget::DrawTextOverlay(int x, int y, const std::wstring& text, int colou
         return;
     {
         QPainter painter(this);
-        painter.setPen(QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255));
-        painter.drawText(x, height() - y, QString::fromStdWString(text));
+        const QString line = QString::fromStdWString(text);
+        DrawOutlinedText(painter, QPoint(x, height() - y), line,
+                         QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255));
+        overlayTexts.push_back({line, LineRect(painter.fontMetrics(), x, height() - y, line).adjusted(-1, -1, 1, 1)});
         painter.end();
     }
     glEnable(GL_DEPTH_TEST);
@@ -115,8 +124,10 @@ void GLWidget::DrawTextOverlay(float x, float y, const std::wstring& text, int c
     const int h = height();
     {
         QPainter painter(this);
-        painter.setPen(FromBGR(colour));
-        painter.drawText(int(w / 2 + w * x * 0.5f), int(h / 2 - h * y * 0.5f), QString::fromStdWString(text));
+        const QString line = QString::fromStdWString(text);
+        const QPoint at(int(w / 2 + w * x * 0.5f), int(h / 2 - h * y * 0.5f));
+        DrawOutlinedText(painter, at, line, FromBGR(colour));
+        overlayTexts.push_back({line, LineRect(painter.fontMetrics(), at.x(), at.y(), line).adjusted(-1, -1, 1, 1)});
         painter.end();
     }
     glEnable(GL_DEPTH_TEST);
@@ -182,7 +193,9 @@ void GLWidget::DrawLabelOverlay(double lineX, double lineY, double labelX, doubl
                 painter.drawLine(lineEnd, r.center());
             }
             painter.setPen(FromBGR(textColour));
-            painter.drawText(QPointF(anchor.x() - r.width() / 2, anchor.y() + offset), text);
+            const QPointF at(anchor.x() - r.width() / 2, anchor.y() + offset);
+            painter.drawText(at, text);
+            overlayTexts.push_back({text, LineRect(painter.fontMetrics(), int(at.x()), int(at.y()), text)});
             offset += r.height();
             first = false;
         }
@@ -303,8 +316,9 @@ void GLWidget::DrawCoordinateAxes(QPainter* painter)
     for (size_t i = 0; i < axes.size(); ++i) {
         if (places[i].isEmpty())
             continue;
-        painter->setPen(ReadableOn(axes[i].colour, background));
-        painter->drawText(places[i], Qt::AlignLeft | Qt::AlignVCenter, axes[i].name);
+        DrawOutlinedText(*painter, places[i], Qt::AlignLeft | Qt::AlignVCenter, axes[i].name,
+                         ReadableOn(axes[i].colour, background));
+        overlayTexts.push_back({axes[i].name, places[i].adjusted(-1, -1, 1, 1)});
     }
 }
 
@@ -322,11 +336,14 @@ void GLWidget::DrawRuler(QPainter* painter)
     DrawRulerScale(painter, w, h, k);
     if (painter == nullptr)
         return;
+    for (const RulerLabel& label : RulerLabels(w, k, painter->fontMetrics()))
+        overlayTexts.push_back({label.text, label.rect.adjusted(-1, -1, 1, 1)});
     if (Geometry::Geometry* model = GetModel()) {
-        painter->setPen(QColor(255, 0, 0));
         const QString name = QString::fromStdWString(model->GetGeometryName());
         const QRect place = ModelNameRect(painter->fontMetrics(), name, h);
-        painter->drawText(place.left(), place.top() + painter->fontMetrics().ascent(), name);
+        DrawOutlinedText(*painter, QPoint(place.left(), place.top() + painter->fontMetrics().ascent()), name,
+                         QColor(255, 0, 0));
+        overlayTexts.push_back({name, place.adjusted(-1, -1, 1, 1)});
     }
 }
 
@@ -348,6 +365,7 @@ void GLWidget::DrawDistanceMapScale(QPainter* painter)
             label = QStringLiteral("%1 - %2").arg(Decimal(0.2f * float(band - 1)), Decimal(0.2f * float(band)));
         painter->setPen(band <= 1 ? Qt::white : Qt::black);
         painter->drawText(w - 58, 129 - 10 * band, label);
+        overlayTexts.push_back({label, LineRect(painter->fontMetrics(), w - 58, 129 - 10 * band, label)});
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -423,7 +441,8 @@ void GLWidget::PaintOverlayPass()
     painter.setPen(Qt::white);
     int y = (study != nullptr && layout != nullptr && model != nullptr) ? 59 : 45;
     auto line = [&](const QString& text) {
-        painter.drawText(10, y, text);
+        DrawOutlinedText(painter, QPoint(10, y), text, Qt::white);
+        overlayTexts.push_back({text, LineRect(painter.fontMetrics(), 10, y, text).adjusted(-1, -1, 1, 1)});
         y += 14;
     };
 
@@ -594,6 +613,7 @@ void GLWidget::PaintOverlayPass()
                 offset += showSecondViewButtons ? 20 : lw + 5;
             painter.drawText(w - offset, h - 10, letter);
             buttonRects[5 - i] = QRect(w - offset, h - 10 - metrics.height(), lw, metrics.height());
+            overlayTexts.push_back({letter, LineRect(metrics, w - offset, h - 10, letter)});
         }
     }
 

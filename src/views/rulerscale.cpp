@@ -2,6 +2,7 @@
 
 #include "opengl/glhelper.h"
 #include "opengl/tilerendering.h"
+#include "views/outlinedtext.h"
 #include "views/viewmatrix.h"
 #include "views/viewrenderflags.h"
 
@@ -93,9 +94,9 @@ void DrawRulerScale(QPainter* painter, int w, int h, float k)
         glEnd();
         return;
     }
-    painter->setPen(black ? QColor(0, 0, 0) : QColor(204, 204, 204));
+    const QColor colour = black ? QColor(0, 0, 0) : QColor(204, 204, 204);
     for (const RulerLabel& label : RulerLabels(w, k, painter->fontMetrics()))
-        painter->drawText(label.rect.left(), kLabelBaseline, label.text);
+        DrawOutlinedText(*painter, QPoint(label.rect.left(), kLabelBaseline), label.text, colour);
 }
 
 } // namespace Components

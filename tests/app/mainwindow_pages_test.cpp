@@ -11,12 +11,16 @@
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
+#include "components/analisystabwidget.h"
 #include "components/groupbox.h"
+#include "components/labelwidget.h"
+#include "components/russiantooth.h"
 #include "components/measurementedit.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "components/toothedit.h"
 #include "components/virtualarticulatortabwidget.h"
+#include "views/glwidget.h"
 #include "studies/study.h"
 #include "sharedmainwindowtest.h"
 #include "textcontrast.h"
@@ -28,11 +32,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -43,6 +49,8 @@
 #include <QSet>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionTab>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -77,14 +85,18 @@ const bool kXcb = []() {
     return true;
 }();
 
-// One text a page shows: where it is drawn (in the top level's coordinates),
-// the colour it is drawn in and whether its widget has room for it.
+// One text a page shows and where its glyphs are drawn (in the top level's
+// coordinates).
 struct Text
 {
     QWidget* widget = nullptr;
     QString text;
     QRect rect;
-    QColor colour;
+    // The height of the whole text, of which the rectangle may show a part.
+    int height = 0;
+    // Only its contrast is checked: the words of tabs, tool buttons and
+    // fields, which size themselves to them or show the user's own data.
+    bool contrastOnly = false;
 };
 
 QString Name(const QWidget* w, const QString& text)
@@ -136,7 +148,7 @@ QString PlainText(const QLabel* label)
 std::vector<Text> Texts(QWidget* top, QStringList& cut)
 {
     std::vector<Text> texts;
-    const auto add = [&](QWidget* w, const QString& text, const QRect& local, QPalette::ColorRole role) {
+    const auto add = [&](QWidget* w, const QString& text, const QRect& local) {
         const QRect inTop(w->mapTo(top, local.topLeft()), local.size());
         const QRect visible = VisiblePart(w, local, false);
         if (visible != inTop)
@@ -147,10 +159,14 @@ std::vector<Text> Texts(QWidget* top, QStringList& cut)
                                         .arg(inTop.height())
                                         .arg(visible.width())
                                         .arg(visible.height());
-        const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
         const QRect shown = VisiblePart(w, local, true);
         if (!shown.isEmpty())
-            texts.push_back({w, text, shown, w->palette().color(group, role)});
+            texts.push_back({w, text, shown, local.height()});
+    };
+    const auto measured = [&](QWidget* w, const QString& text, const QRect& local) {
+        const QRect shown = VisiblePart(w, local, true);
+        if (!shown.isEmpty())
+            texts.push_back({w, text, shown, local.height(), true});
     };
     const auto tooSmall = [&](QWidget* w, const QString& text, QSize hint) {
         if (w->width() < hint.width() || w->height() < hint.height())
@@ -175,11 +191,10 @@ std::vector<Text> Texts(QWidget* top, QStringList& cut)
             QSize size = label->fontMetrics().size(0, text);
             if (label->wordWrap())
                 size = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, text).size();
-            add(label, text, Aligned(label, room, size, label->alignment()), label->foregroundRole());
+            add(label, text, Aligned(label, room, size, label->alignment()));
         } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
-            // Each entry shown, in its own colour (the highlight's on the current one).
+            // Each entry shown.
             QWidget* viewport = tree->viewport();
-            const QPalette::ColorGroup group = tree->isEnabled() ? QPalette::Active : QPalette::Disabled;
             for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
                 QTreeWidgetItem* item = *it;
                 const QRect row = tree->visualItemRect(item);
@@ -189,19 +204,14 @@ std::vector<Text> Texts(QWidget* top, QStringList& cut)
                 const QRect local = Aligned(viewport, row, item->treeWidget()->fontMetrics().size(0, text),
                                             Qt::AlignLeft | Qt::AlignVCenter);
                 const QRect shown = VisiblePart(viewport, local, true);
-                QColor colour = item->isSelected() ? tree->palette().color(group, QPalette::HighlightedText)
-                                                   : item->foreground(0).color();
-                if (!item->isSelected() && item->foreground(0).style() == Qt::NoBrush)
-                    colour = tree->palette().color(group, QPalette::Text);
                 if (!shown.isEmpty())
-                    texts.push_back({tree, text, shown, colour});
+                    texts.push_back({tree, text, shown, local.height()});
             }
         } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
             const QString text = bar->text();
             if (text.isEmpty() || !bar->isTextVisible())
                 continue;
-            add(bar, text, Aligned(bar, bar->rect(), bar->fontMetrics().size(0, text), Qt::AlignCenter),
-                QPalette::Text);
+            add(bar, text, Aligned(bar, bar->rect(), bar->fontMetrics().size(0, text), Qt::AlignCenter));
         } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
             if (box->title().isEmpty())
                 continue;
@@ -219,7 +229,7 @@ std::vector<Text> Texts(QWidget* top, QStringList& cut)
             // A card frame wraps its title where the frame is narrower.
             if (auto* card = qobject_cast<Vreo::Components::RussianGroupBox*>(box))
                 title = card->TitleRect();
-            add(box, box->title(), title, QPalette::WindowText);
+            add(box, box->title(), title);
             if (box->width() < box->minimumSizeHint().width())
                 tooSmall(box, box->title(), QSize(box->minimumSizeHint().width(), 0));
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -246,7 +256,62 @@ std::vector<Text> Texts(QWidget* top, QStringList& cut)
                 contents = Aligned(button, contents, button->fontMetrics().size(Qt::TextShowMnemonic, button->text()),
                                    Qt::AlignCenter);
             }
-            add(button, text, contents, button->foregroundRole());
+            add(button, text, contents);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            // Each tab's words, where the style writes them beside its icon.
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString text = tabs->tabText(i).remove(QLatin1Char('&')).trimmed();
+                if (text.isEmpty() || !tabs->tabRect(i).intersects(tabs->rect()))
+                    continue;
+                QStyleOptionTab option;
+                option.initFrom(tabs);
+                option.rect = tabs->tabRect(i);
+                option.text = tabs->tabText(i);
+                option.icon = tabs->tabIcon(i);
+                option.iconSize = tabs->iconSize();
+                option.shape = tabs->shape();
+                if (!tabs->isTabEnabled(i))
+                    option.state &= ~QStyle::State_Enabled;
+                const QRect room = tabs->style()->subElementRect(QStyle::SE_TabBarTabText, &option, tabs);
+                measured(tabs, text,
+                         Aligned(tabs, room, tabs->fontMetrics().size(Qt::TextShowMnemonic, option.text), Qt::AlignCenter));
+            }
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            // The words of a tool button that shows them, under or beside its icon.
+            const QString text = tool->text().remove(QLatin1Char('&')).trimmed();
+            const bool words = tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
+            if (text.isEmpty() || !words || tool->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QSize size = tool->fontMetrics().size(Qt::TextShowMnemonic, tool->text());
+            QRect room = tool->rect().adjusted(3, 3, -3, -3);
+            Qt::Alignment alignment = Qt::AlignCenter;
+            if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+                alignment = Qt::AlignHCenter | Qt::AlignBottom;
+            else if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+                room.setLeft(room.left() + tool->iconSize().width());
+            measured(tool, text, Aligned(tool, room, size, alignment));
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // The chosen entry's words in the closed box; an editable box's are its line edit's.
+            const QString text = combo->currentText().trimmed();
+            if (text.isEmpty() || combo->isEditable())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.currentText = combo->currentText();
+            option.editable = false;
+            option.frame = combo->hasFrame();
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            measured(combo, text, Aligned(combo, field, combo->fontMetrics().size(0, combo->currentText()),
+                                     Qt::AlignLeft | Qt::AlignVCenter));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            // A field's words from the left of its contents, 2 pixels in.
+            const QString text = edit->displayText();
+            if (text.trimmed().isEmpty())
+                continue;
+            const QMargins margins = edit->textMargins();
+            const QRect room = edit->contentsRect().marginsRemoved(margins).adjusted(2, 0, -2, 0);
+            measured(edit, text.trimmed(), Aligned(edit, room, edit->fontMetrics().size(0, text), edit->alignment()));
         }
     }
     return texts;
@@ -284,10 +349,21 @@ std::vector<Painted> PaintedGlyphs(QWidget* top)
     }
     for (auto* tooth : top->findChildren<Vreo::Components::ToothEdit*>())
         add(tooth, QStringLiteral("tooth chart %1").arg(tooth->GetNumber()), tooth->rect());
+    for (auto* label : top->findChildren<Vreo::Components::LabelWidget*>())
+        add(label, QStringLiteral("painted label \"%1\"").arg(label->GetText()), label->TextPlace());
+    for (auto* tooth : top->findChildren<Vreo::Components::RusianTooth*>())
+        add(tooth, QStringLiteral("card tooth %1").arg(tooth->objectName()), tooth->rect());
     for (QToolBar* bar : top->findChildren<QToolBar*>())
         for (auto* arrow : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
             add(arrow, QStringLiteral("hidden buttons arrow of the toolbar \"%1\"").arg(bar->objectName()), arrow->rect());
     return painted;
+}
+
+// The texts of the views measured so far.
+QSet<QString>& ViewTextsMeasured()
+{
+    static QSet<QString> texts;
+    return texts;
 }
 
 // What is wrong with the top level's texts as shown now.
@@ -306,23 +382,41 @@ QStringList Faults(QWidget* top, bool layout)
                                    .arg(glyphs.contrast, 0, 'f', 2);
     }
     for (const Text& t : texts) {
-        // The words of a push button, enabled or not, as drawn on its face: the
-        // style's disabled colour is no palette the window's skin sets.
+        // The words as drawn, enabled or not: a style's disabled colour is no
+        // palette the window's skin sets. A text scrolled out of sight but for
+        // a strip shows no glyph to read.
+        if (t.rect.height() * 5 < t.height * 3)
+            continue;
         const TextContrast::Glyphs glyphs = TextContrast::MeasureGlyphs(grab, t.rect);
         const double needed = t.widget->isEnabled() ? 4.5 : 3.0;
-        if (qobject_cast<QPushButton*>(t.widget) != nullptr && glyphs.contrast < needed)
+        if (glyphs.contrast < needed)
             faults << Name(t.widget, t.text) + QStringLiteral(" drawn %1 on %2: %3:1%4")
                                                    .arg(glyphs.glyph.name(), glyphs.behind.name())
                                                    .arg(glyphs.contrast, 0, 'f', 2)
                                                    .arg(t.widget->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-        if (!t.widget->isEnabled())
+    }
+    // What the views write over their pictures (axis names, the ruler's
+    // numbers, hints, the view buttons' letters), each measured on the view's
+    // own frame where the view wrote it.
+    for (auto* view : top->findChildren<Vreo::Components::GLWidget*>()) {
+        if (!Shown(view) || view->window() != top || VisiblePart(view, view->rect(), true).isEmpty())
             continue;
-        const QColor behind = Behind(grab, t.rect);
-        const double ratio = Contrast(t.colour, behind);
-        if (ratio < 4.5)
-            faults << Name(t.widget, t.text) + QStringLiteral(" %1 on %2: %3:1")
-                                                   .arg(t.colour.name(), behind.name())
-                                                   .arg(ratio, 0, 'f', 2);
+        view->updateGL();
+        view->makeCurrent();
+        const QImage frame = view->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+        for (const auto& text : view->GetOverlayTexts()) {
+            if (text.rect.intersected(frame.rect()).isEmpty())
+                continue;
+            ViewTextsMeasured() << text.text;
+            const TextContrast::Glyphs glyphs = TextContrast::MeasureGlyphs(frame, text.rect);
+            if (glyphs.contrast < 4.5)
+                faults << QStringLiteral("%1 at %2,%3: \"%4\" drawn %5 on %6: %7:1")
+                              .arg(QString::fromLatin1(view->metaObject()->className()))
+                              .arg(view->mapTo(top, QPoint(0, 0)).x())
+                              .arg(view->mapTo(top, QPoint(0, 0)).y())
+                              .arg(text.text, glyphs.glyph.name(), glyphs.behind.name())
+                              .arg(glyphs.contrast, 0, 'f', 2);
+        }
     }
     if (!layout)
         return faults;
@@ -336,7 +430,7 @@ QStringList Faults(QWidget* top, bool layout)
     }
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)
-            if (texts[i].rect.intersects(texts[j].rect))
+            if (!texts[i].contrastOnly && !texts[j].contrastOnly && texts[i].rect.intersects(texts[j].rect))
                 faults << Name(texts[i].widget, texts[i].text) + QStringLiteral(" overlaps ") +
                               Name(texts[j].widget, texts[j].text);
     return faults;
@@ -362,15 +456,23 @@ const Skin kSkins[] = {
     {"grey", &MainWindow::SkinGreyAction},
 };
 
+// The box that chooses the page a tab shows, where it has one.
+QComboBox* AnalysisPages(MainWindow& window)
+{
+    auto* tab = window.findChild<Vreo::Components::AnalisysTabWidget*>();
+    return tab != nullptr ? tab->GetAnalysisCombo() : nullptr;
+}
+
 struct Tab
 {
     const char* name;
     QAction* MainWindow::*action;
+    QComboBox* (*pages)(MainWindow&) = nullptr;
 };
 
 const Tab kTabs[] = {
     {"objects3d", &MainWindow::ShowTabObject3DAction},
-    {"analysis", &MainWindow::ShowTabAnalysisAction},
+    {"analysis", &MainWindow::ShowTabAnalysisAction, &AnalysisPages},
     {"notes", &MainWindow::ShowTabNotesAction},
     {"measurement", &MainWindow::ShowTabMeasurementAction},
     {"arches", &MainWindow::ShowTabArchesAction},
@@ -403,6 +505,8 @@ QStringList EnglishWords(QWidget* top)
     QStringList found;
     QStringList cut;
     for (const Text& t : Texts(top, cut)) {
+        if (t.contrastOnly)
+            continue;
         QRegularExpressionMatchIterator it = word.globalMatch(t.text);
         while (it.hasNext()) {
             const QRegularExpressionMatch match = it.next();
@@ -444,12 +548,18 @@ protected:
 
     static MainWindow& w() { return *s_window; }
 
-    // MIROVA_PAGE_SHOTS names a folder for pictures of the pages.
+    // MIROVA_PAGE_SHOTS names a folder for pictures of the pages and of the
+    // frames of their views.
     static void Shot(QWidget* top, const QString& name)
     {
         const QString shots = qEnvironmentVariable("MIROVA_PAGE_SHOTS");
-        if (!shots.isEmpty())
-            top->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        if (shots.isEmpty())
+            return;
+        top->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        int i = 0;
+        for (auto* view : top->findChildren<Vreo::Components::GLWidget*>())
+            if (Shown(view) && view->window() == top)
+                view->grabFrameBuffer().save(shots + QLatin1Char('/') + name + QStringLiteral("-view%1.png").arg(++i));
     }
 
     // Records the faults of the top level under the page's name.
@@ -610,6 +720,19 @@ protected:
             WithDialogs([&]() { (w().*tab.action)->trigger(); }, page, layout);
             CheckTabs(page, layout);
             CheckToothPick(page, layout);
+            // Each page the tab's chooser shows, chosen with the keys (for the
+            // texts' contrast).
+            QComboBox* pages = tab.pages != nullptr && !layout ? tab.pages(w()) : nullptr;
+            for (int i = 0; pages != nullptr && i < pages->count(); ++i) {
+                if (i == pages->currentIndex())
+                    continue;
+                ChooseByKeys(pages, i);
+                Settle();
+                const QString chosen = page + QLatin1Char('-') + pages->itemText(i);
+                Check(&w(), chosen, layout);
+                for (int round = 0; round < 3 && Unfold(chosen + QStringLiteral("-unfolding%1").arg(round), layout); ++round)
+                    Check(&w(), chosen + QStringLiteral("-unfolded%1").arg(round), layout);
+            }
         }
         if (card)
             CheckCard(skin, layout);
@@ -652,6 +775,11 @@ TEST_F(MainWindowPagesTest, EveryTextStandsOutOfItsBackgroundInEverySkin)
         Walk(QLatin1String(skin.name), false);
     }
     w().SkinDarkAction->trigger();
+    // The views' own texts were among those measured: the ruler's numbers,
+    // the axis names, the model's name, a prompt and the point names.
+    for (const char* text : {"0 [mm]", "Axial", "Sagittal", "Coronal", "Sample",
+                             "Right mouse click to pick measurement point", "A"})
+        EXPECT_TRUE(ViewTextsMeasured().contains(QString::fromLatin1(text))) << text;
     EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " faults:\n"
                                     << m_faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -778,6 +778,18 @@ TEST_F(MainWindowWindowTest, HelpOpensTheGuideBesideTheProgramWithTheReadmesUser
     }
     EXPECT_GE(sections, 10);
     EXPECT_TRUE(page.contains(QStringLiteral("<h2>What it does not do</h2>")));
+
+    // The guide starts with the window, its picture first: how to build the
+    // program is the developers' part.
+    const QRegularExpression heading(QStringLiteral("<h2>([^<]*)</h2>"));
+    const QRegularExpressionMatch first = heading.match(page);
+    ASSERT_TRUE(first.hasMatch());
+    EXPECT_EQ(first.captured(1), QStringLiteral("The window"));
+    const int shown = page.indexOf(QStringLiteral("<img src=\"Mirova-pictures/screenshot.png\""));
+    EXPECT_GT(shown, first.capturedStart());
+    EXPECT_GT(page.indexOf(QStringLiteral("<h2>"), first.capturedEnd()), shown);
+    for (const char* developers : {"Set-up on a fresh", "install-deps.sh", "<code>git</code>"})
+        EXPECT_FALSE(page.contains(QString::fromLatin1(developers))) << developers;
 }
 
 } // namespace
