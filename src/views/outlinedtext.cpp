@@ -1,6 +1,9 @@
 #include "views/outlinedtext.h"
 
+#include "applicationsettings/settings.h"
 #include "components/readablecolour.h"
+#include "opengl/tilerendering.h"
+#include "views/viewrenderflags.h"
 
 #include <QPainter>
 
@@ -9,11 +12,18 @@ namespace Components {
 
 namespace {
 
-QColor OutlineOf(const QColor& colour)
+// The extreme nearer the view's background: white on a white page, else black
+// or white as the view's colour is dark or light. The outline melts into the
+// background and shows only where a model or a picture lies behind.
+QColor Outline()
 {
+    const bool paper = OpenGL::TileRendering::IsActive() && ViewRenderFlags::Instance().whiteBackground;
+    const Math::Color clear = ApplicationSettings::Settings::GetInstance()->GetColor(0);
+    const QColor background =
+        paper ? QColor(Qt::white) : QColor::fromRgbF(double(clear.r), double(clear.g), double(clear.b));
     const QColor black(Qt::black);
     const QColor white(Qt::white);
-    return ColourContrast(colour, black) >= ColourContrast(colour, white) ? black : white;
+    return ColourContrast(background, black) <= ColourContrast(background, white) ? black : white;
 }
 
 // Draws the text once at each of the eight pixels round its place in the
@@ -21,7 +31,7 @@ QColor OutlineOf(const QColor& colour)
 template <typename Draw>
 void Outlined(QPainter& painter, const QColor& colour, const Draw& draw)
 {
-    painter.setPen(OutlineOf(colour));
+    painter.setPen(Outline());
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0)

@@ -11,9 +11,10 @@ namespace Vreo {
 namespace Components {
 
 // Writes a text over a view's picture in its colour inside a one-pixel
-// outline of black or white, whichever stands out of the colour more, so that
-// it reads on the background, a model or a picture behind it alike: from the
-// left end of its baseline, or aligned by the flags in the rectangle.
+// outline of the view's background (black, or white on a light background or
+// a white page), so that a text that reads on the background reads on a model
+// or a picture behind it too: from the left end of its baseline, or aligned
+// by the flags in the rectangle.
 void DrawOutlinedText(QPainter& painter, const QPoint& baseline, const QString& text, const QColor& colour);
 void DrawOutlinedText(QPainter& painter, const QRect& rect, int flags, const QString& text, const QColor& colour);
 
