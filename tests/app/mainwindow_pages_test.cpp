@@ -1,10 +1,13 @@
 // Every page of the window in every skin, at the window's default size and at
-// 1280 x 800: each text shown (labels, buttons, check boxes, group titles)
-// stands out of the colour behind it in the grab by a contrast of at least
-// 4.5:1 (what is painted rather than set as a widget's text, measured on the
-// grab's pixels: 4.5:1 enabled, 3:1 disabled), is not smaller than its size hint, is not cut by a parent and does
-// not overlap another text. The pages are the tabs, the patient card's pages
-// and the dialogs of the menus, opened through the window.
+// 1280 x 800: each text shown stands out of what is behind it in the grab by
+// a contrast of at least 4.5:1 (3:1 disabled), measured on the glyphs' own
+// pixels: labels, buttons, check boxes, group titles, tabs, tool buttons,
+// fields, choosers, tree entries, tool box headers, the painted tooth charts
+// and labels, the toolbar arrows and what the views write over their
+// pictures; it is not smaller than its size hint, is not cut by a parent and
+// does not overlap another text. The pages are the side tabs, each page of
+// the Analysis tab, the patient card's pages and the dialogs of the menus,
+// opened through the window.
 
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
@@ -754,6 +757,7 @@ protected:
             {"shortcuts", &MainWindow::ShortcutsSettingsAction},
             {"language", &MainWindow::LanguageChangingAction},
             {"about", &MainWindow::AboutAction},
+            {"semiautomaticsetup", &MainWindow::SemiautomaticSetupAction},
         };
         for (const auto& dialog : dialogs)
             CheckDialog(w().*dialog.action, skin + QLatin1Char('-') + QLatin1String(dialog.name), layout);
