@@ -784,7 +784,7 @@ TEST_F(MainWindowWindowTest, HelpOpensTheGuideBesideTheProgramWithTheReadmesUser
     const QRegularExpression heading(QStringLiteral("<h2>([^<]*)</h2>"));
     const QRegularExpressionMatch first = heading.match(page);
     ASSERT_TRUE(first.hasMatch());
-    EXPECT_EQ(first.captured(1), QStringLiteral("The window"));
+    EXPECT_EQ(first.captured(1).toStdString(), "The window");
     const int shown = page.indexOf(QStringLiteral("<img src=\"Mirova-pictures/screenshot.png\""));
     EXPECT_GT(shown, first.capturedStart());
     EXPECT_GT(page.indexOf(QStringLiteral("<h2>"), first.capturedEnd()), shown);
