@@ -76,8 +76,6 @@
 using Vreo::App::MainWindow;
 using Vreo::ApplicationSettings::Settings;
 using Vreo::Components::RusianCardWizard;
-using TextContrast::Behind;
-using TextContrast::Contrast;
 
 namespace {
 
