@@ -363,7 +363,10 @@ void GLWidget::DrawDistanceMapScale(QPainter* painter)
             label = QStringLiteral("%1 <").arg(Decimal(1.4f));
         else
             label = QStringLiteral("%1 - %2").arg(Decimal(0.2f * float(band - 1)), Decimal(0.2f * float(band)));
-        painter->setPen(band <= 1 ? Qt::white : Qt::black);
+        // Black or white, whichever reads on the band.
+        const ScaleBand& b = kBands[band];
+        const QColor colour(b.r, b.g, b.b);
+        painter->setPen(ColourContrast(colour, Qt::white) >= ColourContrast(colour, Qt::black) ? Qt::white : Qt::black);
         painter->drawText(w - 58, 129 - 10 * band, label);
         overlayTexts.push_back({label, LineRect(painter->fontMetrics(), w - 58, 129 - 10 * band, label)});
     }

@@ -737,6 +737,14 @@ protected:
         }
         if (card)
             CheckCard(skin, layout);
+        // The occlusion's distance scale and legend in the views, shown from the menu.
+        if (!layout) {
+            w().ShowOclussionAction->trigger();
+            Settle();
+            Check(&w(), skin + QStringLiteral("-occlusion"), layout);
+            w().ShowOclussionAction->trigger();
+            Settle();
+        }
         w().ShowTabArticulatorAction->trigger();
         Settle();
         auto* articulator = w().findChild<Vreo::Components::VirtualArticulatorTabWidget*>();
@@ -780,7 +788,7 @@ TEST_F(MainWindowPagesTest, EveryTextStandsOutOfItsBackgroundInEverySkin)
     // The views' own texts were among those measured: the ruler's numbers,
     // the axis names, the model's name, a prompt and the point names.
     for (const char* text : {"0 [mm]", "Axial", "Sagittal", "Coronal", "Sample",
-                             "Right mouse click to pick measurement point", "A"})
+                             "Right mouse click to pick measurement point", "A", "0.2 - 0.4"})
         EXPECT_TRUE(ViewTextsMeasured().contains(QString::fromLatin1(text))) << text;
     EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " faults:\n"
                                     << m_faults.join(QLatin1Char('\n')).toStdString();
