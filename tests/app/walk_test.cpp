@@ -597,6 +597,81 @@ protected:
         }
     }
 
+    // A pixel of the colour as light and shade leave it: its hue, brighter
+    // than the dark background.
+    static bool Like(QRgb p, const Vreo::Math::Color& c)
+    {
+        const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+        const int bright = std::max(r, std::max(g, b));
+        if (bright < 90)
+            return false;
+        const float k = float(bright) / 255.0f / std::max(0.05f, std::max(c.r, std::max(c.g, c.b)));
+        return std::abs(r - int(c.r * k * 255)) < 40 && std::abs(g - int(c.g * k * 255)) < 40 &&
+               std::abs(b - int(c.b * k * 255)) < 40;
+    }
+
+    // Pixels of the colour inside the rect of the view.
+    int ColourIn(const QImage& shot, GLWidget& view, const QRect& rect, const Vreo::Math::Color& c)
+    {
+        return Pixels(shot, view, rect.intersected(view.rect()), [&c](QRgb p) { return Like(p, c); });
+    }
+
+    static Vreo::Math::Color SettingsColour(int index)
+    {
+        return Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(index);
+    }
+
+    static Vreo::Math::Color Rgb(float r, float g, float b) { return Vreo::Math::Color(r, g, b, 1.0f); }
+
+    // An object the view must show in its own colour: its box as the view
+    // projects it (empty where the view does not show it) and the colour.
+    struct Drawn
+    {
+        std::string name;
+        std::function<QRect()> box;
+        Vreo::Math::Color colour;
+    };
+
+    // Each object seen in its colour inside its box: in the view as it is,
+    // else from one of the preset views (an object on the far side of the
+    // arch shows from the side). The view is left in the last preset taken.
+    void ExpectEachDrawn(GLWidget& view, const std::vector<Drawn>& objects, const char* shot)
+    {
+        std::vector<const Drawn*> missing;
+        const QImage first = Shot(shot);
+        for (const Drawn& object : objects) {
+            const QRect box = object.box();
+            if (box.isEmpty() || ColourIn(first, view, box, object.colour) == 0)
+                missing.push_back(&object);
+        }
+        for (QAction* preset : {window->FrontViewAction, window->LeftViewAction, window->RightViewAction,
+                                window->TopViewAction, window->BottomViewAction}) {
+            if (missing.empty())
+                break;
+            ASSERT_NO_FATAL_FAILURE(PresetView(view, preset));
+            const QImage seen = Grab();
+            std::vector<const Drawn*> still;
+            for (const Drawn* object : missing) {
+                const QRect box = object->box();
+                if (box.isEmpty() || ColourIn(seen, view, box, object->colour) == 0)
+                    still.push_back(object);
+            }
+            missing.swap(still);
+        }
+        for (const Drawn* object : missing)
+            ADD_FAILURE() << object->name << " is not drawn in its colour in any view (" << shot << ")";
+    }
+
+    // The box round a point of the model, `millimetres` each side.
+    QRect BoxAround(GLWidget& view, const GeometryObjectPoint& point, float millimetres)
+    {
+        const QPoint at = PixelOf(view, point);
+        if (!view.rect().contains(at))
+            return QRect();
+        const int r = std::max(4, int(std::lround(millimetres * view.GetPixelsPerMillimetre())));
+        return Around(at, r);
+    }
+
     // A lit pixel of a tooth's colour inside each tooth's projected box.
     void ExpectTeethDrawn(GLWidget& view, const QImage& shot)
     {
@@ -605,18 +680,61 @@ protected:
             if (box.isEmpty())
                 continue;
             const Vreo::Math::Color c = tooth->GetState().color;
-            const int lit = Pixels(shot, view, box, [&c](QRgb p) {
-                // The lit side of the colour: its hue, brighter than the dark background.
-                const int r = qRed(p), g = qGreen(p), b = qBlue(p);
-                const int bright = std::max(r, std::max(g, b));
-                if (bright < 90)
-                    return false;
-                const float k = float(bright) / 255.0f / std::max(0.05f, std::max(c.r, std::max(c.g, c.b)));
-                return std::abs(r - int(c.r * k * 255)) < 40 && std::abs(g - int(c.g * k * 255)) < 40 &&
-                       std::abs(b - int(c.b * k * 255)) < 40;
-            });
+            const int lit = Pixels(shot, view, box, [&c](QRgb p) { return Like(p, c); });
             EXPECT_GT(lit, 0) << "tooth " << std::hex << tooth->GetTypeCode() << " not drawn";
         }
+    }
+
+    // Each contour of the jaw in its colour round its points: the shown
+    // tooth's in the colour of its state, the others blue.
+    void ExpectContoursDrawn(GLWidget& view, bool upper, const char* shot)
+    {
+        std::vector<Drawn> contours;
+        const auto& parameters = Model().parameters;
+        const int32_t current = parameters.contourTooth != parameters.kNoToothSelected ? parameters.contourTooth
+                                                                                      : parameters.axisTooth;
+        for (const auto& [tooth, contour] : Model().toothContours) {
+            if (contour == nullptr || (tooth < 16) != upper || contour->points.empty())
+                continue;
+            const Vreo::Math::Color colour =
+                tooth == current ? SettingsColour(contour->created ? 21 : 20) : Rgb(0.0f, 0.0f, 1.0f);
+            const Vreo::Contours::ToothContour* shown = contour;
+            contours.push_back({"the contour of tooth " + std::to_string(tooth),
+                                [this, &view, shown]() {
+                                    QRect box;
+                                    for (const GeometryObjectPoint& p : shown->points) {
+                                        const QPoint at = PixelOf(view, p);
+                                        box = box.isNull() ? QRect(at, QSize(1, 1)) : box.united(QRect(at, QSize(1, 1)));
+                                    }
+                                    return box.adjusted(-2, -2, 2, 2).intersected(view.rect());
+                                },
+                                colour});
+        }
+        EXPECT_EQ(contours.size(), 14u) << (upper ? "upper" : "lower");
+        ExpectEachDrawn(view, contours, shot);
+    }
+
+    // Each used bracket of the teeth in its colour round its place: red,
+    // green once accepted.
+    std::vector<Drawn> Brackets(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
+    {
+        std::vector<Drawn> brackets;
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth->toothIndex);
+            if (b == nullptr || !b->IsUsed())
+                continue;
+            const int index = tooth->toothIndex;
+            brackets.push_back({"the bracket of tooth " + std::to_string(index),
+                                [this, &view, index]() {
+                                    const Vreo::Brackets::Bracket* at = Model().GetBracketOfTooth(index);
+                                    GeometryObjectPoint on;
+                                    on.point = at != nullptr ? at->surfacePoint : Point();
+                                    on.objectType = Geometry::GetObjectTypeOfTooth(index);
+                                    return BoxAround(view, on, 2.0f);
+                                },
+                                b->IsAccepted() ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f)});
+        }
+        return brackets;
     }
 
 
@@ -707,7 +825,10 @@ protected:
     // 2. Bolton on the analysis tab: each tooth's width picked on the model
     // (two right clicks a fifth in from its contacts); the field shows it and
     // the view draws it.
-    void MeasureTeeth(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift)
+    // With `relayout` the first field is clicked in the six-view layout and
+    // its picks go to the one view chosen after the click.
+    void MeasureTeeth(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift,
+                      bool relayout = false)
     {
         auto* tab = window->findChild<Vreo::Components::AnalisysTabWidget*>();
         ASSERT_NE(tab, nullptr);
@@ -717,8 +838,18 @@ protected:
         for (const Vreo::App::SampleTooth* tooth : teeth) {
             SCOPED_TRACE(tooth->toothIndex);
             Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(tooth->toothIndex);
+            const bool relayoutNow = relayout && tooth == teeth.front();
+            if (relayoutNow) {
+                ASSERT_NO_FATAL_FAILURE(Press(window->SixViewAction));
+            }
             ASSERT_NO_FATAL_FAILURE(ClickField(field));
             ASSERT_EQ(Model().parameters.toothMeasurementKind, tooth->toothIndex);
+            if (relayoutNow) {
+                ASSERT_NO_FATAL_FAILURE(Press(window->OneViewAction));
+                ASSERT_TRUE(view.isVisible());
+                EXPECT_EQ(Model().parameters.toothMeasurementKind, tooth->toothIndex)
+                    << "the layout change ended the tooth's measuring";
+            }
             const QImage before = Shot("2-before.png");
             QPoint pixels[2];
             for (int i = 0; i < 2; ++i) {
@@ -739,6 +870,11 @@ protected:
             const QImage after = Shot("2-measured.png");
             EXPECT_GT(Changed(before, after, view, Around((pixels[0] + pixels[1]) / 2, 6)), 0)
                 << "the tooth measurement is not drawn";
+            // Its marker at each pick in the current measurement's colour (the
+            // chord between them runs inside the crown).
+            const Vreo::Math::Color active = SettingsColour(7);
+            for (int i = 0; i < 2; ++i)
+                EXPECT_GT(ColourIn(after, view, Around(pixels[i], 4), active), 0) << "no marker at pick " << i;
         }
     }
 
@@ -908,6 +1044,15 @@ protected:
         Settle();
         EXPECT_EQ(Model().GetSelectedBracketTooth(), first->toothIndex);
         Shot("4-bracket-picked.png");
+        // Every bracket of the shown jaws in its own colour round its place.
+        std::vector<const Vreo::App::SampleTooth*> shownTeeth;
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            if (jawShown(tooth->toothIndex))
+                shownTeeth.push_back(tooth);
+        }
+        const std::vector<Drawn> placedBrackets = Brackets(view, shownTeeth);
+        EXPECT_EQ(placedBrackets.size(), shownTeeth.size());
+        ExpectEachDrawn(view, placedBrackets, "4-each-bracket.png");
 
         auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
         ASSERT_NE(motion, nullptr);
@@ -949,6 +1094,25 @@ protected:
                 << "no motion appliance drawn on " << tooth->toothIndex;
         }
         EXPECT_GT(shownMolars, 0);
+        // Every motion appliance of the shown jaws in its own colour round its place.
+        std::vector<Drawn> appliances;
+        for (const Vreo::App::SampleTooth* tooth : shownTeeth) {
+            const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(tooth->toothIndex);
+            if (m == nullptr || !m->IsUsed())
+                continue;
+            const int index = tooth->toothIndex;
+            appliances.push_back({"the motion appliance of tooth " + std::to_string(index),
+                                  [this, &view, index]() {
+                                      const Vreo::Brackets::Motion* at = Model().GetMotionOfTooth(index);
+                                      GeometryObjectPoint on;
+                                      on.point = at != nullptr ? at->surfacePoint : Point();
+                                      on.objectType = Geometry::GetObjectTypeOfTooth(index);
+                                      return BoxAround(view, on, 2.5f);
+                                  },
+                                  m->settings.accepted ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f)});
+        }
+        EXPECT_FALSE(appliances.empty()) << "no motion appliance to look for";
+        ExpectEachDrawn(view, appliances, "4-each-motion.png");
     }
 
     // 3. The arches tab: another upper wire, its "Show brackets" draws the brackets.
@@ -984,6 +1148,15 @@ protected:
             drawn += view.rect().contains(at) && Changed(without, with, view, Around(at, 8)) > 0 ? 1 : 0;
         }
         EXPECT_GT(drawn, 0) << "\"Show brackets\" draws no bracket";
+        // Each bracket of the shown jaws in its colour.
+        std::vector<const Vreo::App::SampleTooth*> shownTeeth;
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            if (tooth->toothIndex < 16 ? !window->LowerJawAction->isChecked() : !window->UpperJawAction->isChecked())
+                shownTeeth.push_back(tooth);
+        }
+        const std::vector<Drawn> brackets = Brackets(view, shownTeeth);
+        EXPECT_EQ(brackets.size(), shownTeeth.size());
+        ExpectEachDrawn(view, brackets, "3-each-bracket.png");
     }
 
 
@@ -1287,7 +1460,16 @@ TEST_F(WalkTest, TheSampleStudy)
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << dialogs.messages.join(' ').toStdString();
     EXPECT_EQ(Model().toothContours.size(), 28u);
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
-    for (int page = 3; page <= 6; ++page)
+    // Each closed contour drawn on the pages that check them.
+    {
+        GLWidget* checking = OneView();
+        ASSERT_NE(checking, nullptr);
+        ExpectContoursDrawn(*checking, true, "1-upper-contours.png");
+        ASSERT_NO_FATAL_FAILURE(Next());
+        EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 4: Check contours on lower teeth"));
+        ExpectContoursDrawn(*checking, false, "1-lower-contours.png");
+    }
+    for (int page = 4; page <= 6; ++page)
         ASSERT_NO_FATAL_FAILURE(Next()) << page;
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 7) << dialogs.messages.join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
@@ -1318,7 +1500,8 @@ TEST_F(WalkTest, TheSampleStudy)
                 front.push_back(&tooth);
         }
     }
-    EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, Point()));
+    // The first field clicked in another layout, its picks in the one view.
+    EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, Point(), true));
     Time("2 measurements");
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}));
     Time("4 brackets and motion");
