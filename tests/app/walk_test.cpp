@@ -29,6 +29,7 @@
 #include "measurements/measurement.h"
 #include "components/contourtabwidget.h"
 #include "components/measurementedit.h"
+#include "components/measurementstabwidget.h"
 #include "components/adjustmentpicturewidget.h"
 #include "components/imagealphamaskchanger.h"
 #include "components/imagecropper.h"
@@ -63,6 +64,7 @@
 #include "views/objects3dtabwidget.h"
 #include "views/glwidget.h"
 #include "filedialoganswer.h"
+#include "crownoverlap.h"
 #include "menuclicks.h"
 #include "meshedges.h"
 
@@ -1316,6 +1318,65 @@ protected:
         // The gingivae gone: much of their box shows something else now.
         const int changed = Changed(before, after, view, area);
         EXPECT_GT(changed * 10, area.width() * area.height()) << "the gingivae still show";
+        // The crowns side by side on the wires: no two neighbours more than
+        // half a millimetre in each other.
+        const auto pairs = CrownOverlap::NeighbourPairs(Model());
+        EXPECT_EQ(pairs.size(), 26u);
+        for (const auto& [first, second] : pairs) {
+            GeometryObject* a = CrownOverlap::ToothOf(Model(), first);
+            GeometryObject* b = CrownOverlap::ToothOf(Model(), second);
+            EXPECT_LE(CrownOverlap::Overlap(Model(), *a, *b), 0.5f)
+                << "teeth " << first << " and " << second << " overlap after the semi-automatic set-up";
+        }
+    }
+
+    // After the set-up: the measurements tab's point to point across the
+    // upper front teeth as they now stand, two right clicks 200 px or more
+    // apart; the value is the distance the view shows (at least), both
+    // markers are drawn. The measurement's value.
+    float MeasureAfterSetUp(GLWidget& view)
+    {
+        auto* tab = window->GetMeasurementsTab();
+        EXPECT_NE(tab, nullptr);
+        if (tab == nullptr)
+            return 0.0f;
+        ShowTab(window->ShowTabMeasurementAction, tab);
+        PresetView(view, window->FrontViewAction);
+        // The upper canines' crowns as the view shows them now.
+        QPoint picks[2];
+        for (int i = 0; i < 2; ++i) {
+            GeometryObject* canine = CrownOverlap::ToothOf(Model(), i == 0 ? 2 : 10);
+            EXPECT_NE(canine, nullptr);
+            if (canine == nullptr)
+                return 0.0f;
+            picks[i] = ProjectedBox(view, *canine).center();
+        }
+        const float apart = float(std::hypot(picks[1].x() - picks[0].x(), picks[1].y() - picks[0].y()));
+        EXPECT_GT(apart, 200.0f);
+        const size_t count = Model().measurements.size();
+        Press(tab->PointToPointMeasurementAction);
+        const QImage before = Shot("5-before-distance.png");
+        for (const QPoint& at : picks) {
+            QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, at);
+            Settle();
+        }
+        EXPECT_EQ(Model().measurements.size(), count + 1) << "the picks made no measurement";
+        if (Model().measurements.size() != count + 1)
+            return 0.0f;
+        const Vreo::Measurements::Measurement* distance = Model().measurements.back();
+        EXPECT_TRUE(distance->IsComplete());
+        const float seen = apart / view.GetPixelsPerMillimetre();
+        EXPECT_GE(distance->GetValue(), 0.9f * seen)
+            << "the canines " << seen << " mm apart on the screen measure "
+            << QString::fromStdWString(distance->GetDescription()).toStdString();
+        const QImage after = Shot("5-distance.png");
+        for (int i = 0; i < 2; ++i) {
+            const int marked = ColourIn(after, view, Around(picks[i], 4), SettingsColour(7)) +
+                               ColourIn(after, view, Around(picks[i], 4), SettingsColour(6));
+            EXPECT_GT(marked, 0) << "no marker at the pick " << i << " of the point to point";
+            EXPECT_GT(Changed(before, after, view, Around(picks[i], 4)), 0) << "the pick " << i << " drew nothing";
+        }
+        return distance->GetValue();
     }
 
     // 5. The set-up: a tooth selected by a right click and moved by a drag of
@@ -1509,10 +1570,14 @@ TEST_F(WalkTest, TheSampleStudy)
     Time("3 arches");
     EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), Point()));
     Time("5 set-up");
+    const float distance = MeasureAfterSetUp(*view);
+    Time("5 distance after the set-up");
 
     // 6. Save, close, reopen: everything as before, the brackets' distances
-    // to the edge and their XML too.
+    // to the edge and their XML too; the distance measured after the set-up.
     EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(QString()));
+    ASSERT_FALSE(Model().measurements.empty());
+    EXPECT_NEAR(Model().measurements.back()->GetValue(), distance, 0.01f) << "the distance is not kept";
     Time("6 save and reopen");
 }
 
