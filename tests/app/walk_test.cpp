@@ -634,34 +634,87 @@ protected:
         Vreo::Math::Color colour;
     };
 
+    // The objects of the list the shot shows: each one's colour inside its
+    // box where no other object's box of the list lies, so that a neighbour
+    // seen behind it does not stand in for it.
+    std::set<const Drawn*> Seen(const QImage& shot, GLWidget& view, const std::vector<const Drawn*>& objects,
+                                const std::vector<Drawn>& all)
+    {
+        std::vector<QRect> others;
+        for (const Drawn& object : all) {
+            const QRect box = object.box();
+            others.push_back(box);
+        }
+        std::set<const Drawn*> seen;
+        for (const Drawn* object : objects) {
+            const QRect box = object->box();
+            if (box.isEmpty())
+                continue;
+            const size_t own = size_t(object - all.data());
+            const int count = Pixels(shot, view, box, [&](QRgb p) { return Like(p, object->colour); }) -
+                              [&]() {
+                                  // Less the colour where another object lies.
+                                  const QPoint origin = view.mapTo(window.get(), QPoint(0, 0));
+                                  int near = 0;
+                                  for (int y = box.top(); y <= box.bottom(); ++y) {
+                                      for (int x = box.left(); x <= box.right(); ++x) {
+                                          const QPoint at(x, y);
+                                          bool shared = false;
+                                          for (size_t i = 0; i < others.size() && !shared; ++i)
+                                              shared = i != own && others[i].contains(at);
+                                          const QPoint on = origin + at;
+                                          if (shared && shot.rect().contains(on) && Like(shot.pixel(on), object->colour))
+                                              ++near;
+                                      }
+                                  }
+                                  return near;
+                              }();
+            if (count > 0)
+                seen.insert(object);
+        }
+        return seen;
+    }
+
     // Each object seen in its colour inside its box: in the view as it is,
     // else from one of the preset views (an object on the far side of the
     // arch shows from the side). The view is left in the last preset taken.
-    void ExpectEachDrawn(GLWidget& view, const std::vector<Drawn>& objects, const char* shot)
+    void ExpectEachDrawn(GLWidget& view, const std::vector<Drawn>& objects, const char* shot,
+                         QAction* back = nullptr)
     {
         std::vector<const Drawn*> missing;
-        const QImage first = Shot(shot);
-        for (const Drawn& object : objects) {
-            const QRect box = object.box();
-            if (box.isEmpty() || ColourIn(first, view, box, object.colour) == 0)
-                missing.push_back(&object);
-        }
+        for (const Drawn& object : objects)
+            missing.push_back(&object);
+        const auto look = [&](const QImage& picture) {
+            const std::set<const Drawn*> seen = Seen(picture, view, missing, objects);
+            std::vector<const Drawn*> still;
+            for (const Drawn* object : missing) {
+                if (seen.count(object) == 0)
+                    still.push_back(object);
+            }
+            missing.swap(still);
+        };
+        look(Shot(shot));
+        std::map<const Drawn*, QRect> first;
+        for (const Drawn* object : missing)
+            first[object] = object->box();
+        bool turned = false;
         for (QAction* preset : {window->FrontViewAction, window->LeftViewAction, window->RightViewAction,
                                 window->TopViewAction, window->BottomViewAction}) {
             if (missing.empty())
                 break;
             ASSERT_NO_FATAL_FAILURE(PresetView(view, preset));
-            const QImage seen = Grab();
-            std::vector<const Drawn*> still;
-            for (const Drawn* object : missing) {
-                const QRect box = object->box();
-                if (box.isEmpty() || ColourIn(seen, view, box, object->colour) == 0)
-                    still.push_back(object);
-            }
-            missing.swap(still);
+            turned = true;
+            look(Grab());
         }
-        for (const Drawn* object : missing)
-            ADD_FAILURE() << object->name << " is not drawn in its colour in any view (" << shot << ")";
+        for (const Drawn* object : missing) {
+            const QRect& box = first[object];
+            ADD_FAILURE() << object->name << " is not drawn in its colour in any view (" << shot << ", at "
+                          << box.x() << "," << box.y() << " " << box.width() << "x" << box.height() << " there)";
+        }
+        // The view as the caller had it, by its preset.
+        if (turned && back != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(PresetView(view, back));
+        }
     }
 
     // The box round a point of the model, `millimetres` each side.
@@ -1054,7 +1107,7 @@ protected:
         }
         const std::vector<Drawn> placedBrackets = Brackets(view, shownTeeth);
         EXPECT_EQ(placedBrackets.size(), shownTeeth.size());
-        ExpectEachDrawn(view, placedBrackets, "4-each-bracket.png");
+        ExpectEachDrawn(view, placedBrackets, "4-each-bracket.png", window->FrontViewAction);
 
         auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
         ASSERT_NE(motion, nullptr);
