@@ -632,6 +632,7 @@ protected:
         std::string name;
         std::function<QRect()> box;
         Vreo::Math::Color colour;
+        bool solid = false; // a body, not a line
     };
 
     // The objects of the list the shot shows: each one's colour inside its
@@ -669,7 +670,9 @@ protected:
                                   }
                                   return near;
                               }();
-            if (count > 0)
+            // A solid one fills a twentieth of its box at least: more than a
+            // neighbour's edge.
+            if (count > 0 && (!object->solid || count * 20 >= box.width() * box.height()))
                 seen.insert(object);
         }
         return seen;
@@ -787,7 +790,7 @@ protected:
                                     on.objectType = Geometry::GetObjectTypeOfTooth(index);
                                     return BoxAround(view, on, 2.0f);
                                 },
-                                b->IsAccepted() ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f)});
+                                b->IsAccepted() ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f), true});
         }
         return brackets;
     }
@@ -1164,7 +1167,7 @@ protected:
                                       on.objectType = Geometry::GetObjectTypeOfTooth(index);
                                       return BoxAround(view, on, 2.5f);
                                   },
-                                  m->settings.accepted ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f)});
+                                  m->settings.accepted ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f), true});
         }
         EXPECT_FALSE(appliances.empty()) << "no motion appliance to look for";
         ExpectEachDrawn(view, appliances, "4-each-motion.png");
