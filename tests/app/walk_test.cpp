@@ -743,6 +743,76 @@ protected:
         }
     }
 
+    // On a page that checks contours: the tooth's field makes its contour the
+    // current one; a shown point of it, the farthest from the tip, dragged
+    // 10 px outwards by the left button moves there and is drawn there in
+    // the contour's colour, one undo step; Ctrl+Z puts it back.
+    void DragContourPoint(GLWidget& view, const Vreo::App::SampleTooth& tooth)
+    {
+        Vreo::Components::ContourTabWidget* tab = SegmentationTab();
+        ASSERT_LT(size_t(tooth.toothIndex), tab->ToothEdits.size());
+        ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[size_t(tooth.toothIndex)]));
+        ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
+        ASSERT_NE(contour, nullptr);
+        ASSERT_FALSE(contour->points.empty());
+        const Vreo::Math::Color line = SettingsColour(contour->created ? 21 : 20);
+        const Vreo::Math::Color dot = SettingsColour(19);
+        const auto drawnAt = [&](const QImage& shot, const QRect& rect) {
+            return ColourIn(shot, view, rect, line) + ColourIn(shot, view, rect, dot);
+        };
+        const QImage before = Shot("1-contour-before-drag.png");
+        GeometryObjectPoint tip = contour->points.front();
+        tip.point = tooth.tip;
+        const QPoint top = PixelOf(view, tip);
+        int index = -1;
+        int farthest = 0;
+        QPoint outward;
+        for (size_t i = 0; i < contour->points.size(); ++i) {
+            const QPoint at = PixelOf(view, contour->points[i]);
+            if (!view.rect().contains(at) || drawnAt(before, Around(at, 1)) == 0)
+                continue;
+            const QPoint away = at - top;
+            if (away.manhattanLength() > farthest) {
+                farthest = away.manhattanLength();
+                index = int(i);
+                const double length = std::hypot(away.x(), away.y());
+                outward = QPoint(int(std::lround(away.x() * 10.0 / length)), int(std::lround(away.y() * 10.0 / length)));
+            }
+        }
+        ASSERT_GE(index, 0) << "no point of the contour of " << tooth.toothIndex << " in sight";
+        const std::vector<GeometryObjectPoint> points = contour->points;
+        const QPoint from = PixelOf(view, points[size_t(index)]);
+        const QPoint to = from + outward;
+        const size_t steps = HistoryManager::Instance().GetUndoCount();
+        Drag(view, from, to, 10);
+        ASSERT_EQ(contour->points.size(), points.size());
+        size_t grabbed = 0;
+        float moved = 0.0f;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const float d = (contour->points[i].point - points[i].point).Length();
+            if (d > moved) {
+                moved = d;
+                grabbed = i;
+            }
+        }
+        EXPECT_GT(moved, 0.2f) << "the drag left the contour's point where it was";
+        const QPoint reached = PixelOf(view, contour->points[grabbed]);
+        EXPECT_LE((reached - to).manhattanLength(), 2)
+            << "the point is at " << reached.x() << "," << reached.y() << ", the pointer at " << to.x() << "," << to.y();
+        const QImage after = Shot("1-contour-dragged.png");
+        EXPECT_GT(drawnAt(after, Around(reached, 3)), drawnAt(before, Around(reached, 3)) + 2)
+            << "the contour is not drawn at its point's new place";
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the drag is not one undo step";
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        Settle();
+        ASSERT_EQ(contour->points.size(), points.size());
+        for (size_t i = 0; i < points.size(); ++i)
+            EXPECT_EQ(contour->points[i].point, points[i].point) << "undo left point " << i << " moved";
+    }
+
     // Each contour of the jaw in its colour round its points: the shown
     // tooth's in the colour of its state, the others blue.
     void ExpectContoursDrawn(GLWidget& view, bool upper, const char* shot)
@@ -1582,6 +1652,11 @@ TEST_F(WalkTest, TheSampleStudy)
         GLWidget* checking = OneView();
         ASSERT_NE(checking, nullptr);
         ExpectContoursDrawn(*checking, true, "1-upper-contours.png");
+        for (const Vreo::App::SampleTooth& incisor : s_inputs->sampleArches.upper.teeth) {
+            if (incisor.toothIndex == 0) {
+                ASSERT_NO_FATAL_FAILURE(DragContourPoint(*checking, incisor));
+            }
+        }
         ASSERT_NO_FATAL_FAILURE(Next());
         EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 4: Check contours on lower teeth"));
         ExpectContoursDrawn(*checking, false, "1-lower-contours.png");
