@@ -1114,8 +1114,79 @@ protected:
 
     // 4. Pembra on all teeth from the brackets tab, drawn there; a click on
     // one selects it; Lindor on the first molars from the motion tab.
+    // The selected bracket's arrow grabbed by the left button 0.6 of the way
+    // to its tip and dragged twice its length along itself: the bracket
+    // slides along the tooth, its red follows it on the screen, one undo
+    // puts it back.
+    void DragBracketArrow(GLWidget& view, int toothIndex)
+    {
+        ASSERT_EQ(Model().GetSelectedBracketTooth(), toothIndex);
+        Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(toothIndex);
+        ASSERT_NE(b, nullptr);
+        const Point h0 = b->settings.handlePoints[0];
+        const Point h1 = b->settings.handlePoints[1];
+        const QPoint from = PixelOfModelPoint(view, h0 + (h1 - h0) * 0.6f);
+        const QPoint along = PixelOfModelPoint(view, h1) - PixelOfModelPoint(view, h0);
+        ASSERT_TRUE(view.rect().contains(from));
+        ASSERT_GE(along.manhattanLength(), 20) << "the bracket's arrow is seen end on";
+        const QPoint to = from + along * 2;
+        const float before = b->settings.param2;
+        const QRect box = BoxAround(view, [&]() {
+            GeometryObjectPoint on;
+            on.point = b->surfacePoint;
+            on.objectType = Geometry::GetObjectTypeOfTooth(toothIndex);
+            return on;
+        }(), 2.0f);
+        const Vreo::Math::Color red = Rgb(1.0f, 0.0f, 0.0f);
+        const auto redCentre = [&](const QImage& shot, const QRect& rect) {
+            const QPoint origin = view.mapTo(window.get(), QPoint(0, 0));
+            double sx = 0.0, sy = 0.0;
+            int n = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    const QPoint at = origin + QPoint(x, y);
+                    if (shot.rect().contains(at) && Like(shot.pixel(at), red)) {
+                        sx += x;
+                        sy += y;
+                        ++n;
+                    }
+                }
+            }
+            return std::make_pair(n, n > 0 ? QPointF(sx / n, sy / n) : QPointF());
+        };
+        const QImage shotBefore = Shot("4-before-arrow-drag.png");
+        const size_t steps = HistoryManager::Instance().GetUndoCount();
+        Drag(view, from, to, 10);
+        EXPECT_GT(std::fabs(b->settings.param2 - before), 0.05f) << "the bracket did not slide along the tooth";
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the slide is not one undo step";
+        const QRect moved = BoxAround(view, [&]() {
+            GeometryObjectPoint on;
+            on.point = b->surfacePoint;
+            on.objectType = Geometry::GetObjectTypeOfTooth(toothIndex);
+            return on;
+        }(), 2.0f);
+        const QPoint shift = moved.center() - box.center();
+        EXPECT_GE(shift.manhattanLength(), 3) << "the bracket hardly moved on the screen";
+        const QRect around = box.united(moved);
+        const QImage shotAfter = Shot("4-arrow-dragged.png");
+        const auto [redBefore, centreBefore] = redCentre(shotBefore, around);
+        const auto [redAfter, centreAfter] = redCentre(shotAfter, around);
+        EXPECT_GT(redBefore, 20);
+        EXPECT_GT(redAfter, 20) << "the slid bracket's red is gone";
+        const QPointF went = centreAfter - centreBefore;
+        const double followed = (went.x() * shift.x() + went.y() * shift.y()) / std::hypot(shift.x(), shift.y());
+        EXPECT_GT(followed, 0.25 * std::hypot(shift.x(), shift.y())) << "the bracket's red did not follow it";
+        EXPECT_GT(ColourIn(shotAfter, view, moved, red) * 20, moved.width() * moved.height())
+            << "the slid bracket is not drawn at its new place";
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        Settle();
+        EXPECT_NEAR(b->settings.param2, before, 1e-5f) << "one undo does not put the bracket back";
+    }
+
+    // With `dragHandle` the selected bracket's arrow is dragged as well.
     void PlaceAppliances(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth,
-                         const std::vector<int>& molars)
+                         const std::vector<int>& molars, bool dragHandle = false)
     {
         auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
         ASSERT_NE(brackets, nullptr);
@@ -1181,6 +1252,9 @@ protected:
         const std::vector<Drawn> placedBrackets = Brackets(view, shownTeeth);
         EXPECT_EQ(placedBrackets.size(), shownTeeth.size());
         ExpectEachDrawn(view, placedBrackets, "4-each-bracket.png", window->FrontViewAction);
+        if (dragHandle) {
+            ASSERT_NO_FATAL_FAILURE(DragBracketArrow(view, first->toothIndex));
+        }
 
         auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
         ASSERT_NE(motion, nullptr);
@@ -1695,7 +1769,7 @@ TEST_F(WalkTest, TheSampleStudy)
     // The first field clicked in another layout, its picks in the one view.
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, Point(), true));
     Time("2 measurements");
-    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}));
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}, true));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
     Time("3 arches");
