@@ -1612,6 +1612,25 @@ protected:
         EXPECT_GT((after - before).Length(), 0.5f) << "the tooth did not move";
         const QImage dragged = Shot("5-dragged.png");
         EXPECT_GT(Changed(placed, dragged, view, box), 0) << "the view does not show the tooth moved";
+        // Before "Create": the tooth drawn in its colour in its new box, and
+        // gone from the part of its old box it left.
+        {
+            const Vreo::Math::Color colour = object->GetState().color;
+            const auto own = [&](const QImage& shot, const QRect& rect) {
+                return Pixels(shot, view, rect, [&colour](QRgb p) { return Like(p, colour); });
+            };
+            const QRect now = ProjectedBox(view, *object);
+            EXPECT_GT(own(dragged, now) * 10, now.width() * now.height()) << "the moved tooth is not drawn at its new place";
+            QRect left;
+            if (now.left() > box.left())
+                left = QRect(box.left(), box.top(), now.left() - box.left(), box.height());
+            else if (now.right() < box.right())
+                left = QRect(now.right() + 1, box.top(), box.right() - now.right(), box.height());
+            ASSERT_GE(left.width(), 3) << "the tooth moved too little on the screen to see";
+            EXPECT_LT(own(dragged, left) * 10, own(placed, left) * 7)
+                << "the tooth is still drawn where it was (" << own(placed, left) << " pixels of its colour there, "
+                << own(dragged, left) << " after the drag)";
+        }
         // The set-up split into aligners: the moved tooth's jaw gets several
         // positions, and the aligners tab is offered from then on.
         EXPECT_FALSE(window->ShowTabAlignersAction->isVisible()) << "the aligners tab shows before any aligner";
