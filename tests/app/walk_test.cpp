@@ -1006,6 +1006,43 @@ protected:
         }
     }
 
+    // The symmetry analysis of the analysis tab: its axis picked by two right
+    // clicks, the incisal edge between the central incisors and the palate
+    // between the first molars, in the view it turns to the upper jaw; the
+    // axis drawn in its colour along the line between the picks.
+    void PickSymmetryAxis(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
+    {
+        auto* tab = window->findChild<Vreo::Components::AnalisysTabWidget*>();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, tab));
+        ASSERT_NO_FATAL_FAILURE(Choose(tab->GetAnalysisCombo(), QStringLiteral("Symetry")));
+        const auto tipOf = [&](int index) {
+            for (const Vreo::App::SampleTooth* tooth : teeth) {
+                if (tooth->toothIndex == index) {
+                    GeometryObjectPoint tip = Reference(*tooth, 0, Point());
+                    tip.point = tooth->tip;
+                    return PixelOf(view, tip);
+                }
+            }
+            ADD_FAILURE() << "no tooth " << index;
+            return QPoint();
+        };
+        const QPoint picks[2] = {(tipOf(0) + tipOf(8)) / 2, (tipOf(5) + tipOf(13)) / 2};
+        const QImage before = Shot("2-before-symmetry.png");
+        for (const QPoint& at : picks) {
+            ASSERT_TRUE(view.rect().contains(at));
+            QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, at);
+            Settle();
+        }
+        const QImage after = Shot("2-symmetry-axis.png");
+        const Vreo::Math::Color axis = SettingsColour(8);
+        for (int quarter = 1; quarter <= 3; ++quarter) {
+            const QPoint on = picks[0] + (picks[1] - picks[0]) * quarter / 4;
+            EXPECT_GT(ColourIn(after, view, Around(on, 3), axis), ColourIn(before, view, Around(on, 3), axis))
+                << "no symmetry axis drawn " << quarter << "/4 of the way between its picks";
+        }
+    }
+
     // Before 4, on a segmentation made in the window: the teeth's landmarks
     // that the brackets need. The motion and brackets tabs warn of their
     // lack; with "Measure teeth" on, each tooth picked by its field gets its
@@ -1787,6 +1824,7 @@ TEST_F(WalkTest, TheSampleStudy)
     }
     // The first field clicked in another layout, its picks in the one view.
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, Point(), true));
+    EXPECT_NO_FATAL_FAILURE(PickSymmetryAxis(*view, all));
     Time("2 measurements");
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}, true));
     Time("4 brackets and motion");
