@@ -14,6 +14,7 @@
 #include "history/historymanager.h"
 #include "meshprocessing/geometrybracketservices.h"
 #include "platform/solvend/solvendcalls.h"
+#include "crownoverlap.h"
 #include "meshedges.h"
 #include "sampleteeth.h"
 #include "studies/framingvalidator.h"
@@ -120,65 +121,9 @@ TEST(SampleStudy, TheSemiAutomaticSetUpSegmentsTheStudyAndKeepsTheTeethOfASegmen
     }
 }
 
-// How far b must be moved away from a, along the line between their box
-// centres, before the two no longer collide (0.05 mm steps, up to 30 mm), as
-// each is placed for the views: 0 when they do not collide.
-float Overlap(Geometry& model, GeometryObject& a, GeometryObject& b)
-{
-    const Vreo::Math::Matrix placeA = model.GetGeometryObjectMatrix(a.GetTypeCode());
-    const Vreo::Math::Matrix placeB = model.GetGeometryObjectMatrix(b.GetTypeCode());
-    a.CalculateBoundBox();
-    b.CalculateBoundBox();
-    const Point centreA = a.GetBoundBox().GetCenter().Transform(placeA);
-    const Point centreB = b.GetBoundBox().GetCenter().Transform(placeB);
-    const Point away = Vreo::Math::Unit(centreB - centreA);
-    const auto treeA = Vreo::Geometry::CollisionTrees::Of(a);
-    const auto treeB = Vreo::Geometry::CollisionTrees::Of(b);
-    for (int step = 0; step <= 600; ++step) {
-        const float shift = 0.05f * float(step);
-        Vreo::Math::Matrix moved;
-        moved.Translate(away.x * shift, away.y * shift, away.z * shift);
-        moved.Multiply(placeB);
-        const Vreo::Geometry::MeshKernels::PlacedMesh meshA{a.GetBoundBoxTree(), a.vertices.get(), a.vertexCount,
-                                                            a.faces.get(), a.faceCount, placeA, treeA.get()};
-        const Vreo::Geometry::MeshKernels::PlacedMesh meshB{b.GetBoundBoxTree(), b.vertices.get(), b.vertexCount,
-                                                            b.faces.get(), b.faceCount, moved, treeB.get()};
-        if (!Vreo::Geometry::MeshKernels::IsMeshColliding(meshA, meshB))
-            return shift;
-    }
-    return 1000.0f;
-}
-
-// The tooth object of the tooth index; null when the jaw has none.
-GeometryObject* ToothOf(const Geometry& model, int32_t tooth)
-{
-    GeometryObject* object = model.GetGeometryObjectOfTooth(tooth);
-    return object != nullptr && Vreo::Geometry::GeometryObjectTypes::IsTooth(object->GetTypeCode()) ? object
-                                                                                                      : nullptr;
-}
-
-// The neighbouring crowns of each jaw along the arch, from the last molar of
-// one side over the midline to the other's, as tooth indices.
-std::vector<std::pair<int32_t, int32_t>> NeighbourPairs(const Geometry& model)
-{
-    std::vector<std::pair<int32_t, int32_t>> pairs;
-    for (int32_t first : {0, 16}) {
-        std::vector<int32_t> row;
-        for (int32_t tooth = first + 7; tooth >= first; --tooth)
-            row.push_back(tooth);
-        for (int32_t tooth = first + 8; tooth <= first + 15; ++tooth)
-            row.push_back(tooth);
-        int32_t previous = -1;
-        for (int32_t tooth : row) {
-            if (ToothOf(model, tooth) == nullptr)
-                continue;
-            if (previous >= 0)
-                pairs.emplace_back(previous, tooth);
-            previous = tooth;
-        }
-    }
-    return pairs;
-}
+using CrownOverlap::NeighbourPairs;
+using CrownOverlap::Overlap;
+using CrownOverlap::ToothOf;
 
 // Where each tooth stands for the views: its box centre placed.
 std::map<int32_t, Point> ToothPlaces(Geometry& model)

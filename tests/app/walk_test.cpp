@@ -29,6 +29,7 @@
 #include "measurements/measurement.h"
 #include "components/contourtabwidget.h"
 #include "components/measurementedit.h"
+#include "components/measurementstabwidget.h"
 #include "components/adjustmentpicturewidget.h"
 #include "components/imagealphamaskchanger.h"
 #include "components/imagecropper.h"
@@ -63,6 +64,7 @@
 #include "views/objects3dtabwidget.h"
 #include "views/glwidget.h"
 #include "filedialoganswer.h"
+#include "crownoverlap.h"
 #include "menuclicks.h"
 #include "meshedges.h"
 
@@ -597,6 +599,137 @@ protected:
         }
     }
 
+    // A pixel of the colour as light and shade leave it: its hue, brighter
+    // than the dark background.
+    static bool Like(QRgb p, const Vreo::Math::Color& c)
+    {
+        const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+        const int bright = std::max(r, std::max(g, b));
+        if (bright < 90)
+            return false;
+        const float k = float(bright) / 255.0f / std::max(0.05f, std::max(c.r, std::max(c.g, c.b)));
+        return std::abs(r - int(c.r * k * 255)) < 40 && std::abs(g - int(c.g * k * 255)) < 40 &&
+               std::abs(b - int(c.b * k * 255)) < 40;
+    }
+
+    // Pixels of the colour inside the rect of the view.
+    int ColourIn(const QImage& shot, GLWidget& view, const QRect& rect, const Vreo::Math::Color& c)
+    {
+        return Pixels(shot, view, rect.intersected(view.rect()), [&c](QRgb p) { return Like(p, c); });
+    }
+
+    static Vreo::Math::Color SettingsColour(int index)
+    {
+        return Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(index);
+    }
+
+    static Vreo::Math::Color Rgb(float r, float g, float b) { return Vreo::Math::Color(r, g, b, 1.0f); }
+
+    // An object the view must show in its own colour: its box as the view
+    // projects it (empty where the view does not show it) and the colour.
+    struct Drawn
+    {
+        std::string name;
+        std::function<QRect()> box;
+        Vreo::Math::Color colour;
+        bool solid = false; // a body, not a line
+    };
+
+    // The objects of the list the shot shows: each one's colour inside its
+    // box where no other object's box of the list lies, so that a neighbour
+    // seen behind it does not stand in for it.
+    std::set<const Drawn*> Seen(const QImage& shot, GLWidget& view, const std::vector<const Drawn*>& objects,
+                                const std::vector<Drawn>& all)
+    {
+        std::vector<QRect> others;
+        for (const Drawn& object : all) {
+            const QRect box = object.box();
+            others.push_back(box);
+        }
+        std::set<const Drawn*> seen;
+        for (const Drawn* object : objects) {
+            const QRect box = object->box();
+            if (box.isEmpty())
+                continue;
+            const size_t own = size_t(object - all.data());
+            const int count = Pixels(shot, view, box, [&](QRgb p) { return Like(p, object->colour); }) -
+                              [&]() {
+                                  // Less the colour where another object lies.
+                                  const QPoint origin = view.mapTo(window.get(), QPoint(0, 0));
+                                  int near = 0;
+                                  for (int y = box.top(); y <= box.bottom(); ++y) {
+                                      for (int x = box.left(); x <= box.right(); ++x) {
+                                          const QPoint at(x, y);
+                                          bool shared = false;
+                                          for (size_t i = 0; i < others.size() && !shared; ++i)
+                                              shared = i != own && others[i].contains(at);
+                                          const QPoint on = origin + at;
+                                          if (shared && shot.rect().contains(on) && Like(shot.pixel(on), object->colour))
+                                              ++near;
+                                      }
+                                  }
+                                  return near;
+                              }();
+            // A solid one fills a twentieth of its box at least: more than a
+            // neighbour's edge.
+            if (count > 0 && (!object->solid || count * 20 >= box.width() * box.height()))
+                seen.insert(object);
+        }
+        return seen;
+    }
+
+    // Each object seen in its colour inside its box: in the view as it is,
+    // else from one of the preset views (an object on the far side of the
+    // arch shows from the side). The view is left in the last preset taken.
+    void ExpectEachDrawn(GLWidget& view, const std::vector<Drawn>& objects, const char* shot,
+                         QAction* back = nullptr)
+    {
+        std::vector<const Drawn*> missing;
+        for (const Drawn& object : objects)
+            missing.push_back(&object);
+        const auto look = [&](const QImage& picture) {
+            const std::set<const Drawn*> seen = Seen(picture, view, missing, objects);
+            std::vector<const Drawn*> still;
+            for (const Drawn* object : missing) {
+                if (seen.count(object) == 0)
+                    still.push_back(object);
+            }
+            missing.swap(still);
+        };
+        look(Shot(shot));
+        std::map<const Drawn*, QRect> first;
+        for (const Drawn* object : missing)
+            first[object] = object->box();
+        bool turned = false;
+        for (QAction* preset : {window->FrontViewAction, window->LeftViewAction, window->RightViewAction,
+                                window->TopViewAction, window->BottomViewAction}) {
+            if (missing.empty())
+                break;
+            ASSERT_NO_FATAL_FAILURE(PresetView(view, preset));
+            turned = true;
+            look(Grab());
+        }
+        for (const Drawn* object : missing) {
+            const QRect& box = first[object];
+            ADD_FAILURE() << object->name << " is not drawn in its colour in any view (" << shot << ", at "
+                          << box.x() << "," << box.y() << " " << box.width() << "x" << box.height() << " there)";
+        }
+        // The view as the caller had it, by its preset.
+        if (turned && back != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(PresetView(view, back));
+        }
+    }
+
+    // The box round a point of the model, `millimetres` each side.
+    QRect BoxAround(GLWidget& view, const GeometryObjectPoint& point, float millimetres)
+    {
+        const QPoint at = PixelOf(view, point);
+        if (!view.rect().contains(at))
+            return QRect();
+        const int r = std::max(4, int(std::lround(millimetres * view.GetPixelsPerMillimetre())));
+        return Around(at, r);
+    }
+
     // A lit pixel of a tooth's colour inside each tooth's projected box.
     void ExpectTeethDrawn(GLWidget& view, const QImage& shot)
     {
@@ -605,18 +738,131 @@ protected:
             if (box.isEmpty())
                 continue;
             const Vreo::Math::Color c = tooth->GetState().color;
-            const int lit = Pixels(shot, view, box, [&c](QRgb p) {
-                // The lit side of the colour: its hue, brighter than the dark background.
-                const int r = qRed(p), g = qGreen(p), b = qBlue(p);
-                const int bright = std::max(r, std::max(g, b));
-                if (bright < 90)
-                    return false;
-                const float k = float(bright) / 255.0f / std::max(0.05f, std::max(c.r, std::max(c.g, c.b)));
-                return std::abs(r - int(c.r * k * 255)) < 40 && std::abs(g - int(c.g * k * 255)) < 40 &&
-                       std::abs(b - int(c.b * k * 255)) < 40;
-            });
+            const int lit = Pixels(shot, view, box, [&c](QRgb p) { return Like(p, c); });
             EXPECT_GT(lit, 0) << "tooth " << std::hex << tooth->GetTypeCode() << " not drawn";
         }
+    }
+
+    // On a page that checks contours: the tooth's field makes its contour the
+    // current one; a shown point of it, the farthest from the tip, dragged
+    // 10 px outwards by the left button moves there and is drawn there in
+    // the contour's colour, one undo step; Ctrl+Z puts it back.
+    void DragContourPoint(GLWidget& view, const Vreo::App::SampleTooth& tooth)
+    {
+        Vreo::Components::ContourTabWidget* tab = SegmentationTab();
+        ASSERT_LT(size_t(tooth.toothIndex), tab->ToothEdits.size());
+        ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[size_t(tooth.toothIndex)]));
+        ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
+        ASSERT_NE(contour, nullptr);
+        ASSERT_FALSE(contour->points.empty());
+        const Vreo::Math::Color line = SettingsColour(contour->created ? 21 : 20);
+        const Vreo::Math::Color dot = SettingsColour(19);
+        const auto drawnAt = [&](const QImage& shot, const QRect& rect) {
+            return ColourIn(shot, view, rect, line) + ColourIn(shot, view, rect, dot);
+        };
+        const QImage before = Shot("1-contour-before-drag.png");
+        GeometryObjectPoint tip = contour->points.front();
+        tip.point = tooth.tip;
+        const QPoint top = PixelOf(view, tip);
+        int index = -1;
+        int farthest = 0;
+        QPoint outward;
+        for (size_t i = 0; i < contour->points.size(); ++i) {
+            const QPoint at = PixelOf(view, contour->points[i]);
+            if (!view.rect().contains(at) || drawnAt(before, Around(at, 1)) == 0)
+                continue;
+            const QPoint away = at - top;
+            if (away.manhattanLength() > farthest) {
+                farthest = away.manhattanLength();
+                index = int(i);
+                const double length = std::hypot(away.x(), away.y());
+                outward = QPoint(int(std::lround(away.x() * 10.0 / length)), int(std::lround(away.y() * 10.0 / length)));
+            }
+        }
+        ASSERT_GE(index, 0) << "no point of the contour of " << tooth.toothIndex << " in sight";
+        const std::vector<GeometryObjectPoint> points = contour->points;
+        const QPoint from = PixelOf(view, points[size_t(index)]);
+        const QPoint to = from + outward;
+        const size_t steps = HistoryManager::Instance().GetUndoCount();
+        Drag(view, from, to, 10);
+        ASSERT_EQ(contour->points.size(), points.size());
+        size_t grabbed = 0;
+        float moved = 0.0f;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const float d = (contour->points[i].point - points[i].point).Length();
+            if (d > moved) {
+                moved = d;
+                grabbed = i;
+            }
+        }
+        EXPECT_GT(moved, 0.2f) << "the drag left the contour's point where it was";
+        const QPoint reached = PixelOf(view, contour->points[grabbed]);
+        EXPECT_LE((reached - to).manhattanLength(), 2)
+            << "the point is at " << reached.x() << "," << reached.y() << ", the pointer at " << to.x() << "," << to.y();
+        const QImage after = Shot("1-contour-dragged.png");
+        EXPECT_GT(drawnAt(after, Around(reached, 3)), drawnAt(before, Around(reached, 3)) + 2)
+            << "the contour is not drawn at its point's new place";
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the drag is not one undo step";
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        Settle();
+        ASSERT_EQ(contour->points.size(), points.size());
+        for (size_t i = 0; i < points.size(); ++i)
+            EXPECT_EQ(contour->points[i].point, points[i].point) << "undo left point " << i << " moved";
+    }
+
+    // Each contour of the jaw in its colour round its points: the shown
+    // tooth's in the colour of its state, the others blue.
+    void ExpectContoursDrawn(GLWidget& view, bool upper, const char* shot)
+    {
+        std::vector<Drawn> contours;
+        const auto& parameters = Model().parameters;
+        const int32_t current = parameters.contourTooth != parameters.kNoToothSelected ? parameters.contourTooth
+                                                                                      : parameters.axisTooth;
+        for (const auto& [tooth, contour] : Model().toothContours) {
+            if (contour == nullptr || (tooth < 16) != upper || contour->points.empty())
+                continue;
+            const Vreo::Math::Color colour =
+                tooth == current ? SettingsColour(contour->created ? 21 : 20) : Rgb(0.0f, 0.0f, 1.0f);
+            const Vreo::Contours::ToothContour* shown = contour;
+            contours.push_back({"the contour of tooth " + std::to_string(tooth),
+                                [this, &view, shown]() {
+                                    QRect box;
+                                    for (const GeometryObjectPoint& p : shown->points) {
+                                        const QPoint at = PixelOf(view, p);
+                                        box = box.isNull() ? QRect(at, QSize(1, 1)) : box.united(QRect(at, QSize(1, 1)));
+                                    }
+                                    return box.adjusted(-2, -2, 2, 2).intersected(view.rect());
+                                },
+                                colour});
+        }
+        EXPECT_EQ(contours.size(), 14u) << (upper ? "upper" : "lower");
+        ExpectEachDrawn(view, contours, shot);
+    }
+
+    // Each used bracket of the teeth in its colour round its place: red,
+    // green once accepted.
+    std::vector<Drawn> Brackets(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
+    {
+        std::vector<Drawn> brackets;
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth->toothIndex);
+            if (b == nullptr || !b->IsUsed())
+                continue;
+            const int index = tooth->toothIndex;
+            brackets.push_back({"the bracket of tooth " + std::to_string(index),
+                                [this, &view, index]() {
+                                    const Vreo::Brackets::Bracket* at = Model().GetBracketOfTooth(index);
+                                    GeometryObjectPoint on;
+                                    on.point = at != nullptr ? at->surfacePoint : Point();
+                                    on.objectType = Geometry::GetObjectTypeOfTooth(index);
+                                    return BoxAround(view, on, 2.0f);
+                                },
+                                b->IsAccepted() ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f), true});
+        }
+        return brackets;
     }
 
 
@@ -707,7 +953,10 @@ protected:
     // 2. Bolton on the analysis tab: each tooth's width picked on the model
     // (two right clicks a fifth in from its contacts); the field shows it and
     // the view draws it.
-    void MeasureTeeth(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift)
+    // With `relayout` the first field is clicked in the six-view layout and
+    // its picks go to the one view chosen after the click.
+    void MeasureTeeth(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift,
+                      bool relayout = false)
     {
         auto* tab = window->findChild<Vreo::Components::AnalisysTabWidget*>();
         ASSERT_NE(tab, nullptr);
@@ -717,8 +966,18 @@ protected:
         for (const Vreo::App::SampleTooth* tooth : teeth) {
             SCOPED_TRACE(tooth->toothIndex);
             Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(tooth->toothIndex);
+            const bool relayoutNow = relayout && tooth == teeth.front();
+            if (relayoutNow) {
+                ASSERT_NO_FATAL_FAILURE(Press(window->SixViewAction));
+            }
             ASSERT_NO_FATAL_FAILURE(ClickField(field));
             ASSERT_EQ(Model().parameters.toothMeasurementKind, tooth->toothIndex);
+            if (relayoutNow) {
+                ASSERT_NO_FATAL_FAILURE(Press(window->OneViewAction));
+                ASSERT_TRUE(view.isVisible());
+                EXPECT_EQ(Model().parameters.toothMeasurementKind, tooth->toothIndex)
+                    << "the layout change ended the tooth's measuring";
+            }
             const QImage before = Shot("2-before.png");
             QPoint pixels[2];
             for (int i = 0; i < 2; ++i) {
@@ -739,6 +998,48 @@ protected:
             const QImage after = Shot("2-measured.png");
             EXPECT_GT(Changed(before, after, view, Around((pixels[0] + pixels[1]) / 2, 6)), 0)
                 << "the tooth measurement is not drawn";
+            // Its marker at each pick in the current measurement's colour (the
+            // chord between them runs inside the crown).
+            const Vreo::Math::Color active = SettingsColour(7);
+            for (int i = 0; i < 2; ++i)
+                EXPECT_GT(ColourIn(after, view, Around(pixels[i], 4), active), 0) << "no marker at pick " << i;
+        }
+    }
+
+    // The symmetry analysis of the analysis tab: its axis picked by two right
+    // clicks, the incisal edge between the central incisors and the palate
+    // between the first molars, in the view it turns to the upper jaw; the
+    // axis drawn in its colour along the line between the picks.
+    void PickSymmetryAxis(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
+    {
+        auto* tab = window->findChild<Vreo::Components::AnalisysTabWidget*>();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, tab));
+        ASSERT_NO_FATAL_FAILURE(Choose(tab->GetAnalysisCombo(), QStringLiteral("Symetry")));
+        const auto tipOf = [&](int index) {
+            for (const Vreo::App::SampleTooth* tooth : teeth) {
+                if (tooth->toothIndex == index) {
+                    GeometryObjectPoint tip = Reference(*tooth, 0, Point());
+                    tip.point = tooth->tip;
+                    return PixelOf(view, tip);
+                }
+            }
+            ADD_FAILURE() << "no tooth " << index;
+            return QPoint();
+        };
+        const QPoint picks[2] = {(tipOf(0) + tipOf(8)) / 2, (tipOf(5) + tipOf(13)) / 2};
+        const QImage before = Shot("2-before-symmetry.png");
+        for (const QPoint& at : picks) {
+            ASSERT_TRUE(view.rect().contains(at));
+            QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, at);
+            Settle();
+        }
+        const QImage after = Shot("2-symmetry-axis.png");
+        const Vreo::Math::Color axis = SettingsColour(8);
+        for (int quarter = 1; quarter <= 3; ++quarter) {
+            const QPoint on = picks[0] + (picks[1] - picks[0]) * quarter / 4;
+            EXPECT_GT(ColourIn(after, view, Around(on, 3), axis), ColourIn(before, view, Around(on, 3), axis))
+                << "no symmetry axis drawn " << quarter << "/4 of the way between its picks";
         }
     }
 
@@ -850,8 +1151,79 @@ protected:
 
     // 4. Pembra on all teeth from the brackets tab, drawn there; a click on
     // one selects it; Lindor on the first molars from the motion tab.
+    // The selected bracket's arrow grabbed by the left button 0.6 of the way
+    // to its tip and dragged twice its length along itself: the bracket
+    // slides along the tooth, its red follows it on the screen, one undo
+    // puts it back.
+    void DragBracketArrow(GLWidget& view, int toothIndex)
+    {
+        ASSERT_EQ(Model().GetSelectedBracketTooth(), toothIndex);
+        Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(toothIndex);
+        ASSERT_NE(b, nullptr);
+        const Point h0 = b->settings.handlePoints[0];
+        const Point h1 = b->settings.handlePoints[1];
+        const QPoint from = PixelOfModelPoint(view, h0 + (h1 - h0) * 0.6f);
+        const QPoint along = PixelOfModelPoint(view, h1) - PixelOfModelPoint(view, h0);
+        ASSERT_TRUE(view.rect().contains(from));
+        ASSERT_GE(along.manhattanLength(), 20) << "the bracket's arrow is seen end on";
+        const QPoint to = from + along * 2;
+        const float before = b->settings.param2;
+        const QRect box = BoxAround(view, [&]() {
+            GeometryObjectPoint on;
+            on.point = b->surfacePoint;
+            on.objectType = Geometry::GetObjectTypeOfTooth(toothIndex);
+            return on;
+        }(), 2.0f);
+        const Vreo::Math::Color red = Rgb(1.0f, 0.0f, 0.0f);
+        const auto redCentre = [&](const QImage& shot, const QRect& rect) {
+            const QPoint origin = view.mapTo(window.get(), QPoint(0, 0));
+            double sx = 0.0, sy = 0.0;
+            int n = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    const QPoint at = origin + QPoint(x, y);
+                    if (shot.rect().contains(at) && Like(shot.pixel(at), red)) {
+                        sx += x;
+                        sy += y;
+                        ++n;
+                    }
+                }
+            }
+            return std::make_pair(n, n > 0 ? QPointF(sx / n, sy / n) : QPointF());
+        };
+        const QImage shotBefore = Shot("4-before-arrow-drag.png");
+        const size_t steps = HistoryManager::Instance().GetUndoCount();
+        Drag(view, from, to, 10);
+        EXPECT_GT(std::fabs(b->settings.param2 - before), 0.05f) << "the bracket did not slide along the tooth";
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the slide is not one undo step";
+        const QRect moved = BoxAround(view, [&]() {
+            GeometryObjectPoint on;
+            on.point = b->surfacePoint;
+            on.objectType = Geometry::GetObjectTypeOfTooth(toothIndex);
+            return on;
+        }(), 2.0f);
+        const QPoint shift = moved.center() - box.center();
+        EXPECT_GE(shift.manhattanLength(), 3) << "the bracket hardly moved on the screen";
+        const QRect around = box.united(moved);
+        const QImage shotAfter = Shot("4-arrow-dragged.png");
+        const auto [redBefore, centreBefore] = redCentre(shotBefore, around);
+        const auto [redAfter, centreAfter] = redCentre(shotAfter, around);
+        EXPECT_GT(redBefore, 20);
+        EXPECT_GT(redAfter, 20) << "the slid bracket's red is gone";
+        const QPointF went = centreAfter - centreBefore;
+        const double followed = (went.x() * shift.x() + went.y() * shift.y()) / std::hypot(shift.x(), shift.y());
+        EXPECT_GT(followed, 0.25 * std::hypot(shift.x(), shift.y())) << "the bracket's red did not follow it";
+        EXPECT_GT(ColourIn(shotAfter, view, moved, red) * 20, moved.width() * moved.height())
+            << "the slid bracket is not drawn at its new place";
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        Settle();
+        EXPECT_NEAR(b->settings.param2, before, 1e-5f) << "one undo does not put the bracket back";
+    }
+
+    // With `dragHandle` the selected bracket's arrow is dragged as well.
     void PlaceAppliances(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth,
-                         const std::vector<int>& molars)
+                         const std::vector<int>& molars, bool dragHandle = false)
     {
         auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
         ASSERT_NE(brackets, nullptr);
@@ -908,6 +1280,18 @@ protected:
         Settle();
         EXPECT_EQ(Model().GetSelectedBracketTooth(), first->toothIndex);
         Shot("4-bracket-picked.png");
+        // Every bracket of the shown jaws in its own colour round its place.
+        std::vector<const Vreo::App::SampleTooth*> shownTeeth;
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            if (jawShown(tooth->toothIndex))
+                shownTeeth.push_back(tooth);
+        }
+        const std::vector<Drawn> placedBrackets = Brackets(view, shownTeeth);
+        EXPECT_EQ(placedBrackets.size(), shownTeeth.size());
+        ExpectEachDrawn(view, placedBrackets, "4-each-bracket.png", window->FrontViewAction);
+        if (dragHandle) {
+            ASSERT_NO_FATAL_FAILURE(DragBracketArrow(view, first->toothIndex));
+        }
 
         auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
         ASSERT_NE(motion, nullptr);
@@ -949,6 +1333,25 @@ protected:
                 << "no motion appliance drawn on " << tooth->toothIndex;
         }
         EXPECT_GT(shownMolars, 0);
+        // Every motion appliance of the shown jaws in its own colour round its place.
+        std::vector<Drawn> appliances;
+        for (const Vreo::App::SampleTooth* tooth : shownTeeth) {
+            const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(tooth->toothIndex);
+            if (m == nullptr || !m->IsUsed())
+                continue;
+            const int index = tooth->toothIndex;
+            appliances.push_back({"the motion appliance of tooth " + std::to_string(index),
+                                  [this, &view, index]() {
+                                      const Vreo::Brackets::Motion* at = Model().GetMotionOfTooth(index);
+                                      GeometryObjectPoint on;
+                                      on.point = at != nullptr ? at->surfacePoint : Point();
+                                      on.objectType = Geometry::GetObjectTypeOfTooth(index);
+                                      return BoxAround(view, on, 2.5f);
+                                  },
+                                  m->settings.accepted ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f), true});
+        }
+        EXPECT_FALSE(appliances.empty()) << "no motion appliance to look for";
+        ExpectEachDrawn(view, appliances, "4-each-motion.png");
     }
 
     // 3. The arches tab: another upper wire, its "Show brackets" draws the brackets.
@@ -984,6 +1387,15 @@ protected:
             drawn += view.rect().contains(at) && Changed(without, with, view, Around(at, 8)) > 0 ? 1 : 0;
         }
         EXPECT_GT(drawn, 0) << "\"Show brackets\" draws no bracket";
+        // Each bracket of the shown jaws in its colour.
+        std::vector<const Vreo::App::SampleTooth*> shownTeeth;
+        for (const Vreo::App::SampleTooth* tooth : teeth) {
+            if (tooth->toothIndex < 16 ? !window->LowerJawAction->isChecked() : !window->UpperJawAction->isChecked())
+                shownTeeth.push_back(tooth);
+        }
+        const std::vector<Drawn> brackets = Brackets(view, shownTeeth);
+        EXPECT_EQ(brackets.size(), shownTeeth.size());
+        ExpectEachDrawn(view, brackets, "3-each-bracket.png");
     }
 
 
@@ -1143,6 +1555,65 @@ protected:
         // The gingivae gone: much of their box shows something else now.
         const int changed = Changed(before, after, view, area);
         EXPECT_GT(changed * 10, area.width() * area.height()) << "the gingivae still show";
+        // The crowns side by side on the wires: no two neighbours more than
+        // half a millimetre in each other.
+        const auto pairs = CrownOverlap::NeighbourPairs(Model());
+        EXPECT_EQ(pairs.size(), 26u);
+        for (const auto& [first, second] : pairs) {
+            GeometryObject* a = CrownOverlap::ToothOf(Model(), first);
+            GeometryObject* b = CrownOverlap::ToothOf(Model(), second);
+            EXPECT_LE(CrownOverlap::Overlap(Model(), *a, *b), 0.5f)
+                << "teeth " << first << " and " << second << " overlap after the semi-automatic set-up";
+        }
+    }
+
+    // After the set-up: the measurements tab's point to point across the
+    // upper front teeth as they now stand, two right clicks 200 px or more
+    // apart; the value is the distance the view shows (at least), both
+    // markers are drawn. The measurement's value.
+    float MeasureAfterSetUp(GLWidget& view)
+    {
+        auto* tab = window->GetMeasurementsTab();
+        EXPECT_NE(tab, nullptr);
+        if (tab == nullptr)
+            return 0.0f;
+        ShowTab(window->ShowTabMeasurementAction, tab);
+        PresetView(view, window->FrontViewAction);
+        // The upper canines' crowns as the view shows them now.
+        QPoint picks[2];
+        for (int i = 0; i < 2; ++i) {
+            GeometryObject* canine = CrownOverlap::ToothOf(Model(), i == 0 ? 2 : 10);
+            EXPECT_NE(canine, nullptr);
+            if (canine == nullptr)
+                return 0.0f;
+            picks[i] = ProjectedBox(view, *canine).center();
+        }
+        const float apart = float(std::hypot(picks[1].x() - picks[0].x(), picks[1].y() - picks[0].y()));
+        EXPECT_GT(apart, 200.0f);
+        const size_t count = Model().measurements.size();
+        Press(tab->PointToPointMeasurementAction);
+        const QImage before = Shot("5-before-distance.png");
+        for (const QPoint& at : picks) {
+            QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, at);
+            Settle();
+        }
+        EXPECT_EQ(Model().measurements.size(), count + 1) << "the picks made no measurement";
+        if (Model().measurements.size() != count + 1)
+            return 0.0f;
+        const Vreo::Measurements::Measurement* distance = Model().measurements.back();
+        EXPECT_TRUE(distance->IsComplete());
+        const float seen = apart / view.GetPixelsPerMillimetre();
+        EXPECT_GE(distance->GetValue(), 0.9f * seen)
+            << "the canines " << seen << " mm apart on the screen measure "
+            << QString::fromStdWString(distance->GetDescription()).toStdString();
+        const QImage after = Shot("5-distance.png");
+        for (int i = 0; i < 2; ++i) {
+            const int marked = ColourIn(after, view, Around(picks[i], 4), SettingsColour(7)) +
+                               ColourIn(after, view, Around(picks[i], 4), SettingsColour(6));
+            EXPECT_GT(marked, 0) << "no marker at the pick " << i << " of the point to point";
+            EXPECT_GT(Changed(before, after, view, Around(picks[i], 4)), 0) << "the pick " << i << " drew nothing";
+        }
+        return distance->GetValue();
     }
 
     // 5. The set-up: a tooth selected by a right click and moved by a drag of
@@ -1178,6 +1649,25 @@ protected:
         EXPECT_GT((after - before).Length(), 0.5f) << "the tooth did not move";
         const QImage dragged = Shot("5-dragged.png");
         EXPECT_GT(Changed(placed, dragged, view, box), 0) << "the view does not show the tooth moved";
+        // Before "Create": the tooth drawn in its colour in its new box, and
+        // gone from the part of its old box it left.
+        {
+            const Vreo::Math::Color colour = object->GetState().color;
+            const auto own = [&](const QImage& shot, const QRect& rect) {
+                return Pixels(shot, view, rect, [&colour](QRgb p) { return Like(p, colour); });
+            };
+            const QRect now = ProjectedBox(view, *object);
+            EXPECT_GT(own(dragged, now) * 10, now.width() * now.height()) << "the moved tooth is not drawn at its new place";
+            QRect left;
+            if (now.left() > box.left())
+                left = QRect(box.left(), box.top(), now.left() - box.left(), box.height());
+            else if (now.right() < box.right())
+                left = QRect(now.right() + 1, box.top(), box.right() - now.right(), box.height());
+            ASSERT_GE(left.width(), 3) << "the tooth moved too little on the screen to see";
+            EXPECT_LT(own(dragged, left) * 10, own(placed, left) * 7)
+                << "the tooth is still drawn where it was (" << own(placed, left) << " pixels of its colour there, "
+                << own(dragged, left) << " after the drag)";
+        }
         // The set-up split into aligners: the moved tooth's jaw gets several
         // positions, and the aligners tab is offered from then on.
         EXPECT_FALSE(window->ShowTabAlignersAction->isVisible()) << "the aligners tab shows before any aligner";
@@ -1287,7 +1777,21 @@ TEST_F(WalkTest, TheSampleStudy)
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << dialogs.messages.join(' ').toStdString();
     EXPECT_EQ(Model().toothContours.size(), 28u);
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
-    for (int page = 3; page <= 6; ++page)
+    // Each closed contour drawn on the pages that check them.
+    {
+        GLWidget* checking = OneView();
+        ASSERT_NE(checking, nullptr);
+        ExpectContoursDrawn(*checking, true, "1-upper-contours.png");
+        for (const Vreo::App::SampleTooth& incisor : s_inputs->sampleArches.upper.teeth) {
+            if (incisor.toothIndex == 0) {
+                ASSERT_NO_FATAL_FAILURE(DragContourPoint(*checking, incisor));
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(Next());
+        EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 4: Check contours on lower teeth"));
+        ExpectContoursDrawn(*checking, false, "1-lower-contours.png");
+    }
+    for (int page = 4; page <= 6; ++page)
         ASSERT_NO_FATAL_FAILURE(Next()) << page;
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 7) << dialogs.messages.join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
@@ -1318,18 +1822,24 @@ TEST_F(WalkTest, TheSampleStudy)
                 front.push_back(&tooth);
         }
     }
-    EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, Point()));
+    // The first field clicked in another layout, its picks in the one view.
+    EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, Point(), true));
+    EXPECT_NO_FATAL_FAILURE(PickSymmetryAxis(*view, all));
     Time("2 measurements");
-    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}));
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}, true));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
     Time("3 arches");
     EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), Point()));
     Time("5 set-up");
+    const float distance = MeasureAfterSetUp(*view);
+    Time("5 distance after the set-up");
 
     // 6. Save, close, reopen: everything as before, the brackets' distances
-    // to the edge and their XML too.
+    // to the edge and their XML too; the distance measured after the set-up.
     EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(QString()));
+    ASSERT_FALSE(Model().measurements.empty());
+    EXPECT_NEAR(Model().measurements.back()->GetValue(), distance, 0.01f) << "the distance is not kept";
     Time("6 save and reopen");
 }
 
