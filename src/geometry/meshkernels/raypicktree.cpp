@@ -7,6 +7,10 @@
 
 #include <QThreadPool>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -93,6 +97,69 @@ struct Builder
         tree.nodes[index] = node;
     }
 };
+
+// Folds every second level of the binary tree into its parent: a node of
+// the wide tree takes its binary node's grandchildren, or a child itself
+// where that is a leaf.
+void BuildWide(RayPickTree& tree)
+{
+    tree.wide.reserve(tree.nodes.size() / 3 + 1);
+    struct Pending
+    {
+        uint32_t wide;
+        uint32_t node;
+    };
+    std::vector<Pending> pending;
+    tree.wide.emplace_back();
+    pending.push_back({0, 0});
+    while (!pending.empty()) {
+        const Pending at = pending.back();
+        pending.pop_back();
+        uint32_t children[4];
+        int n = 0;
+        const RayPickTree::Node& node = tree.nodes[at.node];
+        if (node.count != 0) {
+            children[n++] = at.node;
+        } else {
+            for (uint32_t child = node.first; child < node.first + 2; ++child) {
+                const RayPickTree::Node& c = tree.nodes[child];
+                if (c.count != 0) {
+                    children[n++] = child;
+                } else {
+                    children[n++] = c.first;
+                    children[n++] = c.first + 1;
+                }
+            }
+        }
+        RayPickTree::WideNode wide;
+        for (int j = 0; j < 4; ++j) {
+            if (j >= n) {
+                for (int a = 0; a < 3; ++a) {
+                    wide.lo[a][j] = HUGE_VALF;
+                    wide.hi[a][j] = -HUGE_VALF;
+                }
+                wide.first[j] = 0;
+                wide.count[j] = 0;
+                continue;
+            }
+            const RayPickTree::Node& c = tree.nodes[children[j]];
+            for (int a = 0; a < 3; ++a) {
+                wide.lo[a][j] = c.lo[a];
+                wide.hi[a][j] = c.hi[a];
+            }
+            wide.count[j] = c.count;
+            if (c.count != 0) {
+                wide.first[j] = c.first;
+            } else {
+                wide.first[j] = static_cast<uint32_t>(tree.wide.size());
+                tree.wide.emplace_back();
+                pending.push_back({wide.first[j], children[j]});
+            }
+        }
+        tree.wide[at.wide] = wide;
+    }
+    tree.wide.shrink_to_fit();
+}
 
 // Whether the ray (x, y) may pass the box under the matrix. The box is
 // widened and the projected range is widened by the rounding of the
@@ -198,6 +265,9 @@ bool Replay(float x, float y, float& depth, const Math::Matrix& toPick, const Me
     return picked;
 }
 
+// Entries of the stack of the nearest-first walk (see PickNearest).
+constexpr size_t kStackSize = 128;
+
 // Where the crossing of a face whose picking-space corners are collinear
 // lands: its plane is empty, and the line meets it at this depth.
 constexpr float kFlatFaceDepth = 100001.0f;
@@ -249,48 +319,113 @@ public:
         }
         const double screen[3] = {x - t[0], y - t[1], -t[2]};
         for (int k = 0; k < 3; ++k) {
-            m_origin[k] = inv[k][0] * screen[0] + inv[k][1] * screen[1] + inv[k][2] * screen[2];
+            const double origin = inv[k][0] * screen[0] + inv[k][1] * screen[1] + inv[k][2] * screen[2];
             const double d = inv[k][2];
-            m_parallel[k] = d == 0.0;
-            m_inverse[k] = m_parallel[k] ? 0.0 : 1.0 / d;
-            m_widen[k] = 1e-6 * reach[k] + 1e-30;
+            double widen = 1e-6 * reach[k] + 1e-30;
             for (int j = 0; j < 3; ++j)
-                m_widen[k] += std::fabs(inv[k][j]) * error[j];
-            if (!std::isfinite(m_origin[k]) || !std::isfinite(m_inverse[k]) || !std::isfinite(m_widen[k]))
+                widen += std::fabs(inv[k][j]) * error[j];
+            // The single-precision slab test below rounds the plane offsets,
+            // their differences and products; widening the planes by this
+            // much more (some ten times that rounding) keeps its entry no
+            // later and its exit no earlier than those of the widened box.
+            widen += 1e-6 * (reach[k] + std::fabs(origin) + widen);
+            // Along an axis the ray runs parallel to, a huge slope makes the
+            // slab test a test of the origin between the planes.
+            const double slope = d == 0.0 ? 1e30 : 1.0 / d;
+            if (!std::isfinite(origin) || !std::isfinite(widen) || !(std::fabs(slope) <= 1e30))
                 return false;
+            m_slope[k] = static_cast<float>(slope);
+            // Offsets of the near and the far plane: the near plane is the
+            // low side when the ray runs up the axis.
+            const bool down = slope < 0.0;
+            m_nearSide[k] = down ? 1 : 0;
+            m_nearOrigin[k] = static_cast<float>(down ? origin - widen : origin + widen);
+            m_farOrigin[k] = static_cast<float>(down ? origin + widen : origin - widen);
         }
         return true;
     }
 
     // Whether the ray meets the widened box; enter gets the parameter where
     // it comes in.
-    bool Crosses(const float boxLo[3], const float boxHi[3], double& enter) const
+    bool Crosses(const float boxLo[3], const float boxHi[3], float& enter) const
     {
-        double lo = -HUGE_VAL;
-        double hi = HUGE_VAL;
-        for (int k = 0; k < 3; ++k) {
-            const double a = static_cast<double>(boxLo[k]) - m_widen[k] - m_origin[k];
-            const double b = static_cast<double>(boxHi[k]) + m_widen[k] - m_origin[k];
-            if (m_parallel[k]) {
-                if (a > 0.0 || b < 0.0)
-                    return false;
-                continue;
-            }
-            const double ta = a * m_inverse[k];
-            const double tb = b * m_inverse[k];
-            lo = std::max(lo, std::min(ta, tb));
-            hi = std::min(hi, std::max(ta, tb));
+        const float* sides[2] = {boxLo, boxHi};
+        float lo = (sides[m_nearSide[0]][0] - m_nearOrigin[0]) * m_slope[0];
+        float hi = (sides[1 - m_nearSide[0]][0] - m_farOrigin[0]) * m_slope[0];
+        for (int k = 1; k < 3; ++k) {
+            const float a = (sides[m_nearSide[k]][k] - m_nearOrigin[k]) * m_slope[k];
+            const float b = (sides[1 - m_nearSide[k]][k] - m_farOrigin[k]) * m_slope[k];
+            lo = a > lo ? a : lo;
+            hi = b < hi ? b : hi;
         }
         enter = lo;
-        return lo <= hi;
+        return !(lo > hi);
+    }
+
+    // The children of a wide node whose widened boxes the ray meets, coming
+    // in no later than limit: one bit each; enter gets the parameter where
+    // it comes into each child.
+    unsigned CrossesChildren(const RayPickTree::WideNode& node, float limit, float enter[4]) const
+    {
+        const float(*sides[2])[4] = {node.lo, node.hi};
+#if defined(__SSE2__)
+        __m128 lo = _mm_set1_ps(-HUGE_VALF);
+        __m128 hi = _mm_set1_ps(HUGE_VALF);
+        for (int k = 0; k < 3; ++k) {
+            const __m128 slope = _mm_set1_ps(m_slope[k]);
+            const __m128 a =
+                _mm_mul_ps(_mm_sub_ps(_mm_load_ps(sides[m_nearSide[k]][k]), _mm_set1_ps(m_nearOrigin[k])), slope);
+            const __m128 b =
+                _mm_mul_ps(_mm_sub_ps(_mm_load_ps(sides[1 - m_nearSide[k]][k]), _mm_set1_ps(m_farOrigin[k])), slope);
+            lo = _mm_max_ps(a, lo);
+            hi = _mm_min_ps(b, hi);
+        }
+        _mm_storeu_ps(enter, lo);
+        const __m128 entered = _mm_and_ps(_mm_cmple_ps(lo, hi), _mm_cmple_ps(lo, _mm_set1_ps(limit)));
+        return static_cast<unsigned>(_mm_movemask_ps(entered));
+#else
+        unsigned mask = 0;
+        for (int j = 0; j < 4; ++j) {
+            float lo = -HUGE_VALF;
+            float hi = HUGE_VALF;
+            for (int k = 0; k < 3; ++k) {
+                const float a = (sides[m_nearSide[k]][k][j] - m_nearOrigin[k]) * m_slope[k];
+                const float b = (sides[1 - m_nearSide[k]][k][j] - m_farOrigin[k]) * m_slope[k];
+                lo = a > lo ? a : lo;
+                hi = b < hi ? b : hi;
+            }
+            enter[j] = lo;
+            if (lo <= hi && lo <= limit)
+                mask |= 1u << j;
+        }
+        return mask;
+#endif
     }
 
 private:
-    double m_origin[3] = {};
-    double m_inverse[3] = {};
-    double m_widen[3] = {};
-    bool m_parallel[3] = {};
+    float m_nearOrigin[3] = {};
+    float m_farOrigin[3] = {};
+    float m_slope[3] = {};
+    int m_nearSide[3] = {}; // 0: the low side is met first, 1: the high side
 };
+
+// Starts loading what a walk into a child reads first: the wide node, or
+// the leaf's corners.
+inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
+{
+    const char* begin;
+    const char* end;
+    if (count == 0) {
+        begin = reinterpret_cast<const char*>(&tree.wide[first]);
+        end = begin + sizeof(RayPickTree::WideNode);
+    } else {
+        begin = reinterpret_cast<const char*>(tree.corners.data() + 9 * static_cast<size_t>(first));
+        end = begin + 9 * sizeof(float) * count;
+    }
+    for (const char* p = begin; p < end; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(end - 1);
+}
 
 // The nearest crossing without a filter, nearest boxes first; of crossings at
 // the same depth the lowest face index wins. Stops once the next box starts
@@ -298,54 +433,55 @@ private:
 bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
                  const RayPickTree& tree, RayPickHit& hit)
 {
+    // A wide node (count 0) or a leaf, and where the ray comes into it.
     struct Entry
     {
-        uint32_t node;
-        double enter;
+        uint32_t first;
+        uint32_t count;
+        float enter;
     };
-    thread_local std::vector<Entry> stack;
-    stack.clear();
+    // A wide node pushes up to four entries for the one popped, a level
+    // deeper each time: the stack holds at most three entries a level and
+    // one more, and the 30 bits of the codes and the halving of equal codes
+    // bound the binary tree's depth by 62, the wide tree's by 31.
+    Entry stack[kStackSize];
+    size_t size = 0;
     bool found = false;
     float best = depth;
     uint32_t bestFace = 0;
     Math::Point bestPoint;
-    double enter = 0.0;
-    if (ray.Crosses(tree.nodes[0].lo, tree.nodes[0].hi, enter))
-        stack.push_back({0, enter});
-    while (!stack.empty()) {
-        const Entry entry = stack.back();
-        stack.pop_back();
-        if (entry.enter > static_cast<double>(best))
+    stack[size++] = {0, 0, -HUGE_VALF};
+    while (size != 0) {
+        const Entry entry = stack[--size];
+        if (entry.enter > best)
             continue;
-        const RayPickTree::Node& node = tree.nodes[entry.node];
-        if (node.count == 0) {
-            const RayPickTree::Node& first = tree.nodes[node.first];
-            const RayPickTree::Node& second = tree.nodes[node.first + 1];
-            double enterFirst = 0.0;
-            double enterSecond = 0.0;
-            const bool crossesFirst = ray.Crosses(first.lo, first.hi, enterFirst);
-            const bool crossesSecond = ray.Crosses(second.lo, second.hi, enterSecond);
-            if (crossesFirst && crossesSecond) {
-                // The nearer child goes on top.
-                if (enterFirst <= enterSecond) {
-                    stack.push_back({node.first + 1, enterSecond});
-                    stack.push_back({node.first, enterFirst});
-                } else {
-                    stack.push_back({node.first, enterFirst});
-                    stack.push_back({node.first + 1, enterSecond});
-                }
-            } else if (crossesFirst) {
-                stack.push_back({node.first, enterFirst});
-            } else if (crossesSecond) {
-                stack.push_back({node.first + 1, enterSecond});
+        if (entry.count == 0) {
+            const RayPickTree::WideNode& node = tree.wide[entry.first];
+            float enter[4];
+            unsigned mask = ray.CrossesChildren(node, best, enter);
+            // The children met, nearest first.
+            Entry met[4];
+            int n = 0;
+            while (mask != 0) {
+                const int j = __builtin_ctz(mask);
+                mask &= mask - 1;
+                Entry e{node.first[j], node.count[j], enter[j]};
+                Prefetch(tree, e.first, e.count);
+                int at = n++;
+                for (; at > 0 && met[at - 1].enter > e.enter; --at)
+                    met[at] = met[at - 1];
+                met[at] = e;
             }
+            while (n > 0)
+                stack[size++] = met[--n];
             continue;
         }
-        for (uint32_t i = node.first; i < node.first + node.count; ++i) {
+        for (uint32_t i = entry.first; i < entry.first + entry.count; ++i) {
             float lo[3];
             float hi[3];
             CornerBox(tree.corners.data(), i, lo, hi);
-            if (!ray.Crosses(lo, hi, enter) || enter > static_cast<double>(best))
+            float enter = 0.0f;
+            if (!ray.Crosses(lo, hi, enter) || enter > best)
                 continue;
             // A crossing at the best depth may still win by its lower index.
             const float limit = found ? std::nextafter(best, HUGE_VALF) : best;
@@ -379,8 +515,8 @@ bool PickFiltered(float x, float y, float& depth, const Math::Matrix& toPick, co
     thread_local std::vector<uint32_t> stack;
     candidates.clear();
     const auto crosses = [&ray, depth](const float lo[3], const float hi[3]) {
-        double enter = 0.0;
-        return ray.Crosses(lo, hi, enter) && enter <= static_cast<double>(depth);
+        float enter = 0.0f;
+        return ray.Crosses(lo, hi, enter) && !(enter > depth);
     };
     VisitRayPickTree(
         tree, stack, [&](const RayPickTree::Node& node) { return crosses(node.lo, node.hi); },
@@ -519,12 +655,16 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
     Builder builder{keys, tree};
     builder.Build(0, 0, static_cast<uint32_t>(n));
     tree.nodes.shrink_to_fit();
+    if (cancelled())
+        return;
+    BuildWide(tree);
 }
 
 void SetMeshOf(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
                uint32_t faceCount)
 {
     tree.nodes.clear();
+    tree.wide.clear();
     tree.order.clear();
     tree.corners.clear();
     tree.vertices = vertices;

@@ -62,8 +62,23 @@ struct RayPickTree
         uint32_t count;
     };
 
+    // The same tree with every second level folded into its parent: up to
+    // four children a node, each child's box held per axis beside its
+    // siblings', so that one ray test takes all four. A child with count > 0
+    // is the leaf order[first .. first + count); with count 0 it is
+    // wide[first], or no child when its box is empty (lo above hi).
+    struct WideNode
+    {
+        float lo[3][4];
+        float hi[3][4];
+        uint32_t first[4];
+        uint32_t count[4];
+    };
+
     // nodes[0] is the root and nodes[1] is unused; empty without faces.
     std::vector<Node, CacheLineAllocator<Node>> nodes;
+    // wide[0] is the root; empty without faces.
+    std::vector<WideNode, CacheLineAllocator<WideNode>> wide;
     std::vector<uint32_t> order; // face indices, leaf by leaf
     // The corner positions of the faces of order, nine floats a face, so that
     // a leaf's faces are read from one run of memory.
