@@ -103,7 +103,7 @@ struct Builder
 // where that is a leaf.
 void BuildWide(RayPickTree& tree)
 {
-    tree.wide.reserve(tree.nodes.size() / 3 + 1);
+    tree.wide.reserve(tree.nodes.size() / (RayPickTree::kWidth - 1) + 1);
     struct Pending
     {
         uint32_t wide;
@@ -115,24 +115,36 @@ void BuildWide(RayPickTree& tree)
     while (!pending.empty()) {
         const Pending at = pending.back();
         pending.pop_back();
-        uint32_t children[4];
+        constexpr int kWidth = RayPickTree::kWidth;
+        uint32_t children[kWidth];
         int n = 0;
-        const RayPickTree::Node& node = tree.nodes[at.node];
-        if (node.count != 0) {
-            children[n++] = at.node;
-        } else {
-            for (uint32_t child = node.first; child < node.first + 2; ++child) {
-                const RayPickTree::Node& c = tree.nodes[child];
-                if (c.count != 0) {
-                    children[n++] = child;
-                } else {
-                    children[n++] = c.first;
-                    children[n++] = c.first + 1;
+        children[n++] = at.node;
+        // The inner child of the largest box surface is opened until the
+        // node is full or every child is a leaf.
+        while (n < kWidth) {
+            int open = -1;
+            float largest = -1.0f;
+            for (int j = 0; j < n; ++j) {
+                const RayPickTree::Node& c = tree.nodes[children[j]];
+                if (c.count != 0)
+                    continue;
+                const float dx = c.hi[0] - c.lo[0];
+                const float dy = c.hi[1] - c.lo[1];
+                const float dz = c.hi[2] - c.lo[2];
+                const float area = dx * dy + dy * dz + dz * dx;
+                if (open < 0 || area > largest) {
+                    open = j;
+                    largest = area;
                 }
             }
+            if (open < 0)
+                break;
+            const uint32_t first = tree.nodes[children[open]].first;
+            children[open] = first;
+            children[n++] = first + 1;
         }
         RayPickTree::WideNode wide;
-        for (int j = 0; j < 4; ++j) {
+        for (int j = 0; j < kWidth; ++j) {
             if (j >= n) {
                 for (int a = 0; a < 3; ++a) {
                     wide.lo[a][j] = HUGE_VALF;
@@ -266,7 +278,7 @@ bool Replay(float x, float y, float& depth, const Math::Matrix& toPick, const Me
 }
 
 // Entries of the stack of the nearest-first walk (see PickNearest).
-constexpr size_t kStackSize = 128;
+constexpr size_t kStackSize = 64 * RayPickTree::kWidth;
 
 // Where the crossing of a face whose picking-space corners are collinear
 // lands: its plane is empty, and the line meets it at this depth.
@@ -318,6 +330,9 @@ public:
             error[j] = 1e-5 * size + 1e-30;
         }
         const double screen[3] = {x - t[0], y - t[1], -t[2]};
+        // The sum of the per-axis reaches bounds how far a crossing lies
+        // from its face.
+        double reachOfCrossing = 0.0;
         for (int k = 0; k < 3; ++k) {
             const double origin = inv[k][0] * screen[0] + inv[k][1] * screen[1] + inv[k][2] * screen[2];
             const double d = inv[k][2];
@@ -341,6 +356,62 @@ public:
             m_nearSide[k] = down ? 1 : 0;
             m_nearOrigin[k] = static_cast<float>(down ? origin - widen : origin + widen);
             m_farOrigin[k] = static_cast<float>(down ? origin + widen : origin - widen);
+            m_origin[k] = origin;
+            m_direction[k] = d;
+            reachOfCrossing += widen;
+        }
+        m_reach2 = reachOfCrossing * reachOfCrossing;
+        return true;
+    }
+
+    // False when the ray passes the face with corners c[0..8] farther off
+    // than a crossing's error reaches, so that the face cannot be crossed;
+    // true for any face it may cross. Slivers and faces seen edge-on, whose
+    // crossings the rounding may move farther, are always true.
+    bool MayCross(const float* c) const
+    {
+        double p[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k)
+                p[i][k] = static_cast<double>(c[3 * i + k]) - m_origin[k];
+        double edge[3][3];
+        double length2[3];
+        for (int i = 0; i < 3; ++i) {
+            const double* from = p[i];
+            const double* to = p[(i + 1) % 3];
+            length2[i] = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                edge[i][k] = to[k] - from[k];
+                length2[i] += edge[i][k] * edge[i][k];
+            }
+        }
+        const double* u = edge[0];
+        const double* v = edge[2];
+        const double normal[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double area2 = normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2];
+        if (!(area2 >= 1e-4 * length2[0] * length2[2]))
+            return true;
+        // Each edge's volume with the direction: |D| times the edge's length
+        // across the ray times the ray's distance from the edge's line.
+        double volume[3];
+        double sum = 0.0;
+        double size = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            const double* a = p[i];
+            const double* b = p[(i + 1) % 3];
+            const double cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+            volume[i] = m_direction[0] * cross[0] + m_direction[1] * cross[1] + m_direction[2] * cross[2];
+            sum += volume[i];
+            size += std::fabs(volume[i]);
+        }
+        if (!(std::fabs(sum) > 1e-9 * size))
+            return true;
+        const double direction2 =
+            m_direction[0] * m_direction[0] + m_direction[1] * m_direction[1] + m_direction[2] * m_direction[2];
+        for (int i = 0; i < 3; ++i) {
+            const double outside = sum > 0.0 ? -volume[i] : volume[i];
+            if (outside > 0.0 && outside * outside > 1.000001 * m_reach2 * direction2 * length2[i])
+                return false;
         }
         return true;
     }
@@ -365,27 +436,29 @@ public:
     // The children of a wide node whose widened boxes the ray meets, coming
     // in no later than limit: one bit each; enter gets the parameter where
     // it comes into each child.
-    unsigned CrossesChildren(const RayPickTree::WideNode& node, float limit, float enter[4]) const
+    unsigned CrossesChildren(const RayPickTree::WideNode& node, float limit, float enter[]) const
     {
-        const float(*sides[2])[4] = {node.lo, node.hi};
-#if defined(__SSE2__)
-        __m128 lo = _mm_set1_ps(-HUGE_VALF);
-        __m128 hi = _mm_set1_ps(HUGE_VALF);
-        for (int k = 0; k < 3; ++k) {
-            const __m128 slope = _mm_set1_ps(m_slope[k]);
-            const __m128 a =
-                _mm_mul_ps(_mm_sub_ps(_mm_load_ps(sides[m_nearSide[k]][k]), _mm_set1_ps(m_nearOrigin[k])), slope);
-            const __m128 b =
-                _mm_mul_ps(_mm_sub_ps(_mm_load_ps(sides[1 - m_nearSide[k]][k]), _mm_set1_ps(m_farOrigin[k])), slope);
-            lo = _mm_max_ps(a, lo);
-            hi = _mm_min_ps(b, hi);
-        }
-        _mm_storeu_ps(enter, lo);
-        const __m128 entered = _mm_and_ps(_mm_cmple_ps(lo, hi), _mm_cmple_ps(lo, _mm_set1_ps(limit)));
-        return static_cast<unsigned>(_mm_movemask_ps(entered));
-#else
+        const float(*sides[2])[RayPickTree::kWidth] = {node.lo, node.hi};
         unsigned mask = 0;
-        for (int j = 0; j < 4; ++j) {
+#if defined(__SSE2__)
+        for (int g = 0; g < RayPickTree::kWidth; g += 4) {
+            __m128 lo = _mm_set1_ps(-HUGE_VALF);
+            __m128 hi = _mm_set1_ps(HUGE_VALF);
+            for (int k = 0; k < 3; ++k) {
+                const __m128 slope = _mm_set1_ps(m_slope[k]);
+                const __m128 a = _mm_mul_ps(
+                    _mm_sub_ps(_mm_load_ps(sides[m_nearSide[k]][k] + g), _mm_set1_ps(m_nearOrigin[k])), slope);
+                const __m128 b = _mm_mul_ps(
+                    _mm_sub_ps(_mm_load_ps(sides[1 - m_nearSide[k]][k] + g), _mm_set1_ps(m_farOrigin[k])), slope);
+                lo = _mm_max_ps(a, lo);
+                hi = _mm_min_ps(b, hi);
+            }
+            _mm_storeu_ps(enter + g, lo);
+            const __m128 entered = _mm_and_ps(_mm_cmple_ps(lo, hi), _mm_cmple_ps(lo, _mm_set1_ps(limit)));
+            mask |= static_cast<unsigned>(_mm_movemask_ps(entered)) << g;
+        }
+#else
+        for (int j = 0; j < RayPickTree::kWidth; ++j) {
             float lo = -HUGE_VALF;
             float hi = HUGE_VALF;
             for (int k = 0; k < 3; ++k) {
@@ -398,11 +471,14 @@ public:
             if (lo <= hi && lo <= limit)
                 mask |= 1u << j;
         }
-        return mask;
 #endif
+        return mask;
     }
 
 private:
+    double m_origin[3] = {};
+    double m_direction[3] = {};
+    double m_reach2 = 0.0;
     float m_nearOrigin[3] = {};
     float m_farOrigin[3] = {};
     float m_slope[3] = {};
@@ -440,10 +516,10 @@ bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, con
         uint32_t count;
         float enter;
     };
-    // A wide node pushes up to four entries for the one popped, a level
-    // deeper each time: the stack holds at most three entries a level and
-    // one more, and the 30 bits of the codes and the halving of equal codes
-    // bound the binary tree's depth by 62, the wide tree's by 31.
+    // A wide node pushes up to kWidth entries for the one popped, at least a
+    // binary level deeper: the 30 bits of the codes and the halving of equal
+    // codes bound the binary tree's depth by 62, so the stack holds at most
+    // 62 * (kWidth - 1) + 1 entries.
     Entry stack[kStackSize];
     size_t size = 0;
     bool found = false;
@@ -457,10 +533,10 @@ bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, con
             continue;
         if (entry.count == 0) {
             const RayPickTree::WideNode& node = tree.wide[entry.first];
-            float enter[4];
+            float enter[RayPickTree::kWidth];
             unsigned mask = ray.CrossesChildren(node, best, enter);
             // The children met, nearest first.
-            Entry met[4];
+            Entry met[RayPickTree::kWidth];
             int n = 0;
             while (mask != 0) {
                 const int j = __builtin_ctz(mask);
@@ -482,6 +558,8 @@ bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, con
             CornerBox(tree.corners.data(), i, lo, hi);
             float enter = 0.0f;
             if (!ray.Crosses(lo, hi, enter) || enter > best)
+                continue;
+            if (!ray.MayCross(tree.corners.data() + 9 * static_cast<size_t>(i)))
                 continue;
             // A crossing at the best depth may still win by its lower index.
             const float limit = found ? std::nextafter(best, HUGE_VALF) : best;
@@ -525,7 +603,8 @@ bool PickFiltered(float x, float y, float& depth, const Math::Matrix& toPick, co
             float hi[3];
             CornerBox(tree.corners.data(), i, lo, hi);
             Math::Point crossing;
-            if (crosses(lo, hi) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
+            if (crosses(lo, hi) && ray.MayCross(tree.corners.data() + 9 * static_cast<size_t>(i)) &&
+                CrossesFace(x, y, depth, toPick, tree, i, crossing))
                 candidates.push_back(tree.order[i]);
         });
     return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);

@@ -67,12 +67,13 @@ struct RayPickTree
     // siblings', so that one ray test takes all four. A child with count > 0
     // is the leaf order[first .. first + count); with count 0 it is
     // wide[first], or no child when its box is empty (lo above hi).
+    static constexpr int kWidth = 4;
     struct WideNode
     {
-        float lo[3][4];
-        float hi[3][4];
-        uint32_t first[4];
-        uint32_t count[4];
+        float lo[3][kWidth];
+        float hi[3][kWidth];
+        uint32_t first[kWidth];
+        uint32_t count[kWidth];
     };
 
     // nodes[0] is the root and nodes[1] is unused; empty without faces.
