@@ -618,16 +618,33 @@ bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& to
                           RayPickHit& hit)
 {
     thread_local std::vector<uint32_t> candidates;
-    thread_local std::vector<uint32_t> stack;
     candidates.clear();
     const BoxTest boxTest(toPick);
-    VisitRayPickTree(
-        tree, stack, [&](const RayPickTree::Node& node) { return boxTest.MayPass(x, y, node.lo, node.hi); },
-        [&](uint32_t i) {
-            Math::Point crossing;
-            if (CrossesFace(x, y, depth, toPick, tree, i, crossing))
-                candidates.push_back(tree.order[i]);
-        });
+    // Through the wide tree: the box test passes a box whenever it passes a
+    // box inside it, so the leaves entered are those of the binary tree.
+    uint32_t stack[kStackSize];
+    size_t size = 0;
+    stack[size++] = 0;
+    while (size != 0) {
+        const RayPickTree::WideNode& node = tree.wide[stack[--size]];
+        for (int j = RayPickTree::kWidth - 1; j >= 0; --j) {
+            if (node.first[j] == 0 && node.count[j] == 0)
+                continue; // no child
+            const float lo[3] = {node.lo[0][j], node.lo[1][j], node.lo[2][j]};
+            const float hi[3] = {node.hi[0][j], node.hi[1][j], node.hi[2][j]};
+            if (!boxTest.MayPass(x, y, lo, hi))
+                continue;
+            if (node.count[j] == 0) {
+                stack[size++] = node.first[j];
+                continue;
+            }
+            for (uint32_t i = node.first[j]; i < node.first[j] + node.count[j]; ++i) {
+                Math::Point crossing;
+                if (CrossesFace(x, y, depth, toPick, tree, i, crossing))
+                    candidates.push_back(tree.order[i]);
+            }
+        }
+    }
     return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
 }
 
@@ -734,8 +751,6 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
     Builder builder{keys, tree};
     builder.Build(0, 0, static_cast<uint32_t>(n));
     tree.nodes.shrink_to_fit();
-    if (cancelled())
-        return;
     BuildWide(tree);
 }
 
