@@ -98,9 +98,9 @@ struct Builder
     }
 };
 
-// Folds every second level of the binary tree into its parent: a node of
-// the wide tree takes its binary node's grandchildren, or a child itself
-// where that is a leaf.
+// Folds levels of the binary tree into their parents: a node of the wide
+// tree starts from its binary node and opens the inner child of the largest
+// box surface until it holds kWidth children or only leaves.
 void BuildWide(RayPickTree& tree)
 {
     tree.wide.reserve(tree.nodes.size() / (RayPickTree::kWidth - 1) + 1);

@@ -62,12 +62,13 @@ struct RayPickTree
         uint32_t count;
     };
 
-    // The same tree with every second level folded into its parent: up to
-    // four children a node, each child's box held per axis beside its
-    // siblings', so that one ray test takes all four. A child with count > 0
+    // The same tree with levels folded into their parents: up to kWidth
+    // children a node (the binary children of the largest boxes opened
+    // first), each child's box held per axis beside its siblings', so that
+    // the ray tests them four at a time. A child with count > 0
     // is the leaf order[first .. first + count); with count 0 it is
     // wide[first], or no child when its box is empty (lo above hi).
-    static constexpr int kWidth = 4;
+    static constexpr int kWidth = 8;
     struct WideNode
     {
         float lo[3][kWidth];
