@@ -12,7 +12,8 @@
 //                     (ray, pick over its objects, drag call), same rays
 //   Open/Torus2M/FirstPick  the first pick after a mesh is opened (its tree
 //                     queued on a worker) against the later picks; also on 1M
-//   Build/Torus2M/*   the face box tree, and the Embree scene, on 2M triangles
+//   Build/Torus2M/*   the face box tree (its memory by part), and the Embree scene,
+//                     on 2M triangles
 //   Build/Torus1M/*   the same on 1M triangles
 // Run with --benchmark_repetitions=5.
 
@@ -465,11 +466,21 @@ BENCHMARK(FirstPickTorus1M)->Name("Open/Torus1M/FirstPick")->Unit(benchmark::kMi
 
 void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
 {
+    double mb[4] = {};
     for (auto _ : state) {
         Kernels::RayPickTree tree;
         Kernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
         benchmark::DoNotOptimize(tree.nodes.data());
+        mb[0] = 1e-6 * static_cast<double>(tree.nodes.size() * sizeof(Kernels::RayPickTree::Node));
+        mb[1] = 1e-6 * static_cast<double>(tree.wide.size() * sizeof(Kernels::RayPickTree::WideNode));
+        mb[2] = 1e-6 * static_cast<double>(tree.corners.size() * sizeof(float));
+        mb[3] = 1e-6 * static_cast<double>(tree.order.size() * sizeof(uint32_t));
     }
+    // The tree's memory: binary nodes, wide nodes, corners and face order.
+    state.counters["nodes_MB"] = mb[0];
+    state.counters["wide_MB"] = mb[1];
+    state.counters["corners_MB"] = mb[2];
+    state.counters["order_MB"] = mb[3];
 }
 void BuildTree2M(benchmark::State& state) { BuildTree(state, Torus2M()); }
 void BuildTree1M(benchmark::State& state) { BuildTree(state, Torus1M()); }

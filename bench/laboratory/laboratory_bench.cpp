@@ -21,11 +21,9 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -164,10 +162,13 @@ double RunProcess(const QString& program, const QStringList& arguments)
     return process.exitCode() == 0 ? seconds : -1.0;
 }
 
+// The script times its own session, from the TLS context to the quit, and prints the
+// seconds: the interpreter's start and imports are not counted.
 QString FtplibScript(bool upload)
 {
     const QString common = QStringLiteral(
-        "import ftplib,ssl,sys\n"
+        "import ftplib,ssl,sys,time\n"
+        "t=time.perf_counter()\n"
         "c=ssl.create_default_context(cafile=sys.argv[1])\n"
         "f=ftplib.FTP_TLS(context=c)\n"
         "f.connect('localhost',int(sys.argv[2]))\n"
@@ -175,50 +176,35 @@ QString FtplibScript(bool upload)
         "f.prot_p()\n");
     return common + (upload ? QStringLiteral("f.storbinary('STOR up_ftplib.bin',open(sys.argv[3],'rb'),1<<16)\n")
                             : QStringLiteral("f.retrbinary('RETR big.bin',open(sys.argv[3],'wb').write,1<<16)\n")) +
-           QStringLiteral("f.quit()\n");
+           QStringLiteral("f.quit()\n"
+                          "print('%.6f'%(time.perf_counter()-t))\n");
+}
+
+// The seconds ftplib's session took inside Python, less than 0 when it failed.
+double RunFtplib(bool upload, const QString& file)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start("/usr/bin/python3", {"-c", FtplibScript(upload), g_peers->certificates.caCertificate,
+                                       QString::number(g_peers->ftp.Port()), file});
+    process.waitForFinished(120000);
+    bool ok = false;
+    const double seconds = QString::fromLatin1(process.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return process.exitCode() == 0 && ok ? seconds : -1.0;
 }
 
 double RunFtplibDownload(const QString& target)
 {
-    return RunProcess("/usr/bin/python3", {"-c", FtplibScript(false), g_peers->certificates.caCertificate,
-                                           QString::number(g_peers->ftp.Port()), target});
+    return RunFtplib(false, target);
 }
 
-// Keeps the given number of cores busy while it lives.
-class BusyCores
-{
-public:
-    explicit BusyCores(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            threads.emplace_back([this]() {
-                while (!stop.load(std::memory_order_relaxed)) {
-                }
-            });
-        }
-    }
-    BusyCores(const BusyCores&) = delete;
-    BusyCores& operator=(const BusyCores&) = delete;
-    ~BusyCores()
-    {
-        stop = true;
-        for (std::thread& thread : threads) {
-            thread.join();
-        }
-    }
-
-private:
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> threads;
-};
-
 // The handler and ftplib in turns, the first of them alternating between repetitions, so
-// that both meet the same load (the machine's own and the argument's busy cores); the
-// time is the handler's, the counters give ftplib's and the ratio.
+// that both meet the same load of the machine; no threads of the benchmark's own spin
+// beside either. The time is the handler's, the counters give ftplib's (inside Python)
+// and the ratio.
 void BM_FtpsDownload_HandlerBesideFtplib(benchmark::State& state)
 {
     static int turn = 0;
-    const BusyCores busy(int(state.range(0)));
     const QString ours = g_peers->local + "/down_handler.bin";
     const QString theirs = g_peers->local + "/down_ftplib.bin";
     for (auto _ : state) {
@@ -243,9 +229,6 @@ void BM_FtpsDownload_HandlerBesideFtplib(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * kFtpSize);
 }
 BENCHMARK(BM_FtpsDownload_HandlerBesideFtplib)
-    ->ArgName("busy")
-    ->Arg(0)
-    ->Arg(8)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
@@ -269,9 +252,7 @@ BENCHMARK(BM_FtpsUpload_Handler)->UseManualTime()->Unit(benchmark::kMillisecond)
 void BM_FtpsUpload_Ftplib(benchmark::State& state)
 {
     for (auto _ : state) {
-        const double seconds =
-            RunProcess("/usr/bin/python3", {"-c", FtplibScript(true), g_peers->certificates.caCertificate,
-                                            QString::number(g_peers->ftp.Port()), g_peers->local + "/big.qzt"});
+        const double seconds = RunFtplib(true, g_peers->local + "/big.qzt");
         if (seconds < 0) {
             state.SkipWithError("ftplib failed");
         }

@@ -8,9 +8,12 @@
 //   StlRead, Weld, Normals, BoxTree: the shares of OpenStl
 //   AssimpRawStl/PlyPlusRemap yardstick: aiImportFile without post-processing, then
 //                            meshopt_generateVertexRemap over the positions it gave
+//   AssimpSameWorkStl/Ply    yardstick of the same work: aiImportFile without post-processing,
+//                            the weld by meshopt_generateVertexRemap into an object, then the
+//                            program's own normals, bound box and bound box tree on it
 //   AssimpJoinStl/Ply        aiImportFile with aiProcess_JoinIdenticalVertices
 //
-// Goal: OpenStl / AssimpRawStlPlusRemap <= 1.2, OpenPly / AssimpRawPlyPlusRemap <= 1.2. The labels
+// Goals: OpenStl / AssimpSameWorkStl <= 1.0, OpenPly / AssimpSameWorkPly <= 1.0. The labels
 // digest the welded mesh and its cells.
 
 #include "geometry/objects/geometryobject.h"
@@ -235,6 +238,51 @@ void Assimp(benchmark::State& state, const QString& path, unsigned flags, bool r
     }
 }
 
+// The same work as an open beside assimp's reader: aiImportFile without post-processing,
+// the weld by meshopt_generateVertexRemap, the welded mesh put into an object, and then the
+// program's own normals, bound box and bound box tree on it (the calls OpenStl makes).
+void AssimpSameWork(benchmark::State& state, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (auto _ : state) {
+        const aiScene* scene = aiImportFile(name.constData(), 0);
+        if (scene == nullptr || scene->mNumMeshes != 1) {
+            state.SkipWithError("assimp failed");
+            break;
+        }
+        const aiMesh* mesh = scene->mMeshes[0];
+        std::vector<unsigned int> table(mesh->mNumVertices);
+        std::vector<unsigned int> corners(3 * static_cast<size_t>(mesh->mNumFaces));
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f)
+            for (unsigned c = 0; c < 3; ++c)
+                corners[3 * static_cast<size_t>(f) + c] = mesh->mFaces[f].mIndices[c];
+        const size_t unique = meshopt_generateVertexRemap(table.data(), corners.data(), corners.size(),
+                                                          mesh->mVertices, mesh->mNumVertices, sizeof(aiVector3D));
+        auto object = std::make_unique<GeometryObject>(nullptr, false);
+        object->CreateVertices(static_cast<uint32_t>(unique));
+        object->CreateFaces(mesh->mNumFaces);
+        for (unsigned v = 0; v < mesh->mNumVertices; ++v) {
+            const aiVector3D& p = mesh->mVertices[v];
+            object->vertices[table[v]].position = Vreo::Math::Point(p.x, p.y, p.z);
+        }
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f)
+            for (unsigned c = 0; c < 3; ++c)
+                object->faces[f].vertices[c] = table[corners[3 * static_cast<size_t>(f) + c]];
+        object->CalculateNormals();
+        object->ResetBoundBox();
+        object->CalculateBoundBox();
+        benchmark::DoNotOptimize(object->vertexCount);
+        state.PauseTiming();
+        state.counters["vertices"] = static_cast<double>(unique); // as many as the program's weld
+        aiReleaseImport(scene);
+        object.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_AssimpSameWorkStl(benchmark::State& state) { AssimpSameWork(state, StlPath()); }
+void BM_AssimpSameWorkPly(benchmark::State& state) { AssimpSameWork(state, PlyPath()); }
+
 void BM_AssimpRawStlPlusRemap(benchmark::State& state) { Assimp(state, StlPath(), 0, true); }
 void BM_AssimpJoinStl(benchmark::State& state) { Assimp(state, StlPath(), aiProcess_JoinIdenticalVertices, false); }
 void BM_AssimpRawPlyPlusRemap(benchmark::State& state) { Assimp(state, PlyPath(), 0, true); }
@@ -246,10 +294,12 @@ BENCHMARK(BM_StlRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(
 BENCHMARK(BM_Weld)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Normals)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_BoxTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_AssimpSameWorkStl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_AssimpRawStlPlusRemap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_AssimpJoinStl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenPly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenPlyWithoutTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_AssimpSameWorkPly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_AssimpRawPlyPlusRemap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_AssimpJoinPly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -7,11 +7,12 @@
 //
 //   Save                 Study::Save to a file (written, synced, renamed over the target)
 //   CompressAndWrite     yardstick of Save: compress2 level 1 of the same packed meshes
-//                        (faces of 14 bytes, vertices of 12) and writing the compressed
-//                        bytes to a file with fsync
+//                        (faces of 14 bytes, vertices of 12), one thread a mesh as the
+//                        save has, and writing the compressed bytes to a file with fsync
 //   Load                 Study::Load of the saved file into a new study
 //   InflateAndNormals    yardstick of Load: inflating the two compressed meshes and
-//                        computing face and vertex normals of both (its own loop, one thread)
+//                        computing face and vertex normals of both (its own loop), one
+//                        thread a mesh as the load has
 //
 // Goals: Save / CompressAndWrite <= 1.0, Load / InflateAndNormals <= 1.0. The labels digest the
 // saved file and the loaded meshes.
@@ -38,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -248,13 +250,18 @@ void BM_CompressAndWrite(benchmark::State& state)
 {
     std::vector<uint8_t> compressed[2];
     const std::string path = QFile::encodeName(Folder().filePath("yardstick.bin")).toStdString();
+    const auto compress = [&compressed](int i) {
+        const std::vector<uint8_t>& raw = Packed(i);
+        Vreo::Studies::CompressBlock(raw.data(), raw.size(), compressed[i]);
+    };
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        for (int i = 0; i < 2; ++i) {
-            const std::vector<uint8_t>& raw = Packed(i);
-            Vreo::Studies::CompressBlock(raw.data(), raw.size(), compressed[i]);
+        // One thread a mesh, as the save encodes its meshes.
+        std::thread second(compress, 1);
+        compress(0);
+        second.join();
+        for (int i = 0; i < 2; ++i)
             benchmark::DoNotOptimize(::write(fd, compressed[i].data(), compressed[i].size()));
-        }
         ::fsync(fd);
         ::close(fd);
     }
@@ -309,19 +316,23 @@ void BM_InflateAndNormals(benchmark::State& state)
     for (int i = 0; i < 2; ++i) {
         Vreo::Studies::CompressBlock(Packed(i).data(), Packed(i).size(), compressed[i]);
     }
-    std::vector<uint8_t> raw;
+    std::vector<uint8_t> raw[2];
     std::vector<Vreo::Geometry::MeshVertex> vertices[2];
     std::vector<Vreo::Geometry::MeshFace> faces[2];
     for (int i = 0; i < 2; ++i) {
         vertices[i] = Mesh(i).vertices;
         faces[i] = Mesh(i).faces;
     }
+    const auto decode = [&](int i) {
+        Vreo::Studies::InflateBlock(compressed[i].data(), compressed[i].size(), Packed(i).size(), raw[i]);
+        benchmark::DoNotOptimize(raw[i].data());
+        PlainNormals(vertices[i], faces[i]);
+    };
     for (auto _ : state) {
-        for (int i = 0; i < 2; ++i) {
-            Vreo::Studies::InflateBlock(compressed[i].data(), compressed[i].size(), Packed(i).size(), raw);
-            benchmark::DoNotOptimize(raw.data());
-            PlainNormals(vertices[i], faces[i]);
-        }
+        // One thread a mesh, as the load decodes its meshes.
+        std::thread second(decode, 1);
+        decode(0);
+        second.join();
     }
 }
 

@@ -7,6 +7,10 @@
 
 #include <QThreadPool>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -93,6 +97,81 @@ struct Builder
         tree.nodes[index] = node;
     }
 };
+
+// Folds levels of the binary tree into their parents: a node of the wide
+// tree starts from its binary node and opens the inner child of the largest
+// box surface until it holds kWidth children or only leaves.
+void BuildWide(RayPickTree& tree)
+{
+    tree.wide.reserve(tree.nodes.size() / (RayPickTree::kWidth - 1) + 1);
+    struct Pending
+    {
+        uint32_t wide;
+        uint32_t node;
+    };
+    std::vector<Pending> pending;
+    tree.wide.emplace_back();
+    pending.push_back({0, 0});
+    while (!pending.empty()) {
+        const Pending at = pending.back();
+        pending.pop_back();
+        constexpr int kWidth = RayPickTree::kWidth;
+        uint32_t children[kWidth];
+        int n = 0;
+        children[n++] = at.node;
+        // The inner child of the largest box surface is opened until the
+        // node is full or every child is a leaf.
+        while (n < kWidth) {
+            int open = -1;
+            float largest = -1.0f;
+            for (int j = 0; j < n; ++j) {
+                const RayPickTree::Node& c = tree.nodes[children[j]];
+                if (c.count != 0)
+                    continue;
+                const float dx = c.hi[0] - c.lo[0];
+                const float dy = c.hi[1] - c.lo[1];
+                const float dz = c.hi[2] - c.lo[2];
+                const float area = dx * dy + dy * dz + dz * dx;
+                if (open < 0 || area > largest) {
+                    open = j;
+                    largest = area;
+                }
+            }
+            if (open < 0)
+                break;
+            const uint32_t first = tree.nodes[children[open]].first;
+            children[open] = first;
+            children[n++] = first + 1;
+        }
+        RayPickTree::WideNode wide;
+        for (int j = 0; j < kWidth; ++j) {
+            if (j >= n) {
+                for (int a = 0; a < 3; ++a) {
+                    wide.lo[a][j] = HUGE_VALF;
+                    wide.hi[a][j] = -HUGE_VALF;
+                }
+                wide.first[j] = 0;
+                wide.count[j] = 0;
+                continue;
+            }
+            const RayPickTree::Node& c = tree.nodes[children[j]];
+            for (int a = 0; a < 3; ++a) {
+                wide.lo[a][j] = c.lo[a];
+                wide.hi[a][j] = c.hi[a];
+            }
+            wide.count[j] = c.count;
+            if (c.count != 0) {
+                wide.first[j] = c.first;
+            } else {
+                wide.first[j] = static_cast<uint32_t>(tree.wide.size());
+                tree.wide.emplace_back();
+                pending.push_back({wide.first[j], children[j]});
+            }
+        }
+        tree.wide[at.wide] = wide;
+    }
+    tree.wide.shrink_to_fit();
+}
 
 // Whether the ray (x, y) may pass the box under the matrix. The box is
 // widened and the projected range is widened by the rounding of the
@@ -198,6 +277,9 @@ bool Replay(float x, float y, float& depth, const Math::Matrix& toPick, const Me
     return picked;
 }
 
+// Entries of the stack of the nearest-first walk (see PickNearest).
+constexpr size_t kStackSize = 64 * RayPickTree::kWidth;
+
 // Where the crossing of a face whose picking-space corners are collinear
 // lands: its plane is empty, and the line meets it at this depth.
 constexpr float kFlatFaceDepth = 100001.0f;
@@ -248,15 +330,87 @@ public:
             error[j] = 1e-5 * size + 1e-30;
         }
         const double screen[3] = {x - t[0], y - t[1], -t[2]};
+        // The sum of the per-axis reaches bounds how far a crossing lies
+        // from its face.
+        double reachOfCrossing = 0.0;
         for (int k = 0; k < 3; ++k) {
-            m_origin[k] = inv[k][0] * screen[0] + inv[k][1] * screen[1] + inv[k][2] * screen[2];
+            const double origin = inv[k][0] * screen[0] + inv[k][1] * screen[1] + inv[k][2] * screen[2];
             const double d = inv[k][2];
-            m_parallel[k] = d == 0.0;
-            m_inverse[k] = m_parallel[k] ? 0.0 : 1.0 / d;
-            m_widen[k] = 1e-6 * reach[k] + 1e-30;
+            double widen = 1e-6 * reach[k] + 1e-30;
             for (int j = 0; j < 3; ++j)
-                m_widen[k] += std::fabs(inv[k][j]) * error[j];
-            if (!std::isfinite(m_origin[k]) || !std::isfinite(m_inverse[k]) || !std::isfinite(m_widen[k]))
+                widen += std::fabs(inv[k][j]) * error[j];
+            // The single-precision slab test below rounds the plane offsets,
+            // their differences and products; widening the planes by this
+            // much more (some ten times that rounding) keeps its entry no
+            // later and its exit no earlier than those of the widened box.
+            widen += 1e-6 * (reach[k] + std::fabs(origin) + widen);
+            // Along an axis the ray runs parallel to, a huge slope makes the
+            // slab test a test of the origin between the planes.
+            const double slope = d == 0.0 ? 1e30 : 1.0 / d;
+            if (!std::isfinite(origin) || !std::isfinite(widen) || !(std::fabs(slope) <= 1e30))
+                return false;
+            m_slope[k] = static_cast<float>(slope);
+            // Offsets of the near and the far plane: the near plane is the
+            // low side when the ray runs up the axis.
+            const bool down = slope < 0.0;
+            m_nearSide[k] = down ? 1 : 0;
+            m_nearOrigin[k] = static_cast<float>(down ? origin - widen : origin + widen);
+            m_farOrigin[k] = static_cast<float>(down ? origin + widen : origin - widen);
+            m_origin[k] = origin;
+            m_direction[k] = d;
+            reachOfCrossing += widen;
+        }
+        m_reach2 = reachOfCrossing * reachOfCrossing;
+        return true;
+    }
+
+    // False when the ray passes the face with corners c[0..8] farther off
+    // than a crossing's error reaches, so that the face cannot be crossed;
+    // true for any face it may cross. Slivers and faces seen edge-on, whose
+    // crossings the rounding may move farther, are always true.
+    bool MayCross(const float* c) const
+    {
+        double p[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k)
+                p[i][k] = static_cast<double>(c[3 * i + k]) - m_origin[k];
+        double edge[3][3];
+        double length2[3];
+        for (int i = 0; i < 3; ++i) {
+            const double* from = p[i];
+            const double* to = p[(i + 1) % 3];
+            length2[i] = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                edge[i][k] = to[k] - from[k];
+                length2[i] += edge[i][k] * edge[i][k];
+            }
+        }
+        const double* u = edge[0];
+        const double* v = edge[2];
+        const double normal[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double area2 = normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2];
+        if (!(area2 >= 1e-4 * length2[0] * length2[2]))
+            return true;
+        // Each edge's volume with the direction: |D| times the edge's length
+        // across the ray times the ray's distance from the edge's line.
+        double volume[3];
+        double sum = 0.0;
+        double size = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            const double* a = p[i];
+            const double* b = p[(i + 1) % 3];
+            const double cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+            volume[i] = m_direction[0] * cross[0] + m_direction[1] * cross[1] + m_direction[2] * cross[2];
+            sum += volume[i];
+            size += std::fabs(volume[i]);
+        }
+        if (!(std::fabs(sum) > 1e-9 * size))
+            return true;
+        const double direction2 =
+            m_direction[0] * m_direction[0] + m_direction[1] * m_direction[1] + m_direction[2] * m_direction[2];
+        for (int i = 0; i < 3; ++i) {
+            const double outside = sum > 0.0 ? -volume[i] : volume[i];
+            if (outside > 0.0 && outside * outside > 1.000001 * m_reach2 * direction2 * length2[i])
                 return false;
         }
         return true;
@@ -264,33 +418,90 @@ public:
 
     // Whether the ray meets the widened box; enter gets the parameter where
     // it comes in.
-    bool Crosses(const float boxLo[3], const float boxHi[3], double& enter) const
+    bool Crosses(const float boxLo[3], const float boxHi[3], float& enter) const
     {
-        double lo = -HUGE_VAL;
-        double hi = HUGE_VAL;
-        for (int k = 0; k < 3; ++k) {
-            const double a = static_cast<double>(boxLo[k]) - m_widen[k] - m_origin[k];
-            const double b = static_cast<double>(boxHi[k]) + m_widen[k] - m_origin[k];
-            if (m_parallel[k]) {
-                if (a > 0.0 || b < 0.0)
-                    return false;
-                continue;
-            }
-            const double ta = a * m_inverse[k];
-            const double tb = b * m_inverse[k];
-            lo = std::max(lo, std::min(ta, tb));
-            hi = std::min(hi, std::max(ta, tb));
+        const float* sides[2] = {boxLo, boxHi};
+        float lo = (sides[m_nearSide[0]][0] - m_nearOrigin[0]) * m_slope[0];
+        float hi = (sides[1 - m_nearSide[0]][0] - m_farOrigin[0]) * m_slope[0];
+        for (int k = 1; k < 3; ++k) {
+            const float a = (sides[m_nearSide[k]][k] - m_nearOrigin[k]) * m_slope[k];
+            const float b = (sides[1 - m_nearSide[k]][k] - m_farOrigin[k]) * m_slope[k];
+            lo = a > lo ? a : lo;
+            hi = b < hi ? b : hi;
         }
         enter = lo;
-        return lo <= hi;
+        return !(lo > hi);
+    }
+
+    // The children of a wide node whose widened boxes the ray meets, coming
+    // in no later than limit: one bit each; enter gets the parameter where
+    // it comes into each child.
+    unsigned CrossesChildren(const RayPickTree::WideNode& node, float limit, float enter[]) const
+    {
+        const float(*sides[2])[RayPickTree::kWidth] = {node.lo, node.hi};
+        unsigned mask = 0;
+#if defined(__SSE2__)
+        for (int g = 0; g < RayPickTree::kWidth; g += 4) {
+            __m128 lo = _mm_set1_ps(-HUGE_VALF);
+            __m128 hi = _mm_set1_ps(HUGE_VALF);
+            for (int k = 0; k < 3; ++k) {
+                const __m128 slope = _mm_set1_ps(m_slope[k]);
+                const __m128 a = _mm_mul_ps(
+                    _mm_sub_ps(_mm_load_ps(sides[m_nearSide[k]][k] + g), _mm_set1_ps(m_nearOrigin[k])), slope);
+                const __m128 b = _mm_mul_ps(
+                    _mm_sub_ps(_mm_load_ps(sides[1 - m_nearSide[k]][k] + g), _mm_set1_ps(m_farOrigin[k])), slope);
+                lo = _mm_max_ps(a, lo);
+                hi = _mm_min_ps(b, hi);
+            }
+            _mm_storeu_ps(enter + g, lo);
+            const __m128 entered = _mm_and_ps(_mm_cmple_ps(lo, hi), _mm_cmple_ps(lo, _mm_set1_ps(limit)));
+            mask |= static_cast<unsigned>(_mm_movemask_ps(entered)) << g;
+        }
+#else
+        for (int j = 0; j < RayPickTree::kWidth; ++j) {
+            float lo = -HUGE_VALF;
+            float hi = HUGE_VALF;
+            for (int k = 0; k < 3; ++k) {
+                const float a = (sides[m_nearSide[k]][k][j] - m_nearOrigin[k]) * m_slope[k];
+                const float b = (sides[1 - m_nearSide[k]][k][j] - m_farOrigin[k]) * m_slope[k];
+                lo = a > lo ? a : lo;
+                hi = b < hi ? b : hi;
+            }
+            enter[j] = lo;
+            if (lo <= hi && lo <= limit)
+                mask |= 1u << j;
+        }
+#endif
+        return mask;
     }
 
 private:
     double m_origin[3] = {};
-    double m_inverse[3] = {};
-    double m_widen[3] = {};
-    bool m_parallel[3] = {};
+    double m_direction[3] = {};
+    double m_reach2 = 0.0;
+    float m_nearOrigin[3] = {};
+    float m_farOrigin[3] = {};
+    float m_slope[3] = {};
+    int m_nearSide[3] = {}; // 0: the low side is met first, 1: the high side
 };
+
+// Starts loading what a walk into a child reads first: the wide node, or
+// the leaf's corners.
+inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
+{
+    const char* begin;
+    const char* end;
+    if (count == 0) {
+        begin = reinterpret_cast<const char*>(&tree.wide[first]);
+        end = begin + sizeof(RayPickTree::WideNode);
+    } else {
+        begin = reinterpret_cast<const char*>(tree.corners.data() + 9 * static_cast<size_t>(first));
+        end = begin + 9 * sizeof(float) * count;
+    }
+    for (const char* p = begin; p < end; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(end - 1);
+}
 
 // The nearest crossing without a filter, nearest boxes first; of crossings at
 // the same depth the lowest face index wins. Stops once the next box starts
@@ -298,54 +509,57 @@ private:
 bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
                  const RayPickTree& tree, RayPickHit& hit)
 {
+    // A wide node (count 0) or a leaf, and where the ray comes into it.
     struct Entry
     {
-        uint32_t node;
-        double enter;
+        uint32_t first;
+        uint32_t count;
+        float enter;
     };
-    thread_local std::vector<Entry> stack;
-    stack.clear();
+    // A wide node pushes up to kWidth entries for the one popped, at least a
+    // binary level deeper: the 30 bits of the codes and the halving of equal
+    // codes bound the binary tree's depth by 62, so the stack holds at most
+    // 62 * (kWidth - 1) + 1 entries.
+    Entry stack[kStackSize];
+    size_t size = 0;
     bool found = false;
     float best = depth;
     uint32_t bestFace = 0;
     Math::Point bestPoint;
-    double enter = 0.0;
-    if (ray.Crosses(tree.nodes[0].lo, tree.nodes[0].hi, enter))
-        stack.push_back({0, enter});
-    while (!stack.empty()) {
-        const Entry entry = stack.back();
-        stack.pop_back();
-        if (entry.enter > static_cast<double>(best))
+    stack[size++] = {0, 0, -HUGE_VALF};
+    while (size != 0) {
+        const Entry entry = stack[--size];
+        if (entry.enter > best)
             continue;
-        const RayPickTree::Node& node = tree.nodes[entry.node];
-        if (node.count == 0) {
-            const RayPickTree::Node& first = tree.nodes[node.first];
-            const RayPickTree::Node& second = tree.nodes[node.first + 1];
-            double enterFirst = 0.0;
-            double enterSecond = 0.0;
-            const bool crossesFirst = ray.Crosses(first.lo, first.hi, enterFirst);
-            const bool crossesSecond = ray.Crosses(second.lo, second.hi, enterSecond);
-            if (crossesFirst && crossesSecond) {
-                // The nearer child goes on top.
-                if (enterFirst <= enterSecond) {
-                    stack.push_back({node.first + 1, enterSecond});
-                    stack.push_back({node.first, enterFirst});
-                } else {
-                    stack.push_back({node.first, enterFirst});
-                    stack.push_back({node.first + 1, enterSecond});
-                }
-            } else if (crossesFirst) {
-                stack.push_back({node.first, enterFirst});
-            } else if (crossesSecond) {
-                stack.push_back({node.first + 1, enterSecond});
+        if (entry.count == 0) {
+            const RayPickTree::WideNode& node = tree.wide[entry.first];
+            float enter[RayPickTree::kWidth];
+            unsigned mask = ray.CrossesChildren(node, best, enter);
+            // The children met, nearest first.
+            Entry met[RayPickTree::kWidth];
+            int n = 0;
+            while (mask != 0) {
+                const int j = __builtin_ctz(mask);
+                mask &= mask - 1;
+                Entry e{node.first[j], node.count[j], enter[j]};
+                Prefetch(tree, e.first, e.count);
+                int at = n++;
+                for (; at > 0 && met[at - 1].enter > e.enter; --at)
+                    met[at] = met[at - 1];
+                met[at] = e;
             }
+            while (n > 0)
+                stack[size++] = met[--n];
             continue;
         }
-        for (uint32_t i = node.first; i < node.first + node.count; ++i) {
+        for (uint32_t i = entry.first; i < entry.first + entry.count; ++i) {
             float lo[3];
             float hi[3];
             CornerBox(tree.corners.data(), i, lo, hi);
-            if (!ray.Crosses(lo, hi, enter) || enter > static_cast<double>(best))
+            float enter = 0.0f;
+            if (!ray.Crosses(lo, hi, enter) || enter > best)
+                continue;
+            if (!ray.MayCross(tree.corners.data() + 9 * static_cast<size_t>(i)))
                 continue;
             // A crossing at the best depth may still win by its lower index.
             const float limit = found ? std::nextafter(best, HUGE_VALF) : best;
@@ -379,8 +593,8 @@ bool PickFiltered(float x, float y, float& depth, const Math::Matrix& toPick, co
     thread_local std::vector<uint32_t> stack;
     candidates.clear();
     const auto crosses = [&ray, depth](const float lo[3], const float hi[3]) {
-        double enter = 0.0;
-        return ray.Crosses(lo, hi, enter) && enter <= static_cast<double>(depth);
+        float enter = 0.0f;
+        return ray.Crosses(lo, hi, enter) && !(enter > depth);
     };
     VisitRayPickTree(
         tree, stack, [&](const RayPickTree::Node& node) { return crosses(node.lo, node.hi); },
@@ -389,7 +603,8 @@ bool PickFiltered(float x, float y, float& depth, const Math::Matrix& toPick, co
             float hi[3];
             CornerBox(tree.corners.data(), i, lo, hi);
             Math::Point crossing;
-            if (crosses(lo, hi) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
+            if (crosses(lo, hi) && ray.MayCross(tree.corners.data() + 9 * static_cast<size_t>(i)) &&
+                CrossesFace(x, y, depth, toPick, tree, i, crossing))
                 candidates.push_back(tree.order[i]);
         });
     return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
@@ -403,16 +618,33 @@ bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& to
                           RayPickHit& hit)
 {
     thread_local std::vector<uint32_t> candidates;
-    thread_local std::vector<uint32_t> stack;
     candidates.clear();
     const BoxTest boxTest(toPick);
-    VisitRayPickTree(
-        tree, stack, [&](const RayPickTree::Node& node) { return boxTest.MayPass(x, y, node.lo, node.hi); },
-        [&](uint32_t i) {
-            Math::Point crossing;
-            if (CrossesFace(x, y, depth, toPick, tree, i, crossing))
-                candidates.push_back(tree.order[i]);
-        });
+    // Through the wide tree: the box test passes a box whenever it passes a
+    // box inside it, so the leaves entered are those of the binary tree.
+    uint32_t stack[kStackSize];
+    size_t size = 0;
+    stack[size++] = 0;
+    while (size != 0) {
+        const RayPickTree::WideNode& node = tree.wide[stack[--size]];
+        for (int j = RayPickTree::kWidth - 1; j >= 0; --j) {
+            if (node.first[j] == 0 && node.count[j] == 0)
+                continue; // no child
+            const float lo[3] = {node.lo[0][j], node.lo[1][j], node.lo[2][j]};
+            const float hi[3] = {node.hi[0][j], node.hi[1][j], node.hi[2][j]};
+            if (!boxTest.MayPass(x, y, lo, hi))
+                continue;
+            if (node.count[j] == 0) {
+                stack[size++] = node.first[j];
+                continue;
+            }
+            for (uint32_t i = node.first[j]; i < node.first[j] + node.count[j]; ++i) {
+                Math::Point crossing;
+                if (CrossesFace(x, y, depth, toPick, tree, i, crossing))
+                    candidates.push_back(tree.order[i]);
+            }
+        }
+    }
     return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
 }
 
@@ -519,12 +751,14 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
     Builder builder{keys, tree};
     builder.Build(0, 0, static_cast<uint32_t>(n));
     tree.nodes.shrink_to_fit();
+    BuildWide(tree);
 }
 
 void SetMeshOf(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
                uint32_t faceCount)
 {
     tree.nodes.clear();
+    tree.wide.clear();
     tree.order.clear();
     tree.corners.clear();
     tree.vertices = vertices;

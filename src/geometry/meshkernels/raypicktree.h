@@ -62,8 +62,25 @@ struct RayPickTree
         uint32_t count;
     };
 
+    // The same tree with levels folded into their parents: up to kWidth
+    // children a node (the binary children of the largest boxes opened
+    // first), each child's box held per axis beside its siblings', so that
+    // the ray tests them four at a time. A child with count > 0
+    // is the leaf order[first .. first + count); with count 0 it is
+    // wide[first], or no child when its box is empty (lo above hi).
+    static constexpr int kWidth = 8;
+    struct WideNode
+    {
+        float lo[3][kWidth];
+        float hi[3][kWidth];
+        uint32_t first[kWidth];
+        uint32_t count[kWidth];
+    };
+
     // nodes[0] is the root and nodes[1] is unused; empty without faces.
     std::vector<Node, CacheLineAllocator<Node>> nodes;
+    // wide[0] is the root; empty without faces.
+    std::vector<WideNode, CacheLineAllocator<WideNode>> wide;
     std::vector<uint32_t> order; // face indices, leaf by leaf
     // The corner positions of the faces of order, nine floats a face, so that
     // a leaf's faces are read from one run of memory.
