@@ -1904,6 +1904,27 @@ TEST_F(WalkTest, TheOpenScan)
         ASSERT_TRUE(manifold) << jaw;
         ASSERT_FALSE(scanBorders[jaw].empty()) << jaw;
     }
+    // The pixels of the view lit in the object's own colour inside its projected box.
+    const auto litIn = [this](GLWidget& on, const QImage& shot, const GeometryObject& object) {
+        const Vreo::Math::Color c = object.GetState().color;
+        return Pixels(shot, on, ProjectedBox(on, object), [&c](QRgb p) {
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            const int bright = std::max(r, std::max(g, b));
+            if (bright < 90)
+                return false;
+            const float k = float(bright) / 255.0f / std::max(0.05f, std::max(c.r, std::max(c.g, c.b)));
+            return std::abs(r - int(c.r * k * 255)) < 40 && std::abs(g - int(c.g * k * 255)) < 40 &&
+                   std::abs(b - int(c.b * k * 255)) < 40;
+        });
+    };
+    // One jaw's scan drawn, the other's not at all.
+    const auto expectOnlyJawDrawn = [this, &litIn](GLWidget& on, const QImage& shot, const GeometryObject& shown,
+                                                   const GeometryObject& hidden) {
+        const QRect box = ProjectedBox(on, shown);
+        EXPECT_GT(litIn(on, shot, shown) * 20, box.width() * box.height())
+            << "the jaw " << std::hex << shown.GetTypeCode() << " is not drawn";
+        EXPECT_LT(litIn(on, shot, hidden) * 200, box.width() * box.height()) << "the jaw " << std::hex << hidden.GetTypeCode() << " is drawn";
+    };
     dialogs.method = QStringLiteral("Manual segmentation");
     Vreo::Components::ContourTabWidget* tab = SegmentationTab();
     ASSERT_NE(tab, nullptr);
@@ -1925,10 +1946,11 @@ TEST_F(WalkTest, TheOpenScan)
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->ResetViewAction));
     // An orthographic projection: every crease point seen straight on.
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->PerspectiveOrIsometricViewAction));
-    // The upper jaw alone, onto its crowns: the top view shows the occlusal
-    // side, where the picked faces are turned towards the viewer.
-    const auto ontoTheCrowns = [this, view]() {
-        ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+    // One jaw alone, onto its crowns: the top view shows the upper jaw's
+    // occlusal side, the bottom view the lower's, where the picked faces are
+    // turned towards the viewer.
+    const auto ontoTheCrowns = [this, view](int jaw = 0) {
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, jaw == 0 ? window->TopViewAction : window->BottomViewAction));
     };
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     // The import centred the upper scan, and the lower one by the same shift:
@@ -2001,15 +2023,25 @@ TEST_F(WalkTest, TheOpenScan)
     };
     ASSERT_NO_FATAL_FAILURE(pickRound(0));
     const QImage picked = Shot("1-picks.png");
-    // The lower teeth's page: its Next closes the contours.
+    // The lower teeth's page shows the lower jaw alone, as the page leaves
+    // the view: its scan drawn in its own colour, the upper one gone.
     ASSERT_NO_FATAL_FAILURE(Next());
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << dialogs.messages.join(' ').toStdString();
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 2: Select points on lower teeth"));
+    ASSERT_NO_FATAL_FAILURE(expectOnlyJawDrawn(*view, Shot("1-lower-page.png"), *scans[1], *scans[0]));
+    // Onto the lower crowns, picks round every one of them.
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(1));
+    ASSERT_NO_FATAL_FAILURE(expectOnlyJawDrawn(*view, Shot("1-lower-crowns.png"), *scans[1], *scans[0]));
+    ASSERT_NO_FATAL_FAILURE(pickRound(1));
+    const QImage pickedLower = Shot("1-lower-picks.png");
+    // Its Next closes the contours of both jaws.
     ASSERT_NO_FATAL_FAILURE(Next());
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
-    for (const Vreo::App::SampleTooth& tooth : sampleJaws[0]->teeth) {
-        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
-        EXPECT_TRUE(contour != nullptr && contour->created) << "no closed contour on " << tooth.toothIndex;
+    for (const Vreo::App::SampleJaw* jaw : sampleJaws) {
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
+            EXPECT_TRUE(contour != nullptr && contour->created) << "no closed contour on " << tooth.toothIndex;
+        }
     }
     // Each contour drawn: in the view of the picks, the view changed by every crown's first pick.
     const auto expectContoursDrawn = [&](int jaw, const QImage& before, const char* name) {
@@ -2023,7 +2055,13 @@ TEST_F(WalkTest, TheOpenScan)
     };
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     expectContoursDrawn(0, picked, "1-contours.png");
-    // Check contours, then the segmentation and the cones, then Finish.
+    // The lower jaw's contours on their own page.
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 4) << dialogs.messages.join(' ').toStdString();
+    EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 4: Check contours on lower teeth"));
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(1));
+    expectContoursDrawn(1, pickedLower, "1-lower-contours.png");
+    // The cones of both jaws, the segmentation, then Finish.
     while (Model().GetCurrentSegmentationStep() < 7) {
         const int step = Model().GetCurrentSegmentationStep();
         ASSERT_NO_FATAL_FAILURE(Next());
@@ -2031,18 +2069,18 @@ TEST_F(WalkTest, TheOpenScan)
     }
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
     EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
-    ExpectSegmented(14);
-    // The jaw objects in place of the scans; the upper one closed where the
-    // clipping cut, its scan border left open.
+    ExpectSegmented(28);
+    // The jaw objects in place of the scans; each closed where the clipping
+    // cut, its scan border left open.
     EXPECT_TRUE(Jaws().empty());
-    {
-        const GeometryObject* segmented = Model().GetGeometryObjectOfType(0x700);
-        ASSERT_NE(segmented, nullptr);
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        const GeometryObject* segmented = Model().GetGeometryObjectOfType(jaw == 0 ? 0x700 : 0x10700);
+        ASSERT_NE(segmented, nullptr) << jaw;
         const auto after = BorderPoints(*segmented, manifold);
-        EXPECT_TRUE(manifold);
-        EXPECT_EQ(after, scanBorders[0]) << "the jaw's border is not the scan's own";
+        EXPECT_TRUE(manifold) << jaw;
+        EXPECT_EQ(after, scanBorders[jaw]) << "the jaw's border is not the scan's own: " << jaw;
     }
-    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
     Time("1 segmentation");
 
