@@ -747,9 +747,10 @@ protected:
     // lack; with "Measure teeth" on, each tooth picked by its field gets its
     // tooth points by right clicks in the view (lingual foot first, buccal
     // foot last), which give reference points 2 and 3; the widths picked on the
-    // analysis tab's chart give 0 and 1. `onto` brings the view onto the crowns.
+    // analysis tab's chart give 0 and 1. `onto` brings the view onto the crowns
+    // of the tooth's jaw.
     void MeasureLandmarks(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift,
-                          const std::function<void()>& onto)
+                          const std::function<void(int toothIndex)>& onto)
     {
         auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
         ASSERT_NE(brackets, nullptr);
@@ -780,13 +781,20 @@ protected:
             on.objectType = Geometry::GetObjectTypeOfTooth(tooth.toothIndex);
             return PixelOf(view, on);
         };
-        ASSERT_NO_FATAL_FAILURE(onto());
-        const QImage bare = Shot("4-landmarks-before.png");
+        // Each jaw's crowns before the landmarks, by the jaw's first tooth.
+        std::map<bool, const Vreo::App::SampleTooth*> jaws;
+        for (const Vreo::App::SampleTooth* tooth : teeth)
+            jaws.emplace(tooth->toothIndex < 16, tooth);
+        std::map<bool, QImage> bare;
+        for (const auto& [upper, first] : jaws) {
+            ASSERT_NO_FATAL_FAILURE(onto(first->toothIndex));
+            bare[upper] = Shot(upper ? "4-landmarks-before.png" : "4-lower-landmarks-before.png");
+        }
         for (const Vreo::App::SampleTooth* tooth : teeth) {
             SCOPED_TRACE(tooth->toothIndex);
             ASSERT_NO_FATAL_FAILURE(ClickField(picker(tooth->toothIndex)));
             ASSERT_EQ(Model().GetSelectedBracketTooth(), tooth->toothIndex);
-            ASSERT_NO_FATAL_FAILURE(onto());
+            ASSERT_NO_FATAL_FAILURE(onto(tooth->toothIndex));
             const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth->toothIndex);
             ASSERT_NE(b, nullptr);
             // The record takes a posterior tooth's picks into slots 0, 2, 1, 3.
@@ -802,10 +810,17 @@ protected:
             EXPECT_TRUE(b->settings.referenceSet[2] && b->settings.referenceSet[3]);
         }
         // The landmarks drawn while measuring: the view changed at each tooth's first point.
-        const QImage marked = Shot("4-landmarks.png");
-        for (const Vreo::App::SampleTooth* tooth : teeth) {
-            EXPECT_GT(Changed(bare, marked, view, Around(at(*tooth, tooth->bracket.settings.toothPoints[0].point), 4)), 0)
-                << "no landmark drawn on " << tooth->toothIndex;
+        for (const auto& [upper, first] : jaws) {
+            ASSERT_NO_FATAL_FAILURE(onto(first->toothIndex));
+            const QImage marked = Shot(upper ? "4-landmarks.png" : "4-lower-landmarks.png");
+            for (const Vreo::App::SampleTooth* tooth : teeth) {
+                if ((tooth->toothIndex < 16) != upper)
+                    continue;
+                EXPECT_GT(Changed(bare[upper], marked, view,
+                                  Around(at(*tooth, tooth->bracket.settings.toothPoints[0].point), 4)),
+                          0)
+                    << "no landmark drawn on " << tooth->toothIndex;
+            }
         }
         // The widths on the analysis tab's chart, nearly half-way from the
         // contacts to the tip, clear of the points step 2 placed.
@@ -816,7 +831,7 @@ protected:
             SCOPED_TRACE(tooth->toothIndex);
             ASSERT_NO_FATAL_FAILURE(ClickField(analysis->GetMeasurementEdit(tooth->toothIndex)));
             ASSERT_EQ(Model().parameters.toothMeasurementKind, tooth->toothIndex);
-            ASSERT_NO_FATAL_FAILURE(onto());
+            ASSERT_NO_FATAL_FAILURE(onto(tooth->toothIndex));
             for (int i = 0; i < 2; ++i) {
                 const Point width = Reference(*tooth, i, Point()).point;
                 const QPoint pixel = at(*tooth, width + (tooth->tip - width) * 0.45f);
@@ -2097,27 +2112,36 @@ TEST_F(WalkTest, TheOpenScan)
     }
     std::vector<const Vreo::App::SampleTooth*> front;
     std::vector<const Vreo::App::SampleTooth*> all;
-    for (const Vreo::App::SampleTooth& tooth : sampleJaws[0]->teeth) {
-        all.push_back(&tooth);
-        if (tooth.toothIndex == 0 || tooth.toothIndex == 8)
-            front.push_back(&tooth);
+    for (const Vreo::App::SampleJaw* jaw : sampleJaws) {
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            all.push_back(&tooth);
+            if (tooth.toothIndex == 0 || tooth.toothIndex == 8)
+                front.push_back(&tooth);
+        }
     }
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, shift));
     Time("2 measurements");
-    // The upper jaw's crowns straight on: its occlusal view; then the lower's.
-    const auto occlusal = [this, view]() { ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction)); };
+    // Each jaw's crowns straight on: the upper jaw's occlusal view, the lower's.
+    const auto occlusal = [this, view](int toothIndex) {
+        ASSERT_NO_FATAL_FAILURE(
+            PresetView(*view, toothIndex < 16 ? window->TopViewAction : window->BottomViewAction));
+    };
     EXPECT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
     Time("4 landmarks");
-    // Every upper width taken, none of the lower jaw: still no verdict.
+    // Every width of both jaws taken: a verdict on each jaw, partial and entire.
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, analysis));
     ASSERT_NO_FATAL_FAILURE(Choose(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
     {
         const QString verdict = analysis->GetBoltonVerdict()->toPlainText();
-        EXPECT_EQ(verdict.count(QStringLiteral("No verdict")), 2) << verdict.toStdString();
+        EXPECT_EQ(verdict.count(QStringLiteral("No verdict")), 0) << verdict.toStdString();
+        EXPECT_EQ(verdict.count(QRegularExpression(QStringLiteral("upper jaw is too (big|small)"))), 2)
+            << verdict.toStdString();
+        EXPECT_EQ(verdict.count(QRegularExpression(QStringLiteral("lower jaw is too (big|small)"))), 2)
+            << verdict.toStdString();
     }
-    // The buccal faces, where the brackets go: the front view.
+    // The buccal faces of both jaws, where the brackets go: the front view.
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
-    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
     Time("3 arches");
