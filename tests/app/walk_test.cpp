@@ -150,11 +150,6 @@ const bool kXcb = []() {
 // skipped where it needs it, naming the mend, until it lands and its flag
 // goes. Everything before the skip is asserted.
 
-// The lower first molars of a scan segmented in the window get no motion
-// appliance from the motion tab's set yet (the sample's do): the scan walk
-// places them on the upper first molars until that is mended.
-constexpr bool kScanLowerMolarsTakeTheMotionSet = false;
-
 // Small enough for an AddressSanitizer run, big enough for real crowns.
 constexpr uint32_t kSampleTriangles = 60000;
 constexpr uint32_t kScanTriangles = 60000;
@@ -1345,9 +1340,7 @@ TEST_F(WalkTest, TheSampleStudy)
     }
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, Point()));
     Time("2 measurements");
-    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all,
-                                            kScanLowerMolarsTakeTheMotionSet ? std::vector<int>{5, 13, 21, 29}
-                                                                             : std::vector<int>{5, 13}));
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}));
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
     Time("3 arches");
@@ -2153,9 +2146,13 @@ TEST_F(WalkTest, TheOpenScan)
     }
     // The buccal faces of both jaws, where the brackets go: the front view.
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
-    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all,
-                                            kScanLowerMolarsTakeTheMotionSet ? std::vector<int>{5, 13, 21, 29}
-                                                                             : std::vector<int>{5, 13}));
+    // Lindor is an upper appliance: its set goes onto the upper first molars,
+    // the lower ones keep none (the sample's come with its file).
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
+    for (const int molar : {21, 29}) {
+        const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
+        EXPECT_FALSE(m != nullptr && m->IsUsed()) << "a motion appliance on the lower molar " << molar;
+    }
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
     Time("3 arches");
@@ -2218,8 +2215,19 @@ TEST_F(WalkTest, TheOpenScan)
     }
     Time("5 printed");
 
-    // 6. Save (a new file), close, reopen: everything as before.
+    // 6. Save (a new file), close, reopen: everything as before, each tooth
+    // in the colour it had (the set-up's white).
+    const auto colours = [this]() {
+        std::map<int32_t, std::tuple<float, float, float>> each;
+        for (const GeometryObject* tooth : Teeth()) {
+            const Vreo::Math::Color c = tooth->GetState().color;
+            each[tooth->GetTypeCode()] = {c.r, c.g, c.b};
+        }
+        return each;
+    };
+    const auto coloured = colours();
     EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan.qzt"))));
+    EXPECT_EQ(colours(), coloured) << "the teeth's colours changed in the file";
     Time("6 save and reopen");
 }
 
