@@ -1943,12 +1943,26 @@ TEST_F(WalkTest, TheOpenScan)
         const QRect box = ProjectedBox(on, shown);
         EXPECT_GT(litIn(on, shot, shown) * 20, box.width() * box.height())
             << "the jaw " << std::hex << shown.GetTypeCode() << " is not drawn";
-        EXPECT_LT(litIn(on, shot, hidden) * 200, box.width() * box.height()) << "the jaw " << std::hex << hidden.GetTypeCode() << " is drawn";
+        EXPECT_LT(litIn(on, shot, hidden) * 200, box.width() * box.height())
+            << "the jaw " << std::hex << hidden.GetTypeCode() << " is drawn";
     };
     dialogs.method = QStringLiteral("Manual segmentation");
     Vreo::Components::ContourTabWidget* tab = SegmentationTab();
     ASSERT_NE(tab, nullptr);
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
+    // The page's tooth marked current on the chart is the one its picks go to.
+    const auto expectPicksGoToTheMarkedTooth = [&]() {
+        const int32_t picked = Model().parameters.contourTooth;
+        ASSERT_GE(picked, 0);
+        ASSERT_LT(size_t(picked), tab->ToothEdits.size());
+        const QString marked = tab->ToothEdits[size_t(picked)]->styleSheet();
+        for (size_t i = 0; i < tab->ToothEdits.size(); ++i) {
+            if (int32_t(i) != picked) {
+                EXPECT_NE(tab->ToothEdits[i]->styleSheet(), marked)
+                    << "the chart marks " << i << ", the picks go to " << picked;
+            }
+        }
+    };
     // A scan has no set-up model yet: the first page's Next makes it and asks.
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 0: Choose segmentation method"));
     if (dialogs.asked.isEmpty()) {
@@ -1959,6 +1973,7 @@ TEST_F(WalkTest, TheOpenScan)
               QStringLiteral("Automatic segmentation is not possible for this model.\nTry manually define teeth contours."));
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 1: Select points on upper teeth"));
+    EXPECT_NO_FATAL_FAILURE(expectPicksGoToTheMarkedTooth());
     // The set-up model made by that Next is the shown one and takes the tab's picks.
     EXPECT_TRUE(Model().IsSegmentationTabShown());
     GLWidget* view = OneView();
@@ -2048,6 +2063,7 @@ TEST_F(WalkTest, TheOpenScan)
     ASSERT_NO_FATAL_FAILURE(Next());
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << dialogs.messages.join(' ').toStdString();
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 2: Select points on lower teeth"));
+    EXPECT_NO_FATAL_FAILURE(expectPicksGoToTheMarkedTooth());
     ASSERT_NO_FATAL_FAILURE(expectOnlyJawDrawn(*view, Shot("1-lower-page.png"), *scans[1], *scans[0]));
     // Onto the lower crowns, picks round every one of them.
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(1));
