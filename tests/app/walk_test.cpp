@@ -1956,12 +1956,12 @@ TEST_F(WalkTest, TheOpenScan)
         ASSERT_GE(picked, 0);
         ASSERT_LT(size_t(picked), tab->ToothEdits.size());
         const QString marked = tab->ToothEdits[size_t(picked)]->styleSheet();
+        std::string alike;
         for (size_t i = 0; i < tab->ToothEdits.size(); ++i) {
-            if (int32_t(i) != picked) {
-                EXPECT_NE(tab->ToothEdits[i]->styleSheet(), marked)
-                    << "the chart marks " << i << ", the picks go to " << picked;
-            }
+            if (int32_t(i) != picked && tab->ToothEdits[i]->styleSheet() == marked)
+                alike += ' ' + std::to_string(i);
         }
+        EXPECT_TRUE(alike.empty()) << "the picks go to " << picked << ", the chart marks" << alike << " alike";
     };
     // A scan has no set-up model yet: the first page's Next makes it and asks.
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 0: Choose segmentation method"));
