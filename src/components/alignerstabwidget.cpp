@@ -268,6 +268,8 @@ void AlignersTabWidget::RemoveCells()
 
 void AlignersTabWidget::RebuildTable()
 {
+    if (m_rebuilding)
+        return;
     Geometry::Geometry* model = Model();
     Geometry::GeometrySetupState& setup = model->setup;
     const Geometry::GeometryObject* selected = model->GetSelectedGeometryObject();
@@ -284,9 +286,15 @@ void AlignersTabWidget::RebuildTable()
             ticked += cell.first->isChecked() ? 1 : 0;
             running.push_back(ticked);
         }
-        while (running.size() > 1 && running[running.size() - 2] == running.back())
-            running.pop_back();
-        consistent = running == positions;
+        // Both ends trimmed alike: a tooth that stays put over its last
+        // steps, or has no steps at all, matches the ticks the table made for it.
+        const auto trimmed = [](std::vector<int> indices) {
+            while (indices.size() > 1 && indices[indices.size() - 2] == indices.back())
+                indices.pop_back();
+            return indices;
+        };
+        const std::vector<int> expected = positions.empty() && !running.empty() ? std::vector<int>{-1} : positions;
+        consistent = trimmed(running) == trimmed(expected);
     }
     const size_t upperSteps = setup.alignerStepNames[0].size();
     const size_t lowerSteps = setup.alignerStepNames[1].size();
@@ -370,7 +378,9 @@ void AlignersTabWidget::RebuildTable()
     m_rowSlider->blockSignals(blocked);
     m_previous->setEnabled(false);
     m_next->setEnabled(true);
+    m_rebuilding = true;
     ShowRow(0);
+    m_rebuilding = false;
     m_tableArea->widget()->update();
 }
 

@@ -102,6 +102,9 @@ private:
     QScrollArea* m_scroll = nullptr;
     // The selected tooth's position index per aligner entry.
     std::vector<int> m_toothPositions;
+    // Set while the table is rebuilt: showing its first row notifies the
+    // model, whose update must not rebuild it again from inside.
+    bool m_rebuilding = false;
 };
 
 } // namespace Components

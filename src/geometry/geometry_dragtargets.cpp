@@ -430,6 +430,9 @@ bool Geometry::PickMeasurementElement(float x, float y, const Math::Matrix& view
         Contours::ToothContour* contour = found != toothContours.end() ? found->second : nullptr;
         if (contour == nullptr)
             continue;
+        // The hit test selects the drag tooth: this contour's, not the last drag's
+        // (a lower contour's point would show the upper jaw alone).
+        dragTargets.pickedContourTooth = tooth;
         const int32_t point = contour->FindPointAt(x, y, nearest + kSurfaceDepthSlack, viewMatrix,
                                                    dragTargets.contourNeighbours, commit && !editsPoint);
         if (point < 0)

@@ -59,6 +59,7 @@
 #include "platform/solvend/solvendcalls.h"
 #include "studies/study.h"
 #include "support/smallcephalometry.h"
+#include "support/pdfwords.h"
 #include "support/waits.h"
 #include "views/baseviewwidget.h"
 #include "views/objects3dtabwidget.h"
@@ -73,6 +74,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDialog>
 #include <QApplication>
 #include <QDir>
@@ -96,6 +98,9 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -1048,9 +1053,10 @@ protected:
     // lack; with "Measure teeth" on, each tooth picked by its field gets its
     // tooth points by right clicks in the view (lingual foot first, buccal
     // foot last), which give reference points 2 and 3; the widths picked on the
-    // analysis tab's chart give 0 and 1. `onto` brings the view onto the crowns.
+    // analysis tab's chart give 0 and 1. `onto` brings the view onto the crowns
+    // of the tooth's jaw.
     void MeasureLandmarks(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift,
-                          const std::function<void()>& onto)
+                          const std::function<void(int toothIndex)>& onto)
     {
         auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
         ASSERT_NE(brackets, nullptr);
@@ -1081,13 +1087,20 @@ protected:
             on.objectType = Geometry::GetObjectTypeOfTooth(tooth.toothIndex);
             return PixelOf(view, on);
         };
-        ASSERT_NO_FATAL_FAILURE(onto());
-        const QImage bare = Shot("4-landmarks-before.png");
+        // Each jaw's crowns before the landmarks, by the jaw's first tooth.
+        std::map<bool, const Vreo::App::SampleTooth*> jaws;
+        for (const Vreo::App::SampleTooth* tooth : teeth)
+            jaws.emplace(tooth->toothIndex < 16, tooth);
+        std::map<bool, QImage> bare;
+        for (const auto& [upper, first] : jaws) {
+            ASSERT_NO_FATAL_FAILURE(onto(first->toothIndex));
+            bare[upper] = Shot(upper ? "4-landmarks-before.png" : "4-lower-landmarks-before.png");
+        }
         for (const Vreo::App::SampleTooth* tooth : teeth) {
             SCOPED_TRACE(tooth->toothIndex);
             ASSERT_NO_FATAL_FAILURE(ClickField(picker(tooth->toothIndex)));
             ASSERT_EQ(Model().GetSelectedBracketTooth(), tooth->toothIndex);
-            ASSERT_NO_FATAL_FAILURE(onto());
+            ASSERT_NO_FATAL_FAILURE(onto(tooth->toothIndex));
             const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth->toothIndex);
             ASSERT_NE(b, nullptr);
             // The record takes a posterior tooth's picks into slots 0, 2, 1, 3.
@@ -1103,10 +1116,17 @@ protected:
             EXPECT_TRUE(b->settings.referenceSet[2] && b->settings.referenceSet[3]);
         }
         // The landmarks drawn while measuring: the view changed at each tooth's first point.
-        const QImage marked = Shot("4-landmarks.png");
-        for (const Vreo::App::SampleTooth* tooth : teeth) {
-            EXPECT_GT(Changed(bare, marked, view, Around(at(*tooth, tooth->bracket.settings.toothPoints[0].point), 4)), 0)
-                << "no landmark drawn on " << tooth->toothIndex;
+        for (const auto& [upper, first] : jaws) {
+            ASSERT_NO_FATAL_FAILURE(onto(first->toothIndex));
+            const QImage marked = Shot(upper ? "4-landmarks.png" : "4-lower-landmarks.png");
+            for (const Vreo::App::SampleTooth* tooth : teeth) {
+                if ((tooth->toothIndex < 16) != upper)
+                    continue;
+                EXPECT_GT(Changed(bare[upper], marked, view,
+                                  Around(at(*tooth, tooth->bracket.settings.toothPoints[0].point), 4)),
+                          0)
+                    << "no landmark drawn on " << tooth->toothIndex;
+            }
         }
         // The widths on the analysis tab's chart, nearly half-way from the
         // contacts to the tip, clear of the points step 2 placed.
@@ -1117,7 +1137,7 @@ protected:
             SCOPED_TRACE(tooth->toothIndex);
             ASSERT_NO_FATAL_FAILURE(ClickField(analysis->GetMeasurementEdit(tooth->toothIndex)));
             ASSERT_EQ(Model().parameters.toothMeasurementKind, tooth->toothIndex);
-            ASSERT_NO_FATAL_FAILURE(onto());
+            ASSERT_NO_FATAL_FAILURE(onto(tooth->toothIndex));
             for (int i = 0; i < 2; ++i) {
                 const Point width = Reference(*tooth, i, Point()).point;
                 const QPoint pixel = at(*tooth, width + (tooth->tip - width) * 0.45f);
@@ -2414,10 +2434,45 @@ TEST_F(WalkTest, TheOpenScan)
         ASSERT_TRUE(manifold) << jaw;
         ASSERT_FALSE(scanBorders[jaw].empty()) << jaw;
     }
+    // The pixels of the view lit in the object's own colour inside its projected box.
+    const auto litIn = [this](GLWidget& on, const QImage& shot, const GeometryObject& object) {
+        const Vreo::Math::Color c = object.GetState().color;
+        return Pixels(shot, on, ProjectedBox(on, object), [&c](QRgb p) {
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            const int bright = std::max(r, std::max(g, b));
+            if (bright < 90)
+                return false;
+            const float k = float(bright) / 255.0f / std::max(0.05f, std::max(c.r, std::max(c.g, c.b)));
+            return std::abs(r - int(c.r * k * 255)) < 40 && std::abs(g - int(c.g * k * 255)) < 40 &&
+                   std::abs(b - int(c.b * k * 255)) < 40;
+        });
+    };
+    // One jaw's scan drawn, the other's not at all.
+    const auto expectOnlyJawDrawn = [this, &litIn](GLWidget& on, const QImage& shot, const GeometryObject& shown,
+                                                   const GeometryObject& hidden) {
+        const QRect box = ProjectedBox(on, shown);
+        EXPECT_GT(litIn(on, shot, shown) * 20, box.width() * box.height())
+            << "the jaw " << std::hex << shown.GetTypeCode() << " is not drawn";
+        EXPECT_LT(litIn(on, shot, hidden) * 200, box.width() * box.height())
+            << "the jaw " << std::hex << hidden.GetTypeCode() << " is drawn";
+    };
     dialogs.method = QStringLiteral("Manual segmentation");
     Vreo::Components::ContourTabWidget* tab = SegmentationTab();
     ASSERT_NE(tab, nullptr);
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
+    // The page's tooth marked current on the chart is the one its picks go to.
+    const auto expectPicksGoToTheMarkedTooth = [&]() {
+        const int32_t picked = Model().parameters.contourTooth;
+        ASSERT_GE(picked, 0);
+        ASSERT_LT(size_t(picked), tab->ToothEdits.size());
+        const QString marked = tab->ToothEdits[size_t(picked)]->styleSheet();
+        std::string alike;
+        for (size_t i = 0; i < tab->ToothEdits.size(); ++i) {
+            if (int32_t(i) != picked && tab->ToothEdits[i]->styleSheet() == marked)
+                alike += ' ' + std::to_string(i);
+        }
+        EXPECT_TRUE(alike.empty()) << "the picks go to " << picked << ", the chart marks" << alike << " alike";
+    };
     // A scan has no set-up model yet: the first page's Next makes it and asks.
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 0: Choose segmentation method"));
     if (dialogs.asked.isEmpty()) {
@@ -2428,6 +2483,7 @@ TEST_F(WalkTest, TheOpenScan)
               QStringLiteral("Automatic segmentation is not possible for this model.\nTry manually define teeth contours."));
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 1: Select points on upper teeth"));
+    EXPECT_NO_FATAL_FAILURE(expectPicksGoToTheMarkedTooth());
     // The set-up model made by that Next is the shown one and takes the tab's picks.
     EXPECT_TRUE(Model().IsSegmentationTabShown());
     GLWidget* view = OneView();
@@ -2435,10 +2491,11 @@ TEST_F(WalkTest, TheOpenScan)
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->ResetViewAction));
     // An orthographic projection: every crease point seen straight on.
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->PerspectiveOrIsometricViewAction));
-    // The upper jaw alone, onto its crowns: the top view shows the occlusal
-    // side, where the picked faces are turned towards the viewer.
-    const auto ontoTheCrowns = [this, view]() {
-        ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+    // One jaw alone, onto its crowns: the top view shows the upper jaw's
+    // occlusal side, the bottom view the lower's, where the picked faces are
+    // turned towards the viewer.
+    const auto ontoTheCrowns = [this, view](int jaw = 0) {
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, jaw == 0 ? window->TopViewAction : window->BottomViewAction));
     };
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     // The import centred the upper scan, and the lower one by the same shift:
@@ -2511,15 +2568,26 @@ TEST_F(WalkTest, TheOpenScan)
     };
     ASSERT_NO_FATAL_FAILURE(pickRound(0));
     const QImage picked = Shot("1-picks.png");
-    // The lower teeth's page: its Next closes the contours.
+    // The lower teeth's page shows the lower jaw alone, as the page leaves
+    // the view: its scan drawn in its own colour, the upper one gone.
     ASSERT_NO_FATAL_FAILURE(Next());
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << dialogs.messages.join(' ').toStdString();
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 2: Select points on lower teeth"));
+    EXPECT_NO_FATAL_FAILURE(expectPicksGoToTheMarkedTooth());
+    ASSERT_NO_FATAL_FAILURE(expectOnlyJawDrawn(*view, Shot("1-lower-page.png"), *scans[1], *scans[0]));
+    // Onto the lower crowns, picks round every one of them.
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(1));
+    ASSERT_NO_FATAL_FAILURE(expectOnlyJawDrawn(*view, Shot("1-lower-crowns.png"), *scans[1], *scans[0]));
+    ASSERT_NO_FATAL_FAILURE(pickRound(1));
+    const QImage pickedLower = Shot("1-lower-picks.png");
+    // Its Next closes the contours of both jaws.
     ASSERT_NO_FATAL_FAILURE(Next());
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
-    for (const Vreo::App::SampleTooth& tooth : sampleJaws[0]->teeth) {
-        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
-        EXPECT_TRUE(contour != nullptr && contour->created) << "no closed contour on " << tooth.toothIndex;
+    for (const Vreo::App::SampleJaw* jaw : sampleJaws) {
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
+            EXPECT_TRUE(contour != nullptr && contour->created) << "no closed contour on " << tooth.toothIndex;
+        }
     }
     // Each contour drawn: in the view of the picks, the view changed by every crown's first pick.
     const auto expectContoursDrawn = [&](int jaw, const QImage& before, const char* name) {
@@ -2533,7 +2601,13 @@ TEST_F(WalkTest, TheOpenScan)
     };
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
     expectContoursDrawn(0, picked, "1-contours.png");
-    // Check contours, then the segmentation and the cones, then Finish.
+    // The lower jaw's contours on their own page.
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 4) << dialogs.messages.join(' ').toStdString();
+    EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 4: Check contours on lower teeth"));
+    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(1));
+    expectContoursDrawn(1, pickedLower, "1-lower-contours.png");
+    // The cones of both jaws, the segmentation, then Finish.
     while (Model().GetCurrentSegmentationStep() < 7) {
         const int step = Model().GetCurrentSegmentationStep();
         ASSERT_NO_FATAL_FAILURE(Next());
@@ -2541,18 +2615,18 @@ TEST_F(WalkTest, TheOpenScan)
     }
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
     EXPECT_EQ(Model().GetCurrentSegmentationStep(), 8);
-    ExpectSegmented(14);
-    // The jaw objects in place of the scans; the upper one closed where the
-    // clipping cut, its scan border left open.
+    ExpectSegmented(28);
+    // The jaw objects in place of the scans; each closed where the clipping
+    // cut, its scan border left open.
     EXPECT_TRUE(Jaws().empty());
-    {
-        const GeometryObject* segmented = Model().GetGeometryObjectOfType(0x700);
-        ASSERT_NE(segmented, nullptr);
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        const GeometryObject* segmented = Model().GetGeometryObjectOfType(jaw == 0 ? 0x700 : 0x10700);
+        ASSERT_NE(segmented, nullptr) << jaw;
         const auto after = BorderPoints(*segmented, manifold);
-        EXPECT_TRUE(manifold);
-        EXPECT_EQ(after, scanBorders[0]) << "the jaw's border is not the scan's own";
+        EXPECT_TRUE(manifold) << jaw;
+        EXPECT_EQ(after, scanBorders[jaw]) << "the jaw's border is not the scan's own: " << jaw;
     }
-    ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
     Time("1 segmentation");
 
@@ -2569,35 +2643,117 @@ TEST_F(WalkTest, TheOpenScan)
     }
     std::vector<const Vreo::App::SampleTooth*> front;
     std::vector<const Vreo::App::SampleTooth*> all;
-    for (const Vreo::App::SampleTooth& tooth : sampleJaws[0]->teeth) {
-        all.push_back(&tooth);
-        if (tooth.toothIndex == 0 || tooth.toothIndex == 8)
-            front.push_back(&tooth);
+    for (const Vreo::App::SampleJaw* jaw : sampleJaws) {
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            all.push_back(&tooth);
+            if (tooth.toothIndex == 0 || tooth.toothIndex == 8)
+                front.push_back(&tooth);
+        }
     }
     EXPECT_NO_FATAL_FAILURE(MeasureTeeth(*view, front, shift));
     Time("2 measurements");
-    // The upper jaw's crowns straight on: its occlusal view; then the lower's.
-    const auto occlusal = [this, view]() { ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction)); };
+    // Each jaw's crowns straight on: the upper jaw's occlusal view, the lower's.
+    const auto occlusal = [this, view](int toothIndex) {
+        ASSERT_NO_FATAL_FAILURE(
+            PresetView(*view, toothIndex < 16 ? window->TopViewAction : window->BottomViewAction));
+    };
     EXPECT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
     Time("4 landmarks");
-    // Every upper width taken, none of the lower jaw: still no verdict.
+    // Every width of both jaws taken: a verdict on each jaw, partial and entire.
     ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, analysis));
     ASSERT_NO_FATAL_FAILURE(Choose(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
     {
         const QString verdict = analysis->GetBoltonVerdict()->toPlainText();
-        EXPECT_EQ(verdict.count(QStringLiteral("No verdict")), 2) << verdict.toStdString();
+        EXPECT_EQ(verdict.count(QStringLiteral("No verdict")), 0) << verdict.toStdString();
+        EXPECT_EQ(verdict.count(QRegularExpression(QStringLiteral("upper jaw is too (big|small)"))), 2)
+            << verdict.toStdString();
+        EXPECT_EQ(verdict.count(QRegularExpression(QStringLiteral("lower jaw is too (big|small)"))), 2)
+            << verdict.toStdString();
     }
-    // The buccal faces, where the brackets go: the front view.
+    // The buccal faces of both jaws, where the brackets go: the front view.
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+    // Lindor is an upper appliance: its set goes onto the upper first molars,
+    // the lower ones keep none (the sample's come with its file).
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
+    for (const int molar : {21, 29}) {
+        const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
+        EXPECT_FALSE(m != nullptr && m->IsUsed()) << "a motion appliance on the lower molar " << molar;
+    }
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
     Time("3 arches");
     EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), shift));
     Time("5 set-up");
 
-    // 6. Save (a new file), close, reopen: everything as before.
+    // The measurements report printed from its preview into a PDF file:
+    // each tooth's width as the analysis tab measured it, both jaws.
+    {
+        const QString pdf = QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan-measurements.pdf"));
+        QString previewed;
+        QTimer preview;
+        QObject::connect(&preview, &QTimer::timeout, [&]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible())
+                return;
+            if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+                // The print dialog of the preview's Print: into the file it shows.
+                if (QDialogButtonBox* buttons = print->findChild<QDialogButtonBox*>())
+                    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                return;
+            }
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
+            if (dialog == nullptr || !previewed.isEmpty())
+                return;
+            previewed = dialog->printer()->docName();
+            // No printer here: the print goes into a PDF file.
+            dialog->printer()->setOutputFileName(pdf);
+            // Clicked after this poll returns: the print dialog it opens is answered by the next poll.
+            QPointer<QPrintPreviewDialog> shown(dialog);
+            QTimer::singleShot(0, dialog, [shown]() {
+                for (QToolButton* button : shown->findChildren<QToolButton*>()) {
+                    if (button->defaultAction() != nullptr &&
+                        button->defaultAction()->text() == QStringLiteral("Print")) {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                        break;
+                    }
+                }
+                if (shown && shown->isVisible())
+                    shown->reject();
+            });
+        });
+        preview.start(20);
+        ASSERT_TRUE(window->PrintMeasurementsAction->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->MeasurementsMenu, window->PrintMeasurementsAction));
+        preview.stop();
+        EXPECT_EQ(previewed, QStringLiteral("Model measurements"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << "no report printed";
+        const QString printed = TestSupport::Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+        for (const Vreo::App::SampleTooth* tooth : all) {
+            const Vreo::Measurements::Measurement* width = Model().GetToothMeasurement(tooth->toothIndex);
+            ASSERT_NE(width, nullptr) << tooth->toothIndex;
+            const QString line = QStringLiteral("Tooth %1%2: %3")
+                                     .arg(tooth->toothIndex / 8 + 1)
+                                     .arg(tooth->toothIndex % 8 + 1)
+                                     .arg(QString::fromStdWString(width->GetValueText()))
+                                     .simplified();
+            EXPECT_TRUE(printed.contains(line)) << line.toStdString() << " not in " << printed.toStdString();
+        }
+    }
+    Time("5 printed");
+
+    // 6. Save (a new file), close, reopen: everything as before, each tooth
+    // in the colour it had (the set-up's white).
+    const auto colours = [this]() {
+        std::map<int32_t, std::tuple<float, float, float>> each;
+        for (const GeometryObject* tooth : Teeth()) {
+            const Vreo::Math::Color c = tooth->GetState().color;
+            each[tooth->GetTypeCode()] = {c.r, c.g, c.b};
+        }
+        return each;
+    };
+    const auto coloured = colours();
     EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan.qzt"))));
+    EXPECT_EQ(colours(), coloured) << "the teeth's colours changed in the file";
     Time("6 save and reopen");
 }
 

@@ -5,6 +5,7 @@
 #include "components/mylabel.h"
 #include "components/slider.h"
 #include "geometry/geometry.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 #include "support/waits.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,6 +106,28 @@ private slots:
         QVERIFY(model->setup.alignerRowPairs.empty());
         HistoryManager::Instance().Redo();
         QCOMPARE(model->setup.alignerRowPairs.size(), size_t(5));
+    }
+
+    void aSelectedToothWithoutStepsLeavesTheTableAsItIs()
+    {
+        Vreo::Studies::Study study(true);
+        MakeStudy(study);
+        Vreo::Geometry::Geometry* model = study.GetCurrentGeometry();
+        auto* tooth = new Vreo::Geometry::GeometryObject(model, false);
+        tooth->SetTypeCode(Vreo::Geometry::Geometry::GetObjectTypeOfTooth(0));
+        model->objects.push_back(tooth);
+        model->SetCurrentObjectId(tooth->GetTypeCode(), true, nullptr);
+        QCOMPARE(model->GetSelectedGeometryObject(), tooth);
+        QVERIFY(tooth->GetAlignerStepMatrices().empty());
+        AlignersTabWidget tab(QStringLiteral("Aligners"), nullptr);
+        tab.Update(&study);
+        QCOMPARE(tab.GetRowLabels().size(), size_t(5));
+        QCOMPARE(Texts(tab.GetToothCells()), (QStringList{"  ", "  ", "  ", "  ", "  "}));
+        // Its empty tooth column matches the tooth: the next update keeps the
+        // table (each rebuild shows a row, and that notifies the model again).
+        const QPointer<Vreo::Components::MyLabel> first(tab.GetRowLabels().front());
+        tab.Update(&study);
+        QVERIFY2(!first.isNull(), "the table was made anew");
     }
 
     void choosingARowSetsTheJawStepsAndHighlightsTheirCells()

@@ -151,8 +151,9 @@ TEST_F(SegmentationTest, StepPresetsSetStateJawsViewAndTeethAsOneStep)
         Point angles;
     };
     const Case cases[] = {
-        {1, 2, 0, 7, true, false, Point(180.0f, 180.0f, 0.0f)},
-        {2, 2, 16, 23, false, true, Point(0.0f, 180.0f, 0.0f)},
+        // The picking pages: the picks go to the tooth marked current.
+        {1, 2, 7, 7, true, false, Point(180.0f, 180.0f, 0.0f)},
+        {2, 2, 23, 23, false, true, Point(0.0f, 180.0f, 0.0f)},
         {3, 2, 99999, 0, true, false, Point(180.0f, 180.0f, 0.0f)},
         {4, 2, 99999, 16, false, true, Point(0.0f, 180.0f, 0.0f)},
         {5, 3, 99999, 0, true, false, Point(180.0f, 180.0f, 0.0f)},

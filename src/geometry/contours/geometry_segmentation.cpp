@@ -276,8 +276,12 @@ void Geometry::SetCurrentSegmentationStep(int32_t step, History::HistorySet* pSe
         break;
     }
     RebuildContourOrder();
-    if (!contourOrder.empty())
+    if (!contourOrder.empty()) {
+        // On the picking pages the picks go to the tooth the page marks as current.
+        if (step == 1 || step == 2)
+            SelectContourTooth(contourOrder.front(), s);
         SelectAxisTooth(contourOrder.front(), s);
+    }
     if (set.IsOwn()) {
         set.Commit();
         ComponentsChanged();
