@@ -76,17 +76,20 @@ void SquareAround(const Math::Point& o, const Math::Point& s, double h, Math::Po
     corners[3] = o - s * hf + t;
 }
 
+// One side face of the tube, a-b-c-d running clockwise seen from outside:
+// its outward normal, its triangles counter-clockwise from outside so that
+// face culling keeps them.
 void Face(const Math::Point& a, const Math::Point& b, const Math::Point& c, const Math::Point& d)
 {
     Math::Plane plane;
     plane.SetFromPoints(a, b, c);
     Normal(Math::Unit(plane.normal));
     Vertex(a);
+    Vertex(c);
     Vertex(b);
-    Vertex(c);
     Vertex(a);
-    Vertex(c);
     Vertex(d);
+    Vertex(c);
 }
 
 } // namespace
@@ -126,8 +129,9 @@ void ArchShape::Draw(const Arch& arch, float width) const
         Math::Point b[4];
         SquareAround(p, s, h, a);
         SquareAround(n, sNext, h, b);
+        // The caps' corners counter-clockwise seen from outside the tube.
         if (i == 0)
-            DrawCap(a[0], a[1], a[2], a[3]);
+            DrawCap(a[3], a[2], a[1], a[0]);
         glBegin(GL_TRIANGLES);
         for (int k = 0; k < 4; ++k) {
             const int next = (k + 1) % 4;
@@ -135,7 +139,7 @@ void ArchShape::Draw(const Arch& arch, float width) const
         }
         glEnd();
         if (i + 2 == points.size())
-            DrawCap(b[3], b[2], b[1], b[0]);
+            DrawCap(b[0], b[1], b[2], b[3]);
     }
     glPopMatrix();
 }

@@ -12,6 +12,7 @@
 #include "app/samplestudy.h"
 #include "cephalometry/cephalometry.h"
 #include "applicationsettings/settings.h"
+#include "arches/arch.h"
 #include "brackets/bracket.h"
 #include "components/analisystabwidget.h"
 #include "components/analysesemiprodialog.h"
@@ -1374,8 +1375,70 @@ protected:
         ExpectEachDrawn(view, appliances, "4-each-motion.png");
     }
 
-    // 3. The arches tab: another upper wire, its "Show brackets" draws the brackets.
-    void ShowArchBrackets(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
+    // Each shown wire in its own colour along its curve: at nine points
+    // spread over its clipped length, 10 mm at least from its clip markers,
+    // the wire's colour next to the point's pixel at seven of them (a crown
+    // may hide one or two).
+    void ExpectWiresDrawn(GLWidget& view, const QImage& shot)
+    {
+        struct Wire
+        {
+            const char* name;
+            const Vreo::Arches::Arch* arch;
+            int colour;
+            bool lower;
+        };
+        const Wire wires[] = {{"the upper wire", Model().upperArch.get(), 2, false},
+                              {"the lower wire", Model().lowerArch.get(), 4, true}};
+        for (const Wire& wire : wires) {
+            if (wire.lower ? window->UpperJawAction->isChecked() : window->LowerJawAction->isChecked())
+                continue;
+            ASSERT_NE(wire.arch, nullptr) << wire.name;
+            const Vreo::Arches::ArchShape* shape = wire.arch->GetCurrentShape();
+            ASSERT_NE(shape, nullptr) << wire.name;
+            ASSERT_GE(shape->points.size(), 2u) << wire.name;
+            // The wire in the model as it is drawn: the lower one with the mandible.
+            Vreo::Math::Matrix place = wire.lower ? Model().GetTransformOfMandible(Vreo::Math::Matrix())
+                                                  : Vreo::Math::Matrix();
+            place.Multiply(wire.arch->GetTransform());
+            std::vector<Point> points;
+            std::vector<float> along(1, 0.0f);
+            for (const Point& p : shape->points) {
+                points.push_back(p.Transform(place));
+                if (points.size() > 1)
+                    along.push_back(along.back() + (points.back() - points[points.size() - 2]).Length());
+            }
+            const float first = wire.arch->beginClipping + 10.0f;
+            const float last = along.back() - wire.arch->endClipping - 10.0f;
+            ASSERT_GT(last, first) << wire.name << " is too short to look along";
+            Vreo::Math::Matrix m;
+            view.GetViewMatrix(m, true, true, true);
+            const Vreo::Math::Color colour = SettingsColour(wire.colour);
+            const int r = std::max(3, int(std::lround(0.5f * view.GetPixelsPerMillimetre())));
+            int seen = 0;
+            std::string missed;
+            for (int i = 0; i < 9; ++i) {
+                const float at = first + (last - first) * float(i) / 8.0f;
+                size_t k = 1;
+                while (k + 1 < along.size() && along[k] < at)
+                    ++k;
+                const float t = (at - along[k - 1]) / std::max(1e-6f, along[k] - along[k - 1]);
+                const Point p = (points[k - 1] + (points[k] - points[k - 1]) * t).Transform(m);
+                const QPoint pixel(int(std::lround(view.width() / 2 + p.x * view.width() / 2)),
+                                   int(std::lround(view.height() / 2 - p.y * view.height() / 2)));
+                if (view.rect().contains(pixel) && ColourIn(shot, view, Around(pixel, r), colour) > 0)
+                    ++seen;
+                else
+                    missed += " " + std::to_string(pixel.x()) + "," + std::to_string(pixel.y());
+            }
+            EXPECT_GE(seen, 7) << wire.name << " is not drawn in its colour along its curve: seen at " << seen
+                               << " of 9 points, not at" << missed;
+        }
+    }
+
+    // 3. The arches tab: another upper wire, its "Show brackets" draws the
+    // brackets; with `wires` each wire is looked for along its curve first.
+    void ShowArchBrackets(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, bool wires = false)
     {
         auto* arches = window->findChild<Vreo::Components::ArchesTabWidget*>();
         ASSERT_NE(arches, nullptr);
@@ -1397,6 +1460,8 @@ protected:
             Settle();
         }
         const QImage without = Shot("3-arches.png");
+        if (wires)
+            ExpectWiresDrawn(view, without);
         QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(8, show->height() / 2));
         Settle();
         ASSERT_TRUE(show->isChecked());
@@ -1848,7 +1913,7 @@ TEST_F(WalkTest, TheSampleStudy)
     Time("2 measurements");
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13, 21, 29}, true));
     Time("4 brackets and motion");
-    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
+    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, true));
     Time("3 arches");
     EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), Point()));
     Time("5 set-up");
