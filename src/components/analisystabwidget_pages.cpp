@@ -921,10 +921,12 @@ void AnalisysTabWidget::CreateRusianPage()
     row->setContentsMargins(0, 0, 0, 0);
     InitComponentResources();
     m_rusianPicture = new ViewPictureWidget(container, false, false);
-    m_rusianPicture->setMinimumWidth(270);
-    m_rusianPicture->setMaximumWidth(270);
+    const QImage picture(":/resources/rusianmeasuretoanalyse.png");
+    // As wide as the picture with its frame and the spacing of the (hidden)
+    // side panel, so that the fields beside it fit the dock.
+    m_rusianPicture->setFixedWidth(picture.width() + 10);
     m_rusianPicture->setMinimumHeight(380);
-    m_rusianPicture->SetImage(QImage(":/resources/rusianmeasuretoanalyse.png"));
+    m_rusianPicture->SetImage(picture);
     row->addWidget(m_rusianPicture);
     auto* grid = new QGridLayout();
     row->addLayout(grid);
@@ -932,8 +934,7 @@ void AnalisysTabWidget::CreateRusianPage()
     for (int i = 0; i < 10; ++i) {
         grid->addWidget(new QLabel(QString::number(i + 1), container), rows[i], 0);
         auto* field = new MeasurementEdit(QString::number(i + 2), 109 + i, container);
-        field->setMinimumWidth(75);
-        field->setMaximumWidth(75);
+        field->setFixedWidth(m_resultFieldWidth);
         field->setReadOnly(true);
         grid->addWidget(field, rows[i], 1, 1, 2);
         connect(field, &MeasurementEdit::FocusIn, this, &AnalisysTabWidget::MeasurementFocusInSlot);
@@ -942,6 +943,7 @@ void AnalisysTabWidget::CreateRusianPage()
         m_rusianFields.push_back(field);
     }
     auto* box = new QVBoxLayout(m_rusianPage);
+    box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(container, 0);
     box->addWidget(new QWidget(m_rusianPage), 5000);
     m_pages->addWidget(m_rusianPage);

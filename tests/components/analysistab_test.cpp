@@ -328,7 +328,9 @@ TEST_F(AnalysisTabTest, RussianFieldsGoToTheCard)
     // The reference picture with its ten numbered measurements.
     const QImage picture = tab.GetRusianPicture()->GetImage();
     EXPECT_EQ(QSize(240, 338), picture.size());
-    EXPECT_EQ(270, tab.GetRusianPicture()->maximumWidth());
+    // Fixed, and wide enough to show the picture whole.
+    EXPECT_EQ(tab.GetRusianPicture()->minimumWidth(), tab.GetRusianPicture()->maximumWidth());
+    EXPECT_GT(tab.GetRusianPicture()->maximumWidth(), picture.width());
 
     ASSERT_NE(nullptr, model->rusianCard);
     model->rusianCard->ArchSizes[5] = 3.25f;
