@@ -403,7 +403,14 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     m_tabsDock->setWindowTitle(dockTitle);
     tab->visibilityChangedSlot(true);
     SetupStepAction->setEnabled(enableSetupStep);
-    // The cephalometry and segmentation modes follow the shown tab.
+    // The cephalometry and segmentation modes follow the shown tab: one refresh
+    // for it and for every refresh the tabs asked for.
+    struct Running
+    {
+        explicit Running(bool& flag) : flag(flag) { flag = true; }
+        ~Running() { flag = false; }
+        bool& flag;
+    } running(m_runningHeldRefresh);
     UpdateComponents();
 }
 
