@@ -297,6 +297,8 @@ bool GLWidget::eventFilter(QObject* watched, QEvent* e)
 
 void GLWidget::paintGL()
 {
+    // The buffers of meshes that went since the last paint (the context is current here).
+    GL().DeleteQueuedBuffers();
     if (s_paintHolds > 0) {
         if (!paintHeld) {
             paintHeld = true;
