@@ -412,6 +412,12 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
         bool& flag;
     } running(m_runningHeldRefresh);
     UpdateComponents();
+    // The refresh that switched the modes made the tabs' states before the
+    // switch: those the tabs asked for come after it.
+    if (m_refreshHeld) {
+        m_refreshHeld = false;
+        UpdateComponents();
+    }
 }
 
 void MainWindow::ShowTabObject3DActionTriggered() { ShowTab(m_objects3DTab, tr("Objects 3D"), false); }

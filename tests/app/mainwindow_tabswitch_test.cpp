@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QImage>
+#include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -330,5 +331,17 @@ TEST_F(MainWindowTabSwitchTest, TheViewsShowTheShownTabsStateOnTheScreen)
             EXPECT_GT(arch, shown.width() * shown.height() / 100) << "arch pixels " << arch;
         else
             EXPECT_LT(arch, shown.width() * shown.height() / 1000) << "arch pixels " << arch;
+        // The tab's own page follows the mode the switch ends in: the Objects 3D
+        // lists take clicks again once the cephalometry is left.
+        if (step.action == &MainWindow::ShowTabObject3DAction) {
+            int lists = 0;
+            for (QListWidget* list : window().findChildren<QListWidget*>()) {
+                if (!list->isVisible())
+                    continue;
+                ++lists;
+                EXPECT_TRUE(list->isEnabled());
+            }
+            EXPECT_GT(lists, 0);
+        }
     }
 }
