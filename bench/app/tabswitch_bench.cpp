@@ -2,7 +2,8 @@
 // of the views the window shows after it (every visible view repainted), both
 // timed in the same round, on the sample study (two arches of 300000 triangles)
 // or on the study or model file given. Prints, per tab, the medians over the
-// rounds of the switch, the frame and their ratio. Needs an X server, e.g.:
+// rounds of the switch (until the last view paint it brings), the frame and
+// their ratio. Needs an X server, e.g.:
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch [--rounds N] [FILE]
 
 #include "app/mainwindow.h"
@@ -80,6 +81,30 @@ double TimeFrame(App::MainWindow& window)
     return Milliseconds(timer);
 }
 
+// Notes the end of every paint of a view: a view shown by the switch may be
+// painted when its window's expose comes, after the click's own events.
+class PaintWatch : public QObject
+{
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || qobject_cast<Components::GLWidget*>(object) == nullptr || inside)
+            return false;
+        inside = true;
+        object->event(event);
+        inside = false;
+        lastPaintEnd = clock.nsecsElapsed();
+        return true;
+    }
+    QElapsedTimer clock;
+    qint64 lastPaintEnd = -1;
+    bool inside = false;
+};
+
+// The click's events, then those that follow until 50 ms pass without a view
+// paint; the time until the last paint (or the click's end without one).
+double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch);
+
 void ClickTab(App::MainWindow& window, QAction* action)
 {
     QWidget* button = window.TabBar->widgetForAction(action);
@@ -88,6 +113,25 @@ void ClickTab(App::MainWindow& window, QAction* action)
         return;
     }
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch)
+{
+    watch.lastPaintEnd = -1;
+    const qint64 start = watch.clock.nsecsElapsed();
+    ClickTab(window, action);
+    QApplication::processEvents();
+    const qint64 clicked = watch.clock.nsecsElapsed();
+    qint64 quietSince = clicked;
+    for (;;) {
+        QApplication::processEvents();
+        const qint64 now = watch.clock.nsecsElapsed();
+        if (watch.lastPaintEnd > quietSince)
+            quietSince = watch.lastPaintEnd;
+        if (now - quietSince > 50000000)
+            break;
+    }
+    return (std::max(clicked, watch.lastPaintEnd) - start) / 1e6;
 }
 
 } // namespace
@@ -133,6 +177,9 @@ int main(int argc, char** argv)
         }
         QApplication::setActiveWindow(&window);
         Settle();
+        PaintWatch watch;
+        watch.clock.start();
+        app.installEventFilter(&watch);
 
         const std::vector<QAction*> tabs = {
             window.ShowTabObject3DAction,  window.ShowTabAnalysisAction, window.ShowTabNotesAction,
@@ -152,11 +199,7 @@ int main(int argc, char** argv)
                                                                          : window.ShowTabObject3DAction);
                 Settle();
 
-                QElapsedTimer timer;
-                timer.start();
-                ClickTab(window, tabs[t]);
-                QApplication::processEvents();
-                const double switched = Milliseconds(timer);
+                const double switched = TimeSwitch(tabs[t], window, watch);
                 Settle();
                 const double frame = TimeFrame(window);
                 switches[t].push_back(switched);
@@ -174,6 +217,7 @@ int main(int argc, char** argv)
             std::printf("%-14s %12.1f %12.1f %8.2f%s\n", qPrintable(tabs[t]->text()), Median(switches[t]),
                         Median(frames[t]), Median(ratios[t]), tabs[t]->isEnabled() ? "" : "  (button disabled)");
         }
+        app.removeEventFilter(&watch);
         window.SetStudy(nullptr);
     }
     Components::SegmentationDialogs::Set(nullptr);

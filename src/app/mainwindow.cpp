@@ -115,6 +115,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     UpdateWindowTitle();
     setMinimumSize(kLeastSize);
 
+    // The skin's style sheet comes before the widgets: each is styled once as
+    // it is made, instead of every widget again when the sheet is set.
+    qApp->setStyleSheet(ReadStyleSheet(StyleSheetForSkin(Settings::GetInstance()->Layout)));
     CreateTabWidgets();
     CreateActions();
     CreateMenus();

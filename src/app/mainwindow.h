@@ -961,6 +961,10 @@ private:
     bool m_cephalometryMode = false;
     bool UpdatingComponents = false;
     int m_viewRepaintHolds = 0;
+    // While the repaints are held (a side tab switch), UpdateComponents waits
+    // for the switch's own refresh at its end (noting that one was asked for).
+    bool m_runningHeldRefresh = false;
+    bool m_refreshHeld = false;
     // The kinds of repaint noted while held (bits of ViewRepaint in mainwindow_commands.cpp).
     unsigned m_heldViewRepaints = 0;
     bool m_segmentationSwitchPending = true;

@@ -369,7 +369,10 @@ void MainWindow::ApplySkin()
     if (m_objects3DTab != nullptr) {
         m_objects3DTab->UpdateLockIcons();
     }
-    qApp->setStyleSheet(ReadStyleSheet(StyleSheetForSkin(Settings::GetInstance()->Layout)));
+    const QString sheet = ReadStyleSheet(StyleSheetForSkin(Settings::GetInstance()->Layout));
+    // The same sheet again would restyle every widget for nothing.
+    if (qApp->styleSheet() != sheet)
+        qApp->setStyleSheet(sheet);
 }
 
 QString MainWindow::StyleSheetForSkin(unsigned int skin)

@@ -624,25 +624,34 @@ void MainWindow::GeometryObjectsRepaint()
 void MainWindow::HoldViewRepaints()
 {
     ++m_viewRepaintHolds;
+    // The camera and layout changes of the views themselves paint nothing either.
+    Components::GLWidget::HoldPaints();
 }
 
 void MainWindow::ReleaseViewRepaints()
 {
-    if (m_viewRepaintHolds == 0 || --m_viewRepaintHolds > 0)
+    if (m_viewRepaintHolds == 0)
         return;
-    const unsigned held = m_heldViewRepaints;
-    m_heldViewRepaints = 0;
-    ViewLayout* shown = ShownViewLayout();
-    if (held == 0 || shown == nullptr)
-        return;
-    // Every layout repaints all its views for the objects; the geometry and
-    // layer repaints of a layout are subsets of that.
-    if ((held & kObjectsRepaint) != 0 || held == (kGeometryRepaint | kLayersRepaint))
-        shown->RepaintObjects();
-    else if ((held & kGeometryRepaint) != 0)
-        shown->RepaintGeometry();
-    else
-        shown->RepaintLayers();
+    const bool last = --m_viewRepaintHolds == 0;
+    // The layout repaint draws at once; the views it does not draw that were
+    // asked to paint while held are painted after it.
+    Components::GLWidget::ReleasePaints([this, last]() {
+        if (!last)
+            return;
+        const unsigned held = m_heldViewRepaints;
+        m_heldViewRepaints = 0;
+        ViewLayout* shown = ShownViewLayout();
+        if (held == 0 || shown == nullptr)
+            return;
+        // Every layout repaints all its views for the objects; the geometry and
+        // layer repaints of a layout are subsets of that.
+        if ((held & kObjectsRepaint) != 0 || held == (kGeometryRepaint | kLayersRepaint))
+            shown->RepaintObjects();
+        else if ((held & kGeometryRepaint) != 0)
+            shown->RepaintGeometry();
+        else
+            shown->RepaintLayers();
+    });
 }
 
 void MainWindow::LayersSliceChanged()

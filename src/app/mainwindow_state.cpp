@@ -63,6 +63,11 @@ void MainWindow::UpdateComponents()
 {
     if (UpdatingComponents)
         return;
+    // A side tab switch refreshes once, at its end, for all the tabs that asked.
+    if (m_viewRepaintHolds > 0 && !m_runningHeldRefresh) {
+        m_refreshHeld = true;
+        return;
+    }
 
     // 1. The menu bar of a full-screen window does not repaint by itself.
     if (isFullScreen()) {

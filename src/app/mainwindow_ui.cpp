@@ -403,8 +403,21 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     m_tabsDock->setWindowTitle(dockTitle);
     tab->visibilityChangedSlot(true);
     SetupStepAction->setEnabled(enableSetupStep);
-    // The cephalometry and segmentation modes follow the shown tab.
+    // The cephalometry and segmentation modes follow the shown tab: one refresh
+    // for it and for every refresh the tabs asked for.
+    struct Running
+    {
+        explicit Running(bool& flag) : flag(flag) { flag = true; }
+        ~Running() { flag = false; }
+        bool& flag;
+    } running(m_runningHeldRefresh);
     UpdateComponents();
+    // The refresh that switched the modes made the tabs' states before the
+    // switch: those the tabs asked for come after it.
+    if (m_refreshHeld) {
+        m_refreshHeld = false;
+        UpdateComponents();
+    }
 }
 
 void MainWindow::ShowTabObject3DActionTriggered() { ShowTab(m_objects3DTab, tr("Objects 3D"), false); }

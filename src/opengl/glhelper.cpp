@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace Vreo {
 namespace OpenGL {
@@ -142,6 +144,53 @@ void GLHelper::DeleteBuffer(int n, unsigned* names)
         m_entryPoints.glBindBufferARB(GL_ARRAY_BUFFER, restore);
     }
     m_recycledBuffers.push(names[0]);
+}
+
+namespace {
+
+// Never destroyed: buffers may go after the other statics at exit.
+struct QueuedDeletions
+{
+    std::mutex mutex;
+    std::vector<unsigned> names;
+};
+
+QueuedDeletions& Deletions()
+{
+    static QueuedDeletions* deletions = new QueuedDeletions();
+    return *deletions;
+}
+
+} // namespace
+
+void GLHelper::QueueBufferDeletion(unsigned name)
+{
+    if (name == 0)
+        return;
+    QueuedDeletions& deletions = Deletions();
+    std::lock_guard<std::mutex> lock(deletions.mutex);
+    deletions.names.push_back(name);
+}
+
+void GLHelper::DeleteQueuedBuffers()
+{
+    std::vector<unsigned> names;
+    {
+        QueuedDeletions& deletions = Deletions();
+        std::lock_guard<std::mutex> lock(deletions.mutex);
+        if (deletions.names.empty())
+            return;
+        names.swap(deletions.names);
+    }
+    for (unsigned& name : names)
+        DeleteBuffer(1, &name);
+}
+
+std::size_t GLHelper::GetQueuedDeletionCount()
+{
+    QueuedDeletions& deletions = Deletions();
+    std::lock_guard<std::mutex> lock(deletions.mutex);
+    return deletions.names.size();
 }
 
 void GLHelper::BindBuffer(GLenum target, unsigned buffer)

@@ -116,6 +116,12 @@ public:
                        GLsizei width, GLsizei height, GLsizei depth, GLenum format, GLenum type,
                        const void* pixels);
     std::size_t GetRecycledBufferCount() const { return m_recycledBuffers.size(); }
+    // The buffer name of an owner that went (on any thread, with or without a
+    // context current) waits here; DeleteQueuedBuffers, called with the shared
+    // context current, frees its data store and queues the name for reuse.
+    static void QueueBufferDeletion(unsigned name);
+    void DeleteQueuedBuffers();
+    static std::size_t GetQueuedDeletionCount();
 
     void SetColorMultipliers(float red, float green, float blue);
     float GetColorMultiplierRed() const { return m_red; }

@@ -22,6 +22,12 @@ void FreeVector(std::vector<T>& v)
 
 } // namespace
 
+IndexedVertexBuffer::~IndexedVertexBuffer()
+{
+    for (unsigned name : m_buffers)
+        GLHelper::QueueBufferDeletion(name);
+}
+
 bool IndexedVertexBuffer::Allocate(int flags, int vertices, int triangles)
 {
     m_flags = flags;

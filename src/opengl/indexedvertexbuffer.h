@@ -22,8 +22,9 @@ public:
     };
 
     IndexedVertexBuffer() = default;
-    // Buffer names go back only through Release (the context may not be current).
-    ~IndexedVertexBuffer() = default;
+    // The context may not be current: the buffer names are queued for deletion
+    // (GLHelper::DeleteQueuedBuffers), so the driver does not keep their data.
+    ~IndexedVertexBuffer();
     IndexedVertexBuffer(const IndexedVertexBuffer&) = delete;
     IndexedVertexBuffer& operator=(const IndexedVertexBuffer&) = delete;
 

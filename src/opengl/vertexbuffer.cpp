@@ -28,6 +28,9 @@ float* NewArray(int triangles, int bytesPerTriangle)
 
 VertexBuffer::~VertexBuffer()
 {
+    // The context may not be current: the names are deleted with the next paint.
+    for (unsigned name : {m_positionBuffer, m_normalBuffer, m_colorBuffer, m_textureCoordinateBuffer})
+        GLHelper::QueueBufferDeletion(name);
     if (m_mapped) {
         // The context may not be current: the mapping goes with the buffers.
         for (ClientArray* array : {&m_positions, &m_normals, &m_colors, &m_textureCoordinates}) {

@@ -15,13 +15,19 @@
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
+#include <QExposeEvent>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Vreo {
 namespace Components {
@@ -224,8 +230,85 @@ GLWidget* GLWidget::GetPaintingView()
     return s_paintingView;
 }
 
+int GLWidget::s_paintHolds = 0;
+
+namespace {
+
+std::vector<QPointer<GLWidget>>& HeldViews()
+{
+    static std::vector<QPointer<GLWidget>> views;
+    return views;
+}
+
+} // namespace
+
+void GLWidget::HoldPaints()
+{
+    ++s_paintHolds;
+}
+
+void GLWidget::ReleasePaints(const std::function<void()>& repaint)
+{
+    if (s_paintHolds == 0 || --s_paintHolds > 0) {
+        return;
+    }
+    std::vector<QPointer<GLWidget>> held;
+    held.swap(HeldViews());
+    if (repaint)
+        repaint(); // draws the views it repaints (and clears their notes)
+    for (const QPointer<GLWidget>& view : held) {
+        if (view == nullptr || !view->paintHeld)
+            continue;
+        view->paintHeld = false;
+        // A view shown under the hold is painted by the expose of its window.
+        if (view->isVisible() && !view->awaitingExpose)
+            view->update();
+    }
+}
+
+void GLWidget::NoteShownUnderHold()
+{
+    if (s_paintHolds == 0 || !testAttribute(Qt::WA_WState_Created))
+        return;
+    QWindow* window = windowHandle();
+    if (window == nullptr)
+        return;
+    if (!exposeWatched) {
+        window->installEventFilter(this);
+        exposeWatched = true;
+    }
+    awaitingExpose = true;
+    // Should no expose come, the view paints anyway.
+    QTimer::singleShot(250, this, [this]() {
+        if (!awaitingExpose)
+            return;
+        awaitingExpose = false;
+        update();
+    });
+}
+
+bool GLWidget::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Expose && watched == windowHandle() &&
+        !static_cast<QExposeEvent*>(e)->region().isEmpty())
+        awaitingExpose = false;
+    return QGLWidget::eventFilter(watched, e);
+}
+
 void GLWidget::paintGL()
 {
+    // The buffers of meshes that went since the last paint (the context is current here).
+    GL().DeleteQueuedBuffers();
+    if (s_paintHolds > 0) {
+        if (!paintHeld) {
+            paintHeld = true;
+            HeldViews().emplace_back(this);
+        }
+        return;
+    }
+    if (awaitingExpose && !OpenGL::TileRendering::IsActive())
+        return;
+    paintHeld = false; // drawn now: no paint is owed for the hold
     if (GetUpdateCount() != 0 || !GL().GetUpdatesEnabled())
         return;
     const qreal ratio = devicePixelRatioF();

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -231,6 +232,13 @@ public:
     const std::vector<OverlayText>& GetOverlayTexts() const { return overlayTexts; }
     // The view whose picture is being drawn (inside its paintGL), or null.
     static GLWidget* GetPaintingView();
+    // While held, no view draws: each view asked to paint is noted. The release
+    // of the last hold runs repaint (which draws at once), then asks each noted
+    // view it did not draw, still shown, for one paint (queued, so that it joins
+    // the paint its showing or resizing brings; a view shown under the hold is
+    // painted by its window's expose).
+    static void HoldPaints();
+    static void ReleasePaints(const std::function<void()>& repaint = {});
     void DrawRotateModeCorners();
     void DrawCoordinateAxes(QPainter* painter);
     void DrawRuler(QPainter* painter);
@@ -278,6 +286,7 @@ public slots:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -377,6 +386,13 @@ private:
     int panelIndex;
     int modelIndex = -1;
     static GLWidget* s_paintingView;
+    static int s_paintHolds;
+    bool paintHeld = false; // noted while the paints are held
+    // Shown while the paints were held: its window's expose, due from the
+    // window system, paints it; the paints asked for before are skipped.
+    bool awaitingExpose = false;
+    bool exposeWatched = false; // the event filter sits on the view's window
+    void NoteShownUnderHold();
     float savedGingivaAlpha[2] = {1.0f, 1.0f};
     // The press saved them: only its own release gives them back.
     bool gingivaAlphaSaved = false;

@@ -53,6 +53,8 @@ bool GLWidget::event(QEvent* e)
             return true;
         }
     }
+    if (e->type() == QEvent::Show)
+        NoteShownUnderHold();
     if (e->type() == QEvent::Gesture)
         return gestureEvent(static_cast<QGestureEvent*>(e));
     if (e->type() == QEvent::KeyPress) {

@@ -20,6 +20,9 @@
 #include <QCursor>
 #include <QDialog>
 #include <QEvent>
+#include <QImage>
+#include <QListWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -271,4 +274,74 @@ TEST_F(MainWindowTabSwitchTest, ADialogOfACommandWaitsWithThePlainCursor)
     for (int shape : shapes)
         EXPECT_EQ(shape, -1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// The view's window as the screen shows it: no repaint is asked for.
+QImage OnScreen(GLWidget& view)
+{
+    return view.screen()->grabWindow(view.winId()).toImage();
+}
+
+// Pixels of the arches' own lit colour (a warm ivory, red over blue) in the picture.
+int ArchPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 60 && c.red() - c.blue() > 25 && c.green() - c.blue() > 12 && c.red() >= c.green() &&
+                c.red() - c.green() < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// A tab whose switch shows another layout or another view state is shown with
+// it: the view's window, read from the screen with no repaint asked for, shows
+// the arches when the tab shows them and no arch when it hides them.
+TEST_F(MainWindowTabSwitchTest, TheViewsShowTheShownTabsStateOnTheScreen)
+{
+    GLWidget* one = window().GetOneViewWidget()->GetViews().front();
+    ASSERT_NE(one, nullptr);
+    const struct
+    {
+        const char* name;
+        QAction* MainWindow::*action;
+        bool arches;
+    } steps[] = {
+        {"Cefalometry hides the arches in the one view", &MainWindow::ShowTabCefalometryAction, false},
+        {"Object 3D shows them again", &MainWindow::ShowTabObject3DAction, true},
+        {"Cefalometry again", &MainWindow::ShowTabCefalometryAction, false},
+        {"Setup shows them in the one view", &MainWindow::ShowTabSetupAction, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_NO_FATAL_FAILURE(ClickTab(window().*step.action));
+        QTest::qWait(100);
+        ASSERT_TRUE(one->isVisible());
+        const QImage shown = OnScreen(*one);
+        ASSERT_FALSE(shown.isNull());
+        const int arch = ArchPixels(shown);
+        if (step.arches)
+            EXPECT_GT(arch, shown.width() * shown.height() / 100) << "arch pixels " << arch;
+        else
+            EXPECT_LT(arch, shown.width() * shown.height() / 1000) << "arch pixels " << arch;
+        // The tab's own page follows the mode the switch ends in: the Objects 3D
+        // lists take clicks again once the cephalometry is left.
+        if (step.action == &MainWindow::ShowTabObject3DAction) {
+            int lists = 0;
+            for (QListWidget* list : window().findChildren<QListWidget*>()) {
+                if (!list->isVisible())
+                    continue;
+                ++lists;
+                EXPECT_TRUE(list->isEnabled());
+            }
+            EXPECT_GT(lists, 0);
+        }
+    }
 }

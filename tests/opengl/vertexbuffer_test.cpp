@@ -1,6 +1,7 @@
 // VertexBuffer drawn into a framebuffer object and read back pixel by pixel,
 // once through buffer objects and once from client memory.
 #include "opengl/vertexbuffer.h"
+#include "opengl/indexedvertexbuffer.h"
 
 #include "opengl/glhelper.h"
 #include "gltestsupport.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 using GLTest::Pixel;
@@ -544,3 +546,68 @@ TEST_F(VertexBufferTest, GLErrorsAroundThePositionArrayAreLogged)
 }
 
 } // namespace
+
+// A buffer whose owner goes without Release (a mesh deleted, on any thread,
+// maybe with no context current) leaves its names queued; the next deletion
+// with the context current frees their data stores and gives the names back.
+TEST_F(VertexBufferTest, AGoneBuffersDataGoesWithTheQueuedDeletions)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(unsigned& position)> makeAndDrop;
+    } owners[] = {
+        {"vertex buffer",
+         [](unsigned& position) {
+             VertexBuffer gone;
+             ASSERT_TRUE(gone.Allocate(15, 8));
+             WriteAllQuadrants(gone);
+             gone.SetTriangleCount(8);
+             gone.Upload();
+             position = gone.GetPositionBuffer();
+         }},
+        {"indexed vertex buffer",
+         [](unsigned& position) {
+             Vreo::OpenGL::IndexedVertexBuffer gone;
+             ASSERT_TRUE(gone.Allocate(Vreo::OpenGL::IndexedVertexBuffer::kPositions |
+                                           Vreo::OpenGL::IndexedVertexBuffer::kNormals,
+                                       3, 1));
+             for (int i = 0; i < 9; ++i) {
+                 gone.GetPositions()[i] = float(i);
+                 gone.GetNormals()[i] = 1.0f;
+             }
+             for (uint32_t i = 0; i < 3; ++i)
+                 gone.GetIndices()[i] = i;
+             gone.Upload();
+             ASSERT_TRUE(gone.IsUploaded());
+             position = 0;
+         }},
+    };
+    QOpenGLFunctions* f = QOpenGLContext::currentContext()->functions();
+    for (const auto& owner : owners) {
+        SCOPED_TRACE(owner.name);
+        gl().DeleteQueuedBuffers();
+        unsigned position = 0;
+        ASSERT_NO_FATAL_FAILURE(owner.makeAndDrop(position));
+        // Gone, but not given back yet.
+        const size_t recycled = gl().GetRecycledBufferCount();
+        if (position != 0) {
+            GLint size = 0;
+            f->glBindBuffer(GL_ARRAY_BUFFER, position);
+            f->glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
+            f->glBindBuffer(GL_ARRAY_BUFFER, 0);
+            EXPECT_GT(size, 0); // still held by the driver until the deletion
+        }
+        EXPECT_EQ(GLHelper::GetQueuedDeletionCount(), 4u);
+        gl().DeleteQueuedBuffers();
+        EXPECT_EQ(GLHelper::GetQueuedDeletionCount(), 0u);
+        EXPECT_EQ(gl().GetRecycledBufferCount(), recycled + 4);
+        if (position != 0) {
+            GLint size = -1;
+            f->glBindBuffer(GL_ARRAY_BUFFER, position);
+            f->glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
+            f->glBindBuffer(GL_ARRAY_BUFFER, 0);
+            EXPECT_EQ(size, 0);
+        }
+    }
+}
