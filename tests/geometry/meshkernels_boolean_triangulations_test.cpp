@@ -649,6 +649,27 @@ TEST(MeshBooleanTriangulations, SlabSevenFloatStepsIntoABoxOfTheSameCrossSection
     ExpectNoBadCase(check);
 }
 
+// B one float step off A's face, its points over the inside of that face; one of them lies
+// on an edge between two of A's triangles in that plane. The faces are joined with B's
+// points moved onto A's plane, so A - B leaves A as it is.
+TEST(MeshBooleanTriangulations, APointOnAnEdgeInsideAFlatFaceIsJoinedOntoItsPlane)
+{
+    BoxPair pair{};
+    pair.axis = 1;
+    pair.side = 0;
+    pair.a = {{3, 6, 9.5}, {12, 7, 18.5}, {3, 3, 1}, Style::Grid, 10168840u};
+    pair.b = {{9.5, 1, 10}, {10.5, 6, 18}, {1, 4, 2}, Style::Grid, 9932631u};
+    pair = MovedBySteps(pair, 1);
+    const Mesh a = MeshOf(pair.a, nullptr);
+    const Mesh b = MeshOf(pair.b, nullptr);
+    MeshBoolean job(kFineTolerance);
+    job.SetParameters(BooleanFixtures::Operand(a), BooleanFixtures::Operand(b), 1);
+    job.Run(nullptr);
+    EXPECT_TRUE(job.Succeeded());
+    EXPECT_TRUE(BooleanFixtures::IsClosedSurface(job.ResultFaces()));
+    EXPECT_NEAR(BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces()), Volume(pair.a), 1e-9 * Volume(pair.a));
+}
+
 // Exactly the tolerance apart, a point of one face is as far from the other's plane as
 // from its points and edges: every result is closed and of its volume.
 TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveTheirVolume)
