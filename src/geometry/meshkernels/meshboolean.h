@@ -151,8 +151,6 @@ public:
     // The tolerance the steps use (set by LoadOperands); a result made again (see Run)
     // was made at kMadeAgainFactor times this.
     double Tolerance() const { return m_tolerance; }
-    // Whether the result is the one made again at the larger tolerance.
-    bool MadeAgain() const { return m_madeAgain; }
     bool HasResult() const { return !m_resultFaces.empty(); }
     // The result in the model document's frame: faces of class 10, vertices in
     // ascending working index; empty when no face was selected.
@@ -390,7 +388,6 @@ private:
     Utils::Progress* m_progress = nullptr;
     bool m_hasParameters = false;
     bool m_succeeded = true;
-    bool m_madeAgain = false;
     bool m_mayMakeAgain = true; // off in the job that makes a result again
     bool m_outOfMemory = false; // a step ran out of memory (no result is made again then)
     bool m_operandsClosed[2] = {false, false};

@@ -63,7 +63,6 @@ void MeshBoolean::Run(Utils::Progress* progress)
     m_lostAreas = again.m_lostAreas;
     m_resultVolume = again.m_resultVolume;
     m_succeeded = true;
-    m_madeAgain = true;
 }
 
 void MeshBoolean::RunSteps()
