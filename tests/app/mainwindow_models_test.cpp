@@ -190,16 +190,22 @@ protected:
         return object;
     }
 
-    // A 10 x 10 x 2 tooth and, as the next tooth, the same box three millionths off:
-    // no union joins the two (it gives no closed result).
+    // A 10 x 10 x 2 tooth and, as the next tooth, the same box turned by five millionths
+    // of a radian about the x axis through its middle: no union joins the two (it gives no
+    // closed result).
     static void AddToothAndNearCopy(Vreo::Geometry::Geometry& model, int32_t code)
     {
         MeshFixtures::Mesh slab = MeshFixtures::Cube(10);
         for (auto& v : slab.vertices)
             v.position.z *= 0.2f;
         MeshFixtures::Mesh near = slab;
-        for (auto& v : near.vertices)
-            v.position = v.position + Point(3e-6f, 3e-6f, 3e-6f);
+        const double angle = 5e-6;
+        for (auto& v : near.vertices) {
+            const double y = v.position.y - 5.0;
+            const double z = v.position.z - 1.0;
+            v.position = Point(v.position.x, static_cast<float>(std::cos(angle) * y - std::sin(angle) * z + 5.0),
+                               static_cast<float>(std::sin(angle) * y + std::cos(angle) * z + 1.0));
+        }
         Add(model, code, L"tooth", slab);
         Add(model, code + 1, L"near tooth", near);
     }

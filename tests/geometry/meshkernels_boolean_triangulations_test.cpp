@@ -1,8 +1,8 @@
 // Mesh boolean of boxes that share a face or nearly do, each face triangulated its own
 // way: a grid of n x m cells, a fan around its middle, or random splits, so that the
-// touching faces of the two boxes have other vertices and edges. Boxes on a face give
-// closed results of the exact volume; boxes a few float steps apart give closed results
-// of their volume or report the failure, never an empty or wrong result as succeeded.
+// touching faces of the two boxes have other vertices and edges. Boxes on a face, a few
+// float steps apart or as far into each other give closed results of their volume, never
+// an empty or wrong result as succeeded.
 #include "geometry/meshkernels/meshboolean.h"
 #include "geometry/meshfixtures.h"
 #include "booleanfixtures.h"
@@ -412,8 +412,9 @@ void Contact(const BoxPair& pair, double& area, double& gap)
 }
 
 // Union, A - B and B - A of one pair; `relative` is the volume error allowed, as a part
-// of both boxes' volumes. Faces closer than twice the kernel's tolerance may be joined:
-// their points then move by up to the gap between them, over the area where they meet.
+// of both boxes' volumes. Faces closer than the tolerance of a result made again may be
+// joined: their points then move by up to the gap between them, over the area where they
+// meet.
 void RunPair(const BoxPair& pair, const Turn* turn, const std::string& where, double relative, Check& check,
              const Settings& settings = Settings())
 {
@@ -439,7 +440,7 @@ void RunPair(const BoxPair& pair, const Turn* turn, const std::string& where, do
         job.Run(nullptr);
         ++check.runs;
         double slack = relative * (Volume(pair.a) + Volume(pair.b));
-        if (std::fabs(gap) <= 2.0 * job.Tolerance())
+        if (std::fabs(gap) <= MeshBoolean::kMadeAgainFactor * job.Tolerance())
             slack += std::fabs(gap) * area;
         const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
         const bool closed = BooleanFixtures::IsClosedSurface(job.ResultFaces());
@@ -609,26 +610,83 @@ TEST(MeshBooleanTriangulations, BoxesFiveToEightFloatStepsApartGiveTheExactVolum
     ExpectNoBadCase(check);
 }
 
+// B's face 4 to 12 float steps into A: a sliver from exactly the tolerance to three times
+// it, where the search for crossings pairs the faces but no crossing test joins them (the
+// results there are made again at the larger tolerance). Every result is closed and has
+// the exact volume, also with many faces on the sliver (grids) and without the shortcut
+// for shared faces.
+TEST(MeshBooleanTriangulations, SliversFourToTwelveFloatStepsIntoAGiveTheExactVolume)
+{
+    const std::vector<BoxPair> pairs = Pairs(6);
+    Settings tested;
+    tested.sharedFaceShortcut = false;
+    Check check;
+    for (int steps = 4; steps <= 12; ++steps) {
+        std::ostringstream where;
+        where << steps << " float steps into A";
+        for (const BoxPair& pair : pairs)
+            RunPair(MovedBySteps(pair, -steps), nullptr, where.str(), 1e-9, check);
+        if (steps == 4 || steps == 7) {
+            where << ", without the shortcut";
+            for (const BoxPair& pair : pairs)
+                RunPair(MovedBySteps(pair, -steps), nullptr, where.str(), 1e-9, check, tested);
+        }
+    }
+    ExpectNoBadCase(check);
+}
+
+// The first case seen empty: two boxes of the same cross-section, one 7 float steps into
+// the other, so that their four side faces overlap in strips that narrow.
+TEST(MeshBooleanTriangulations, SlabSevenFloatStepsIntoABoxOfTheSameCrossSection)
+{
+    BoxPair pair{};
+    pair.axis = 2;
+    pair.side = 1;
+    pair.a = {{11, 12, 8}, {15, 16, 11}, {1, 2, 1}, Style::Random, 3183411u};
+    pair.b = {{11, 12, 11}, {15, 16, 16}, {2, 3, 4}, Style::Grid, 4506206u};
+    Check check;
+    RunPair(MovedBySteps(pair, -7), nullptr, "7 float steps into A", 1e-9, check);
+    ExpectNoBadCase(check);
+}
+
+// B one float step off A's face, its points over the inside of that face; one of them lies
+// on an edge between two of A's triangles in that plane. The faces are joined with B's
+// points moved onto A's plane, so A - B leaves A as it is.
+TEST(MeshBooleanTriangulations, APointOnAnEdgeInsideAFlatFaceIsJoinedOntoItsPlane)
+{
+    BoxPair pair{};
+    pair.axis = 1;
+    pair.side = 0;
+    pair.a = {{3, 6, 9.5}, {12, 7, 18.5}, {3, 3, 1}, Style::Grid, 10168840u};
+    pair.b = {{9.5, 1, 10}, {10.5, 6, 18}, {1, 4, 2}, Style::Grid, 9932631u};
+    pair = MovedBySteps(pair, 1);
+    const Mesh a = MeshOf(pair.a, nullptr);
+    const Mesh b = MeshOf(pair.b, nullptr);
+    MeshBoolean job(kFineTolerance);
+    job.SetParameters(BooleanFixtures::Operand(a), BooleanFixtures::Operand(b), 1);
+    job.Run(nullptr);
+    EXPECT_TRUE(job.Succeeded());
+    EXPECT_TRUE(BooleanFixtures::IsClosedSurface(job.ResultFaces()));
+    EXPECT_NEAR(BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces()), Volume(pair.a), 1e-9 * Volume(pair.a));
+}
+
 // Exactly the tolerance apart, a point of one face is as far from the other's plane as
-// from its points and edges: no result is empty, and one that succeeds has its volume.
-TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveNoEmptyResult)
+// from its points and edges: every result is closed and of its volume.
+TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveTheirVolume)
 {
     const std::vector<BoxPair> pairs = Pairs(6);
     Check check;
     for (const BoxPair& pair : pairs)
         RunPair(MovedBySteps(pair, 4), nullptr, "4 float steps apart", 1e-6, check);
-    std::string listed;
-    for (size_t i = 0; i < check.bad.size() && i < 12; ++i)
-        listed += check.bad[i] + "\n";
-    EXPECT_EQ(check.empty, 0) << check.bad.size() << " of " << check.runs << " results bad, the first:\n" << listed;
-    EXPECT_EQ(check.wrongSuccesses, 0) << listed;
+    ExpectNoBadCase(check);
 }
 
-// B moved 1e-7 to 1e-4 mm off A's face or into A, axis-aligned and turned. Faces closer
-// than twice the tolerance are joined, and points near the other operand then move by up
-// to that, so a result counts as right within 1e-6 of both volumes. A result that is
-// empty, open or of another volume is reported as failed.
-TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartSucceedOnlyWithTheirVolume)
+// B moved 1e-7 to 1e-4 mm off A's face or into A, axis-aligned and turned. Every result
+// succeeds, closed and of its volume: within 1e-5 of both volumes turned; axis-aligned
+// within 1e-9 where B stands off A by 1e-5 mm or more or reaches 1e-5 mm into it, within 1e-6
+// where faces closer than the tolerance are joined or B reaches deeper into A (crossing
+// points within the tolerance of each other are merged there).
+TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVolume)
 {
     const Turn turn = GeneralTurn();
     const struct
@@ -638,27 +696,20 @@ TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartSucceedOnlyWithTheirVolu
         int perStyle;
     } placements[] = {{"axis-aligned", nullptr, 3}, {"turned", &turn, 2}};
     Check check;
-    int failed = 0;
     for (const auto& placement : placements) {
         const std::vector<BoxPair> pairs = Pairs(placement.perStyle);
         for (const double offset : Offsets()) {
             std::ostringstream where;
             where << placement.name << ", " << offset << " mm apart";
+            // Within the tolerance (about 8e-6 mm at these coordinates) faces are joined.
+            const bool joined = std::fabs(offset) < 1e-5;
+            const bool deep = offset < -1e-5;
+            const double relative = placement.turn != nullptr ? 1e-5 : (joined || deep ? 1e-6 : 1e-9);
             for (const BoxPair& pair : pairs)
-                RunPair(Moved(pair, offset), placement.turn, where.str(), 1e-6, check);
+                RunPair(Moved(pair, offset), placement.turn, where.str(), relative, check);
         }
     }
-    for (const std::string& text : check.bad)
-        failed += text.find(": failed, ") != std::string::npos ? 1 : 0;
-    std::string listed;
-    for (size_t i = 0; i < check.bad.size() && listed.size() < 4000; ++i) {
-        if (check.bad[i].find(": failed, ") == std::string::npos)
-            listed += check.bad[i] + "\n";
-    }
-    EXPECT_EQ(check.wrongSuccesses, 0) << check.wrongSuccesses << " bad results of " << check.runs
-                                       << " reported as succeeded (" << check.empty << " empty, " << failed
-                                       << " others failed), the first:\n"
-                                       << listed;
+    ExpectNoBadCase(check);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -42,11 +43,25 @@ bool Closed(const GeometryObject& object)
     return MeshFixtures::IsClosedAndConsistent(object.faces.get(), object.faceCount);
 }
 
-// A box and the same box three millionths off, just beyond the fine tolerance at
-// these coordinates: the kernel gives no closed result for them.
+// A box and the same box turned by five millionths of a radian about the x axis through
+// its middle: their faces cross at such small angles that they lie within one to a few
+// tolerances of each other over wide strips, and the kernel gives no closed result.
 const Point kLow(0, 0, 0);
 const Point kHigh(10, 10, 2);
-const Point kNudge(3e-6f, 3e-6f, 3e-6f);
+
+Mesh NearCopy()
+{
+    Mesh mesh = Box(kLow, kHigh);
+    const double angle = 5e-6;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (auto& v : mesh.vertices) {
+        const double y = v.position.y - 5.0;
+        const double z = v.position.z - 1.0;
+        v.position = Point(v.position.x, static_cast<float>(c * y - s * z + 5.0), static_cast<float>(s * y + c * z + 1.0));
+    }
+    return mesh;
+}
 
 class FailedJoinsTest : public ::testing::Test
 {
@@ -68,7 +83,7 @@ protected:
 
 TEST_F(FailedJoinsTest, JoinIntoKeepsTheMeshBeforeAFailedJoinAndLogsIt)
 {
-    const std::unique_ptr<GeometryObject> near = Loose(Box(kLow + kNudge, kHigh + kNudge), L"near");
+    const std::unique_ptr<GeometryObject> near = Loose(NearCopy(), L"near");
     const std::unique_ptr<GeometryObject> apart = Loose(Box(Point(5, 5, 1), Point(12, 12, 3)), L"apart");
     struct Case
     {
@@ -118,12 +133,12 @@ TEST_F(FailedJoinsTest, TheMergerReportsTheObjectsWhoseJoinsFailedBeforeItFinish
     struct Case
     {
         const char* what;
-        Point nudge; // of tooth 12 against tooth 11
+        Mesh tooth12;
         QStringList events;
     } cases[] = {
-        {"tooth 12 a near copy of tooth 11", kNudge,
+        {"tooth 12 a near copy of tooth 11", NearCopy(),
          {"error: These objects could not be joined, the merged object was made without them: near tooth", "finished"}},
-        {"tooth 12 beside tooth 11", Point(20, 0, 0), {"finished"}},
+        {"tooth 12 beside tooth 11", Box(kLow + Point(20, 0, 0), kHigh + Point(20, 0, 0)), {"finished"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,7 +150,7 @@ TEST_F(FailedJoinsTest, TheMergerReportsTheObjectsWhoseJoinsFailedBeforeItFinish
             object->GetState().name = name;
         };
         add(11 << 8, Box(kLow, kHigh), L"tooth");
-        add(12 << 8, Box(kLow + c.nudge, kHigh + c.nudge), L"near tooth");
+        add(12 << 8, c.tooth12, L"near tooth");
         model.setup.alignerStepNames[0] = {{1, L"one"}, {2, L"two"}};
         const size_t before = model.objects.size();
         GeometryJobMerger merger(&model);
@@ -164,7 +179,7 @@ TEST_F(FailedJoinsTest, AnInsertWhoseBooleanFailsLeavesTheObjectAsItWas)
     document.parameters.objectSelectionMode = true;
     document.parameters.selectedObjectId = 0x20005;
     auto* implant = new Implant(&document);
-    const Mesh cutter = Box(kLow + kNudge, kHigh + kNudge);
+    const Mesh cutter = NearCopy();
     SetLayerMesh(*implant->definition->GetLayer(ImplantDefinition::kInsertLayer), cutter);
     implant->SetMatrix(Vreo::Math::Matrix());
     implant->parameters.visible = true;

@@ -29,13 +29,10 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # Leaks of third-party libraries (Qt platform plugins) that tests cannot mend.
-# GL processes: GCC 12's leak checker now and then records a bogus
-# dynamic-TLS block after the GL driver's calls and crashes on it at exit, so
-# it does not track __tls_get_addr there.
-lsan="suppressions=$support/lsan.supp:print_suppressions=0"
-if [ "$gl" = 1 ]; then
-  lsan="$lsan:intercept_tls_get_addr=0"
-fi
+# GCC 12's leak checker now and then records a bogus dynamic-TLS block (seen
+# after the GL driver's calls, and in widget processes that load Qt's image
+# plugins) and crashes on it at exit, so it does not track __tls_get_addr.
+lsan="suppressions=$support/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-$lsan}"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$root/work" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"

@@ -286,6 +286,7 @@ bool MeshBoolean::LoadOperands()
         m_edgeTable.Reserve(1024);
     } catch (const std::bad_alloc&) {
         Log("GeometryJobBoolean::DoThreadJob memory error 1");
+        m_outOfMemory = true;
         m_succeeded = false;
         return false;
     }
@@ -402,6 +403,7 @@ bool MeshBoolean::LoadOperands()
     WaitForPool();
     if (failedA || failedB) {
         Log("GeometryJobBoolean::DoThreadJob memory error 1");
+        m_outOfMemory = true;
         m_succeeded = false;
         return false;
     }
@@ -1142,17 +1144,19 @@ void MeshBoolean::MoveVerticesOntoNearFaces()
             const PointD c = Position(static_cast<int>(f.vertices[(k + 2) % 3]));
             LineD side;
             side.Set(a, b);
-            // Inside: on c's side of every edge, and farther than the tolerance from it.
+            // Inside: on c's side of every edge, and farther than the tolerance from it;
+            // or near an edge where the face beyond lies in the same plane, on either side.
             PointD inward = (b - a).Cross(plane.normal);
             if (inward.Dot(c - a) < 0.0)
                 inward = -inward;
-            if (inward.Dot(q - a) <= 0.0)
+            const bool inside = inward.Dot(q - a) > 0.0;
+            if (inside && side.GetDistance(q) > m_tolerance)
+                continue;
+            if (!inside && !(side.GetDistance(q) < m_tolerance))
                 return;
-            // Near an edge only when the face beyond it lies in the same plane.
             PlaneD flat;
-            if (!(side.GetDistance(q) > m_tolerance) &&
-                (!FlatEdgePlane(m_faces[static_cast<size_t>(face)].edges[k], flat) ||
-                 !(std::fabs(flat.normal.Dot(plane.normal)) > 1.0 - 1e-9)))
+            if (!FlatEdgePlane(m_faces[static_cast<size_t>(face)].edges[k], flat) ||
+                !(std::fabs(flat.normal.Dot(plane.normal)) > 1.0 - 1e-9))
                 return;
         }
         m_vertices[index].position = q;

@@ -126,6 +126,10 @@ public:
     // they go through the tests like all others (to compare the two in the tests).
     void SetSharedFaceShortcut(bool on) { m_sharedFaceShortcut = on; }
     // Every step in order. With a progress: range 0..10, ending at 10 on every path.
+    // When a boolean of closed operands fails (see Succeeded) other than for want of memory,
+    // the result is made once more at kMadeAgainFactor times the tolerance, which joins
+    // faces that lie between one and two tolerances apart (where the crossing search pairs
+    // them but no crossing test joins them); that result is kept when it succeeds.
     void Run(Utils::Progress* progress);
 
     // Cleared by a failed step; also when, with closed operands, the result is
@@ -141,7 +145,11 @@ public:
     static constexpr size_t kOneThreadFaceLimit = 4096;
     // Float steps at the largest coordinate within which points and planes meet.
     static constexpr double kKeptFloatSteps = 4.0;
-    // The tolerance the steps use (set by LoadOperands).
+    // The tolerance of a result made again (see Run), as a multiple of the first: above two,
+    // so that faces exactly two tolerances apart are joined too, and between whole float steps.
+    static constexpr double kMadeAgainFactor = 3.125;
+    // The tolerance the steps use (set by LoadOperands); a result made again (see Run)
+    // was made at kMadeAgainFactor times this.
     double Tolerance() const { return m_tolerance; }
     bool HasResult() const { return !m_resultFaces.empty(); }
     // The result in the model document's frame: faces of class 10, vertices in
@@ -311,6 +319,8 @@ private:
     void BuildEdgeFaceLists();
     double WindingNumber(const Math::PointD& point, int operand) const;
     void SetProgressStep();
+    // The steps of Run, once at the job's tolerance.
+    void RunSteps();
     // Whether the result's volume lies within what the operation can give from the
     // operands' volumes, allowing for points moved by up to the tolerance.
     bool ResultVolumeFits() const;
@@ -378,6 +388,8 @@ private:
     Utils::Progress* m_progress = nullptr;
     bool m_hasParameters = false;
     bool m_succeeded = true;
+    bool m_mayMakeAgain = true; // off in the job that makes a result again
+    bool m_outOfMemory = false; // a step ran out of memory (no result is made again then)
     bool m_operandsClosed[2] = {false, false};
     bool m_resultClosed = false;
     int m_lostAreas = 0;

@@ -45,6 +45,28 @@ void MeshBoolean::Run(Utils::Progress* progress)
         progress->Init(0, 10);
         progress->SetValue(m_progressStep);
     }
+    RunSteps();
+    if (!m_mayMakeAgain || m_succeeded || !OperandsClosed() || m_outOfMemory)
+        return;
+    MeshBoolean again(kMadeAgainFactor * m_tolerance);
+    again.m_mayMakeAgain = false;
+    again.SetThreadCount(m_threadCount);
+    again.SetSharedFaceShortcut(m_sharedFaceShortcut);
+    again.SetParameters(m_a, m_b, m_operation);
+    again.RunSteps();
+    if (!again.m_succeeded)
+        return;
+    Log("Boolean object made again at a larger tolerance");
+    m_resultVertices.swap(again.m_resultVertices);
+    m_resultFaces.swap(again.m_resultFaces);
+    m_resultClosed = again.m_resultClosed;
+    m_lostAreas = again.m_lostAreas;
+    m_resultVolume = again.m_resultVolume;
+    m_succeeded = true;
+}
+
+void MeshBoolean::RunSteps()
+{
     if (!LoadOperands())
         return;
     const auto fail = [this](const char* text) {
@@ -66,6 +88,7 @@ void MeshBoolean::Run(Utils::Progress* progress)
             return;
         }
     } catch (const std::bad_alloc&) {
+        m_outOfMemory = true;
         fail("GeometryJobBoolean::DoThreadJob memory error 1");
         return;
     }
@@ -107,6 +130,7 @@ void MeshBoolean::Run(Utils::Progress* progress)
         BuildResult();
         SetProgressStep();
     } catch (const std::bad_alloc&) {
+        m_outOfMemory = true;
         fail("GeometryJobBoolean::DoThreadJob memory error 2");
         m_resultFaces.clear();
         m_resultVertices.clear();
