@@ -16,6 +16,8 @@
 JOBS ?= $(shell nproc)
 # Compiler cache entries independent of where the tree is cloned.
 export CCACHE_BASEDIR ?= $(CURDIR)
+# The compiler cache takes the objects built with a precompiled header only with these.
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros
 BUILD_TYPE ?= Release
 # A compiler warning stops the build (WERROR=0 lets it through while trying something).
 WERROR ?= 1
@@ -84,10 +86,11 @@ tsan: deps
 		-R '^(KinvaleLayer|SolvendLayer|QuilletLayer|TarnisLayer|LibraryToAllBracketsTest|LibraryToAllMotionTest|MotionLengthTest)'
 
 # Every benchmark program, built in Release in build/ (whatever SANITIZE says) and run one
-# after the other under an X server (the OpenGL one needs it).
+# after the other under an X server (the OpenGL one needs it). `make build` and `make test`
+# do not build them (target benchmarks).
 bench: deps
 	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROVA_BUILD_BENCH=ON $(filter -DMIROVA_WERROR=%,$(CMAKE_FLAGS)) >/dev/null
-	@cmake --build build -j $(JOBS) --target all bench_yardsticks
+	@cmake --build build -j $(JOBS) --target all benchmarks bench_yardsticks
 	@benches=$$(find build/bench -type f -name 'bench_*' -perm -u+x | sort); \
 	if [ -z "$$benches" ]; then echo "No benchmarks were built (is libbenchmark-dev installed?)"; exit 1; fi; \
 	$(XVFB) sh -c 'failed=0; for b in "$$@"; do echo "== $$b"; "$$b" || failed=1; done; exit $$failed' sh $$benches

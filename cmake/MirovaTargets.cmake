@@ -29,3 +29,16 @@ function(mirova_add_library name)
     target_link_libraries(${name} ${scope} ${ARG_DEPS})
   endif()
 endfunction()
+
+# The larger area libraries parse the model document's and Qt's headers once, in a
+# precompiled header of their own (its compile flags are the library's). The headers are
+# named as <area/header.h>, found through the include folders, so that the generated header
+# is the same wherever the tree is cloned and the compiler cache still finds it.
+option(MIROVA_LIBRARY_PCH "Precompile the headers most sources of the larger area libraries include" ON)
+set(MIROVA_PCH_QT_WIDGETS <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLayout> <QtWidgets/QPushButton>
+    <QtWidgets/QLabel> <QtGui/QImage> <QtGui/QPainter> <QtCore/QVariant> <QtCore/QMap>)
+function(mirova_library_pch name)
+  if(MIROVA_LIBRARY_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+  endif()
+endfunction()

@@ -26,18 +26,23 @@ if(MIROVA_TEST_PCH)
   target_link_libraries(mirova_test_pch PRIVATE Qt5::Widgets GTest::gmock)
   target_include_directories(mirova_test_pch PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests"
     $<TARGET_PROPERTY:mirova_geometry,INTERFACE_INCLUDE_DIRECTORIES>)
-  target_compile_definitions(mirova_test_pch PRIVATE MIROVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The headers most test sources include, not Qt's whole modules: a test object loads all
+  # of the precompiled header, and the modules' one took a second per object to load.
+  # Named through the include folders, so that the generated header is the same wherever
+  # the tree is cloned.
   target_precompile_headers(mirova_test_pch PRIVATE
-    <gtest/gtest.h> <gmock/gmock.h>
-    <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
-    "${PROJECT_SOURCE_DIR}/src/geometry/geometry.h")
+    <gtest/gtest.h>
+    <QtCore/QString> <QtCore/QVariant> <QtCore/QMap> <QtCore/QFile> <QtCore/QDir> <QtCore/QTemporaryDir>
+    <QtCore/QTimer> <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLayout>
+    <QtWidgets/QPushButton> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QAction>
+    <QtWidgets/QCheckBox> <QtGui/QImage> <QtGui/QPainter>
+    <geometry/geometry.h>)
 endif()
 
 # The compile settings of a test's own objects. With the precompiled header they all
 # see Qt's widget definitions (QT_WIDGETS_LIB and those below), as the header was made.
 function(_mirova_test_objects target)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
-  target_compile_definitions(${target} PRIVATE MIROVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_compile_options(${target} PRIVATE ${MIROVA_TEST_OPTIMIZE})
   if(MIROVA_TEST_PCH)
     target_link_libraries(${target} PRIVATE Qt5::Widgets GTest::gmock)
@@ -117,7 +122,7 @@ function(mirova_add_gtest name)
     else()
       target_link_libraries(${name} PRIVATE mirova_gtest_main_gui)
     endif()
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock mirova_test_ownhome)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock mirova_test_ownhome mirova_test_sourcedir)
     if(records_allocations)
       target_link_libraries(${name} PRIVATE mirova_test_largestallocation)
     endif()
@@ -139,7 +144,7 @@ function(mirova_add_gtest name)
       target_compile_definitions(${program} PRIVATE MIROVA_TEST_GUI)
       target_link_libraries(${program} PRIVATE Qt5::Widgets)
     endif()
-    target_link_libraries(${program} PRIVATE GTest::gtest GTest::gmock Qt5::Core mirova_test_ownhome)
+    target_link_libraries(${program} PRIVATE GTest::gtest GTest::gmock Qt5::Core mirova_test_ownhome mirova_test_sourcedir)
     set_target_properties(${program} PROPERTIES AUTOMOC OFF)
     _mirova_test_objects(${program})
     _mirova_test_program(${program} ${kind} OFF)
@@ -172,7 +177,7 @@ endfunction()
 function(mirova_add_qttest name)
   cmake_parse_arguments(ARG "GL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test Qt5::Widgets mirova_test_ownhome)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test Qt5::Widgets mirova_test_ownhome mirova_test_sourcedir)
   _mirova_test_objects(${name})
   set(labels widget)
   set(isolate "${MIROVA_ISOLATE}")

@@ -6,6 +6,7 @@
 #include "applicationsettings/settings.h"
 #include "components/groupbox.h"
 #include "components/statelabel.h"
+#include "support/sourcedir.h"
 #include "support/waits.h"
 #include "textcontrast.h"
 
@@ -160,7 +161,7 @@ QStringList SkinIconNamesInCode()
         QRegularExpression(QStringLiteral("NewAction\\([^;]*?,\\s*\"([A-Za-z0-9_/.-]+\\.png)\"")),
     };
     QStringList names;
-    QDirIterator it(QStringLiteral(MIROVA_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+    QDirIterator it(TestSupport::SourceDir() + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());

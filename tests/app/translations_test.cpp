@@ -2,6 +2,8 @@
 // lupdate reads them now, not only as the file last saw them) has a finished
 // Russian text, and a translation keeps its source's placeholders.
 
+#include "support/sourcedir.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,7 +18,10 @@
 
 namespace {
 
-const char* const kRussian = MIROVA_SOURCE_DIR "/src/app/translations/surgery_rus.ts";
+QString RussianFile()
+{
+    return TestSupport::SourceDir() + QStringLiteral("/src/app/translations/surgery_rus.ts");
+}
 
 struct Message
 {
@@ -83,13 +88,13 @@ bool LeftInEnglish(const QString& source, const QString& translation)
 QString RefreshedCopy(QTemporaryDir& folder)
 {
     const QString copy = folder.filePath(QStringLiteral("surgery_rus.ts"));
-    if (!QFile::copy(QString::fromUtf8(kRussian), copy))
+    if (!QFile::copy(RussianFile(), copy))
         return QString();
 #ifdef MIROVA_LUPDATE
     QProcess lupdate;
     lupdate.start(QStringLiteral(MIROVA_LUPDATE),
                   {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-I"), QStringLiteral(MIROVA_SOURCE_DIR "/src"), QStringLiteral(MIROVA_SOURCE_DIR "/src"),
+                   QStringLiteral("-I"), TestSupport::SourceDir() + QStringLiteral("/src"), TestSupport::SourceDir() + QStringLiteral("/src"),
                    QStringLiteral("-ts"), copy});
     if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0)
         return QString();
@@ -130,7 +135,7 @@ TEST(TranslationsTest, ATranslationKeepsItsPlaceholders)
         found.sort();
         return found;
     };
-    const std::vector<Message> messages = ReadMessages(QString::fromUtf8(kRussian));
+    const std::vector<Message> messages = ReadMessages(RussianFile());
     ASSERT_FALSE(messages.empty());
     for (const Message& m : messages) {
         if (m.finished) {

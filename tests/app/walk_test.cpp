@@ -61,6 +61,7 @@
 #include "studies/study.h"
 #include "support/smallcephalometry.h"
 #include "support/pdfwords.h"
+#include "support/sourcedir.h"
 #include "support/waits.h"
 #include "views/baseviewwidget.h"
 #include "views/objects3dtabwidget.h"
@@ -2396,7 +2397,7 @@ TEST_F(WalkTest, ThePicturesAndCT)
     // study whose projection pictures show the box.
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(MIROVA_SOURCE_DIR "/tests/layers/make_dicom_fixtures.py"),
+                 {TestSupport::SourceDir() + QStringLiteral("/tests/layers/make_dicom_fixtures.py"),
                   QStringLiteral("--box-volumes"), dir.path()});
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();

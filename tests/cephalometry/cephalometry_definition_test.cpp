@@ -4,6 +4,7 @@
 #include "cephalometry/cephalometry.h"
 
 #include "support/logcapture.h"
+#include "support/sourcedir.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -27,7 +28,7 @@ namespace {
 
 std::wstring Fixture(const char* name)
 {
-    return QStringLiteral(MIROVA_SOURCE_DIR "/tests/cephalometry/fixtures/%1").arg(name).toStdWString();
+    return (TestSupport::SourceDir() + QStringLiteral("/tests/cephalometry/fixtures/%1")).arg(name).toStdWString();
 }
 
 // Closes the message box the load shows, and counts it.

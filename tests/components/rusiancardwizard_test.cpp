@@ -54,6 +54,7 @@
 #include "components/cardwizarditems.h"
 #include "support/logcapture.h"
 #include "support/shownpicture.h"
+#include "support/sourcedir.h"
 #include "support/waits.h"
 
 #include <algorithm>
@@ -459,7 +460,7 @@ QString CodePoints(const QString& text)
 TEST_F(CardWizardTest, EveryTitleAndCaptionOfTheBuiltPagesByCodePoint)
 {
     // MIROVA_WRITE_CAPTIONS names a file to write the list to instead.
-    const QString golden = QStringLiteral(MIROVA_SOURCE_DIR "/tests/components/cardwizard_captions.txt");
+    const QString golden = TestSupport::SourceDir() + QStringLiteral("/tests/components/cardwizard_captions.txt");
     QStringList lines;
     for (int node = W::Item1; node < W::NodeCount; ++node) {
         card = RusianCardData();

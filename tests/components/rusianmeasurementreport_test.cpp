@@ -10,6 +10,7 @@
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
 #include "support/pdfwords.h"
+#include "support/sourcedir.h"
 
 #include <gtest/gtest.h>
 
@@ -275,7 +276,7 @@ protected:
         printer.setResolution(600);
         const int w = printer.width() / 32, v = printer.height() / 50;
         const QRectF origin = printer.pageRect(QPrinter::Point);
-        QStringList arguments{QStringLiteral(MIROVA_SOURCE_DIR "/tests/components/archreport_cells.py"),
+        QStringList arguments{TestSupport::SourceDir() + QStringLiteral("/tests/components/archreport_cells.py"),
                               QString::number(w), QString::number(v)};
         const RusianMeasurementReport::ToothWidths widths =
             RusianMeasurementReport::ReadWidths(*study->GetGeometry(0));

@@ -14,6 +14,7 @@
 #include "modelfilefixtures.h"
 #include "support/recordingprogress.h"
 #include "utils/progress.h"
+#include "support/sourcedir.h"
 
 #include <gtest/gtest.h>
 
@@ -850,7 +851,7 @@ std::vector<std::pair<std::string, std::string>> CorpusFiles()
 
 TEST(ModelFileCorpus, SeedCorpusHoldsTheFixtures)
 {
-    const QString folder = QStringLiteral(MIROVA_SOURCE_DIR "/fuzz/corpus/model_file_reader");
+    const QString folder = TestSupport::SourceDir() + QStringLiteral("/fuzz/corpus/model_file_reader");
     const QByteArray update = qgetenv("MIROVA_UPDATE_MODEL_CORPUS");
     if (!update.isEmpty())
         QDir().mkpath(folder);

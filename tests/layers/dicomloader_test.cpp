@@ -3,6 +3,7 @@
 #include "layers/dicomtestutils.h"
 #include "support/largestallocation.h"
 #include "support/logcapture.h"
+#include "support/sourcedir.h"
 
 #include <gtest/gtest.h>
 
@@ -408,7 +409,7 @@ TEST(DicomPydicomTest, DecodedFilesEqualPydicomsPixelArray)
     const QStringList files = QDir(MIROVA_PYDICOM_FILES).entryList({"*.dcm"}, QDir::Files, QDir::Name);
     QTemporaryDir expected;
     ASSERT_TRUE(expected.isValid());
-    QStringList arguments = {QStringLiteral(MIROVA_SOURCE_DIR "/tests/layers/pydicom_pixels.py"), expected.path()};
+    QStringList arguments = {TestSupport::SourceDir() + QStringLiteral("/tests/layers/pydicom_pixels.py"), expected.path()};
     for (const QString& file : files)
         arguments << QStringLiteral(MIROVA_PYDICOM_FILES "/") + file;
     QProcess pydicom;

@@ -13,6 +13,7 @@
 #include "measurements/macroprograms.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/pointtoptpmeasurement.h"
+#include "support/sourcedir.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ namespace M = Vreo::Measurements;
 
 namespace {
 
-const QString kSchema = QStringLiteral(MIROVA_SOURCE_DIR "/tests/meshprocessing/data/measurements.xsd");
+const QString kSchema = TestSupport::SourceDir() + QStringLiteral("/tests/meshprocessing/data/measurements.xsd");
 
 class XmlExportTest : public ::testing::Test
 {

@@ -12,6 +12,7 @@
 #include "studies/study.h"
 
 #include "recordingstudyobserver.h"
+#include "support/sourcedir.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -33,7 +34,7 @@ namespace {
 
 std::wstring Fixture(const char* name)
 {
-    return QStringLiteral(MIROVA_SOURCE_DIR "/tests/cephalometry/fixtures/%1").arg(name).toStdWString();
+    return (TestSupport::SourceDir() + QStringLiteral("/tests/cephalometry/fixtures/%1")).arg(name).toStdWString();
 }
 
 // Closes the message box a file that does not open shows.

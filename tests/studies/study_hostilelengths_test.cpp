@@ -8,6 +8,7 @@
 
 #include "support/largestallocation.h"
 #include "support/logcapture.h"
+#include "support/sourcedir.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kCorpora = std::string(MIROVA_SOURCE_DIR) + "/fuzz/corpus/";
+const std::string kCorpora = TestSupport::SourcePath("/fuzz/corpus/");
 
 // The bound of the largest allocation for a file of the size: a small multiple of it, and
 // room for the fixed buffers of a read (a piece of a string, a zlib window, a default table).

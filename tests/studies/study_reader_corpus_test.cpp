@@ -6,6 +6,7 @@
 #include "studyfiletest.h"
 #include "studyreaderfixtures.h"
 #include "support/logcapture.h"
+#include "support/sourcedir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-const std::string kCorpus = std::string(MIROVA_SOURCE_DIR) + "/fuzz/corpus/study_reader/";
+const std::string kCorpus = TestSupport::SourcePath("/fuzz/corpus/study_reader/");
 
 TEST(StudyReaderCorpus, FixturesFrameAsTheyShould)
 {

@@ -5,6 +5,8 @@
 // configuration, and Python servers started on 127.0.0.1, port 0, and stopped by their
 // own process only.
 
+#include "support/sourcedir.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +26,7 @@ namespace TestSupport {
 
 inline QString PeerScript(const QString& name)
 {
-    return QStringLiteral(MIROVA_SOURCE_DIR "/tests/support/peers/") + name;
+    return TestSupport::SourceDir() + QStringLiteral("/tests/support/peers/") + name;
 }
 
 inline bool RunOpenssl(const QStringList& arguments, const QString& folder)
