@@ -1,7 +1,7 @@
 // The notes tab's rebuild with 255 notes against filling a bare QListWidget
 // with the same icons, labels, check boxes and sorting.
 
-#include "components/listwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/notestabwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -2,7 +2,7 @@
 // current, beside a plain loop that formats and sets the same fields' texts
 // and style sheets (the chart's fields and the Bolton page's values).
 #include "components/analisystabwidget.h"
-#include "components/measurementedit.h"
+#include "components/widgets/measurementedit.h"
 #include "geometry/geometry.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"

@@ -6,7 +6,7 @@
 #include "app/mainwindow.h"
 
 #include "applicationsettings/settings.h"
-#include "components/componentresources.h"
+#include "components/widgets/componentresources.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

@@ -13,7 +13,7 @@
 #include "components/picturetabwidget.h"
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "components/rusianplugintabwidget.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 #include "components/virtualarticulatortabwidget.h"
 #include "views/objects3dtabwidget.h"
 

@@ -1,8 +1,8 @@
 #include "components/alignerstabwidget.h"
 
-#include "components/listwidget.h"
-#include "components/mylabel.h"
-#include "components/slider.h"
+#include "components/widgets/listwidget.h"
+#include "components/widgets/mylabel.h"
+#include "components/widgets/slider.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historycommand.h"

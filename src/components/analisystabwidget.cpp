@@ -2,8 +2,8 @@
 #include "components/analisystabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/measurementedit.h"
-#include "components/statelabel.h"
+#include "components/widgets/measurementedit.h"
+#include "components/widgets/statelabel.h"
 #include "components/tipdialog.h"
 #include "geometry/geometry.h"
 #include "history/historyset.h"

@@ -2,9 +2,9 @@
 // and filled from their analysis on every refresh.
 #include "components/analisystabwidget.h"
 
-#include "components/componentresources.h"
-#include "components/labelwidget.h"
-#include "components/measurementedit.h"
+#include "components/widgets/componentresources.h"
+#include "components/widgets/labelwidget.h"
+#include "components/widgets/measurementedit.h"
 #include "components/parindexbuccalocclusionwidget.h"
 #include "components/parindexcenterlinewidget.h"
 #include "components/parindexoverbitewidget.h"

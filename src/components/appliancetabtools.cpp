@@ -1,9 +1,9 @@
 #include "components/appliancetabtools.h"
 
 #include "applicationsettings/settings.h"
-#include "components/measurementedit.h"
-#include "components/statelabel.h"
-#include "components/toothedit.h"
+#include "components/widgets/measurementedit.h"
+#include "components/widgets/statelabel.h"
+#include "components/widgets/toothedit.h"
 #include "studies/study.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "components/applicationsettingsdialog.h"
 
 #include "applicationsettings/settings.h"
-#include "components/doublespinbox.h"
+#include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/grid.h"
 #include "studies/study.h"

@@ -3,8 +3,8 @@
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/labelplacement.h"
-#include "components/listwidget.h"
+#include "components/widgets/labelplacement.h"
+#include "components/widgets/listwidget.h"
 #include "components/picturedialogs.h"
 #include "geometry/geometry.h"
 #include "geometry/pictures/geometrypictures.h"

@@ -4,7 +4,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/picturedialogs.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "components/cephalometrywizard.h"
 
 #include "cephalometry/cephalometry.h"
-#include "components/colorpickwidget.h"
+#include "components/widgets/colorpickwidget.h"
 #include "components/picturedialogs.h"
 #include "utils/log.h"
 

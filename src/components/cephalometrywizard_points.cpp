@@ -3,10 +3,10 @@
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/colorpickwidget.h"
-#include "components/groupbutton.h"
+#include "components/widgets/colorpickwidget.h"
+#include "components/widgets/groupbutton.h"
 #include "components/picturedialogs.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 #include "utils/log.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "components/drillguidedialog.h"
 
-#include "components/listwidget.h"
+#include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
 #include "implants/implant.h"
 

@@ -1,6 +1,6 @@
 #include "components/findbestocclustionwidget.h"
 
-#include "components/doublespinbox.h"
+#include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,7 +1,7 @@
 #include "components/ftp_management_dialog.h"
 
 #include "applicationsettings/settings.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 #include "ftp/ftp_handler.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The harmony box chart: the fit of the box, its drawing, dragging and printing.
 #include "components/harmonyboxwidget.h"
 
-#include "components/clickablewidget.h"
+#include "components/widgets/clickablewidget.h"
 
 #include <QDebug>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "components/lockstudydialog.h"
 
-#include "components/checkbox.h"
+#include "components/widgets/checkbox.h"
 #include "components/passworddialog.h"
 #include "geometry/geometry.h"
 

@@ -1,7 +1,7 @@
 #include "components/measurementstabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/listwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/macroprogramitemdialog.h"
 #include "components/planetoplanemeasurementwidget.h"
 #include "geometry/geometry.h"

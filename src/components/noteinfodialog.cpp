@@ -1,6 +1,6 @@
 #include "components/noteinfodialog.h"
 
-#include "components/colorpickwidget.h"
+#include "components/widgets/colorpickwidget.h"
 
 #include <QCalendarWidget>
 #include <QDate>

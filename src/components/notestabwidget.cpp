@@ -2,7 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "meshprocessing/fittedtext.h"
-#include "components/listwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/noteinfodialog.h"
 #include "components/whereaddresources.h"
 #include "geometry/geometry.h"

@@ -2,7 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/adjustmentpicturewidget.h"
-#include "components/componentresources.h"
+#include "components/widgets/componentresources.h"
 #include "components/imagecropper.h"
 #include "components/picturedialogs.h"
 #include "components/rotatepicturewidget.h"

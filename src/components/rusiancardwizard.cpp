@@ -1,9 +1,9 @@
 #include "components/rusiancardwizard.h"
 
 #include "applicationsettings/cardcolours.h"
-#include "components/flowlayout.h"
-#include "components/groupbutton.h"
-#include "components/readablecolour.h"
+#include "components/widgets/flowlayout.h"
+#include "components/widgets/groupbutton.h"
+#include "components/widgets/readablecolour.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
 #include "utils/log.h"

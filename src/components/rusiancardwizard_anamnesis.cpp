@@ -1,6 +1,6 @@
 // The pages of the anamnesis, item 19, and their savers.
-#include "components/flowlayout.h"
-#include "components/groupbutton.h"
+#include "components/widgets/flowlayout.h"
+#include "components/widgets/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"

@@ -1,7 +1,7 @@
 // The dental row pages of item 21.3: the arch sizes and forms, the contact of
 // neighbouring teeth with its findings, the order and the symmetry of the teeth,
 // their savers and rules.
-#include "components/flowlayout.h"
+#include "components/widgets/flowlayout.h"
 #include "components/rusiancardwizard.h"
 #include "components/russianarcpicture.h"
 #include "components/russiangroupbox.h"

@@ -1,6 +1,6 @@
 // The closing items of the card: additional methods, clinical diagnosis, treatment
 // plan, informed consent with their savers, and the diary.
-#include "components/nullabledateedit.h"
+#include "components/widgets/nullabledateedit.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "components/russianjurnalpicture.h"

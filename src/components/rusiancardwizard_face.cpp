@@ -1,5 +1,5 @@
 // The pages of the face examination, item 20, their savers and the photo pickers.
-#include "components/flowlayout.h"
+#include "components/widgets/flowlayout.h"
 #include "components/picturelistview.h"
 #include "components/picturewidget.h"
 #include "components/rusiancardwizard.h"

@@ -1,6 +1,6 @@
 // The functional examination pages of items 23 and 23.1 and their savers.
-#include "components/flowlayout.h"
-#include "components/groupbutton.h"
+#include "components/widgets/flowlayout.h"
+#include "components/widgets/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"

@@ -1,6 +1,6 @@
 // The occlusion pages of item 21.4 (sagittal, vertical and transverse), their
 // headings, savers and rules.
-#include "components/groupbutton.h"
+#include "components/widgets/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"

@@ -1,7 +1,7 @@
 // The oral cavity heading pages and the soft tissue pages of item 21.1, their
 // savers and the rules that keep "в норме" apart from the findings.
-#include "components/flowlayout.h"
-#include "components/groupbutton.h"
+#include "components/widgets/flowlayout.h"
+#include "components/widgets/groupbutton.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"

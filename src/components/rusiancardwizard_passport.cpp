@@ -1,6 +1,6 @@
 // The pages of the passport items 1 to 18 and their savers.
-#include "components/groupbutton.h"
-#include "components/nullabledateedit.h"
+#include "components/widgets/groupbutton.h"
+#include "components/widgets/nullabledateedit.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"

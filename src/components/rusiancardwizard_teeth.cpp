@@ -1,8 +1,8 @@
 // The teeth pages (heading, occlusion period, hygiene, the anomaly tables, the
 // dental formula with the tooth exchange), and the X-ray pages whose "нет" answers exclude the others.
-#include "components/flowlayout.h"
-#include "components/groupbutton.h"
-#include "components/nullabledateedit.h"
+#include "components/widgets/flowlayout.h"
+#include "components/widgets/groupbutton.h"
+#include "components/widgets/nullabledateedit.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "components/russiantable.h"

@@ -2,7 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/colorpickwidget.h"
+#include "components/widgets/colorpickwidget.h"
 #include "components/picturelistview.h"
 #include "components/rusiancardwizard.h"
 #include "components/rusianmeasurementreport.h"

@@ -1,6 +1,6 @@
 #include "components/surgicalguidedialog.h"
 
-#include "components/listwidget.h"
+#include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,6 +1,6 @@
 #include "components/viewpictureslistfloatingdialog.h"
 
-#include "components/myscrollarea.h"
+#include "components/widgets/myscrollarea.h"
 #include "images/internalimage.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/noteinfodialog.h"
-#include "components/textedit.h"
+#include "components/widgets/textedit.h"
 #include "geometry/geometry.h"
 #include "notes/regionnote.h"
 #include "studies/customviewlayout.h"

@@ -11,7 +11,7 @@
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
-#include "components/listwidget.h"
+#include "components/widgets/listwidget.h"
 #include "views/objects3dtabwidget.h"
 
 #include <gtest/gtest.h>

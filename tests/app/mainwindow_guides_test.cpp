@@ -5,7 +5,7 @@
 #include "app/mainwindow.h"
 #include "sharedmainwindowtest.h"
 #include "components/drillguidedialog.h"
-#include "components/listwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/surgicalguidedialog.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"

@@ -11,7 +11,7 @@
 #include "menuclicks.h"
 #include "components/analysesemiprodialog.h"
 #include "components/contourtabwidget.h"
-#include "components/measurementedit.h"
+#include "components/widgets/measurementedit.h"
 #include "components/segmentationdialogs.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"

@@ -11,7 +11,7 @@
 #include "applicationsettings/settings.h"
 #include "components/applicationsettingsdialog.h"
 #include "components/semiautomaticsetupdialog.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

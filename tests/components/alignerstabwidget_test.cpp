@@ -1,9 +1,9 @@
 // The aligners tab on a study: the step lists, the aligner rows it makes,
 // choosing a row, and activating the tab.
 #include "components/alignerstabwidget.h"
-#include "components/listwidget.h"
-#include "components/mylabel.h"
-#include "components/slider.h"
+#include "components/widgets/listwidget.h"
+#include "components/widgets/mylabel.h"
+#include "components/widgets/slider.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "studies/study.h"

@@ -3,13 +3,13 @@
 // filled from hand-computed dentitions.
 #include "components/analisystabwidget.h"
 #include "components/harmonyboxwidget.h"
-#include "components/labelwidget.h"
+#include "components/widgets/labelwidget.h"
 #include "components/parindexsegmentsumwidget.h"
 #include "measurements/parindexanalyse.h"
 #include "support/pdfwords.h"
 
 #include "applicationsettings/settings.h"
-#include "components/measurementedit.h"
+#include "components/widgets/measurementedit.h"
 #include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -4,7 +4,7 @@
 #include "components/applicationsettingsdialog.h"
 
 #include "applicationsettings/settings.h"
-#include "components/doublespinbox.h"
+#include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 #include "support/waits.h"

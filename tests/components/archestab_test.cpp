@@ -6,8 +6,8 @@
 
 #include "applicationsettings/settings.h"
 #include "arches/arch.h"
-#include "components/doublespinbox.h"
-#include "components/groupbox.h"
+#include "components/widgets/doublespinbox.h"
+#include "components/widgets/groupbox.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "platform/tarnis/tarnis.h"

@@ -3,7 +3,7 @@
 // The inputs of the card wizard's items 1 to 20: typed and clicked through the
 // widgets of whichever of their pages exist, the card fields they give and the
 // widgets showing them again.
-#include "components/nullabledateedit.h"
+#include "components/widgets/nullabledateedit.h"
 #include "components/rusiancardwizard.h"
 #include "rusiancard/rusiancarddata.h"
 

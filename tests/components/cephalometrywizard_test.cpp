@@ -8,7 +8,7 @@
 #include "cephalometry/cephalometry.h"
 #include "components/cephalometryhelppicture.h"
 #include "components/cephalometrytabwidget.h"
-#include "components/colorpickwidget.h"
+#include "components/widgets/colorpickwidget.h"
 #include "components/picturedialogs.h"
 #include "support/smallcephalometry.h"
 

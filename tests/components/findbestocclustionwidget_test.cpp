@@ -1,6 +1,6 @@
 // The find-best-occlusion dialog: the trial count, the enabling, the object
 // list and the parameters it hands to the search.
-#include "components/doublespinbox.h"
+#include "components/widgets/doublespinbox.h"
 #include "components/findbestocclustionwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"

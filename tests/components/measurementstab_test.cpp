@@ -2,7 +2,7 @@
 // removal, menus by kind and the display flags by page.
 #include "components/measurementstabwidget.h"
 
-#include "components/listwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/macroprogramitemdialog.h"
 #include "components/planetoplanemeasurementwidget.h"
 #include "components/projectonplanewidget.h"

@@ -6,8 +6,8 @@
 
 #include "../studies/recordingstudyobserver.h"
 #include "applicationsettings/settings.h"
-#include "components/colorpickwidget.h"
-#include "components/listwidget.h"
+#include "components/widgets/colorpickwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/noteinfodialog.h"
 #include "components/whereaddresources.h"
 #include "geometry/geometry.h"

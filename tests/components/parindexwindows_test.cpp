@@ -2,7 +2,7 @@
 // page rows: titles and sizes, the record's values shown, the measurement
 // lists and their scores, Apply writing only its bytes, Cancel nothing.
 #include "components/analisystabwidget.h"
-#include "components/labelwidget.h"
+#include "components/widgets/labelwidget.h"
 #include "components/parindexbuccalocclusionwidget.h"
 #include "components/parindexcenterlinewidget.h"
 #include "components/parindexoverbitewidget.h"

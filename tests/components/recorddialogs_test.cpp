@@ -1,6 +1,6 @@
 // The model information dialog and the personal data form: what they show
 // of the study and what the form writes back.
-#include "components/checkbox.h"
+#include "components/widgets/checkbox.h"
 #include "components/lockstudydialog.h"
 #include "components/menagemodelwidget.h"
 #include "components/modelinfodialog.h"

@@ -2,7 +2,7 @@
 // tissue pages, their "в норме" rules and their storing.
 #include "components/rusiancardwizard.h"
 
-#include "components/groupbutton.h"
+#include "components/widgets/groupbutton.h"
 #include "components/russianarcpicture.h"
 #include "components/russiangroupbox.h"
 #include "components/russianjurnalpicture.h"

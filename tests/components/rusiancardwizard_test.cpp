@@ -4,9 +4,9 @@
 #include "components/rusiancardwizard.h"
 #include "applicationsettings/cardcolours.h"
 #include "applicationsettings/settings.h"
-#include "components/readablecolour.h"
+#include "components/widgets/readablecolour.h"
 
-#include "components/groupbutton.h"
+#include "components/widgets/groupbutton.h"
 #include "components/picturelistview.h"
 #include "components/picturewidget.h"
 #include "components/russiangroupbox.h"

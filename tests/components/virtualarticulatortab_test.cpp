@@ -3,9 +3,9 @@
 // recorded movements' names, and hiding the tab.
 #include "components/virtualarticulatortabwidget.h"
 
-#include "components/combobox.h"
-#include "components/doublespinbox.h"
-#include "components/listwidget.h"
+#include "components/widgets/combobox.h"
+#include "components/widgets/doublespinbox.h"
+#include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "studies/study.h"

@@ -1,4 +1,4 @@
-#include "components/groupbox.h"
+#include "components/widgets/groupbox.h"
 
 #include <QMouseEvent>
 

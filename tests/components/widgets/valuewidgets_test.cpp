@@ -1,13 +1,13 @@
 // The value widgets driven as a user drives them: focus, arrow clicks, typing, the
 // wheel, the combo box's list, the read-only check box, the colour swatch, the
 // measured-value field and the tooth picture.
-#include "components/checkbox.h"
-#include "components/colorpickwidget.h"
-#include "components/combobox.h"
-#include "components/measurementedit.h"
-#include "components/slider.h"
-#include "components/spinbox.h"
-#include "components/toothedit.h"
+#include "components/widgets/checkbox.h"
+#include "components/widgets/colorpickwidget.h"
+#include "components/widgets/combobox.h"
+#include "components/widgets/measurementedit.h"
+#include "components/widgets/slider.h"
+#include "components/widgets/spinbox.h"
+#include "components/widgets/toothedit.h"
 #include "support/waits.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
-#include "components/doublespinbox.h"
+#include "components/widgets/doublespinbox.h"
 
-#include "components/spinstepkeys.h"
+#include "components/widgets/spinstepkeys.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
-#include "components/spinbox.h"
+#include "components/widgets/spinbox.h"
 
-#include "components/spinstepkeys.h"
+#include "components/widgets/spinstepkeys.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "components/toothedit.h"
+#include "components/widgets/toothedit.h"
 
 #include <QMouseEvent>
 #include <QPainter>

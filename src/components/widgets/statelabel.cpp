@@ -1,4 +1,4 @@
-#include "components/statelabel.h"
+#include "components/widgets/statelabel.h"
 
 #include <QLabel>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "components/labelwidget.h"
+#include "components/widgets/labelwidget.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

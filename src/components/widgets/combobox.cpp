@@ -1,4 +1,4 @@
-#include "components/combobox.h"
+#include "components/widgets/combobox.h"
 
 #include <QFocusEvent>
 

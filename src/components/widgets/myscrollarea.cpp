@@ -1,4 +1,4 @@
-#include "components/myscrollarea.h"
+#include "components/widgets/myscrollarea.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

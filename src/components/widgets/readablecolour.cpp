@@ -1,4 +1,4 @@
-#include "components/readablecolour.h"
+#include "components/widgets/readablecolour.h"
 
 #include <algorithm>
 #include <cmath>

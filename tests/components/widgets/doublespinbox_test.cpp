@@ -1,7 +1,7 @@
 // The double spin box's two-argument reports: what the user changes is reported (steps at
 // once, typing once when editing finishes), what the program sets is not, and the
 // add-history flag is true only for the first report after the box gained focus.
-#include "components/doublespinbox.h"
+#include "components/widgets/doublespinbox.h"
 #include "support/waits.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "components/labelplacement.h"
+#include "components/widgets/labelplacement.h"
 
 #include <algorithm>
 #include <cstdlib>

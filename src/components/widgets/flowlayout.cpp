@@ -1,4 +1,4 @@
-#include "components/flowlayout.h"
+#include "components/widgets/flowlayout.h"
 
 #include <QStyle>
 #include <QWidget>

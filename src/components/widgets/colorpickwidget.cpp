@@ -1,4 +1,4 @@
-#include "components/colorpickwidget.h"
+#include "components/widgets/colorpickwidget.h"
 
 #include <QColorDialog>
 #include <QPainter>

@@ -1,13 +1,13 @@
 // The tab base, the folding group box, the lists, the label link, the button group,
 // the half-transparent dock and toolbars and the icon's disabled picture.
-#include "components/groupbox.h"
-#include "components/groupbutton.h"
-#include "components/labelwidget.h"
-#include "components/listview.h"
-#include "components/listwidget.h"
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/groupbox.h"
+#include "components/widgets/groupbutton.h"
+#include "components/widgets/labelwidget.h"
+#include "components/widgets/listview.h"
+#include "components/widgets/listwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
+#include "components/widgets/tabvisibility.h"
 #include "support/waits.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "components/slider.h"
+#include "components/widgets/slider.h"
 
 namespace Vreo {
 namespace Components {

@@ -1,4 +1,4 @@
-#include "components/measurementedit.h"
+#include "components/widgets/measurementedit.h"
 
 #include <QEvent>
 #include <QFocusEvent>

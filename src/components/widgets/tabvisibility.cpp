@@ -1,4 +1,4 @@
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 
 #include <QAction>
 #include <QIcon>

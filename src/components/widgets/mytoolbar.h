@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/mydockwidget.h"
+#include "components/widgets/mydockwidget.h"
 
 #include <QToolBar>
 

@@ -1,4 +1,4 @@
-#include "components/listview.h"
+#include "components/widgets/listview.h"
 
 #include <QMouseEvent>
 

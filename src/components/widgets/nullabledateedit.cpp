@@ -1,4 +1,4 @@
-#include "components/nullabledateedit.h"
+#include "components/widgets/nullabledateedit.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "components/groupbutton.h"
+#include "components/widgets/groupbutton.h"
 
 #include <QAbstractButton>
 

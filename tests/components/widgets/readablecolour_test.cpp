@@ -1,7 +1,7 @@
 // A text colour made readable on a background: unchanged where it reads,
 // else moved just far enough towards black or white, keeping its hue.
 
-#include "components/readablecolour.h"
+#include "components/widgets/readablecolour.h"
 
 #include <gtest/gtest.h>
 

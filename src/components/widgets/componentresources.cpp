@@ -1,4 +1,4 @@
-#include "components/componentresources.h"
+#include "components/widgets/componentresources.h"
 
 #include <QtGlobal>
 

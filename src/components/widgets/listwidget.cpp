@@ -1,4 +1,4 @@
-#include "components/listwidget.h"
+#include "components/widgets/listwidget.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "components/checkbox.h"
+#include "components/widgets/checkbox.h"
 
 #include <QMouseEvent>
 

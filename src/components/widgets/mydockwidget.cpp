@@ -1,5 +1,5 @@
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 
 namespace Vreo {
 namespace Components {
