@@ -9,7 +9,7 @@
 #include "app/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 

@@ -10,7 +10,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/attachmentselectiondialog.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "geometry/geometry.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"

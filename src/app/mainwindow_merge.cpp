@@ -4,7 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "components/teethsegmentationbatchdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

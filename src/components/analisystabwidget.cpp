@@ -4,7 +4,7 @@
 #include "applicationsettings/settings.h"
 #include "components/widgets/measurementedit.h"
 #include "components/widgets/statelabel.h"
-#include "components/tipdialog.h"
+#include "components/dialogs/tipdialog.h"
 #include "geometry/geometry.h"
 #include "history/historyset.h"
 #include "measurements/anterioanalyse.h"

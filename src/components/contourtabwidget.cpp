@@ -8,7 +8,7 @@
 #include "components/widgets/slider.h"
 #include "components/widgets/spinbox.h"
 #include "components/widgets/statelabel.h"
-#include "components/tipdialog.h"
+#include "components/dialogs/tipdialog.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/history/segmentationtabcommands.h"

@@ -9,7 +9,7 @@
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/groupbox.h"
 #include "components/widgets/measurementedit.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "components/widgets/toothedit.h"
 #include "geometry/geometry.h"
 #include "meshprocessing/geometrybracketservices.h"

@@ -4,7 +4,7 @@
 #include "meshprocessing/fittedtext.h"
 #include "components/widgets/listwidget.h"
 #include "components/noteinfodialog.h"
-#include "components/whereaddresources.h"
+#include "components/dialogs/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "notes/regionnote.h"
 #include "studies/study.h"

@@ -7,7 +7,7 @@
 #include "components/personalinformationdialog.h"
 #include "components/pictureinfodialog.h"
 #include "components/takepicturedialog.h"
-#include "components/whereaddresources.h"
+#include "components/dialogs/whereaddresources.h"
 #include "geometry/pictures/geometrypictures.h"
 #include "components/picturedialogs.h"
 #include "components/picturelistview.h"

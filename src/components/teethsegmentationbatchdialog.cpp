@@ -1,7 +1,7 @@
 #include "components/teethsegmentationbatchdialog.h"
 
 #include "applicationsettings/settings.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

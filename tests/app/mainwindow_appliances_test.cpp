@@ -17,7 +17,7 @@
 #include "components/widgets/groupbox.h"
 #include "components/measurementstabwidget.h"
 #include "components/motiontabwidget.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "components/widgets/measurementedit.h"
 #include "components/widgets/toothedit.h"
 #include "geometry/geometry.h"

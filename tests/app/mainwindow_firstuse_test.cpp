@@ -20,7 +20,7 @@
 #include "components/pictureinfodialog.h"
 #include "components/picturelistview.h"
 #include "components/picturetabwidget.h"
-#include "components/whereaddresources.h"
+#include "components/dialogs/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

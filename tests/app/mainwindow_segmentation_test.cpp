@@ -12,7 +12,7 @@
 #include "components/analysesemiprodialog.h"
 #include "components/contourtabwidget.h"
 #include "components/widgets/measurementedit.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -6,7 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/samplestudy.h"
 #include "app/shellwidgets.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/waits.h"

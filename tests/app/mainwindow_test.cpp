@@ -10,7 +10,7 @@
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "components/cephalometrylivetable.h"
-#include "components/versionhistorydialog.h"
+#include "components/dialogs/versionhistorydialog.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "studies/study.h"

@@ -9,7 +9,7 @@
 #include "app/tabwidgets.h"
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
-#include "components/applicationsettingsdialog.h"
+#include "components/dialogs/applicationsettingsdialog.h"
 #include "components/semiautomaticsetupdialog.h"
 #include "components/widgets/tabvisibility.h"
 #include "geometry/documentfixtures.h"

@@ -15,7 +15,7 @@
 #include "images/internalimage.h"
 #include "components/widgets/listwidget.h"
 #include "components/widgets/measurementedit.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "components/widgets/slider.h"
 #include "components/widgets/spinbox.h"
 #include "components/widgets/statelabel.h"

@@ -9,7 +9,7 @@
 #include "components/widgets/colorpickwidget.h"
 #include "components/widgets/listwidget.h"
 #include "components/noteinfodialog.h"
-#include "components/whereaddresources.h"
+#include "components/dialogs/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "notes/regionnote.h"

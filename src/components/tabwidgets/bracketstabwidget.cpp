@@ -10,7 +10,7 @@
 #include "meshprocessing/fittedtext.h"
 #include "components/widgets/groupbox.h"
 #include "components/widgets/measurementedit.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "components/tabwidgets/bracketpositionhelper.h"
 #include "components/widgets/toothedit.h"
 #include "geometry/geometry.h"

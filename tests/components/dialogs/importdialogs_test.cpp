@@ -1,9 +1,9 @@
 // The import and optimisation dialogs: what the import options give back, the
 // scale limits, the result codes of the add-model question and the ranges of
 // the optimisation parameters.
-#include "components/howaddnewmodeldialog.h"
-#include "components/optimizedialog.h"
-#include "components/stlimportdialog.h"
+#include "components/dialogs/howaddnewmodeldialog.h"
+#include "components/dialogs/optimizedialog.h"
+#include "components/dialogs/stlimportdialog.h"
 #include "support/waits.h"
 
 #include <QCheckBox>

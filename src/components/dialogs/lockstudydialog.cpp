@@ -1,7 +1,7 @@
-#include "components/lockstudydialog.h"
+#include "components/dialogs/lockstudydialog.h"
 
 #include "components/widgets/checkbox.h"
-#include "components/passworddialog.h"
+#include "components/dialogs/passworddialog.h"
 #include "geometry/geometry.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // The settings dialog as the user drives it: real clicks and keys on the shown dialog,
 // the message, colour and file dialogs replaced by recorders, and after Ok the values
 // read back from a fresh settings object that loads the saved file.
-#include "components/applicationsettingsdialog.h"
+#include "components/dialogs/applicationsettingsdialog.h"
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/doublespinbox.h"

@@ -1,4 +1,4 @@
-#include "components/modelinfodialog.h"
+#include "components/dialogs/modelinfodialog.h"
 
 #include "geometry/geometry.h"
 #include "studies/study.h"

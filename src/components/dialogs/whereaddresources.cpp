@@ -1,6 +1,6 @@
-#include "components/whereaddresources.h"
+#include "components/dialogs/whereaddresources.h"
 
-#include "components/yesnodialog.h"
+#include "components/dialogs/yesnodialog.h"
 #include "studies/study.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "components/passworddialog.h"
+#include "components/dialogs/passworddialog.h"
 
 #include "platform/protectedstorage/passwordhash.h"
 

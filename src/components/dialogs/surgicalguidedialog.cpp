@@ -1,4 +1,4 @@
-#include "components/surgicalguidedialog.h"
+#include "components/dialogs/surgicalguidedialog.h"
 
 #include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"

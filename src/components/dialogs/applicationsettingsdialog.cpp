@@ -1,4 +1,4 @@
-#include "components/applicationsettingsdialog.h"
+#include "components/dialogs/applicationsettingsdialog.h"
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/doublespinbox.h"

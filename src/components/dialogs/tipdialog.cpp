@@ -1,4 +1,4 @@
-#include "components/tipdialog.h"
+#include "components/dialogs/tipdialog.h"
 
 #include "applicationsettings/settings.h"
 

@@ -1,4 +1,4 @@
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 
 #include <QDialog>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "components/optimizedialog.h"
+#include "components/dialogs/optimizedialog.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>

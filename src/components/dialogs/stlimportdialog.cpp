@@ -1,4 +1,4 @@
-#include "components/stlimportdialog.h"
+#include "components/dialogs/stlimportdialog.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,4 +1,4 @@
-#include "components/versionhistorydialog.h"
+#include "components/dialogs/versionhistorydialog.h"
 
 #include <QPushButton>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // The small question dialogs and the tip window: labels, answers, the close
 // button, the fixed sizes and the "Show tips" setting.
 #include "applicationsettings/settings.h"
-#include "components/tipdialog.h"
-#include "components/whereaddresources.h"
-#include "components/yesnodialog.h"
+#include "components/dialogs/tipdialog.h"
+#include "components/dialogs/whereaddresources.h"
+#include "components/dialogs/yesnodialog.h"
 #include "studies/study.h"
 #include "support/waits.h"
 

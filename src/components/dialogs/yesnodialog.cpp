@@ -1,4 +1,4 @@
-#include "components/yesnodialog.h"
+#include "components/dialogs/yesnodialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

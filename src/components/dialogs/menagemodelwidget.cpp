@@ -1,6 +1,6 @@
-#include "components/menagemodelwidget.h"
+#include "components/dialogs/menagemodelwidget.h"
 
-#include "components/yesnodialog.h"
+#include "components/dialogs/yesnodialog.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 

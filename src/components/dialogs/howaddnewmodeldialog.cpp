@@ -1,4 +1,4 @@
-#include "components/howaddnewmodeldialog.h"
+#include "components/dialogs/howaddnewmodeldialog.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "components/drillguidedialog.h"
+#include "components/dialogs/drillguidedialog.h"
 
 #include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
