@@ -6,7 +6,7 @@
 #include "cephalometry/cephalometry.h"
 #include "components/cephalometrylivetable.h"
 #include "components/cephalometrytabwidget.h"
-#include "components/picturedialogs.h"
+#include "components/pictures/picturedialogs.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"

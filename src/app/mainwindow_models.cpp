@@ -7,7 +7,7 @@
 #include "applicationsettings/settings.h"
 #include "components/dialogs/menagemodelwidget.h"
 #include "components/dialogs/modelinfodialog.h"
-#include "components/personalinformationdialog.h"
+#include "components/pictures/personalinformationdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandattachment.h"
 #include "geometry/objects/geometryobject.h"

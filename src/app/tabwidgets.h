@@ -10,7 +10,7 @@
 #include "components/measurementstabwidget.h"
 #include "components/motiontabwidget.h"
 #include "components/notestabwidget.h"
-#include "components/picturetabwidget.h"
+#include "components/pictures/picturetabwidget.h"
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "components/rusianplugintabwidget.h"
 #include "components/widgets/tabvisibility.h"

@@ -10,7 +10,7 @@
 #include "components/parindexoverbitewidget.h"
 #include "components/parindexoverjetwidget.h"
 #include "components/parindexsegmentsumwidget.h"
-#include "components/viewpicturewidget.h"
+#include "components/pictures/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"

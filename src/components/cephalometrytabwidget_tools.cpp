@@ -5,7 +5,7 @@
 #include "cephalometry/cephalometry.h"
 #include "components/widgets/labelplacement.h"
 #include "components/widgets/listwidget.h"
-#include "components/picturedialogs.h"
+#include "components/pictures/picturedialogs.h"
 #include "geometry/geometry.h"
 #include "geometry/pictures/geometrypictures.h"
 #include "images/internalimage.h"

@@ -5,7 +5,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/cephalometryhelppicture.h"
-#include "components/picturedialogs.h"
+#include "components/pictures/picturedialogs.h"
 #include "utils/fileutils.h"
 
 #include <QAbstractButton>

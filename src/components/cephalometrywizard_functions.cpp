@@ -3,7 +3,7 @@
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/picturedialogs.h"
+#include "components/pictures/picturedialogs.h"
 #include "components/widgets/tabvisibility.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 
 #include "cephalometry/cephalometry.h"
 #include "components/widgets/colorpickwidget.h"
-#include "components/picturedialogs.h"
+#include "components/pictures/picturedialogs.h"
 #include "utils/log.h"
 
 #include <QCheckBox>

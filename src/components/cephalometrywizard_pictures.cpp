@@ -4,7 +4,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/cephalometryhelppicture.h"
-#include "components/picturedialogs.h"
+#include "components/pictures/picturedialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

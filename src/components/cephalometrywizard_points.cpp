@@ -5,7 +5,7 @@
 #include "cephalometry/cephalometry.h"
 #include "components/widgets/colorpickwidget.h"
 #include "components/widgets/groupbutton.h"
-#include "components/picturedialogs.h"
+#include "components/pictures/picturedialogs.h"
 #include "components/widgets/tabvisibility.h"
 #include "utils/log.h"
 

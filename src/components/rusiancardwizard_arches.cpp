@@ -5,7 +5,7 @@
 #include "components/rusiancardwizard.h"
 #include "components/russianarcpicture.h"
 #include "components/russiangroupbox.h"
-#include "components/viewpicturewidget.h"
+#include "components/pictures/viewpicturewidget.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QCheckBox>

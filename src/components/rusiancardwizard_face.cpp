@@ -1,7 +1,7 @@
 // The pages of the face examination, item 20, their savers and the photo pickers.
 #include "components/widgets/flowlayout.h"
-#include "components/picturelistview.h"
-#include "components/picturewidget.h"
+#include "components/pictures/picturelistview.h"
+#include "components/pictures/picturewidget.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "images/externalimagelist.h"

@@ -3,7 +3,7 @@
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "components/widgets/colorpickwidget.h"
-#include "components/picturelistview.h"
+#include "components/pictures/picturelistview.h"
 #include "components/rusiancardwizard.h"
 #include "components/rusianmeasurementreport.h"
 #include "geometry/geometry.h"

@@ -8,7 +8,7 @@
 #include "applicationsettings/settings.h"
 #include "components/dialogs/menagemodelwidget.h"
 #include "components/dialogs/modelinfodialog.h"
-#include "components/personalinformationdialog.h"
+#include "components/pictures/personalinformationdialog.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/teethsegmentationbatchdialog.h"
 #include "rusiancard/personalinformation.h"

@@ -10,7 +10,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/measurementedit.h"
-#include "components/viewpicturewidget.h"
+#include "components/pictures/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "measurements/boltonanalyse.h"

@@ -9,7 +9,7 @@
 #include "components/cephalometryhelppicture.h"
 #include "components/cephalometrytabwidget.h"
 #include "components/widgets/colorpickwidget.h"
-#include "components/picturedialogs.h"
+#include "components/pictures/picturedialogs.h"
 #include "support/smallcephalometry.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "components/russiangroupbox.h"
 #include "components/russianjurnalpicture.h"
 #include "components/russiantable.h"
-#include "components/viewpicturewidget.h"
+#include "components/pictures/viewpicturewidget.h"
 #include "rusiancard/rusiancarddata.h"
 #include "geometry/geometry.h"
 #include "studies/savedstudies.h"

@@ -1,4 +1,4 @@
-#include "components/picturesitemdelegate.h"
+#include "components/pictures/picturesitemdelegate.h"
 
 #include "geometry/geometry.h"
 #include "images/externalimage.h"

@@ -1,6 +1,6 @@
-#include "components/picturewidget.h"
+#include "components/pictures/picturewidget.h"
 
-#include "components/picturedialogs.h"
+#include "components/pictures/picturedialogs.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "components/imagecropper.h"
+#include "components/pictures/imagecropper.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "components/picturelistview.h"
+#include "components/pictures/picturelistview.h"
 
-#include "components/singlepicturedelegate.h"
+#include "components/pictures/singlepicturedelegate.h"
 
 #include <QMouseEvent>
 #include <QScrollArea>

@@ -1,12 +1,12 @@
-#include "components/pictureinfodialog.h"
+#include "components/pictures/pictureinfodialog.h"
 
 #include "applicationsettings/settings.h"
-#include "components/adjustmentpicturewidget.h"
+#include "components/pictures/adjustmentpicturewidget.h"
 #include "components/widgets/componentresources.h"
-#include "components/imagecropper.h"
-#include "components/picturedialogs.h"
-#include "components/rotatepicturewidget.h"
-#include "components/viewpicturewidget.h"
+#include "components/pictures/imagecropper.h"
+#include "components/pictures/picturedialogs.h"
+#include "components/pictures/rotatepicturewidget.h"
+#include "components/pictures/viewpicturewidget.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

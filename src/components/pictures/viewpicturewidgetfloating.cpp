@@ -1,4 +1,4 @@
-#include "components/viewpicturewidgetfloating.h"
+#include "components/pictures/viewpicturewidgetfloating.h"
 
 #include "images/externalimage.h"
 #include "images/internalimage.h"

@@ -1,9 +1,9 @@
-#include "components/personalinformationdialog.h"
+#include "components/pictures/personalinformationdialog.h"
 
 #include "applicationsettings/settings.h"
-#include "components/picturedialogs.h"
-#include "components/pictureinfodialog.h"
-#include "components/picturelistview.h"
+#include "components/pictures/picturedialogs.h"
+#include "components/pictures/pictureinfodialog.h"
+#include "components/pictures/picturelistview.h"
 #include "geometry/geometry.h"
 #include "geometry/pictures/geometrypictures.h"
 #include "history/historymanager.h"

@@ -1,6 +1,6 @@
-#include "components/rotatepicturewidget.h"
+#include "components/pictures/rotatepicturewidget.h"
 
-#include "components/scaledviewpicturewidget.h"
+#include "components/pictures/scaledviewpicturewidget.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "components/viewpicturewidgetwithdescription.h"
+#include "components/pictures/viewpicturewidgetwithdescription.h"
 
-#include "components/scaledviewpicturewidget.h"
+#include "components/pictures/scaledviewpicturewidget.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "components/scaledviewpicturewidget.h"
+#include "components/pictures/scaledviewpicturewidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "components/viewpicturewidget.h"
+#include "components/pictures/viewpicturewidget.h"
 
-#include "components/picturewidget.h"
+#include "components/pictures/picturewidget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "components/singlepicturedelegate.h"
+#include "components/pictures/singlepicturedelegate.h"
 
-#include "components/picturelistview.h"
+#include "components/pictures/picturelistview.h"
 #include "geometry/geometry.h"
 #include "images/externalimage.h"
 #include "images/externalimagelist.h"

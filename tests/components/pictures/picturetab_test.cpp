@@ -2,18 +2,18 @@
 // lines, the three menus, filters and check boxes, the operations that must
 // act on the chosen picture with two models and a filter, the export rules,
 // removal with undo, calibration of an analysed picture and printing.
-#include "components/picturetabwidget.h"
+#include "components/pictures/picturetabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/imagecropper.h"
-#include "components/pictureinfodialog.h"
-#include "components/takepicturedialog.h"
-#include "components/picturedialogs.h"
-#include "components/picturelistview.h"
-#include "components/picturewidget.h"
-#include "components/singlepicturedelegate.h"
-#include "components/viewpicturewidget.h"
+#include "components/pictures/imagecropper.h"
+#include "components/pictures/pictureinfodialog.h"
+#include "components/pictures/takepicturedialog.h"
+#include "components/pictures/picturedialogs.h"
+#include "components/pictures/picturelistview.h"
+#include "components/pictures/picturewidget.h"
+#include "components/pictures/singlepicturedelegate.h"
+#include "components/pictures/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "geometry/pictures/geometrypictures.h"
 #include "history/historymanager.h"

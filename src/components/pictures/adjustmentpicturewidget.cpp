@@ -1,6 +1,6 @@
-#include "components/adjustmentpicturewidget.h"
+#include "components/pictures/adjustmentpicturewidget.h"
 
-#include "components/scaledviewpicturewidget.h"
+#include "components/pictures/scaledviewpicturewidget.h"
 #include "images/imageadjustments.h"
 
 #include <QLabel>

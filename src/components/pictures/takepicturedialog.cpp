@@ -1,4 +1,4 @@
-#include "components/takepicturedialog.h"
+#include "components/pictures/takepicturedialog.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,4 +1,4 @@
-#include "components/viewpictureslistfloatingdialog.h"
+#include "components/pictures/viewpictureslistfloatingdialog.h"
 
 #include "components/widgets/myscrollarea.h"
 #include "images/internalimage.h"

@@ -1,4 +1,4 @@
-#include "components/picturedialogs.h"
+#include "components/pictures/picturedialogs.h"
 
 #include <QDesktopServices>
 #include <QDialog>
