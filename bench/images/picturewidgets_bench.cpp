@@ -4,7 +4,7 @@
 // beside its yardstick in the same process.
 #include "applicationsettings/settings.h"
 #include "components/pictures/adjustmentpicturewidget.h"
-#include "components/imagealphamaskchanger.h"
+#include "components/segmentation/imagealphamaskchanger.h"
 #include "components/pictures/picturelistview.h"
 #include "components/pictures/rotatepicturewidget.h"
 #include "components/pictures/singlepicturedelegate.h"

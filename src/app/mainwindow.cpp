@@ -9,7 +9,7 @@
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/attachmentselectiondialog.h"
+#include "components/segmentation/attachmentselectiondialog.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "geometry/geometry.h"
 #include "geometry/userprompts.h"

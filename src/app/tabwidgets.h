@@ -6,7 +6,7 @@
 #include "components/analisystabwidget.h"
 #include "components/archestabwidget.h"
 #include "components/cephalometrytabwidget.h"
-#include "components/contourtabwidget.h"
+#include "components/segmentation/contourtabwidget.h"
 #include "components/measurementstabwidget.h"
 #include "components/motiontabwidget.h"
 #include "components/notestabwidget.h"

@@ -14,7 +14,7 @@
 #include "brackets/motion.h"
 #include "arches/arch.h"
 #include "arches/fiorelliarch.h"
-#include "components/contourtabwidget.h"
+#include "components/segmentation/contourtabwidget.h"
 #include "components/widgets/toothedit.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "geometry/setup/toothcontacts.h"

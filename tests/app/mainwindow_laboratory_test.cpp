@@ -4,7 +4,7 @@
 // in, download an order, upload it from the set-up tab, read the notice mail).
 
 #include "app/mainwindow.h"
-#include "components/contourtabwidget.h"
+#include "components/segmentation/contourtabwidget.h"
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"

@@ -10,7 +10,7 @@
 #include "components/dialogs/modelinfodialog.h"
 #include "components/pictures/personalinformationdialog.h"
 #include "components/dialogs/segmentationdialogs.h"
-#include "components/teethsegmentationbatchdialog.h"
+#include "components/segmentation/teethsegmentationbatchdialog.h"
 #include "rusiancard/personalinformation.h"
 #include "components/dialogs/yesnodialog.h"
 #include "contours/toothcontour.h"

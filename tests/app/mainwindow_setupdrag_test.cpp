@@ -7,7 +7,7 @@
 #include "sampleteeth.h"
 #include "windowinput.h"
 #include "applicationsettings/settings.h"
-#include "components/contourtabwidget.h"
+#include "components/segmentation/contourtabwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

@@ -3,7 +3,7 @@
 // clamps and mirrors, the adjustment preview, the viewer's calibration
 // sequence and the dialog with description.
 #include "components/pictures/adjustmentpicturewidget.h"
-#include "components/imagealphamaskchanger.h"
+#include "components/segmentation/imagealphamaskchanger.h"
 #include "components/pictures/imagecropper.h"
 #include "applicationsettings/settings.h"
 #include "components/pictures/picturedialogs.h"

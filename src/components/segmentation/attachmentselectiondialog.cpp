@@ -1,4 +1,4 @@
-#include "components/attachmentselectiondialog.h"
+#include "components/segmentation/attachmentselectiondialog.h"
 
 #include "applicationsettings/settings.h"
 #include "geometry/userprompts.h"

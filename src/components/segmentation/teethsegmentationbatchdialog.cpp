@@ -1,4 +1,4 @@
-#include "components/teethsegmentationbatchdialog.h"
+#include "components/segmentation/teethsegmentationbatchdialog.h"
 
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"

@@ -2,7 +2,7 @@
 // table: the type buttons present, a shape of an unknown type dropped, the
 // button edge by the screen height, the states of a run, the preset choice,
 // Delete, and the dialog kept on the screen.
-#include "components/attachmentselectiondialog.h"
+#include "components/segmentation/attachmentselectiondialog.h"
 
 #include "platform/quillet/quillet.h"
 

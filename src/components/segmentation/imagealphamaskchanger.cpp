@@ -1,4 +1,4 @@
-#include "components/imagealphamaskchanger.h"
+#include "components/segmentation/imagealphamaskchanger.h"
 
 #include <QLineF>
 #include <QMouseEvent>

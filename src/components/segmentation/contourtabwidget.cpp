@@ -1,7 +1,8 @@
 // The segmentation tab: its widget tree, texts and refresh.
-#include "components/contourtabwidget.h"
+#include "components/segmentation/contourtabwidget.h"
 
 #include "applicationsettings/settings.h"
+#include "components/widgets/componentresources.h"
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/listwidget.h"
 #include "components/widgets/measurementedit.h"
@@ -203,6 +204,7 @@ void ContourTabWidget::BuildToothChart(QWidget* parent)
     ToothChart->setFixedSize(240, 231);
     ToothPicture = new QLabel(ToothChart);
     ToothPicture->setGeometry(55, 40, 140, 140);
+    InitComponentResources();
     const QPixmap picture(QStringLiteral(":/resources/toothcontour.png"));
     if (!picture.isNull())
         ToothPicture->setPixmap(picture.scaled(140, 140, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -1,4 +1,4 @@
-#include "components/analysesemiprodialog.h"
+#include "components/segmentation/analysesemiprodialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

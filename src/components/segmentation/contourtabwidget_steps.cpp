@@ -1,8 +1,8 @@
 // The segmentation tab: the wizard steps, the contour actions, the model
 // commands of its buttons and the tab's visibility.
-#include "components/analysesemiprodialog.h"
-#include "components/contourtabwidget.h"
-#include "components/historycommandcontourtabwidget.h"
+#include "components/segmentation/analysesemiprodialog.h"
+#include "components/segmentation/contourtabwidget.h"
+#include "components/segmentation/historycommandcontourtabwidget.h"
 #include "components/widgets/measurementedit.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/widgets/slider.h"

@@ -1,17 +1,17 @@
 // The segmentation tab offscreen: a fresh tab, its titles and texts, the
 // wizard pages and their refresh, the wizard run on the sample arches with
 // its questions answered by script, and the two segmentation dialogs.
-#include "components/contourtabwidget.h"
+#include "components/segmentation/contourtabwidget.h"
 
-#include "../studies/recordingstudyobserver.h"
+#include "../../studies/recordingstudyobserver.h"
 
 #include "app/samplestudy.h"
 #include "arches/arch.h"
 #include "applicationsettings/settings.h"
-#include "components/analysesemiprodialog.h"
+#include "components/segmentation/analysesemiprodialog.h"
 #include "components/widgets/doublespinbox.h"
-#include "components/historycommandcontourtabwidget.h"
-#include "components/imagealphamaskchanger.h"
+#include "components/segmentation/historycommandcontourtabwidget.h"
+#include "components/segmentation/imagealphamaskchanger.h"
 #include "images/internalimage.h"
 #include "components/widgets/listwidget.h"
 #include "components/widgets/measurementedit.h"
@@ -19,7 +19,7 @@
 #include "components/widgets/slider.h"
 #include "components/widgets/spinbox.h"
 #include "components/widgets/statelabel.h"
-#include "components/teethsegmentationbatchdialog.h"
+#include "components/segmentation/teethsegmentationbatchdialog.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
