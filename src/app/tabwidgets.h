@@ -2,16 +2,16 @@
 
 // The right-hand tabs of the main window, each its area's own widget.
 
-#include "components/alignerstabwidget.h"
+#include "components/appliances/alignerstabwidget.h"
 #include "components/analisystabwidget.h"
 #include "components/archestabwidget.h"
 #include "components/cephalometrytabwidget.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/measurementstabwidget.h"
-#include "components/motiontabwidget.h"
+#include "components/appliances/motiontabwidget.h"
 #include "components/notestabwidget.h"
 #include "components/pictures/picturetabwidget.h"
-#include "components/tabwidgets/bracketstabwidget.h"
+#include "components/appliances/bracketstabwidget.h"
 #include "components/rusianplugintabwidget.h"
 #include "components/widgets/tabvisibility.h"
 #include "components/virtualarticulatortabwidget.h"

@@ -4,7 +4,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/doublespinbox.h"
-#include "components/findbestocclustionwidget.h"
+#include "components/appliances/findbestocclustionwidget.h"
 #include "components/widgets/slider.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"

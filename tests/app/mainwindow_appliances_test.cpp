@@ -16,7 +16,7 @@
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/groupbox.h"
 #include "components/measurementstabwidget.h"
-#include "components/motiontabwidget.h"
+#include "components/appliances/motiontabwidget.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/widgets/measurementedit.h"
 #include "components/widgets/toothedit.h"

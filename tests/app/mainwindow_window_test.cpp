@@ -10,7 +10,7 @@
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/applicationsettingsdialog.h"
-#include "components/semiautomaticsetupdialog.h"
+#include "components/appliances/semiautomaticsetupdialog.h"
 #include "components/widgets/tabvisibility.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"

@@ -1,4 +1,4 @@
-#include "components/tabwidgets/bracketpositionhelper.h"
+#include "components/appliances/bracketpositionhelper.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "components/appliancetabtools.h"
+#include "components/appliances/appliancetabtools.h"
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/measurementedit.h"

@@ -1,7 +1,7 @@
 // The semi-automatic set-up settings: arch dimensions from the model's
 // measurements and arches, the two bracket set boxes on a two-set Solvend,
 // and what Start stores.
-#include "components/semiautomaticsetupdialog.h"
+#include "components/appliances/semiautomaticsetupdialog.h"
 
 #include "arches/arch.h"
 #include "geometry/geometry.h"

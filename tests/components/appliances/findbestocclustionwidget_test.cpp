@@ -1,7 +1,7 @@
 // The find-best-occlusion dialog: the trial count, the enabling, the object
 // list and the parameters it hands to the search.
 #include "components/widgets/doublespinbox.h"
-#include "components/findbestocclustionwidget.h"
+#include "components/appliances/findbestocclustionwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

@@ -2,7 +2,7 @@
 // libraries: the library lists, enablings, numbering, the bracket combo rule,
 // the position helper's steps, the copy from another model, the printed list
 // and the catalogue.
-#include "components/tabwidgets/bracketstabwidget.h"
+#include "components/appliances/bracketstabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
@@ -10,7 +10,7 @@
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/groupbox.h"
 #include "components/widgets/measurementedit.h"
-#include "components/tabwidgets/bracketpositionhelper.h"
+#include "components/appliances/bracketpositionhelper.h"
 #include "components/widgets/toothedit.h"
 #include "geometry/crownfixture.h"
 #include "geometry/geometry.h"

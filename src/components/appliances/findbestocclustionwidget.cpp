@@ -1,4 +1,4 @@
-#include "components/findbestocclustionwidget.h"
+#include "components/appliances/findbestocclustionwidget.h"
 
 #include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"

@@ -1,4 +1,4 @@
-#include "components/alignerstabwidget.h"
+#include "components/appliances/alignerstabwidget.h"
 
 #include "components/widgets/listwidget.h"
 #include "components/widgets/mylabel.h"

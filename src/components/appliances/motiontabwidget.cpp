@@ -1,10 +1,10 @@
-#include "components/motiontabwidget.h"
+#include "components/appliances/motiontabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "brackets/toothname.h"
-#include "components/appliancetabtools.h"
+#include "components/appliances/appliancetabtools.h"
 #include "components/widgets/combobox.h"
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/groupbox.h"

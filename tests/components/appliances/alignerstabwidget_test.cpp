@@ -1,6 +1,6 @@
 // The aligners tab on a study: the step lists, the aligner rows it makes,
 // choosing a row, and activating the tab.
-#include "components/alignerstabwidget.h"
+#include "components/appliances/alignerstabwidget.h"
 #include "components/widgets/listwidget.h"
 #include "components/widgets/mylabel.h"
 #include "components/widgets/slider.h"

@@ -1,7 +1,7 @@
 // The motion tab offscreen on a fixture motion library: tooth names, the
 // enablings, the tooth picker's numbering, applying a library to the four
 // first molars and the set dialog.
-#include "components/motiontabwidget.h"
+#include "components/appliances/motiontabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"

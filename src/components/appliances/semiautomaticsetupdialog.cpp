@@ -1,4 +1,4 @@
-#include "components/semiautomaticsetupdialog.h"
+#include "components/appliances/semiautomaticsetupdialog.h"
 
 #include "arches/arch.h"
 #include "geometry/geometry.h"
