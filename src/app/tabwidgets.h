@@ -4,7 +4,7 @@
 
 #include "components/appliances/alignerstabwidget.h"
 #include "components/analisystabwidget.h"
-#include "components/archestabwidget.h"
+#include "components/arches/archestabwidget.h"
 #include "components/cephalometrytabwidget.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/measurementstabwidget.h"

@@ -11,7 +11,7 @@
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
-#include "components/archestabwidget.h"
+#include "components/arches/archestabwidget.h"
 #include "components/widgets/combobox.h"
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/groupbox.h"

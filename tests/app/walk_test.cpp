@@ -15,7 +15,7 @@
 #include "brackets/bracket.h"
 #include "components/analisystabwidget.h"
 #include "components/segmentation/analysesemiprodialog.h"
-#include "components/archestabwidget.h"
+#include "components/arches/archestabwidget.h"
 #include "components/cephalometrylivetable.h"
 #include "components/cephalometrytabwidget.h"
 #include "components/cephalometrywizard.h"

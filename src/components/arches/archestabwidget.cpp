@@ -1,4 +1,4 @@
-#include "components/archestabwidget.h"
+#include "components/arches/archestabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "arches/arch.h"

@@ -2,7 +2,7 @@
 // wire list with its marks, the axis mapping of the boxes, the clipped length
 // and clipping ranges, the undo steps of typed values, the current page, the
 // global-scope switch and the card copy; and a screenshot of the tab.
-#include "components/archestabwidget.h"
+#include "components/arches/archestabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "arches/arch.h"
