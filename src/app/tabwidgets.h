@@ -3,7 +3,7 @@
 // The right-hand tabs of the main window, each its area's own widget.
 
 #include "components/appliances/alignerstabwidget.h"
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 #include "components/arches/archestabwidget.h"
 #include "components/cephalometrytabwidget.h"
 #include "components/segmentation/contourtabwidget.h"

@@ -12,7 +12,7 @@
 #include "menuclicks.h"
 #include "samplestudywindowtest.h"
 #include "applicationsettings/settings.h"
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 #include "components/widgets/listwidget.h"
 #include "components/widgets/measurementedit.h"
 #include "components/measurementstabwidget.h"

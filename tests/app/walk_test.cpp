@@ -13,7 +13,7 @@
 #include "cephalometry/cephalometry.h"
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/arches/archestabwidget.h"
 #include "components/cephalometrylivetable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/parindexmeasuredwidget.h"
+#include "components/analysis/parindexmeasuredwidget.h"
 
 namespace Vreo {
 namespace Components {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/parindexchoicewidget.h"
+#include "components/analysis/parindexchoicewidget.h"
 
 namespace Vreo {
 namespace Components {

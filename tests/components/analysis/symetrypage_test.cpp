@@ -1,7 +1,7 @@
 // The symmetry page of the analysis tab offscreen: the rows and colours of
 // both tables from a hand-made axis, the controls as one undo step each,
 // and a refresh that calls no setter.
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

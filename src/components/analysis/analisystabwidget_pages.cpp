@@ -1,15 +1,15 @@
 // The pages of the analysis tab: built once, labelled on each language change
 // and filled from their analysis on every refresh.
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 
 #include "components/widgets/componentresources.h"
 #include "components/widgets/labelwidget.h"
 #include "components/widgets/measurementedit.h"
-#include "components/parindexbuccalocclusionwidget.h"
-#include "components/parindexcenterlinewidget.h"
-#include "components/parindexoverbitewidget.h"
-#include "components/parindexoverjetwidget.h"
-#include "components/parindexsegmentsumwidget.h"
+#include "components/analysis/parindexbuccalocclusionwidget.h"
+#include "components/analysis/parindexcenterlinewidget.h"
+#include "components/analysis/parindexoverbitewidget.h"
+#include "components/analysis/parindexoverjetwidget.h"
+#include "components/analysis/parindexsegmentsumwidget.h"
 #include "components/pictures/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "measurements/anterioanalyse.h"

@@ -1,4 +1,4 @@
-#include "components/parindexcenterlinewidget.h"
+#include "components/analysis/parindexcenterlinewidget.h"
 
 namespace Vreo {
 namespace Components {

@@ -1,4 +1,4 @@
-#include "components/parindexsegmentsumwidget.h"
+#include "components/analysis/parindexsegmentsumwidget.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

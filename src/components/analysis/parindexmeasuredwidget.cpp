@@ -1,4 +1,4 @@
-#include "components/parindexmeasuredwidget.h"
+#include "components/analysis/parindexmeasuredwidget.h"
 
 #include "geometry/geometry.h"
 #include "measurements/measurement.h"

@@ -1,4 +1,4 @@
-#include "components/parindexoverjetwidget.h"
+#include "components/analysis/parindexoverjetwidget.h"
 
 #include "geometry/geometry.h"
 #include "measurements/overjetmeasurement.h"

@@ -1,13 +1,13 @@
 // The PAR scoring windows of the analysis tab offscreen, opened from their
 // page rows: titles and sizes, the record's values shown, the measurement
 // lists and their scores, Apply writing only its bytes, Cancel nothing.
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 #include "components/widgets/labelwidget.h"
-#include "components/parindexbuccalocclusionwidget.h"
-#include "components/parindexcenterlinewidget.h"
-#include "components/parindexoverbitewidget.h"
-#include "components/parindexoverjetwidget.h"
-#include "components/parindexsegmentsumwidget.h"
+#include "components/analysis/parindexbuccalocclusionwidget.h"
+#include "components/analysis/parindexcenterlinewidget.h"
+#include "components/analysis/parindexoverbitewidget.h"
+#include "components/analysis/parindexoverjetwidget.h"
+#include "components/analysis/parindexsegmentsumwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "measurements/overbitemeasurement.h"

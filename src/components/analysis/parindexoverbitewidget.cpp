@@ -1,4 +1,4 @@
-#include "components/parindexoverbitewidget.h"
+#include "components/analysis/parindexoverbitewidget.h"
 
 #include "geometry/geometry.h"
 #include "measurements/overbitemeasurement.h"

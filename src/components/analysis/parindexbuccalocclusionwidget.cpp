@@ -1,4 +1,4 @@
-#include "components/parindexbuccalocclusionwidget.h"
+#include "components/analysis/parindexbuccalocclusionwidget.h"
 
 namespace Vreo {
 namespace Components {

@@ -1,7 +1,7 @@
 // The analysis tab's juxtaposition: a PDF with one page per analysis kind
 // that sets the results of every model state of the study side by side.
 
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "meshprocessing/fittedtext.h"

@@ -1,4 +1,4 @@
-#include "components/parindexchoicewidget.h"
+#include "components/analysis/parindexchoicewidget.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

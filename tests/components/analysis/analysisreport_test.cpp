@@ -1,6 +1,6 @@
 // The analysis tab's juxtaposition PDF: eight A4 pages, one column per model
 // state lettered from A at its place, values read back with pdftotext -bbox.
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"

@@ -1,5 +1,5 @@
 // The analysis tab: its frame, the analysis combo, the refresh and the tooth chart.
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/measurementedit.h"

@@ -1,6 +1,6 @@
 // The symmetry page of the analysis tab: the jaw, axis and mode controls of
 // the current model's symmetry and its two tables of side distances.
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"

@@ -1,10 +1,10 @@
 // The analysis tab offscreen: the analysis combo, a page per kind, the tooth
 // chart's fields, places, focus order, marks and highlights, and the pages
 // filled from hand-computed dentitions.
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 #include "components/harmonyboxwidget.h"
 #include "components/widgets/labelwidget.h"
-#include "components/parindexsegmentsumwidget.h"
+#include "components/analysis/parindexsegmentsumwidget.h"
 #include "measurements/parindexanalyse.h"
 #include "support/pdfwords.h"
 
