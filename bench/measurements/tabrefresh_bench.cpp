@@ -2,7 +2,7 @@
 // planes, 10 guide lines), beside making the same texts and refilling three
 // plain lists with them.
 #include "components/widgets/listwidget.h"
-#include "components/measurementstabwidget.h"
+#include "components/measurements/measurementstabwidget.h"
 #include "geometry/geometry.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"

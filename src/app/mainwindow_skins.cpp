@@ -5,7 +5,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/groupbox.h"
-#include "components/measurementstabwidget.h"
+#include "components/measurements/measurementstabwidget.h"
 #include "components/widgets/tabvisibility.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "components/arches/archestabwidget.h"
 #include "components/cephalometrytabwidget.h"
 #include "components/segmentation/contourtabwidget.h"
-#include "components/measurementstabwidget.h"
+#include "components/measurements/measurementstabwidget.h"
 #include "components/appliances/motiontabwidget.h"
 #include "components/notestabwidget.h"
 #include "components/pictures/picturetabwidget.h"

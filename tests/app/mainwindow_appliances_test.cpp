@@ -15,7 +15,7 @@
 #include "components/widgets/combobox.h"
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/groupbox.h"
-#include "components/measurementstabwidget.h"
+#include "components/measurements/measurementstabwidget.h"
 #include "components/appliances/motiontabwidget.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/widgets/measurementedit.h"

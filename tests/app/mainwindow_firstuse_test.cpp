@@ -15,7 +15,7 @@
 #include "components/analysis/analisystabwidget.h"
 #include "components/widgets/listwidget.h"
 #include "components/widgets/measurementedit.h"
-#include "components/measurementstabwidget.h"
+#include "components/measurements/measurementstabwidget.h"
 #include "components/pictures/picturedialogs.h"
 #include "components/pictures/pictureinfodialog.h"
 #include "components/pictures/picturelistview.h"

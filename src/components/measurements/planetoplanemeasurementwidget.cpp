@@ -1,4 +1,4 @@
-#include "components/planetoplanemeasurementwidget.h"
+#include "components/measurements/planetoplanemeasurementwidget.h"
 
 #include "geometry/geometry.h"
 #include "measurements/customplane.h"

@@ -1,9 +1,9 @@
-#include "components/measurementstabwidget.h"
+#include "components/measurements/measurementstabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/listwidget.h"
-#include "components/macroprogramitemdialog.h"
-#include "components/planetoplanemeasurementwidget.h"
+#include "components/measurements/macroprogramitemdialog.h"
+#include "components/measurements/planetoplanemeasurementwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/planemeasurements.h"
 #include "history/historymanager.h"

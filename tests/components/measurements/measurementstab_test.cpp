@@ -1,11 +1,11 @@
 // The measurements tab offscreen: toolbars, enablings, refreshes in place,
 // removal, menus by kind and the display flags by page.
-#include "components/measurementstabwidget.h"
+#include "components/measurements/measurementstabwidget.h"
 
 #include "components/widgets/listwidget.h"
-#include "components/macroprogramitemdialog.h"
-#include "components/planetoplanemeasurementwidget.h"
-#include "components/projectonplanewidget.h"
+#include "components/measurements/macroprogramitemdialog.h"
+#include "components/measurements/planetoplanemeasurementwidget.h"
+#include "components/measurements/projectonplanewidget.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttestsupport.h"

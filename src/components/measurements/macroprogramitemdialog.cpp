@@ -1,4 +1,4 @@
-#include "components/macroprogramitemdialog.h"
+#include "components/measurements/macroprogramitemdialog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "components/projectonplanewidget.h"
+#include "components/measurements/projectonplanewidget.h"
 
 #include "geometry/geometry.h"
 #include "geometry/measurements/planemeasurements.h"
