@@ -5,7 +5,7 @@
 #include "components/appliances/alignerstabwidget.h"
 #include "components/analysis/analisystabwidget.h"
 #include "components/arches/archestabwidget.h"
-#include "components/cephalometrytabwidget.h"
+#include "components/cephalometry/cephalometrytabwidget.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/measurements/measurementstabwidget.h"
 #include "components/appliances/motiontabwidget.h"

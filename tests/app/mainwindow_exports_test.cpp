@@ -6,7 +6,7 @@
 #include "sharedmainwindowtest.h"
 #include "app/samplestudy.h"
 #include "applicationsettings/settings.h"
-#include "components/exportcephalometrydialog.h"
+#include "components/cephalometry/exportcephalometrydialog.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

@@ -9,7 +9,7 @@
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
-#include "components/cephalometrylivetable.h"
+#include "components/cephalometry/cephalometrylivetable.h"
 #include "components/dialogs/versionhistorydialog.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -2,7 +2,7 @@
 // chart's fields, places, focus order, marks and highlights, and the pages
 // filled from hand-computed dentitions.
 #include "components/analysis/analisystabwidget.h"
-#include "components/harmonyboxwidget.h"
+#include "components/cephalometry/harmonyboxwidget.h"
 #include "components/widgets/labelwidget.h"
 #include "components/analysis/parindexsegmentsumwidget.h"
 #include "measurements/parindexanalyse.h"

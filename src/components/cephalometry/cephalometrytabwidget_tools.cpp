@@ -1,5 +1,5 @@
 // The cephalometry tab's surgery tools and its two printed documents.
-#include "components/cephalometrytabwidget.h"
+#include "components/cephalometry/cephalometrytabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"

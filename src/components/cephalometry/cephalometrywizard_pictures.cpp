@@ -1,9 +1,9 @@
 // The definition wizard's help pictures page: a mark per hand-placed point.
-#include "components/cephalometrywizard.h"
+#include "components/cephalometry/cephalometrywizard.h"
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/cephalometryhelppicture.h"
+#include "components/cephalometry/cephalometryhelppicture.h"
 #include "components/pictures/picturedialogs.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The definition wizard's functions page.
-#include "components/cephalometrywizard.h"
+#include "components/cephalometry/cephalometrywizard.h"
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"

@@ -2,12 +2,12 @@
 // messages of the points, lines and functions pages, text cleaning, IDs and
 // references through moves and removals, help picture marks, saving, and
 // the tab's create and edit commands.
-#include "components/cephalometrywizard.h"
+#include "components/cephalometry/cephalometrywizard.h"
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/cephalometryhelppicture.h"
-#include "components/cephalometrytabwidget.h"
+#include "components/cephalometry/cephalometryhelppicture.h"
+#include "components/cephalometry/cephalometrytabwidget.h"
 #include "components/widgets/colorpickwidget.h"
 #include "components/pictures/picturedialogs.h"
 #include "support/smallcephalometry.h"

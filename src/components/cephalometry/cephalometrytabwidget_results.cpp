@@ -1,9 +1,9 @@
 // The cephalometry tab's results and the comparison of two analyses.
-#include "components/cephalometrytabwidget.h"
+#include "components/cephalometry/cephalometrytabwidget.h"
 
 #include "cephalometry/cephalometry.h"
-#include "components/cephalometrylivetable.h"
-#include "components/harmonyboxwidget.h"
+#include "components/cephalometry/cephalometrylivetable.h"
+#include "components/cephalometry/harmonyboxwidget.h"
 #include "components/pictures/picturedialogs.h"
 #include "components/pictures/picturelistview.h"
 #include "components/pictures/viewpicturewidget.h"

@@ -1,4 +1,4 @@
-#include "components/exportcephalometrydialog.h"
+#include "components/cephalometry/exportcephalometrydialog.h"
 
 #include "applicationsettings/settings.h"
 #include "utils/fileutils.h"

@@ -1,6 +1,6 @@
 // The help picture widget of the definition wizard: size, marks, labels and
 // the mouse on the rectangle between its two markers.
-#include "components/cephalometryhelppicture.h"
+#include "components/cephalometry/cephalometryhelppicture.h"
 
 #include <QApplication>
 #include <QMouseEvent>

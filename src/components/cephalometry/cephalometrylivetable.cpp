@@ -1,4 +1,4 @@
-#include "components/cephalometrylivetable.h"
+#include "components/cephalometry/cephalometrylivetable.h"
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"

@@ -1,10 +1,10 @@
 // The definition wizard's frame: pages, navigation, the name page, loading
 // and saving a definition, and the numbering of points and lines.
-#include "components/cephalometrywizard.h"
+#include "components/cephalometry/cephalometrywizard.h"
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/cephalometryhelppicture.h"
+#include "components/cephalometry/cephalometryhelppicture.h"
 #include "components/pictures/picturedialogs.h"
 #include "utils/fileutils.h"
 

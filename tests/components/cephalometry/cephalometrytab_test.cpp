@@ -2,14 +2,14 @@
 // definitions in the test's own data folder: the frame and its refresh, the
 // start and its messages, the walk through the points, the picture
 // adjustments, calibration, and the live table's rows and rules.
-#include "components/cephalometrytabwidget.h"
+#include "components/cephalometry/cephalometrytabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/cephalometrylivetable.h"
-#include "components/exportcephalometrydialog.h"
+#include "components/cephalometry/cephalometrylivetable.h"
+#include "components/cephalometry/exportcephalometrydialog.h"
 #include "components/widgets/groupbox.h"
-#include "components/harmonyboxwidget.h"
+#include "components/cephalometry/harmonyboxwidget.h"
 #include "components/pictures/picturelistview.h"
 #include "components/widgets/listwidget.h"
 #include "components/pictures/picturedialogs.h"

@@ -1,5 +1,5 @@
 // The definition wizard's lines page.
-#include "components/cephalometrywizard.h"
+#include "components/cephalometry/cephalometrywizard.h"
 
 #include "cephalometry/cephalometry.h"
 #include "components/widgets/colorpickwidget.h"

@@ -1,4 +1,4 @@
-#include "components/cephalometryhelppicture.h"
+#include "components/cephalometry/cephalometryhelppicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The harmony box chart: the fit of the box, its drawing, dragging and printing.
-#include "components/harmonyboxwidget.h"
+#include "components/cephalometry/harmonyboxwidget.h"
 
 #include "components/widgets/clickablewidget.h"
 
