@@ -2,7 +2,7 @@
 // with the same icons, labels, check boxes and sorting.
 
 #include "components/widgets/listwidget.h"
-#include "components/notestabwidget.h"
+#include "components/notes/notestabwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "notes/regionnote.h"

@@ -9,7 +9,7 @@
 #include "components/segmentation/contourtabwidget.h"
 #include "components/measurements/measurementstabwidget.h"
 #include "components/appliances/motiontabwidget.h"
-#include "components/notestabwidget.h"
+#include "components/notes/notestabwidget.h"
 #include "components/pictures/picturetabwidget.h"
 #include "components/appliances/bracketstabwidget.h"
 #include "components/rusianplugintabwidget.h"

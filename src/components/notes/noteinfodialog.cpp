@@ -1,4 +1,4 @@
-#include "components/noteinfodialog.h"
+#include "components/notes/noteinfodialog.h"
 
 #include "components/widgets/colorpickwidget.h"
 

@@ -2,13 +2,13 @@
 // commands on the right note, the dialog's colour choices, adding against a
 // full model, attachments with hostile names, the modified mark, and the
 // notes printed to PDF and saved as text.
-#include "components/notestabwidget.h"
+#include "components/notes/notestabwidget.h"
 
-#include "../studies/recordingstudyobserver.h"
+#include "../../studies/recordingstudyobserver.h"
 #include "applicationsettings/settings.h"
 #include "components/widgets/colorpickwidget.h"
 #include "components/widgets/listwidget.h"
-#include "components/noteinfodialog.h"
+#include "components/notes/noteinfodialog.h"
 #include "components/dialogs/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -1,9 +1,9 @@
-#include "components/notestabwidget.h"
+#include "components/notes/notestabwidget.h"
 
 #include "applicationsettings/settings.h"
 #include "meshprocessing/fittedtext.h"
 #include "components/widgets/listwidget.h"
-#include "components/noteinfodialog.h"
+#include "components/notes/noteinfodialog.h"
 #include "components/dialogs/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "notes/regionnote.h"
