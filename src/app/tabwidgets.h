@@ -14,7 +14,7 @@
 #include "components/appliances/bracketstabwidget.h"
 #include "components/rusianplugintabwidget.h"
 #include "components/widgets/tabvisibility.h"
-#include "components/virtualarticulatortabwidget.h"
+#include "components/articulator/virtualarticulatortabwidget.h"
 #include "views/objects3dtabwidget.h"
 
 namespace Vreo {

@@ -16,7 +16,7 @@
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "components/widgets/toothedit.h"
-#include "components/virtualarticulatortabwidget.h"
+#include "components/articulator/virtualarticulatortabwidget.h"
 #include "studies/study.h"
 #include "sharedmainwindowtest.h"
 #include "textcontrast.h"

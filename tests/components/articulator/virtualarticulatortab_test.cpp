@@ -1,7 +1,7 @@
 // The virtual articulator tab on a study: typed values as undo steps and
 // refreshes without, the condyle choice, the first model disabled, the
 // recorded movements' names, and hiding the tab.
-#include "components/virtualarticulatortabwidget.h"
+#include "components/articulator/virtualarticulatortabwidget.h"
 
 #include "components/widgets/combobox.h"
 #include "components/widgets/doublespinbox.h"

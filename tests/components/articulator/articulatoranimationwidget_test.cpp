@@ -1,7 +1,7 @@
 // The articulator animation driven tick by tick: the value sequences, the
 // end of a run, Stop and Close putting the model back, and the recorded
 // frames kept within the current movement.
-#include "components/articulatoranimationwidget.h"
+#include "components/articulator/articulatoranimationwidget.h"
 
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -1,7 +1,7 @@
-#include "components/virtualarticulatortabwidget.h"
+#include "components/articulator/virtualarticulatortabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/articulatoranimationwidget.h"
+#include "components/articulator/articulatoranimationwidget.h"
 #include "components/widgets/combobox.h"
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/groupbox.h"

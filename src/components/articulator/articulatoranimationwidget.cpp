@@ -1,4 +1,4 @@
-#include "components/articulatoranimationwidget.h"
+#include "components/articulator/articulatoranimationwidget.h"
 
 #include "geometry/geometry.h"
 #include "studies/study.h"
