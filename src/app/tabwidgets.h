@@ -12,7 +12,7 @@
 #include "components/notes/notestabwidget.h"
 #include "components/pictures/picturetabwidget.h"
 #include "components/appliances/bracketstabwidget.h"
-#include "components/rusianplugintabwidget.h"
+#include "components/card/rusianplugintabwidget.h"
 #include "components/widgets/tabvisibility.h"
 #include "components/articulator/virtualarticulatortabwidget.h"
 #include "views/objects3dtabwidget.h"

@@ -1,6 +1,6 @@
-#include "components/russiantooth.h"
+#include "components/card/russiantooth.h"
 
-#include "components/rusiancardwizard.h"
+#include "components/card/rusiancardwizard.h"
 
 #include <QDebug>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // widgets of whichever of their pages exist, the card fields they give and the
 // widgets showing them again.
 #include "components/widgets/nullabledateedit.h"
-#include "components/rusiancardwizard.h"
+#include "components/card/rusiancardwizard.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QCheckBox>
@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "components/cardwizardinput.h"
+#include "components/card/cardwizardinput.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/scaledpicture.h"
+#include "components/card/scaledpicture.h"
 
 #include <QRect>
 

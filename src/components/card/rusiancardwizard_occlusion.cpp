@@ -1,8 +1,8 @@
 // The occlusion pages of item 21.4 (sagittal, vertical and transverse), their
 // headings, savers and rules.
 #include "components/widgets/groupbutton.h"
-#include "components/rusiancardwizard.h"
-#include "components/russiangroupbox.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QCheckBox>

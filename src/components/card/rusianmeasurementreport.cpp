@@ -1,4 +1,4 @@
-#include "components/rusianmeasurementreport.h"
+#include "components/card/rusianmeasurementreport.h"
 
 #include "meshprocessing/fittedtext.h"
 

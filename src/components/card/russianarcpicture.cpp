@@ -1,4 +1,4 @@
-#include "components/russianarcpicture.h"
+#include "components/card/russianarcpicture.h"
 
 #include "rusiancard/rusiancarddata.h"
 

@@ -1,8 +1,8 @@
 // The pages of the anamnesis, item 19, and their savers.
 #include "components/widgets/flowlayout.h"
 #include "components/widgets/groupbutton.h"
-#include "components/rusiancardwizard.h"
-#include "components/russiangroupbox.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QCheckBox>

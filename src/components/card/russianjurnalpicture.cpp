@@ -1,4 +1,4 @@
-#include "components/russianjurnalpicture.h"
+#include "components/card/russianjurnalpicture.h"
 
 #include "rusiancard/rusiancarddata.h"
 

@@ -1,12 +1,12 @@
 // The card wizard's examination pages offscreen: the oral cavity headings and soft
 // tissue pages, their "в норме" rules and their storing.
-#include "components/rusiancardwizard.h"
+#include "components/card/rusiancardwizard.h"
 
 #include "components/widgets/groupbutton.h"
-#include "components/russianarcpicture.h"
-#include "components/russiangroupbox.h"
-#include "components/russianjurnalpicture.h"
-#include "components/russiantable.h"
+#include "components/card/russianarcpicture.h"
+#include "components/card/russiangroupbox.h"
+#include "components/card/russianjurnalpicture.h"
+#include "components/card/russiantable.h"
 #include "components/pictures/viewpicturewidget.h"
 #include "rusiancard/rusiancarddata.h"
 #include "geometry/geometry.h"
@@ -42,8 +42,8 @@
 
 #include <gtest/gtest.h>
 
-#include "components/cardwizardinput.h"
-#include "components/cardwizarditems.h"
+#include "components/card/cardwizardinput.h"
+#include "components/card/cardwizarditems.h"
 #include "support/shownpicture.h"
 #include "support/waits.h"
 

@@ -2,8 +2,8 @@
 // card tab's button writes, read back with poppler and set against the cells
 // an independent float32 script works out.
 
-#include "components/rusianmeasurementreport.h"
-#include "components/rusianplugintabwidget.h"
+#include "components/card/rusianmeasurementreport.h"
+#include "components/card/rusianplugintabwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/userprompts.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -275,7 +275,7 @@ protected:
         printer.setResolution(600);
         const int w = printer.width() / 32, v = printer.height() / 50;
         const QRectF origin = printer.pageRect(QPrinter::Point);
-        QStringList arguments{QStringLiteral(MIROVA_SOURCE_DIR "/tests/components/archreport_cells.py"),
+        QStringList arguments{QStringLiteral(MIROVA_SOURCE_DIR "/tests/components/card/archreport_cells.py"),
                               QString::number(w), QString::number(v)};
         const RusianMeasurementReport::ToothWidths widths =
             RusianMeasurementReport::ReadWidths(*study->GetGeometry(0));

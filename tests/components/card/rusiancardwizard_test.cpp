@@ -1,7 +1,7 @@
 // The medical card wizard offscreen: its tree, navigation and colours, the page
 // exchange, the pages of items 1 and 11 to 20 stored and shown again, the page
 // rules, the dental formula's tooth exchange and the X-ray "нет" rules.
-#include "components/rusiancardwizard.h"
+#include "components/card/rusiancardwizard.h"
 #include "applicationsettings/cardcolours.h"
 #include "applicationsettings/settings.h"
 #include "components/widgets/readablecolour.h"
@@ -9,10 +9,10 @@
 #include "components/widgets/groupbutton.h"
 #include "components/pictures/picturelistview.h"
 #include "components/pictures/picturewidget.h"
-#include "components/russiangroupbox.h"
-#include "components/russianjurnalpicture.h"
-#include "components/russiantooth.h"
-#include "components/russiantoothpicture.h"
+#include "components/card/russiangroupbox.h"
+#include "components/card/russianjurnalpicture.h"
+#include "components/card/russiantooth.h"
+#include "components/card/russiantoothpicture.h"
 #include "components/pictures/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
@@ -50,8 +50,8 @@
 
 #include <gtest/gtest.h>
 
-#include "components/cardwizardinput.h"
-#include "components/cardwizarditems.h"
+#include "components/card/cardwizardinput.h"
+#include "components/card/cardwizarditems.h"
 #include "support/logcapture.h"
 #include "support/shownpicture.h"
 #include "support/waits.h"
@@ -459,7 +459,7 @@ QString CodePoints(const QString& text)
 TEST_F(CardWizardTest, EveryTitleAndCaptionOfTheBuiltPagesByCodePoint)
 {
     // MIROVA_WRITE_CAPTIONS names a file to write the list to instead.
-    const QString golden = QStringLiteral(MIROVA_SOURCE_DIR "/tests/components/cardwizard_captions.txt");
+    const QString golden = QStringLiteral(MIROVA_SOURCE_DIR "/tests/components/card/cardwizard_captions.txt");
     QStringList lines;
     for (int node = W::Item1; node < W::NodeCount; ++node) {
         card = RusianCardData();

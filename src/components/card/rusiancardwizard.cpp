@@ -1,10 +1,10 @@
-#include "components/rusiancardwizard.h"
+#include "components/card/rusiancardwizard.h"
 
 #include "applicationsettings/cardcolours.h"
 #include "components/widgets/flowlayout.h"
 #include "components/widgets/groupbutton.h"
 #include "components/widgets/readablecolour.h"
-#include "components/russiangroupbox.h"
+#include "components/card/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
 #include "utils/log.h"
 

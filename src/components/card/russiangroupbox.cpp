@@ -1,4 +1,4 @@
-#include "components/russiangroupbox.h"
+#include "components/card/russiangroupbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The card's own widgets on their own: the check frame's reset walk, the tooth
 // surface cell and the tooth chart, with the red frames read back from grab().
 
-#include "components/russiangroupbox.h"
-#include "components/russiantooth.h"
-#include "components/russiantoothpicture.h"
+#include "components/card/russiangroupbox.h"
+#include "components/card/russiantooth.h"
+#include "components/card/russiantoothpicture.h"
 #include "rusiancard/rusiancarddata.h"
 #include "support/waits.h"
 

@@ -1,8 +1,8 @@
 // The pages of the passport items 1 to 18 and their savers.
 #include "components/widgets/groupbutton.h"
 #include "components/widgets/nullabledateedit.h"
-#include "components/rusiancardwizard.h"
-#include "components/russiangroupbox.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QAbstractItemView>

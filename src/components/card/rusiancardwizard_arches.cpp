@@ -2,9 +2,9 @@
 // neighbouring teeth with its findings, the order and the symmetry of the teeth,
 // their savers and rules.
 #include "components/widgets/flowlayout.h"
-#include "components/rusiancardwizard.h"
-#include "components/russianarcpicture.h"
-#include "components/russiangroupbox.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russianarcpicture.h"
+#include "components/card/russiangroupbox.h"
 #include "components/pictures/viewpicturewidget.h"
 #include "rusiancard/rusiancarddata.h"
 

@@ -2,8 +2,8 @@
 // savers and the rules that keep "в норме" apart from the findings.
 #include "components/widgets/flowlayout.h"
 #include "components/widgets/groupbutton.h"
-#include "components/rusiancardwizard.h"
-#include "components/russiangroupbox.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QCheckBox>

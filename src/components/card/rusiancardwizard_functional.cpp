@@ -1,8 +1,8 @@
 // The functional examination pages of items 23 and 23.1 and their savers.
 #include "components/widgets/flowlayout.h"
 #include "components/widgets/groupbutton.h"
-#include "components/rusiancardwizard.h"
-#include "components/russiangroupbox.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russiangroupbox.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "components/russiantable.h"
+#include "components/card/russiantable.h"
 
 #include "rusiancard/rusiancarddata.h"
 

@@ -3,11 +3,11 @@
 #include "components/widgets/flowlayout.h"
 #include "components/widgets/groupbutton.h"
 #include "components/widgets/nullabledateedit.h"
-#include "components/rusiancardwizard.h"
-#include "components/russiangroupbox.h"
-#include "components/russiantable.h"
-#include "components/russiantooth.h"
-#include "components/russiantoothpicture.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russiangroupbox.h"
+#include "components/card/russiantable.h"
+#include "components/card/russiantooth.h"
+#include "components/card/russiantoothpicture.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <algorithm>

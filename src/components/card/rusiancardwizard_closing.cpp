@@ -1,9 +1,9 @@
 // The closing items of the card: additional methods, clinical diagnosis, treatment
 // plan, informed consent with their savers, and the diary.
 #include "components/widgets/nullabledateedit.h"
-#include "components/rusiancardwizard.h"
-#include "components/russiangroupbox.h"
-#include "components/russianjurnalpicture.h"
+#include "components/card/rusiancardwizard.h"
+#include "components/card/russiangroupbox.h"
+#include "components/card/russianjurnalpicture.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "components/russiantoothpicture.h"
+#include "components/card/russiantoothpicture.h"
 
-#include "components/russiantooth.h"
+#include "components/card/russiantooth.h"
 #include "rusiancard/rusiancarddata.h"
 
 #include <QImage>

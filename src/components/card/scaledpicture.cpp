@@ -1,4 +1,4 @@
-#include "components/scaledpicture.h"
+#include "components/card/scaledpicture.h"
 
 #include <QPointF>
 #include <QSizePolicy>
