@@ -1,4 +1,4 @@
-#include "components/accountdialog.h"
+#include "components/laboratory/accountdialog.h"
 
 #include "applicationsettings/settings.h"
 #include "network/api.h"

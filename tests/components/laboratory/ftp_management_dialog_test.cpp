@@ -1,7 +1,7 @@
 // The FTP management window against a pyftpdlib FTPS peer, driven as the laboratory's
 // user does: expanding folders, typing filters, the context menu, the save dialog and
 // the question boxes.
-#include "components/ftp_management_dialog.h"
+#include "components/laboratory/ftp_management_dialog.h"
 
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"

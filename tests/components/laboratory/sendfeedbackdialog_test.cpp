@@ -1,5 +1,5 @@
 // The feedback form sending through an aiosmtpd peer with TLS from the first byte.
-#include "components/sendfeedbackdialog.h"
+#include "components/laboratory/sendfeedbackdialog.h"
 
 #include "applicationsettings/laboratoryservices.h"
 #include "support/labpeers.h"

@@ -1,4 +1,4 @@
-#include "components/ftp_management_dialog.h"
+#include "components/laboratory/ftp_management_dialog.h"
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/tabvisibility.h"

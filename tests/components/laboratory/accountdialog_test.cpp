@@ -1,6 +1,6 @@
 // The laboratory account dialog against a real HTTPS peer on 127.0.0.1, driven as a
 // user would: typing, clicking, answering the boxes and the save dialog.
-#include "components/accountdialog.h"
+#include "components/laboratory/accountdialog.h"
 
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"

@@ -1,4 +1,4 @@
-#include "components/sendfeedbackdialog.h"
+#include "components/laboratory/sendfeedbackdialog.h"
 
 #include "applicationsettings/laboratoryservices.h"
 #include "network/emailutils.h"
