@@ -5,7 +5,7 @@
 // edge kept through a save and a reopen.
 // With MIROVA_TAB_SHOTS set the views are saved after each stage.
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"

@@ -4,7 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "sharedmainwindowtest.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "components/cephalometry/exportcephalometrydialog.h"
 #include "geometry/geometry.h"

@@ -6,7 +6,7 @@
 #include "app/guithreadobserver.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowthreads.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/howaddnewmodeldialog.h"
 #include "components/dialogs/stlimportdialog.h"

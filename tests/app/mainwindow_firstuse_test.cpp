@@ -7,7 +7,7 @@
 // sample's crowns.
 
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "menuclicks.h"
 #include "samplestudywindowtest.h"

@@ -5,7 +5,7 @@
 // tooth's stripping and a space through the view's menu, undo).
 // With MIROVA_TAB_SHOTS set the window is saved after each stage.
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "sampleteeth.h"
 #include "windowinput.h"
 #include "app/tabwidgets.h"

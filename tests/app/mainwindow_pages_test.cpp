@@ -7,7 +7,7 @@
 // and the dialogs of the menus, opened through the window.
 
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"

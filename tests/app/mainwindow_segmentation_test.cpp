@@ -4,7 +4,7 @@
 // view, the wizard's pages and what the view draws on them.
 
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
 #include "samplestudywindowtest.h"

@@ -3,7 +3,7 @@
 // aligner is made), moved along the arrow held only.
 
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "sampleteeth.h"
 #include "windowinput.h"
 #include "applicationsettings/settings.h"

@@ -5,7 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "app/mainwindowthreads.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"

@@ -9,7 +9,7 @@
 // walk-<input>/ of the test's build folder, and the window as it ends into
 // walk-guide/ (the user's guide's pictures, scripts/walk-guide.sh).
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "cephalometry/cephalometry.h"
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"

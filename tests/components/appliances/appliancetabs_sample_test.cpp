@@ -3,7 +3,7 @@
 // Pick a tooth, apply Pembra to all teeth, accept, write the XML, apply Lindor
 // on the motion tab, undo. With MIROVA_TAB_SHOTS set to a folder the two tabs
 // are saved there as pictures.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "components/widgets/combobox.h"

@@ -5,7 +5,7 @@
 
 #include "../../studies/recordingstudyobserver.h"
 
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "arches/arch.h"
 #include "applicationsettings/settings.h"
 #include "components/segmentation/analysesemiprodialog.h"

@@ -1,4 +1,4 @@
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"

@@ -1,6 +1,6 @@
 // The sample arches: the jaws of the sample study with their crowns, picks,
 // brackets and ground truth.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

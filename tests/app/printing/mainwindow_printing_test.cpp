@@ -3,8 +3,8 @@
 // the rasterised PDF, and the pages of the current view layout.
 
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
-#include "sharedmainwindowtest.h"
+#include "app/samplestudy/samplestudy.h"
+#include "app/sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,7 +1,7 @@
 // The sample arches as the views meet them: objects with their extent, of a
 // jaw's size; segmented, the contacts of their teeth and the set-up's
 // minimal tooth distance.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "arches/arch.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
@@ -14,8 +14,8 @@
 #include "history/historymanager.h"
 #include "meshprocessing/geometrybracketservices.h"
 #include "platform/solvend/solvendcalls.h"
-#include "meshedges.h"
-#include "sampleteeth.h"
+#include "app/meshedges.h"
+#include "app/sampleteeth.h"
 #include "studies/framingvalidator.h"
 #include "studies/study.h"
 #include "studies/studychunkids.h"
