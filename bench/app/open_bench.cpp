@@ -12,9 +12,9 @@
 
 #include "app/mainwindow.h"
 #include "app/mainwindowthreads.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "views/glwidget.h"
 
 #include <QApplication>

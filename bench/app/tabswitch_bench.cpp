@@ -7,10 +7,10 @@
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch [--rounds N] [FILE]
 
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "studies/study.h"

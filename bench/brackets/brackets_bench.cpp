@@ -1,7 +1,7 @@
 // Pembra's brackets on the 28 crowns of the sample arches (about 600k
 // triangles a jaw): one bracket placed, the library-to-all job on two
 // workers, and the same 28 placements one after another in this process.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -10,7 +10,7 @@
 //   tree, which the first glue beside it builds, timed on its own.
 // The rays are taken as the placement casts them: the link wraps the ray
 // tests (--wrap), so the recorder sees every call with its arguments.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"

@@ -4,9 +4,9 @@
 
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/cephalometrylivetable.h"
-#include "components/cephalometrytabwidget.h"
-#include "components/picturedialogs.h"
+#include "components/cephalometry/cephalometrylivetable.h"
+#include "components/cephalometry/cephalometrytabwidget.h"
+#include "components/pictures/picturedialogs.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"

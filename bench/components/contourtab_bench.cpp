@@ -2,10 +2,10 @@
 // page and on 28 contours at the contour check page, against a plain loop
 // that sets the same controls' values and visibility once, signals blocked.
 
-#include "components/contourtabwidget.h"
-#include "components/listwidget.h"
-#include "components/measurementedit.h"
-#include "components/slider.h"
+#include "components/segmentation/contourtabwidget.h"
+#include "components/widgets/listwidget.h"
+#include "components/widgets/measurementedit.h"
+#include "components/widgets/slider.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,8 +1,8 @@
 // The notes tab's rebuild with 255 notes against filling a bare QListWidget
 // with the same icons, labels, check boxes and sorting.
 
-#include "components/listwidget.h"
-#include "components/notestabwidget.h"
+#include "components/widgets/listwidget.h"
+#include "components/notes/notestabwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "notes/regionnote.h"

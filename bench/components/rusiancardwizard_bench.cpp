@@ -4,7 +4,7 @@
 // with every item against a plain loop of the same widget kinds and counts, and
 // its store.
 
-#include "components/rusiancardwizard.h"
+#include "components/card/rusiancardwizard.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
 

@@ -1,7 +1,7 @@
 // The anthropometric report of the card tab against a bare 600 dpi printer
 // drawing the same pictures and as many texts on two A4 pages.
 
-#include "components/rusianmeasurementreport.h"
+#include "components/card/rusianmeasurementreport.h"
 
 #include <benchmark/benchmark.h>
 

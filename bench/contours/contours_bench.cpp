@@ -9,7 +9,7 @@
 // beside the last two (when built with CGAL) CGAL's difference of the arch
 // minus a prism per contour and its refine-and-fair filling of the clipped
 // crowns.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "contours/contourmesh.h"
 #include "contours/geometryobjecthelperdata.h"
 #include "contours/toothcontour.h"

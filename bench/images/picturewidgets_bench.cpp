@@ -3,11 +3,11 @@
 // previews, and a repaint of the mask editor after a point drag step, each
 // beside its yardstick in the same process.
 #include "applicationsettings/settings.h"
-#include "components/adjustmentpicturewidget.h"
-#include "components/imagealphamaskchanger.h"
-#include "components/picturelistview.h"
-#include "components/rotatepicturewidget.h"
-#include "components/singlepicturedelegate.h"
+#include "components/pictures/adjustmentpicturewidget.h"
+#include "components/segmentation/imagealphamaskchanger.h"
+#include "components/pictures/picturelistview.h"
+#include "components/pictures/rotatepicturewidget.h"
+#include "components/pictures/singlepicturedelegate.h"
 #include "geometry/geometry.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"

@@ -1,8 +1,8 @@
 // The analysis tab's full refresh with every tooth key measured and Bolton
 // current, beside a plain loop that formats and sets the same fields' texts
 // and style sheets (the chart's fields and the Bolton page's values).
-#include "components/analisystabwidget.h"
-#include "components/measurementedit.h"
+#include "components/analysis/analisystabwidget.h"
+#include "components/widgets/measurementedit.h"
 #include "geometry/geometry.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"

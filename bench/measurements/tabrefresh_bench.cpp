@@ -1,8 +1,8 @@
 // The measurements tab's refresh with unchanged counts (50 measurements, 20
 // planes, 10 guide lines), beside making the same texts and refilling three
 // plain lists with them.
-#include "components/listwidget.h"
-#include "components/measurementstabwidget.h"
+#include "components/widgets/listwidget.h"
+#include "components/measurements/measurementstabwidget.h"
 #include "geometry/geometry.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"

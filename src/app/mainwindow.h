@@ -2,7 +2,7 @@
 
 #include "app/activeviewrecord.h"
 #include "app/viewlayouts.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 #include "studies/studyobserver.h"
 #include "utils/progress.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/busycursor.h"
 #include "applicationsettings/settings.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 #include "studies/study.h"
 #include "views/objects3dtabwidget.h"
 

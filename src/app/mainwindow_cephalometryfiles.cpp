@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "applicationsettings/settings.h"
-#include "components/exportcephalometrydialog.h"
+#include "components/cephalometry/exportcephalometrydialog.h"
 #include "utils/fileutils.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "app/shellwidgets.h"
 #include "app/startup.h"
 #include "app/tabwidgets.h"
-#include "components/versionhistorydialog.h"
+#include "components/dialogs/versionhistorydialog.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"

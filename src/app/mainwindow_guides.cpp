@@ -2,8 +2,8 @@
 #include "app/mainwindow.h"
 
 #include "applicationsettings/settings.h"
-#include "components/drillguidedialog.h"
-#include "components/surgicalguidedialog.h"
+#include "components/dialogs/drillguidedialog.h"
+#include "components/dialogs/surgicalguidedialog.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,7 +1,7 @@
 // MainWindow: the "Lock study" command.
 #include "app/mainwindow.h"
 
-#include "components/lockstudydialog.h"
+#include "components/dialogs/lockstudydialog.h"
 #include "studies/study.h"
 
 #include <string>

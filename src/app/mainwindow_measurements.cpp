@@ -2,8 +2,8 @@
 // and what the views and the model show.
 
 #include "app/mainwindow.h"
-#include "components/planetoplanemeasurementwidget.h"
-#include "components/projectonplanewidget.h"
+#include "components/measurements/planetoplanemeasurementwidget.h"
+#include "components/measurements/projectonplanewidget.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/planemeasurements.h"
 #include "layers/layercontainer.h"

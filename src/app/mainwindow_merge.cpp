@@ -4,8 +4,8 @@
 
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
-#include "components/segmentationdialogs.h"
-#include "components/teethsegmentationbatchdialog.h"
+#include "components/dialogs/segmentationdialogs.h"
+#include "components/segmentation/teethsegmentationbatchdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

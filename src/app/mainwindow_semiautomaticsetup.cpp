@@ -1,7 +1,7 @@
 // The semi-automatic set-up of the current model, after its settings dialog.
 #include "app/mainwindow.h"
 
-#include "components/semiautomaticsetupdialog.h"
+#include "components/appliances/semiautomaticsetupdialog.h"
 #include "geometry/geometry.h"
 #include "meshprocessing/geometrybracketservices.h"
 #include "studies/study.h"

@@ -3,7 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
-#include "components/applicationsettingsdialog.h"
+#include "components/dialogs/applicationsettingsdialog.h"
 #include "geometry/geometry.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"

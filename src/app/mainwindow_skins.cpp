@@ -4,9 +4,9 @@
 #include "views/objects3dtabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/groupbox.h"
-#include "components/measurementstabwidget.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/groupbox.h"
+#include "components/measurements/measurementstabwidget.h"
+#include "components/widgets/tabvisibility.h"
 
 #include <QAction>
 #include <QFile>

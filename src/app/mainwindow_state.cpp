@@ -5,7 +5,7 @@
 #include "app/tabwidgets.h"
 
 #include "applicationsettings/settings.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

@@ -2,7 +2,7 @@
 
 #include "app/mainwindow.h"
 
-#include "components/analisystabwidget.h"
+#include "components/analysis/analisystabwidget.h"
 
 namespace Vreo {
 namespace App {

@@ -2,7 +2,7 @@
 // TRIANGLES triangles each, 300000 by default) to FILE.
 // mirova_samplestudy --open-scan FOLDER [TRIANGLES]: writes the arches as an
 // open intraoral scan, maxilla.stl and mandible.stl, into FOLDER.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -2,8 +2,8 @@
 
 // Small widgets of the application shell.
 
-#include "components/mydockwidget.h"
-#include "components/mytoolbar.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 
 #include <QDialog>
 #include <QProgressDialog>

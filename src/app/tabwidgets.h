@@ -2,19 +2,19 @@
 
 // The right-hand tabs of the main window, each its area's own widget.
 
-#include "components/alignerstabwidget.h"
-#include "components/analisystabwidget.h"
-#include "components/archestabwidget.h"
-#include "components/cephalometrytabwidget.h"
-#include "components/contourtabwidget.h"
-#include "components/measurementstabwidget.h"
-#include "components/motiontabwidget.h"
-#include "components/notestabwidget.h"
-#include "components/picturetabwidget.h"
-#include "components/tabwidgets/bracketstabwidget.h"
-#include "components/rusianplugintabwidget.h"
-#include "components/tabvisibility.h"
-#include "components/virtualarticulatortabwidget.h"
+#include "components/appliances/alignerstabwidget.h"
+#include "components/analysis/analisystabwidget.h"
+#include "components/arches/archestabwidget.h"
+#include "components/cephalometry/cephalometrytabwidget.h"
+#include "components/segmentation/contourtabwidget.h"
+#include "components/measurements/measurementstabwidget.h"
+#include "components/appliances/motiontabwidget.h"
+#include "components/notes/notestabwidget.h"
+#include "components/pictures/picturetabwidget.h"
+#include "components/appliances/bracketstabwidget.h"
+#include "components/card/rusianplugintabwidget.h"
+#include "components/widgets/tabvisibility.h"
+#include "components/articulator/virtualarticulatortabwidget.h"
 #include "views/objects3dtabwidget.h"
 
 namespace Vreo {

@@ -1,6 +1,6 @@
 #include "views/axislabels.h"
 
-#include "components/labelplacement.h"
+#include "components/widgets/labelplacement.h"
 
 #include <QLineF>
 #include <QRectF>

@@ -4,7 +4,7 @@
 #include "images/internalimage.h"
 #include "studies/study.h"
 #include "studies/historycommandcustomviewwidget.h"
-#include "components/picturesitemdelegate.h"
+#include "components/pictures/picturesitemdelegate.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "views/custompicturewidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/viewpicturewidgetwithdescription.h"
+#include "components/pictures/viewpicturewidgetwithdescription.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
 #include "views/custompanelrows.h"

@@ -6,7 +6,7 @@
 
 #include "applicationsettings/settings.h"
 #include "brackets/namedaxes.h"
-#include "components/readablecolour.h"
+#include "components/widgets/readablecolour.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

@@ -2,9 +2,9 @@
 
 #include "applicationsettings/objects3dtabactionsgenerator.h"
 #include "applicationsettings/settings.h"
-#include "components/doublespinbox.h"
-#include "components/listwidget.h"
-#include "components/slider.h"
+#include "components/widgets/doublespinbox.h"
+#include "components/widgets/listwidget.h"
+#include "components/widgets/slider.h"
 #include "geometry/geometry.h"
 #include "geometry/objectlistoperations.h"
 #include "geometry/objects/geometrygroup.h"

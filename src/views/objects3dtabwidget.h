@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 
 #include <initializer_list>
 

@@ -3,9 +3,9 @@
 #include "views/objects3dtabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/doublespinbox.h"
-#include "components/findbestocclustionwidget.h"
-#include "components/slider.h"
+#include "components/widgets/doublespinbox.h"
+#include "components/appliances/findbestocclustionwidget.h"
+#include "components/widgets/slider.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,7 +1,7 @@
 #include "views/outlinedtext.h"
 
 #include "applicationsettings/settings.h"
-#include "components/readablecolour.h"
+#include "components/widgets/readablecolour.h"
 #include "opengl/tilerendering.h"
 #include "views/viewrenderflags.h"
 

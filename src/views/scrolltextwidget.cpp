@@ -1,8 +1,8 @@
 #include "views/scrolltextwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/noteinfodialog.h"
-#include "components/textedit.h"
+#include "components/notes/noteinfodialog.h"
+#include "components/widgets/textedit.h"
 #include "geometry/geometry.h"
 #include "notes/regionnote.h"
 #include "studies/customviewlayout.h"

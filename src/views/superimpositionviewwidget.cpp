@@ -1,7 +1,7 @@
 #include "views/superimpositionviewwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/tabvisibility.h"
+#include "components/widgets/tabvisibility.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -4,14 +4,14 @@
 
 #include "app/mainwindow.h"
 #include "sharedmainwindowtest.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
-#include "components/exportcephalometrydialog.h"
+#include "components/cephalometry/exportcephalometrydialog.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
-#include "components/listwidget.h"
+#include "components/widgets/listwidget.h"
 #include "views/objects3dtabwidget.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 
 #include "app/mainwindow.h"
 #include "sharedmainwindowtest.h"
-#include "components/drillguidedialog.h"
-#include "components/listwidget.h"
-#include "components/surgicalguidedialog.h"
+#include "components/dialogs/drillguidedialog.h"
+#include "components/widgets/listwidget.h"
+#include "components/dialogs/surgicalguidedialog.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

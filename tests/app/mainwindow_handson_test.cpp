@@ -5,7 +5,7 @@
 // tooth's stripping and a space through the view's menu, undo).
 // With MIROVA_TAB_SHOTS set the window is saved after each stage.
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "sampleteeth.h"
 #include "windowinput.h"
 #include "app/tabwidgets.h"
@@ -14,11 +14,11 @@
 #include "brackets/motion.h"
 #include "arches/arch.h"
 #include "arches/fiorelliarch.h"
-#include "components/contourtabwidget.h"
-#include "components/toothedit.h"
+#include "components/segmentation/contourtabwidget.h"
+#include "components/widgets/toothedit.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "geometry/setup/toothcontacts.h"
-#include "components/combobox.h"
+#include "components/widgets/combobox.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

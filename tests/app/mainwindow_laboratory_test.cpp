@@ -4,12 +4,12 @@
 // in, download an order, upload it from the set-up tab, read the notice mail).
 
 #include "app/mainwindow.h"
-#include "components/contourtabwidget.h"
+#include "components/segmentation/contourtabwidget.h"
 #include "sharedmainwindowtest.h"
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"
-#include "components/accountdialog.h"
-#include "components/ftp_management_dialog.h"
+#include "components/laboratory/accountdialog.h"
+#include "components/laboratory/ftp_management_dialog.h"
 #include "ftp/ftp_handler.h"
 #include "geometry/geometry.h"
 #include "geometry/meshfixtures.h"

@@ -4,7 +4,7 @@
 // jaw lit in its colour inside its projected box, and the fit leaves the
 // ruler a range of the jaw's size.
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -3,11 +3,11 @@
 // aligner is made), moved along the arrow held only.
 
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "sampleteeth.h"
 #include "windowinput.h"
 #include "applicationsettings/settings.h"
-#include "components/contourtabwidget.h"
+#include "components/segmentation/contourtabwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

@@ -4,7 +4,7 @@
 // far out.
 
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "filedialoganswer.h"
 #include "menuclicks.h"
 #include "sharedmainwindowtest.h"

@@ -4,8 +4,8 @@
 
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
-#include "components/groupbox.h"
-#include "components/statelabel.h"
+#include "components/widgets/groupbox.h"
+#include "components/widgets/statelabel.h"
 #include "support/sourcedir.h"
 #include "support/waits.h"
 #include "textcontrast.h"

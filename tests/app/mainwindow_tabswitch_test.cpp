@@ -4,9 +4,9 @@
 // is busy while a command runs, and plain while its dialog waits.
 
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
-#include "components/segmentationdialogs.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/waits.h"

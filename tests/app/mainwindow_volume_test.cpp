@@ -3,7 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "app/shellwidgets.h"
-#include "components/contourtabwidget.h"
+#include "components/segmentation/contourtabwidget.h"
 #include "filedialoganswer.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"

@@ -5,7 +5,7 @@
 // the pixels of picks.
 
 #include "app/mainwindow.h"
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "sharedmainwindowtest.h"

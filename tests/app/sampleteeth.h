@@ -3,7 +3,7 @@
 // would carry for them.
 #pragma once
 
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"

@@ -3,7 +3,7 @@
 // in a grab.
 #pragma once
 
-#include "components/readablecolour.h"
+#include "components/widgets/readablecolour.h"
 
 #include <QColor>
 #include <QImage>

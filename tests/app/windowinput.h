@@ -7,7 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/shellwidgets.h"
 #include "brackets/bracket.h"
-#include "components/groupbox.h"
+#include "components/widgets/groupbox.h"
 #include "geometry/geometry.h"
 #include "views/glwidget.h"
 

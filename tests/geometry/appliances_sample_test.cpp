@@ -4,7 +4,7 @@
 // canine bracket, negative on the patient's right and positive on the left.
 // Lindor has upper appliances only; the lower quadrants use a library of this
 // process that answers the lower jaw with Lindor's upper geometry.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"

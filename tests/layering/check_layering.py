@@ -6,7 +6,8 @@ direct link targets, LINK_INTERFACE_MULTIPLICITY) and every #include "..." of sr
 reports:
   - a file that includes a header of a library that is neither its own nor one its library
     depends on, directly or through others;
-  - a header that belongs to no library;
+  - a header that belongs to no library, a source file that no target builds (one left in a
+    folder whose files went into the folders of their areas);
   - a circle of libraries, a LINK_INTERFACE_MULTIPLICITY, and one of these libraries named
     twice on one link line of build.ninja.
 Exit status 1 when any is found."""
@@ -131,6 +132,20 @@ def check_includes(targets, src):
     return sorted(faults)
 
 
+def check_unbuilt(targets, src):
+    """The .c/.cpp files of src/ that no target of the table builds."""
+    src = os.path.abspath(src)
+    built = {source for target in targets.values() for source in target.sources}
+    faults = []
+    for folder, subfolders, files in os.walk(src):
+        subfolders.sort()
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            if name.endswith((".c", ".cpp")) and path not in built:
+                faults.append(f"{os.path.relpath(path, src)} is built into no target")
+    return faults
+
+
 def check_link_lines(ninja_path, targets):
     """The project's own libraries only: those of the table."""
     own = {f"lib{name}.a" for name in targets}
@@ -154,6 +169,7 @@ def check_link_lines(ninja_path, targets):
 def check(table, src, ninja=None):
     targets = read_table(table)
     faults = check_includes(targets, src)
+    faults += check_unbuilt(targets, src)
     for cycle in find_cycles(targets):
         faults.append("libraries in a circle: " + " -> ".join(cycle))
     for target in sorted(targets.values(), key=lambda t: t.name):

@@ -26,9 +26,9 @@ class Tree:
             out.write("#include <vector>\n")
         return full
 
-    def library(self, name, files, deps=(), multiplicity=""):
+    def library(self, name, files, deps=(), multiplicity="", kind="STATIC_LIBRARY"):
         sources = ";".join(os.path.join(self.src, f) for f in files)
-        self.rows.append(f"{name}\tSTATIC_LIBRARY\t{sources}\t{';'.join(deps)}\t{multiplicity}\n")
+        self.rows.append(f"{name}\t{kind}\t{sources}\t{';'.join(deps)}\t{multiplicity}\n")
 
     def check(self, ninja_text=None):
         table = os.path.join(self.root, "library_table.txt")
@@ -61,6 +61,28 @@ def libraries(tree, extra_geometry_deps=(), extra_geometry_files=()):
     tree.library("mirova_studies", ["studies/study.h", "studies/study.cpp"], ["mirova_geometry"])
 
 
+def widget_areas(tree, notes_deps):
+    """The widget libraries of components/: the shared widgets, the pictures and the notes
+    tab on top of studies, and mirova_components, which takes them all in."""
+    tree.file("components/widgets/spinbox.h")
+    tree.file("components/widgets/spinbox.cpp", "components/widgets/spinbox.h", "studies/study.h")
+    tree.file("components/pictures/picturewidget.h", "components/widgets/spinbox.h")
+    tree.file("components/pictures/picturewidget.cpp", "components/pictures/picturewidget.h")
+    tree.file("components/notes/notestab.h", "components/widgets/spinbox.h")
+    tree.file("components/notes/notestab.cpp", "components/notes/notestab.h",
+              "components/pictures/picturewidget.h")
+    libraries(tree)
+    tree.library("mirova_components_widgets",
+                 ["components/widgets/spinbox.h", "components/widgets/spinbox.cpp"], ["mirova_studies"])
+    tree.library("mirova_components_pictures",
+                 ["components/pictures/picturewidget.h", "components/pictures/picturewidget.cpp"],
+                 ["mirova_components_widgets"])
+    tree.library("mirova_components_notes", ["components/notes/notestab.h", "components/notes/notestab.cpp"],
+                 notes_deps)
+    tree.library("mirova_components", [], ["mirova_components_widgets", "mirova_components_pictures",
+                                           "mirova_components_notes"], kind="INTERFACE_LIBRARY")
+
+
 class LayeringTest(unittest.TestCase):
     def run_case(self, build, expected, ninja_text=None):
         with tempfile.TemporaryDirectory() as root:
@@ -86,6 +108,20 @@ class LayeringTest(unittest.TestCase):
              lambda t: (t.file("notes/note.h"), t.file("math/grid.cpp", "notes/note.h"),
                         libraries(t), t.library("mirova_grid", ["math/grid.cpp"], ["mirova_math"])),
              "notes/note.h (included by math/grid.cpp) belongs to no library", None),
+            # One widget area reaches another only through its own dependencies, not
+            # through the library that takes them all in.
+            ("widget area reaching a sibling",
+             lambda t: widget_areas(t, ["mirova_components_widgets"]),
+             "components/notes/notestab.cpp (mirova_components_notes) includes "
+             "components/pictures/picturewidget.h of mirova_components_pictures, which "
+             "mirova_components_notes does not depend on", None),
+            ("widget area depending on a sibling",
+             lambda t: widget_areas(t, ["mirova_components_widgets", "mirova_components_pictures"]),
+             None, None),
+            ("source left in the old folder",
+             lambda t: (widget_areas(t, ["mirova_components_widgets", "mirova_components_pictures"]),
+                        t.file("components/tipdialog.cpp", "components/widgets/spinbox.h")),
+             "components/tipdialog.cpp is built into no target", None),
             ("circle",
              lambda t: libraries(t, ["mirova_studies"]),
              "libraries in a circle: mirova_geometry -> mirova_studies -> mirova_geometry", None),

@@ -1,7 +1,7 @@
 // Cutting teeth out of a jaw along their contours: the working mesh
 // topology, the pieces a cut line leaves, the preparation of the contours
 // and the whole cut on the sample arches.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "brackets/bracket.h"
 #include "contours/candidategrid.h"
 #include "contours/contourmesh.h"

@@ -1,7 +1,7 @@
 // Drawing of the tooth contours: what reaches OpenGL (through feedback mode)
 // for the points and lines, the axis and the cone preview, and a picture of
 // the contoured sample arches.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "contours/toothcontour.h"
 #include "geometry/documentfixtures.h"

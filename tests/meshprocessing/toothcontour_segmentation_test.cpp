@@ -1,7 +1,7 @@
 // Teeth segmentation: the jaw's holes filled, the root cone and its band to
 // the crown, and the whole run on the sample arches (the teeth cut out, the
 // jaw closed, every tooth closed with its cone, one undo step each).
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
 #include "contours/contourmesh.h"

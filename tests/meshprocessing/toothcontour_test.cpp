@@ -1,6 +1,6 @@
 // Tooth contours: the record, point editing and the surface walk, the path
 // search over the mesh, and the manual contour run on the sample arches.
-#include "app/samplestudy.h"
+#include "app/samplestudy/samplestudy.h"
 #include "contours/geometryobjecthelperdata.h"
 #include "contours/toothcontour.h"
 #include "geometry/documentfixtures.h"

@@ -9,7 +9,7 @@
 #include "views/choosemodelforsuperimpositiondialog.h"
 #include "views/custompanelrows.h"
 #include "views/customviewwidget.h"
-#include "components/picturesitemdelegate.h"
+#include "components/pictures/picturesitemdelegate.h"
 #include "images/externalimagelist.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // export through their dialogs.
 #include "viewtestsupport.h"
 
-#include "components/doublespinbox.h"
-#include "components/listwidget.h"
-#include "components/slider.h"
+#include "components/widgets/doublespinbox.h"
+#include "components/widgets/listwidget.h"
+#include "components/widgets/slider.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objectlistoperations.h"

@@ -4,7 +4,7 @@
 #include "views/scrolltextwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/noteinfodialog.h"
+#include "components/notes/noteinfodialog.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "notes/regionnote.h"

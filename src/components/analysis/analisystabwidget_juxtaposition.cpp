@@ -1,0 +1,365 @@
+// The analysis tab's juxtaposition: a PDF with one page per analysis kind
+// that sets the results of every model state of the study side by side.
+
+#include "components/analysis/analisystabwidget.h"
+
+#include "applicationsettings/settings.h"
+#include "meshprocessing/fittedtext.h"
+#include "geometry/geometry.h"
+#include "measurements/anterioanalyse.h"
+#include "measurements/boltonanalyse.h"
+#include "measurements/korkhausanalyse.h"
+#include "measurements/lundstromanalyse.h"
+#include "measurements/parindexanalyse.h"
+#include "measurements/pontanalyse.h"
+#include "measurements/popovithanalyse.h"
+#include "measurements/tonnanalyse.h"
+#include "studies/study.h"
+#include "utils/fileutils.h"
+#include "utils/log.h"
+#include "utils/reporttext.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QUrl>
+
+#include <utility>
+#include <vector>
+
+namespace Vreo {
+namespace Components {
+
+namespace {
+
+constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter; // 132
+
+using Rows = std::vector<std::pair<const char*, QString>>;
+
+QString Fixed(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
+
+// The rows of one page for an analysis of its kind (recomputed first); empty for another kind.
+struct Table
+{
+    const char* title;
+    int rowCount; // with the header row
+    Rows (*rows)(Measurements::Analyse* analyse);
+};
+
+Rows BoltonRows(Measurements::Analyse* analyse)
+{
+    auto* b = dynamic_cast<Measurements::BoltonAnalyse*>(analyse);
+    if (b == nullptr)
+        return {};
+    b->Calculate();
+    return {
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial index"), Fixed(b->GetPartialIndex())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial exp. index"), Fixed(b->GetPartialIndexExpected())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial deviation"),
+         Fixed(b->GetPartialIndex() - b->GetPartialIndexExpected())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla index"), Fixed(b->GetPartialMaxillaSum())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla exp. index"), Fixed(b->GetPartialExpectedMaxilla())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(b->GetPartialMaxillaDeviation())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible index"), Fixed(b->GetPartialMandibleSum())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible exp. index"), Fixed(b->GetPartialExpectedMandible())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible deviation"), Fixed(b->GetPartialMandibleDeviation())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire index"), Fixed(b->GetEntireIndex())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire exp. index"), Fixed(b->GetEntireIndexExpected())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire deviation"),
+         Fixed(b->GetEntireIndex() - b->GetEntireIndexExpected())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla index"), Fixed(b->GetEntireMaxillaSum())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla exp. index"), Fixed(b->GetEntireExpectedMaxilla())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(b->GetEntireMaxillaDeviation())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible index"), Fixed(b->GetEntireMandibleSum())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible exp. index"), Fixed(b->GetEntireExpectedMandible())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible deviation"), Fixed(b->GetEntireMandibleDeviation())},
+    };
+}
+
+Rows TonnRows(Measurements::Analyse* analyse)
+{
+    auto* t = dynamic_cast<Measurements::TonnAnalyse*>(analyse);
+    if (t == nullptr)
+        return {};
+    t->Calculate();
+    return {
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Measured index"), Fixed(t->MeasuredIndex)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Expected index"), Fixed(t->ExpectedIndex)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper measured"), Fixed(t->UpperIncisorsSum)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper expected"), Fixed(t->ExpectedUpperSum)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper deviation"), Fixed(t->UpperIncisorsSum - t->ExpectedUpperSum)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lower measured"), Fixed(t->LowerIncisorsSum)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lower expected"), Fixed(t->ExpectedLowerSum)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lower deviation"), Fixed(t->LowerIncisorsSum - t->ExpectedLowerSum)},
+    };
+}
+
+Rows AnterioRows(Measurements::Analyse* analyse)
+{
+    auto* a = dynamic_cast<Measurements::AnterioAnalyse*>(analyse);
+    if (a == nullptr)
+        return {};
+    a->Calculate();
+    return {
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Anterio ratio"), Fixed(a->Ratio)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space PC"), Fixed(a->MaxillaSpacePC)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space I"), Fixed(a->MaxillaSpaceI)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space CP"), Fixed(a->MaxillaSpaceCP)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space Total"), Fixed(a->MaxillaSpaceTotal)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width PC"), Fixed(a->MaxillaWidthPC)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width I"), Fixed(a->MaxillaWidthI)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width CP"), Fixed(a->MaxillaWidthCP)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width Total"),
+         Fixed(a->MaxillaWidthI + a->MaxillaWidthPC + a->MaxillaWidthCP)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway PC"), Fixed(a->MaxillaLeewayPC)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway I"), Fixed(a->MaxillaLeewayI)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway CP"), Fixed(a->MaxillaLeewayCP)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway Total"), Fixed(a->MaxillaLeewayTotal)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Build up / Striping"), Fixed(a->MaxillaBuildUp)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Anterio ratio"), Fixed(a->Ratio)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space PC"), Fixed(a->MandibleSpacePC)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space I"), Fixed(a->MandibleSpaceI)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space CP"), Fixed(a->MandibleSpaceCP)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space Total"), Fixed(a->MandibleSpaceTotal)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width PC"), Fixed(a->MandibleWidthPC)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width I"), Fixed(a->MandibleWidthI)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width CP"), Fixed(a->MandibleWidthCP)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width Total"),
+         Fixed(a->MandibleWidthI + a->MandibleWidthPC + a->MandibleWidthCP)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway PC"), Fixed(a->MandibleLeewayPC)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway I"), Fixed(a->MandibleLeewayI)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway CP"), Fixed(a->MandibleLeewayCP)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway Total"), Fixed(a->MandibleLeewayTotal)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Build up / Striping"), Fixed(a->MandibleBuildUp)},
+    };
+}
+
+Rows LundstromRows(Measurements::Analyse* analyse)
+{
+    auto* l = dynamic_cast<Measurements::LundstromAnalyse*>(analyse);
+    if (l == nullptr)
+        return {};
+    l->Calculate();
+    return {
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S1"), Fixed(l->MaxillaS1, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S2"), Fixed(l->MaxillaS2, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S3"), Fixed(l->MaxillaS3, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla SUM 123"), Fixed(l->MaxillaS1 + l->MaxillaS2 + l->MaxillaS3, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S4"), Fixed(l->MaxillaS4, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S5"), Fixed(l->MaxillaS5, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S6"), Fixed(l->MaxillaS6, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla SUM 456"), Fixed(l->MaxillaS4 + l->MaxillaS5 + l->MaxillaS6, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla discrepancy"), Fixed(l->MaxillaArchDiscrepancy, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S1"), Fixed(l->MandibleS1, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S2"), Fixed(l->MandibleS2, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S3"), Fixed(l->MandibleS3, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible SUM 123"),
+         Fixed(l->MandibleS1 + l->MandibleS2 + l->MandibleS3, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S4"), Fixed(l->MandibleS4, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S5"), Fixed(l->MandibleS5, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S6"), Fixed(l->MandibleS6, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible SUM 456"),
+         Fixed(l->MandibleS4 + l->MandibleS5 + l->MandibleS6, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible discrepancy"), Fixed(l->MandibleArchDiscrepancy, 2)},
+    };
+}
+
+Rows PontRows(Measurements::Analyse* analyse)
+{
+    auto* p = dynamic_cast<Measurements::PontAnalyse*>(analyse);
+    if (p == nullptr)
+        return {};
+    p->Calculate();
+    return {
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper incisors sum"), Fixed(p->UpperIncisorsSum)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla ant. measured"), Fixed(p->MaxillaAnteriorMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla ant. expected"), Fixed(p->ExpectedAnteriorWidth)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla ant. deviation"), Fixed(p->MaxillaAnteriorDeviation)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla post. measured"), Fixed(p->MaxillaPosteriorMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla post. expected"), Fixed(p->ExpectedPosteriorWidth)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla post. deviation"), Fixed(p->MaxillaPosteriorDeviation)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible ant. measured"), Fixed(p->MandibleAnteriorMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible ant. expected"), Fixed(p->ExpectedAnteriorWidth)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible ant. deviation"), Fixed(p->MandibleAnteriorDeviation)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible post. measured"), Fixed(p->MandiblePosteriorMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible post. expected"), Fixed(p->ExpectedPosteriorWidth)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible post. deviation"), Fixed(p->MandiblePosteriorDeviation)},
+    };
+}
+
+Rows PopovichRows(Measurements::Analyse* analyse)
+{
+    auto* p = dynamic_cast<Measurements::PopovithAnalyse*>(analyse);
+    if (p == nullptr)
+        return {};
+    p->Calculate();
+    return {
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lover incisors sum"), Fixed(p->LowerIncisorsSum)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla right measured"), Fixed(p->MaxillaRightMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla right expected"), Fixed(p->ExpectedMaxillaLength)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla right deviation"), Fixed(p->MaxillaRightDeviation)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla left measured"), Fixed(p->MaxillaLeftMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla left expected"), Fixed(p->ExpectedMaxillaLength)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla left deviation"), Fixed(p->MaxillaLeftDeviation)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible right measured"), Fixed(p->MandibleRightMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible right expected"), Fixed(p->ExpectedMandibleLength)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible right deviation"), Fixed(p->MandibleRightDeviation)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible left measured"), Fixed(p->MandibleLeftMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible left expected"), Fixed(p->ExpectedMandibleLength)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible left deviation"), Fixed(p->MandibleLeftDeviation)},
+    };
+}
+
+Rows KorkhausRows(Measurements::Analyse* analyse)
+{
+    auto* k = dynamic_cast<Measurements::KorkhausAnalyse*>(analyse);
+    if (k == nullptr)
+        return {};
+    k->Calculate();
+    return {
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper incisors sum"), Fixed(k->UpperIncisorsSum)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla measured"), Fixed(k->MaxillaMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla expected"), Fixed(k->MaxillaExpected)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(k->MaxillaDeviation)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible measured"), Fixed(k->MandibleMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible expected"), Fixed(k->MandibleExpected)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible deviation"), Fixed(k->MandibleDeviation)},
+    };
+}
+
+Rows PARIndexRows(Measurements::Analyse* analyse)
+{
+    auto* p = dynamic_cast<Measurements::PARIndexAnalyse*>(analyse);
+    if (p == nullptr)
+        return {};
+    p->Calculate();
+    int32_t sum = 0;
+    for (const int32_t score : {p->UpperRightSum, p->UpperAnteriorSum, p->UpperLeftSum, p->LowerRightSum,
+                                p->LowerAnteriorSum, p->LowerLeftSum, int32_t(p->RightBuccalOcclusion),
+                                int32_t(p->Overjet), int32_t(p->Overbite), int32_t(p->Centerline),
+                                int32_t(p->LeftBuccalOcclusion)})
+        sum += score > 0 ? score : 0;
+    return {{QT_TRANSLATE_NOOP("AnalisysTabWidget", "Sum"), Utils::IntToReportText(sum)}};
+}
+
+const Table kTables[] = {
+    {QT_TRANSLATE_NOOP("AnalisysTabWidget", "BOLTON"), 19, &BoltonRows},
+    {QT_TRANSLATE_NOOP("AnalisysTabWidget", "TONN"), 9, &TonnRows},
+    {QT_TRANSLATE_NOOP("AnalisysTabWidget", "ANTERIO"), 29, &AnterioRows},
+    {QT_TRANSLATE_NOOP("AnalisysTabWidget", "LUNDSTROM"), 19, &LundstromRows},
+    {QT_TRANSLATE_NOOP("AnalisysTabWidget", "PONT"), 14, &PontRows},
+    {QT_TRANSLATE_NOOP("AnalisysTabWidget", "POPOVICH"), 14, &PopovichRows},
+    {QT_TRANSLATE_NOOP("AnalisysTabWidget", "KORKHAUS"), 8, &KorkhausRows},
+    {QT_TRANSLATE_NOOP("AnalisysTabWidget", "PAR INDEX"), 2, &PARIndexRows},
+};
+
+} // namespace
+
+void AnalisysTabWidget::CreateJuxtapositionClicked()
+{
+    if (m_study == nullptr)
+        return;
+    const std::size_t count = m_study->GetGeometryCount();
+    // Without a model state there is no column to size.
+    if (count == 0)
+        return;
+    ApplicationSettings::Settings& settings = *ApplicationSettings::Settings::GetInstance();
+    const std::wstring proposed =
+        settings.GetOpenPath().toStdWString() +
+        Utils::FileUtils::ChangeFileExtension(Utils::FileUtils::GetFileName(m_study->GetStudyFileName()), L".pdf");
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save analyse PDF as"), QString::fromStdWString(proposed),
+                                                    tr("PDF files (*.pdf)"));
+    settings.SetWorkingDirectory(QString::fromStdWString(Utils::FileUtils::GetDirectory(fileName.toStdWString())));
+    if (fileName.isEmpty())
+        return;
+    if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        fileName += QStringLiteral(".pdf");
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setResolution(600);
+    printer.setOutputFileName(fileName);
+    // The printer would only warn about a file it cannot open: try it first.
+    bool writable = false;
+    {
+        QFile probe(fileName);
+        writable = probe.open(QIODevice::WriteOnly);
+    }
+    QPainter painter;
+    if (!writable || !painter.begin(&printer)) {
+        Log("The analysis PDF \"%s\" could not be written", fileName.toUtf8().constData());
+        QMessageBox::warning(this, tr("Error"), tr("Cannot write file %1").arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    const int h = printer.height() / 50;
+    const int w = printer.width() / 16;
+    QFont titleFont;
+    titleFont.setPointSize(20);
+    titleFont.setWeight(75);
+    QFont bodyFont;
+    bodyFont.setPointSize(12);
+    bodyFont.setWeight(50);
+    const int columnWidth = int(float(w) * 10.0f / float(count));
+    const int margin = h / 8;
+
+    bool first = true;
+    for (const Table& table : kTables) {
+        if (!first)
+            printer.newPage();
+        first = false;
+        painter.setFont(titleFont);
+        painter.drawText(QRect(2 * w, 3 * h, 12 * w, 2 * h), kCentred, tr(table.title));
+        painter.setFont(bodyFont);
+        painter.drawRect(QRect(w, 6 * h, 4 * w, table.rowCount * h));
+        for (int k = 0; k < table.rowCount; ++k)
+            painter.drawRect(QRect(w, (6 + k) * h, 14 * w, h));
+        for (std::size_t i = 0; i < count; ++i) {
+            const int x = int((float(i) * 10.0f / float(count) + 5.0f) * float(w));
+            painter.drawRect(QRect(x, 6 * h, columnWidth, table.rowCount * h));
+            Geometry::Geometry* model = m_study->GetGeometry(uint32_t(i));
+            if (model == nullptr)
+                continue;
+            for (Measurements::Analyse* analyse : model->analyses) {
+                const Rows rows = table.rows(analyse);
+                if (rows.empty())
+                    continue;
+                bodyFont.setWeight(75);
+                painter.setFont(bodyFont);
+                painter.drawText(QRect(x, 6 * h, columnWidth, h), kCentred, QString(QChar('A' + int(i))));
+                bodyFont.setWeight(50);
+                // The labels in one font, small enough for the longest to stay in its column.
+                const QRect label = QRect(w, 0, 4 * w, h).adjusted(margin, 0, -margin, 0);
+                QFont labelFont = bodyFont;
+                for (const auto& row : rows) {
+                    painter.setFont(labelFont);
+                    labelFont = FittedFont(painter, label, kCentred, tr(row.first));
+                }
+                for (std::size_t k = 1; k <= rows.size(); ++k) {
+                    const int y = (6 + int(k)) * h;
+                    painter.setFont(labelFont);
+                    painter.drawText(label.translated(0, y), kCentred, tr(rows[k - 1].first));
+                    painter.setFont(bodyFont);
+                    DrawFittedText(painter, QRect(x, y, columnWidth, h).adjusted(margin, 0, -margin, 0), kCentred,
+                                   rows[k - 1].second);
+                }
+            }
+        }
+    }
+    painter.end();
+    const QUrl url = QUrl::fromLocalFile(fileName);
+    if (m_shellOpen)
+        m_shellOpen(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace Components
+} // namespace Vreo

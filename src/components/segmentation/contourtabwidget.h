@@ -1,0 +1,333 @@
+#pragma once
+
+#include "components/widgets/tabvisibility.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QProgressDialog;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+
+namespace Vreo {
+namespace Geometry {
+class Geometry;
+}
+namespace History {
+class HistorySet;
+}
+namespace Studies {
+class Study;
+}
+namespace Components {
+
+class DoubleSpinBox;
+class ListWidget;
+class MeasurementEdit;
+class Slider;
+class SpinBox;
+class TipDialog;
+
+// What the tab asks of the main window's views.
+struct ContourTabViews
+{
+    std::function<void(bool perspective, History::HistorySet* set)> setPerspectiveView;
+    std::function<void(bool perspective, History::HistorySet* set)> setPerspectiveViewWithoutViewReset;
+    std::function<void(History::HistorySet* set)> resetViews;
+    std::function<void()> buildGeometryMenu;
+    // Whether the shared view shows a perspective projection.
+    std::function<bool()> isPerspective;
+};
+
+// The segmentation tab: the wizard that cuts the study's set-up model into
+// single teeth, and afterwards the set-up controls (layouts, set-up stages,
+// aligner positions, display switches and the smile picture). Every control
+// shows a value of the model; Update refreshes them.
+class ContourTabWidget : public TabVisibility
+{
+    Q_OBJECT
+
+public:
+    ContourTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~ContourTabWidget() override;
+
+    QSize sizeHint() const override { return QSize(150, 0); }
+
+    void RetranslateUi();
+    void Update(Studies::Study* study);
+    void RefreshSegmentationPages(Studies::Study* study);
+    void RefreshSetupPages(Studies::Study* study);
+
+    void AskSegmentationMethod(Studies::Study* study, History::HistorySet* set);
+    void ResetSegmentationMethodAsked() { methodAsked = 0; }
+    void SetVisibilityChangeSuppressed(bool suppressed) { visibilitySuppressed = suppressed ? 1 : 0; }
+    int GetNeighbourPointsCount() const;
+    void SetNeighbourPointsCount(int count);
+    QProgressDialog* GetProgressDialog();
+    void ShowTip(const QString& text, QWidget* anchor);
+    void ShowConeTip();
+    void FillLayoutList(QListWidget* list, Geometry::Geometry* model, int selectedId);
+    void EditPictureMask(int pictureIndex);
+
+    void ShowContourEditingControls(bool show);
+    void ShowContourDefinitionControls(bool show);
+    void ShowClippingControls(bool show);
+    void ShowConeControls(bool show);
+    void ShowSetupControls(bool show);
+    void ResetToothButtons(bool enabled);
+    void ShowStepButtons(int page);
+    void ShowStepLabels(int page, bool visible);
+
+    Studies::Study* GetStudy() const { return study; }
+    TipDialog* GetTipWindow() const { return TipWindow; }
+    // The value the undo command of the neighbour points swaps.
+    int& NeighbourPoints() { return neighbourPoints; }
+    bool IsUpdating() const { return updating != 0; }
+    bool WasMethodAsked() const { return methodAsked != 0; }
+
+    ContourTabViews views;
+
+    // The controls, by their role.
+    QCheckBox* ShowCurvesCheckBox = nullptr;
+    QCheckBox* ShowCurvesInGlobalScopeCheckBox = nullptr;
+    QCheckBox* SoftTissueCheckBox = nullptr;
+    QCheckBox* StrippingCheckBox = nullptr;
+    QToolBar* ViewToolBar = nullptr;
+    QToolBar* AttachmentsToolBar = nullptr;
+    QWidget* ToothChart = nullptr;
+    QLabel* ToothPicture = nullptr;
+    QLabel* CurrentToothLabel = nullptr;
+    QLabel* ToothStatusLabel = nullptr;
+    std::vector<MeasurementEdit*> ToothEdits;
+    QLabel* StepTitleLabel = nullptr;
+    QWidget* StepListWidget = nullptr;
+    std::vector<QLabel*> StepLabels;
+    QWidget* WizardButtonsWidget = nullptr;
+    QPushButton* PreviousButton = nullptr;
+    std::vector<QPushButton*> NextButtons;
+    QPushButton* FinishButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QGroupBox* DefiningContoursGroup = nullptr;
+    QPushButton* CreateContourButton = nullptr;
+    QPushButton* AcceptAllContoursButton = nullptr;
+    QGroupBox* ChangeContoursGroup = nullptr;
+    QPushButton* RemoveContourButton = nullptr;
+    QPushButton* ChangeCreateContourButton = nullptr;
+    QLabel* NeighbourPointsLabel = nullptr;
+    SpinBox* NeighbourPointsSpinBox = nullptr;
+    QGroupBox* SegmentationGroup = nullptr;
+    QPushButton* ClipTeethButton = nullptr;
+    QPushButton* AddConesButton = nullptr;
+    QWidget* ConeSizeWidget = nullptr;
+    QLabel* ConeSizeLabel = nullptr;
+    SpinBox* ConeSpinBox = nullptr;
+    QLabel* ConeRotationLabel = nullptr;
+    SpinBox* ConeRotationSpinBox = nullptr;
+    QPushButton* PlusPointButton = nullptr;
+    QPushButton* MinusPointButton = nullptr;
+    QPushButton* CancelPointButton = nullptr;
+    QGroupBox* InitialMatrixGroup = nullptr;
+    ListWidget* InitialMatrixList = nullptr;
+    QGroupBox* FinalMatrixGroup = nullptr;
+    ListWidget* FinalMatrixList = nullptr;
+    QPushButton* AddIntermediateButton = nullptr;
+    QGroupBox* SetupGroup = nullptr;
+    QLabel* SetupLayout1Label = nullptr;
+    QLabel* SetupLayout2Label = nullptr;
+    Slider* SetupStepSlider = nullptr;
+    QLabel* SetupSelectedLabel = nullptr;
+    Slider* SetupToothSlider = nullptr;
+    QPushButton* CopyFromBracketsButton = nullptr;
+    QGroupBox* ToothPositionFromGroup = nullptr;
+    QRadioButton* MeasurementsRadio = nullptr;
+    QRadioButton* LongAxisRadio = nullptr;
+    QPushButton* CopyFrom3DArchButton = nullptr;
+    QPushButton* CopyFromArchButton = nullptr;
+    QPushButton* CalculateTeethDistancesButton = nullptr;
+    QLabel* SelectedLabel = nullptr;
+    QLabel* ToothColumnLabel = nullptr;
+    QLabel* TeethColumnLabel = nullptr;
+    QLabel* DeviationLabels[3] = {nullptr, nullptr, nullptr};
+    // Rows min, max, rotation; columns tooth, teeth.
+    QLineEdit* DeviationEdits[3][2] = {{nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}};
+    QGroupBox* AlignerGroup = nullptr;
+    QLabel* MaxMoveLabel = nullptr;
+    QLabel* MaxRotationLabel = nullptr;
+    DoubleSpinBox* MaxMoveSpinBox = nullptr;
+    DoubleSpinBox* MaxRotationSpinBox = nullptr;
+    QRadioButton* BothJawsRadio = nullptr;
+    QRadioButton* UpperJawRadio = nullptr;
+    QRadioButton* LowerJawRadio = nullptr;
+    QPushButton* CreateAlignersButton = nullptr;
+    QLabel* SelectToothLabel = nullptr;
+    QGroupBox* SmileSimulationGroup = nullptr;
+    QComboBox* SetupPictureCombo = nullptr;
+    // Edit, up, down, left, right, forward, backward, zoom in, zoom out.
+    std::vector<QPushButton*> PictureButtons;
+    QCheckBox* TiltCheckBox = nullptr;
+    QLabel* PictureRotationLabel = nullptr;
+    Slider* PictureRotationSlider = nullptr;
+    QLabel* PictureAlphaLabel = nullptr;
+    Slider* PictureAlphaSlider = nullptr;
+    QGroupBox* UploadSetupGroup = nullptr;
+    QPushButton* UploadModelButton = nullptr;
+
+    QAction* ShowBracketsAction = nullptr;
+    QAction* ShowArchesAction = nullptr;
+    QAction* ShowBracketsOnWiresAction = nullptr;
+    QAction* GingivaAction = nullptr;
+    QAction* ShowOnlySelectedToothAction = nullptr;
+    QAction* ShowToothContoursAction = nullptr;
+    QAction* AutomaticallyUpdateOcclusionAction = nullptr;
+    QAction* ShowPlaneAction = nullptr;
+    QAction* UseSecondPivotPointAction = nullptr;
+    QAction* RestrictMovementAction = nullptr;
+    QAction* DisableAttachmentsAction = nullptr;
+    QAction* DisableNegativeAttachmentsAction = nullptr;
+    QAction* DisableOtherAttachmentsAction = nullptr;
+    QAction* DetectCollisionAction = nullptr;
+    QAction* RenameInitialMatrixAction = nullptr;
+    QAction* RenameFinalMatrixAction = nullptr;
+    QAction* RemoveInitialMatrixAction = nullptr;
+    QAction* RemoveFinalMatrixAction = nullptr;
+    QAction* CopyInitialMatrixAction = nullptr;
+    QAction* CopyFinalMatrixAction = nullptr;
+    QAction* MoveUpInitialMatrixAction = nullptr;
+    QAction* MoveUpFinalMatrixAction = nullptr;
+    QAction* MoveDownInitialMatrixAction = nullptr;
+    QAction* MoveDownFinalMatrixAction = nullptr;
+
+signals:
+    void claerAligners();
+    void SetPerspectiveView(bool bValue);
+
+public slots:
+    void LoadAttachmentActionTriggered(bool bNegativeAttachment);
+    void NewLoadAttachmentActionTriggered();
+    void DisableAttachmentsActionTriggered(bool state);
+    void DisableNegativeAttachmentsActionTriggered(bool state);
+    void DisableOtherAttachmentsActionTriggered(bool state);
+    void DetectCollisionActionTriggered(bool state);
+    void CalculatePenetrationActionTriggered(int state);
+    void PreviousClickedSlot();
+    void CancelClickedSlot();
+    void FindContoursButtonClickedSlot();
+    void AddPointToContourButtonClickedSlot();
+    void RemovePointFromContourClickedSlot();
+    void CanceLastActionClickedSlot();
+    void visibilityChangedSlot(bool visible) override;
+    void valueChangedSpinBoxSlot(int _n, bool bAddHistory);
+    void valueChangedConeRotationSlot(int _n, bool bAddHistory);
+    void valueChangedConeSpinBoxSlot(int _n, bool bAddHistory);
+    void valueChangedSetupSpinBox(double val, bool bAddHistory);
+    void SetupStepSliderValueChangedSlot(int value, bool bAddHistory);
+    void SetupToothSliderValueChangedSlot(int value, bool bAddHistory);
+    void CopyFromBracketsButtonClickedSlot();
+    void CopyFrom3DArchButtonClickedSlot();
+    void CopyFromArchButtonClickedSlot();
+    void CalculateTeethDistancesButtonClickedSlot();
+    void EditFocusInSlot(MeasurementEdit* pEdit);
+    void RemoveContourButtonClickedSlot();
+    void CreateContourButtonClickedSlot();
+    void AcceptAllContoursButtonClickedSlot();
+    void NextStep();
+    void ThreadError(QString error);
+    void ThreadFinished();
+    void CalculateRequiredStepsButtonClickedSlot();
+    void PreviousRequiredStepsButtonClickedSlot();
+    void NextRequiredStepsButtonClickedSlot();
+    void valueRequiredMaxDistanseSpinBoxSlot(double value, bool bAddHistory);
+    void valueRequiredMaxRotationSpinBoxSlot(double value, bool bAddHistory);
+    void UseSecondPivotPoint(int nState);
+    void SetMovementRestriction(bool bState);
+    void AutomaticallyUpdateOcclusion(int nState);
+    void ShowBracketsActionTriggered();
+    void ShowArchesActionTriggered();
+    void ShowBracketsOnWiresActionTriggered();
+    void ShowPlaneActionTriggered();
+    void ShowOnlySelectedToothActionTriggered();
+    void ShowToothContoursActionTriggered();
+    void AutomaticallyUpdateOcclusionActionTriggered();
+    void UseSecondPivotPointActionTriggered();
+    void SetupStepSliderReleasedSlot();
+    void ShowGingivaAction();
+    void CurrentRowChanged(int currentRow, bool initial);
+    void InitialRowChanged(int currentRow);
+    void FinalRowChanged(int currentRow);
+    void InitialItemChanged(QListWidgetItem* item);
+    void FinalItemChanged(QListWidgetItem* item);
+    void InitialMatrixListContextMenuRequestedSlot(const QPoint&);
+    void FinalMatrixListContextMenuRequestedSlot(const QPoint&);
+    void AddIntermediateMatrix();
+    void RemoveInitialMatrixActionTriggered();
+    void RenameInitialMatrixActionTriggered();
+    void CopyInitialMatrixActionTriggered();
+    void RemoveFinalMatrixActionTriggered();
+    void RenameFinalMatrixActionTriggered();
+    void CopyFinalMatrixActionTriggered();
+    void MoveUpInitialMatrixActionTriggered();
+    void MoveDownInitialMatrixActionTriggered();
+    void MoveUpFinalMatrixActionTriggered();
+    void MoveDownFinalMatrixActionTriggered();
+    void CreateAlignersClickedSlot();
+    void CreateAlignersClickedSlot2();
+    void ToothPositionFromClickedSlot();
+    void ShowCurvesSlot(int);
+    void ShowCurvesInGlobalScopeSlot(int);
+    void SimulateSoftTissueMovement(int);
+    void SetupPictureCurrentIndexChangedSlot(int nValue);
+    void SetupPictureControlClicked();
+    void SetupPictureAlphaControlValue(int value, bool addTohistory);
+    void SetupPictureRotationControlValue(int value, bool addToHistory);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    // Tab from 48 goes round to 18, Backtab from 18 to 48.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Geometry::Geometry* SetupModel() const;
+    // The set-up model when the study has one, else its current model; the
+    // refresh makes no model.
+    Geometry::Geometry* ShownSetupModel(Studies::Study* shown) const;
+    Geometry::Geometry* CurrentModel() const;
+    // The set goes to the history; the study relays the components update and a repaint.
+    void FinishStep(History::HistorySet* set);
+    void BuildToothChart(QWidget* parent);
+    void BuildWizard(QWidget* parent);
+    void BuildContourControls(QWidget* parent);
+    void BuildSetupControls(QWidget* parent);
+    void BuildSmileSimulation(QWidget* parent);
+    void BuildActions();
+    void ColourToothButtons(Geometry::Geometry* model, bool upper, int page);
+    void ShowLayoutMenu(QListWidget* list, const QPoint& point, bool initial);
+    void CopyLayout(QListWidget* list);
+    void RenameLayout(QListWidget* list);
+    void RemoveLayout(QListWidget* list);
+    void MoveLayout(QListWidget* list, bool initial, bool up);
+
+    int lastRefreshedStep = -1;
+    char visibilitySuppressed = 0;
+    TipDialog* TipWindow = nullptr;
+    Studies::Study* study = nullptr;
+    char updating = 0;
+    char methodAsked = 0;
+    int neighbourPoints = 3;
+    QWidget* mainWindow = nullptr;
+    QProgressDialog* progressDialog = nullptr;
+};
+
+} // namespace Components
+} // namespace Vreo

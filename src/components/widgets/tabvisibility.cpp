@@ -1,0 +1,84 @@
+#include "components/widgets/tabvisibility.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPixmap>
+
+namespace Vreo {
+namespace Components {
+
+TabVisibility::TabVisibility(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_title(title), m_mainWindow(qobject_cast<QMainWindow*>(parent))
+{
+    if (m_mainWindow != nullptr)
+        m_host = dynamic_cast<TabHost*>(m_mainWindow);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowOpacity(0.5);
+}
+
+TabVisibility::~TabVisibility() = default;
+
+void TabVisibility::dockLocationChanged(Qt::DockWidgetArea area) { m_dockArea = area; }
+
+void TabVisibility::CreateMoveActions()
+{
+    m_moveUpAction = new QAction(tr("Move tab up"), this);
+    m_moveDownAction = new QAction(tr("Move tab down"), this);
+    connect(m_moveUpAction, &QAction::triggered, this, &TabVisibility::MoveTabUp);
+    connect(m_moveDownAction, &QAction::triggered, this, &TabVisibility::MoveTabDown);
+}
+
+void TabVisibility::ContextTabMenuRequestedSlot(const QPoint& point)
+{
+    // Built once; the menu itself lives only while it is shown.
+    if (m_moveUpAction == nullptr)
+        CreateMoveActions();
+    QMenu menu(this);
+    menu.addAction(m_moveUpAction);
+    menu.addAction(m_moveDownAction);
+    menu.exec(mapToGlobal(point));
+}
+
+void TabVisibility::MoveTabUp()
+{
+    if (m_host != nullptr)
+        m_host->MoveDockTabUp(this);
+}
+
+void TabVisibility::MoveTabDown()
+{
+    if (m_host != nullptr)
+        m_host->MoveDockTabDown(this);
+}
+
+QImage DisabledIconImage(const QImage& image)
+{
+    QImage grey = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const QRgb p = line[x];
+            const unsigned g = (11u * qRed(p) + 16u * qGreen(p) + 5u * qBlue(p)) >> 7;
+            const unsigned a = static_cast<unsigned>(qAlpha(p)) / 3u;
+            line[x] = (a << 24) | (g << 16) | (g << 8) | g;
+        }
+    }
+    return grey;
+}
+
+QIcon CreateIcon(const QString& path)
+{
+    QIcon icon;
+    const QPixmap pixmap(path);
+    if (pixmap.isNull())
+        return icon;
+    icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+    icon.addPixmap(QPixmap::fromImage(DisabledIconImage(pixmap.toImage())), QIcon::Disabled, QIcon::Off);
+    return icon;
+}
+
+} // namespace Components
+} // namespace Vreo

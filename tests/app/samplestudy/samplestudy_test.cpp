@@ -1,0 +1,522 @@
+// The sample arches as the views meet them: objects with their extent, of a
+// jaw's size; segmented, the contacts of their teeth and the set-up's
+// minimal tooth distance.
+#include "app/samplestudy/samplestudy.h"
+#include "arches/arch.h"
+#include "brackets/bracket.h"
+#include "brackets/motion.h"
+#include "geometry/geometry.h"
+#include "geometry/objects/collisiontrees.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/meshkernels/meshcollision.h"
+#include "math/geometryobjecttypes.h"
+#include "geometry/setup/toothcontacts.h"
+#include "history/historymanager.h"
+#include "meshprocessing/geometrybracketservices.h"
+#include "platform/solvend/solvendcalls.h"
+#include "app/crownoverlap.h"
+#include "app/meshedges.h"
+#include "app/sampleteeth.h"
+#include "studies/framingvalidator.h"
+#include "studies/study.h"
+#include "studies/studychunkids.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Math::Box;
+using Vreo::Math::Point;
+
+// The study the generator writes, loaded as the program opens it.
+struct WrittenSample
+{
+    QTemporaryDir dir;
+    Vreo::Studies::Study study{false};
+    // Null when it cannot be written or read.
+    Geometry* Open()
+    {
+        const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("sample.qzt")).toStdWString();
+        if (!Vreo::App::WriteSampleStudy(path, 20000))
+            return nullptr;
+        study.SetModelFile(path, nullptr);
+        return study.Load(nullptr, false, false) ? study.GetCurrentGeometry() : nullptr;
+    }
+};
+
+// The study the generator writes (what `make run` opens) carries every
+// crown's bracket record, so the analysis finds the model segmentable
+// automatically (state 1), as the method question asks.
+TEST(SampleStudy, TheWrittenStudyCarriesTheCrownsBracketsAndCanBeSegmentedAutomatically)
+{
+    WrittenSample sample;
+    Geometry* model = sample.Open();
+    ASSERT_NE(model, nullptr);
+    int ready = 0;
+    for (int32_t tooth = 0; tooth < 32; ++tooth) {
+        const Vreo::Brackets::Bracket* record = model->GetBracketOfTooth(tooth);
+        ready += record != nullptr && record->HasAllReferencePoints() && record->IsAxisReady() ? 1 : 0;
+    }
+    EXPECT_EQ(ready, 28);
+    ASSERT_TRUE(model->AnalyseModel());
+    EXPECT_EQ(model->GetSegmentationState(), 1);
+}
+
+// The semi-automatic set-up on the study `make run` opens: the first run
+// segments it (its records in one step of the history, which the run then
+// clears), a second run on the segmented study keeps its teeth; both end on
+// the set-up with the chosen set on every tooth.
+TEST(SampleStudy, TheSemiAutomaticSetUpSegmentsTheStudyAndKeepsTheTeethOfASegmentedOne)
+{
+    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+    int32_t pembra = -1;
+    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
+        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
+            pembra = GetLibraryID(index);
+    }
+    ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
+    WrittenSample sample;
+    Geometry* model = sample.Open();
+    ASSERT_NE(model, nullptr);
+    Vreo::History::HistoryManager& history = Vreo::History::HistoryManager::Instance();
+    history.Clear();
+    std::vector<std::pair<const GeometryObject*, uint32_t>> teeth;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        // As the window starts it: an unsegmented model from its first page.
+        if (!model->IsSegmented())
+            model->SetCurrentSegmentationStep(1, nullptr);
+        Vreo::Geometry::RunSemiAutomaticSetup(*model, pembra, pembra);
+        EXPECT_TRUE(model->IsSegmented());
+        EXPECT_EQ(model->GetCurrentSegmentationStep(), 8);
+        EXPECT_EQ(history.GetUndoCount(), 0u);
+        std::vector<std::pair<const GeometryObject*, uint32_t>> now;
+        for (const GeometryObject* object : model->objects) {
+            if (object == nullptr || !Vreo::Geometry::GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+                continue;
+            now.emplace_back(object, object->faceCount);
+            const Vreo::Brackets::Bracket* bracket = model->GetBracketOfType(object->GetTypeCode());
+            ASSERT_NE(bracket, nullptr) << std::hex << object->GetTypeCode();
+            EXPECT_TRUE(bracket->IsUsed()) << std::hex << object->GetTypeCode();
+            EXPECT_EQ(bracket->settings.libraryId, pembra) << std::hex << object->GetTypeCode();
+        }
+        EXPECT_EQ(now.size(), 28u);
+        if (run == 1) {
+            EXPECT_EQ(now, teeth) << "the segmented study's teeth were made again";
+        }
+        teeth = now;
+    }
+}
+
+using CrownOverlap::NeighbourPairs;
+using CrownOverlap::Overlap;
+using CrownOverlap::ToothOf;
+
+// Where each tooth stands for the views: its box centre placed.
+std::map<int32_t, Point> ToothPlaces(Geometry& model)
+{
+    std::map<int32_t, Point> places;
+    for (int32_t tooth = 0; tooth < 32; ++tooth) {
+        GeometryObject* object = ToothOf(model, tooth);
+        if (object == nullptr)
+            continue;
+        object->CalculateBoundBox();
+        places[tooth] =
+            object->GetBoundBox().GetCenter().Transform(model.GetGeometryObjectMatrix(object->GetTypeCode()));
+    }
+    return places;
+}
+
+// The semi-automatic set-up puts the crowns side by side on the wires: no two
+// neighbours overlap by more than half a millimetre, and a saved and reopened
+// study shows every tooth where the set-up put it.
+TEST(SampleStudy, TheSemiAutomaticSetUpPlacesNeighbouringCrownsSideBySideAndKeepsThemSo)
+{
+    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+    int32_t pembra = -1;
+    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
+        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
+            pembra = GetLibraryID(index);
+    }
+    ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
+    WrittenSample sample;
+    Geometry* model = sample.Open();
+    ASSERT_NE(model, nullptr);
+    Vreo::History::HistoryManager::Instance().Clear();
+    model->SetCurrentSegmentationStep(1, nullptr);
+    // On the fresh study, then again on the segmented one whose teeth are
+    // already shown on the wires.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Vreo::Geometry::RunSemiAutomaticSetup(*model, pembra, pembra);
+        ASSERT_TRUE(model->IsSegmented());
+        const auto pairs = NeighbourPairs(*model);
+        ASSERT_EQ(pairs.size(), 26u);
+        for (const auto& [first, second] : pairs) {
+            GeometryObject* a = ToothOf(*model, first);
+            GeometryObject* b = ToothOf(*model, second);
+            EXPECT_LE(Overlap(*model, *a, *b), 0.5f) << "teeth " << first << " and " << second;
+        }
+    }
+    // The contact labels of the set-up read as the crowns stand: touching,
+    // a little into each other at most where the cut crowns meet.
+    const Vreo::Geometry::ToothContacts& contacts = model->parameters.toothContacts;
+    ASSERT_EQ(contacts.contacts.size(), 26u);
+    for (const Vreo::Geometry::ToothContact& contact : contacts.contacts) {
+        EXPECT_GT(contact.distance, -1.0f) << "at " << contact.x << " " << contact.y << " " << contact.z;
+        EXPECT_LT(contact.distance, 1.0f) << "at " << contact.x << " " << contact.y << " " << contact.z;
+    }
+    const std::map<int32_t, Point> places = ToothPlaces(*model);
+    ASSERT_EQ(places.size(), 28u);
+
+    const std::wstring path = QDir(sample.dir.path()).filePath(QStringLiteral("setup.qzt")).toStdWString();
+    sample.study.SetSaveFile(path, nullptr, true);
+    ASSERT_TRUE(sample.study.Save());
+    Vreo::Studies::Study reopened(false);
+    reopened.SetModelFile(path, nullptr);
+    ASSERT_TRUE(reopened.Load(nullptr, false, false));
+    Geometry* again = reopened.GetCurrentGeometry();
+    ASSERT_NE(again, nullptr);
+    const std::map<int32_t, Point> placesAgain = ToothPlaces(*again);
+    ASSERT_EQ(placesAgain.size(), places.size());
+    for (const auto& [tooth, place] : places) {
+        EXPECT_LT((placesAgain.at(tooth) - place).Length(), 0.01f) << "tooth " << tooth << " moved by the reopen";
+    }
+}
+
+// The sample as the generator writes it and the sample segmented, each saved, then opened
+// and saved again: every chunk of the four files is one that the study writer writes,
+// none that is only read (such as the motion records), and the first molars' motion
+// records come back on opening, made from their brackets.
+TEST(SampleStudy, SavedStudiesHoldNoChunkThatIsOnlyRead)
+{
+    struct Case
+    {
+        const char* name;
+        bool segmented;
+    };
+    const Case cases[] = {{"sample", false}, {"segmented", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::wstring written = QDir(dir.path()).filePath(QStringLiteral("written.qzt")).toStdWString();
+        const std::wstring again = QDir(dir.path()).filePath(QStringLiteral("again.qzt")).toStdWString();
+        if (c.segmented) {
+            Vreo::Studies::Study study(false);
+            auto model = std::make_shared<Geometry>(&study);
+            study.ObserveGeometry(model);
+            study.AddGeometry(model);
+            const Vreo::App::SampleArches arches = Vreo::App::AddSampleArchesWithBrackets(*model, 20000);
+            ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*model, arches));
+            ASSERT_NO_FATAL_FAILURE(SampleTeeth::FillFiorelliArch(*model));
+            study.SetSaveFile(written, nullptr, true);
+            ASSERT_TRUE(study.Save());
+        } else {
+            ASSERT_TRUE(Vreo::App::WriteSampleStudy(written, 20000));
+        }
+        {
+            Vreo::Studies::Study study(false);
+            study.SetModelFile(written, nullptr);
+            ASSERT_TRUE(study.Load(nullptr, false, false));
+            const Geometry& model = *study.GetCurrentGeometry();
+            EXPECT_EQ(model.IsSegmented(), c.segmented);
+            ASSERT_EQ(model.motions.size(), 4u);
+            for (int32_t molar : {5, 13, 21, 29}) {
+                SCOPED_TRACE(molar);
+                ASSERT_EQ(model.motions.count(molar), 1u);
+                const Vreo::Brackets::Motion& motion = *model.motions.at(molar);
+                const Vreo::Brackets::Bracket* bracket = model.GetBracketOfTooth(molar);
+                ASSERT_NE(bracket, nullptr);
+                EXPECT_EQ(motion.settings.toothIndex, molar);
+                EXPECT_TRUE(motion.settings.used);
+                for (int i = 0; i < 4; ++i) {
+                    EXPECT_EQ(motion.settings.referenceEntries[i].point, bracket->settings.referenceEntries[i].point);
+                }
+            }
+            study.SetSaveFile(again, nullptr, true);
+            ASSERT_TRUE(study.Save());
+        }
+        for (const std::wstring& path : {written, again}) {
+            SCOPED_TRACE(QString::fromStdWString(path).toStdString());
+            std::ifstream in(QFile::encodeName(QString::fromStdWString(path)).constData(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const StudyTest::FramingReport report = StudyTest::ValidateStudyFraming(bytes);
+            ASSERT_TRUE(report.ok) << report.error;
+            size_t brackets = 0;
+            for (uint32_t id : report.Ids()) {
+                const Vreo::Studies::StudyChunkFamily* family = Vreo::Studies::FindStudyChunkFamily(id);
+                ASSERT_NE(family, nullptr) << "chunk " << std::hex << id << " is not one of the table";
+                EXPECT_TRUE(family->Writes(id)) << family->name << " " << std::hex << id << " is only read";
+                brackets += id == Vreo::Studies::ChunkId::LAB_BRACKET_1021 ? 1 : 0;
+            }
+            // The 28 crowns' brackets in each model (an opened study saves its set-up model too).
+            EXPECT_GE(brackets, 28u);
+            EXPECT_EQ(brackets % 28, 0u);
+        }
+    }
+}
+
+// The open scan: per jaw about the triangles asked, no base (nothing under
+// the gum's foot), every edge used once each way but those of one open
+// border, which runs round the arch as one loop; the crowns as the closed
+// sample has them.
+TEST(SampleArches, TheOpenScanIsABandRoundTheArchWithOneOpenBorder)
+{
+    Geometry closed(nullptr);
+    const Vreo::App::SampleArches full = Vreo::App::AddSampleArches(closed, 60000);
+    Geometry model(nullptr);
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, 60000, 1, true);
+    ASSERT_EQ(model.objects.size(), 2u);
+    for (size_t j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        const GeometryObject& jaw = *model.objects[j];
+        EXPECT_GT(jaw.faceCount, 50000u);
+        EXPECT_LT(jaw.faceCount, 70000u);
+        const auto edges = MeshEdges::DirectedEdges(jaw);
+        std::map<uint32_t, uint32_t> next; // along the border
+        for (const auto& [edge, uses] : edges) {
+            ASSERT_EQ(uses, 1) << edge.first << "-" << edge.second;
+            if (edges.count({edge.second, edge.first}) == 0) {
+                ASSERT_EQ(next.count(edge.first), 0u) << "the border touches itself at " << edge.first;
+                next[edge.first] = edge.second;
+            }
+        }
+        ASSERT_GT(next.size(), 100u);
+        // One loop through every border vertex.
+        size_t steps = 0;
+        uint32_t at = next.begin()->first;
+        do {
+            ASSERT_EQ(next.count(at), 1u);
+            at = next[at];
+            ++steps;
+        } while (at != next.begin()->first && steps <= next.size());
+        EXPECT_EQ(steps, next.size());
+        // No base: the scan stays above the gum's foot and every vertex is used.
+        // The generator's gum foot (z 2, the upper jaw mirrored at 39), lowered
+        // with the jaws by 19 mm onto the occlusal plane of a scan.
+        const float foot = (j == 0 ? 39.0f - 2.0f : 2.0f) - 19.0f;
+        std::vector<char> used(jaw.vertexCount, 0);
+        for (uint32_t f = 0; f < jaw.faceCount; ++f) {
+            for (uint32_t v : jaw.faces[f].vertices)
+                used[v] = 1;
+        }
+        EXPECT_EQ(std::count(used.begin(), used.end(), 0), 0);
+        for (uint32_t v = 0; v < jaw.vertexCount; ++v) {
+            const float z = jaw.vertices[v].position.z;
+            ASSERT_TRUE(j == 0 ? z < foot + 0.01f : z > foot - 0.01f) << v << " at " << z;
+        }
+        // The crowns are whole: each of about its area on the closed sample (a
+        // finer grid),
+        // and each pick lies on a face of its jaw.
+        const Vreo::App::SampleJaw& open = j == 0 ? arches.upper : arches.lower;
+        const Vreo::App::SampleJaw& whole = j == 0 ? full.upper : full.lower;
+        ASSERT_EQ(open.teeth.size(), 14u);
+        for (size_t t = 0; t < open.teeth.size(); ++t) {
+            const int32_t tooth = open.teeth[t].toothIndex;
+            ASSERT_EQ(whole.teeth[t].toothIndex, tooth);
+            EXPECT_NEAR(open.teeth[t].area, whole.teeth[t].area, 0.08 * whole.teeth[t].area) << tooth;
+            for (const Vreo::Math::GeometryObjectPoint& pick : open.teeth[t].picks) {
+                ASSERT_GE(pick.faceIndex, 0);
+                ASSERT_LT(uint32_t(pick.faceIndex), jaw.faceCount);
+                const auto& f = jaw.faces[uint32_t(pick.faceIndex)];
+                const Point centre = (jaw.vertices[f.vertices[0]].position + jaw.vertices[f.vertices[1]].position +
+                                      jaw.vertices[f.vertices[2]].position) *
+                                     (1.0f / 3.0f);
+                EXPECT_LT((centre - pick.point).Length(), 1.0f) << tooth;
+            }
+        }
+    }
+}
+
+// The sample lies as the preset views and the default wires expect a scan:
+// the incisors towards -y, the patient's right (quadrants 1 and 4) on +x, and
+// each jaw's default wire running through its front crowns.
+TEST(SampleArches, TheJawsLieAsTheViewsAndTheDefaultWiresExpect)
+{
+    Geometry model(nullptr);
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, 60000);
+    const struct
+    {
+        const Vreo::App::SampleJaw* jaw;
+        const Vreo::Arches::Arch* arch;
+        int32_t right, left, molar; // central incisors and right first molar
+    } jaws[] = {{&arches.upper, model.upperArch.get(), 0, 8, 5}, {&arches.lower, model.lowerArch.get(), 24, 16, 29}};
+    for (const auto& j : jaws) {
+        SCOPED_TRACE(j.right);
+        std::map<int32_t, const Vreo::App::SampleTooth*> teeth;
+        for (const Vreo::App::SampleTooth& tooth : j.jaw->teeth)
+            teeth[tooth.toothIndex] = &tooth;
+        ASSERT_EQ(teeth.count(j.right) + teeth.count(j.left) + teeth.count(j.molar), 3u);
+        EXPECT_GT(teeth[j.right]->tip.x, 0.0f);
+        EXPECT_LT(teeth[j.left]->tip.x, 0.0f);
+        EXPECT_LT(teeth[j.right]->tip.y, teeth[j.molar]->tip.y - 10.0f);
+        ASSERT_NE(j.arch, nullptr);
+        const Vreo::Arches::ArchShape* shape = j.arch->GetCurrentShape();
+        ASSERT_NE(shape, nullptr);
+        std::vector<Point> wire;
+        for (const Point& p : shape->points)
+            wire.push_back(p.Transform(j.arch->GetTransform()));
+        // The wire begins at the patient's right.
+        EXPECT_GT(wire.front().x, 0.0f);
+        // Central and lateral incisors and canines: the wire passes over each
+        // crown's centre and between its foot and its top.
+        for (int32_t first : {j.right, j.left}) {
+            for (int32_t tooth = first; tooth < first + 3; ++tooth) {
+                SCOPED_TRACE(tooth);
+                ASSERT_EQ(teeth.count(tooth), 1u);
+                const Point& tip = teeth[tooth]->tip;
+                const Point& base = teeth[tooth]->base;
+                float nearest = 1e9f;
+                float z = 0.0f;
+                for (size_t k = 0; k + 1 < wire.size(); ++k) {
+                    for (int step = 0; step <= 20; ++step) {
+                        const Point p = wire[k] + (wire[k + 1] - wire[k]) * (float(step) / 20.0f);
+                        const float d = std::hypot(p.x - tip.x, p.y - tip.y);
+                        if (d < nearest) {
+                            nearest = d;
+                            z = p.z;
+                        }
+                    }
+                }
+                EXPECT_LT(nearest, 3.0f);
+                EXPECT_GT(z, std::min(tip.z, base.z));
+                EXPECT_LT(z, std::max(tip.z, base.z));
+            }
+        }
+    }
+}
+
+// The closed base is shaded flat, its walls and bottom each by their own
+// normal; only the ridge and the crowns are smooth, so that no vertex shares
+// a normal across the base's edges (streaks along the walls, a star on the
+// bottom).
+TEST(SampleArches, OnlyTheRidgeAndTheCrownsAreSmooth)
+{
+    Geometry model(nullptr);
+    Vreo::App::AddSampleArches(model, 20000);
+    ASSERT_EQ(model.objects.size(), 2u);
+    for (size_t j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        const GeometryObject& jaw = *model.objects[j];
+        const Box box = jaw.GetBoundBox();
+        // The base's bottom is the jaw's far side from the crowns.
+        const float bottom = j == 0 ? box.max.z : box.min.z;
+        size_t flat = 0;
+        for (uint32_t f = 0; f < jaw.faceCount; ++f) {
+            bool onBase = false;
+            for (uint32_t v : jaw.faces[f].vertices)
+                onBase = onBase || std::fabs(jaw.vertices[v].position.z - bottom) < 1e-4f;
+            const bool smooth = (jaw.faces[f].flags & Vreo::Geometry::MeshFace::kSmooth) != 0;
+            ASSERT_EQ(smooth, !onBase) << "face " << f;
+            flat += onBase ? 1 : 0;
+        }
+        EXPECT_GT(flat, 100u);
+    }
+}
+
+TEST(SampleArches, EachJawCarriesTheBoxOfItsVerticesAndIsAJawWide)
+{
+    Geometry model(nullptr);
+    Vreo::App::AddSampleArches(model, 20000);
+    ASSERT_EQ(model.objects.size(), 2u);
+    for (const GeometryObject* jaw : model.objects) {
+        ASSERT_GT(jaw->vertexCount, 0u);
+        Point lo = jaw->vertices[0].position;
+        Point hi = lo;
+        for (uint32_t i = 1; i < jaw->vertexCount; ++i) {
+            const Point& p = jaw->vertices[i].position;
+            lo = Point(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+            hi = Point(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+        }
+        const Box box = jaw->GetBoundBox();
+        EXPECT_FLOAT_EQ(box.min.x, lo.x);
+        EXPECT_FLOAT_EQ(box.min.y, lo.y);
+        EXPECT_FLOAT_EQ(box.min.z, lo.z);
+        EXPECT_FLOAT_EQ(box.max.x, hi.x);
+        EXPECT_FLOAT_EQ(box.max.y, hi.y);
+        EXPECT_FLOAT_EQ(box.max.z, hi.z);
+        // Millimetres: a jaw some 60 to 100 mm across with its base, 10 to 25 mm high.
+        EXPECT_GT(hi.x - lo.x, 60.0f);
+        EXPECT_LT(hi.x - lo.x, 100.0f);
+        EXPECT_GT(hi.z - lo.z, 10.0f);
+        EXPECT_LT(hi.z - lo.z, 25.0f);
+    }
+}
+
+// Segmented, the sample's neighbours touch: every contact of both walks
+// (13 a jaw) reads well under a millimetre, a little negative where the
+// crowns' cut edges overlap, and lies between the two teeth's width points.
+TEST(SampleArches, TheContactsOfTouchingNeighboursReadUnderAMillimetre)
+{
+    Geometry model(nullptr);
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, 20000);
+    ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(model, arches));
+    model.parameters.toothContacts.Calculate(model);
+    const Vreo::Geometry::ToothContacts& contacts = model.parameters.toothContacts;
+    ASSERT_EQ(contacts.contacts.size(), 26u);
+    for (const auto& [pair, index] : contacts.contactIndex) {
+        SCOPED_TRACE(testing::Message() << std::hex << pair.first << " " << pair.second);
+        const Vreo::Geometry::ToothContact& contact = contacts.contacts[index];
+        EXPECT_GT(contact.distance, -1.0f);
+        EXPECT_LT(contact.distance, 0.1f);
+        const Vreo::Brackets::Bracket* a = model.GetBracketOfType(pair.first);
+        const Vreo::Brackets::Bracket* b = model.GetBracketOfType(pair.second);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        // The width points nearest each other are the first's point 1 and the second's point 0.
+        const Point facing = (a->GetJawReferencePoint(1) + b->GetJawReferencePoint(0)) * 0.5f;
+        EXPECT_LT((Point(contact.x, contact.y, contact.z) - facing).Length(), 1e-3f);
+        EXPECT_LT((a->GetJawReferencePoint(1) - b->GetJawReferencePoint(0)).Length(),
+                  (a->GetJawReferencePoint(0) - b->GetJawReferencePoint(1)).Length());
+    }
+}
+
+// "Set minimal tooth distance" on contacts of the segmented sample, on its
+// Fiorelli arch: the label then shows the first gap past the asked one (the
+// rounds raise the space by 0.1), wherever the teeth stand against their
+// targets.
+TEST(SampleArches, TheMinimalToothDistanceSetOnAContactIsWhatItsLabelThenShows)
+{
+    Geometry model(nullptr);
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, 20000);
+    ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(model, arches));
+    ASSERT_NO_FATAL_FAILURE(SampleTeeth::FillFiorelliArch(model));
+    model.fiorelliArch.Recalculate();
+    ASSERT_TRUE(model.fiorelliArch.IsComplete());
+    model.parameters.toothContacts.Calculate(model);
+    const Vreo::Geometry::ToothContacts& contacts = model.parameters.toothContacts;
+    ASSERT_EQ(contacts.contacts.size(), 26u);
+    struct Case
+    {
+        int32_t tooth; // index of the contact's first tooth
+        float more;    // asked: the present gap and this
+    };
+    // 22-21 (21 moves), 13-14 and 42-41 (the second moves), 32-33.
+    const Case cases[] = {{9, 1.0f}, {2, 0.45f}, {25, 1.5f}, {17, 0.75f}};
+    for (const Case& c : cases) {
+        const int32_t code = Geometry::GetObjectTypeOfTooth(c.tooth);
+        SCOPED_TRACE(c.tooth);
+        const float before = model.GetSetupValue(code, 1, 0);
+        const float asked = before + c.more;
+        model.CalculateSetup(code, 1, 0, asked);
+        const float after = model.GetSetupValue(code, 1, 0);
+        EXPECT_GT(after, asked);
+        EXPECT_LT(after, asked + 0.15f);
+        Vreo::History::HistoryManager::Instance().Undo();
+        EXPECT_FLOAT_EQ(model.GetSetupValue(code, 1, 0), before);
+    }
+    Vreo::History::HistoryManager::Instance().Clear();
+}
