@@ -63,11 +63,17 @@ function(_mirova_test_program target kind own_display)
     endif()
   endif()
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
+  # The window walks on their own X server are the longest cases: a cost puts them
+  # first, so that a parallel run does not end waiting for them alone.
+  set(cost 0)
+  if(own_display)
+    set(cost 100)
+  endif()
   # Listed when CTest runs, not after every link.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" TIMEOUT 300)
+    PROPERTIES LABELS "${labels}" TIMEOUT 300 COST ${cost})
 endfunction()
 
 # mirova_add_gtest(<name> SOURCES <files>... LIBS <targets>... [GUI] [GL] [OWN_DISPLAY] [OWN_PROGRAM])
