@@ -849,27 +849,36 @@ protected:
         ExpectEachDrawn(view, contours, shot);
     }
 
-    // Each used bracket of the teeth in its colour round its place: red,
-    // green once accepted.
-    std::vector<Drawn> Brackets(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
+    // Each used appliance of the teeth (of(index), null where none) in its
+    // colour round its place: red, green once accepted.
+    template <typename Of, typename Accepted>
+    std::vector<Drawn> Placed(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth,
+                              const std::string& what, float margin, const Of& of, const Accepted& accepted)
     {
-        std::vector<Drawn> brackets;
+        std::vector<Drawn> placed;
         for (const Vreo::App::SampleTooth* tooth : teeth) {
-            const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth->toothIndex);
-            if (b == nullptr || !b->IsUsed())
+            const auto* appliance = of(tooth->toothIndex);
+            if (appliance == nullptr || !appliance->IsUsed())
                 continue;
             const int index = tooth->toothIndex;
-            brackets.push_back({"the bracket of tooth " + std::to_string(index),
-                                [this, &view, index]() {
-                                    const Vreo::Brackets::Bracket* at = Model().GetBracketOfTooth(index);
-                                    GeometryObjectPoint on;
-                                    on.point = at != nullptr ? at->surfacePoint : Point();
-                                    on.objectType = Geometry::GetObjectTypeOfTooth(index);
-                                    return BoxAround(view, on, 2.0f);
-                                },
-                                b->IsAccepted() ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f), true});
+            placed.push_back({what + " of tooth " + std::to_string(index),
+                              [this, &view, index, margin, of]() {
+                                  const auto* at = of(index);
+                                  GeometryObjectPoint on;
+                                  on.point = at != nullptr ? at->surfacePoint : Point();
+                                  on.objectType = Geometry::GetObjectTypeOfTooth(index);
+                                  return BoxAround(view, on, margin);
+                              },
+                              accepted(*appliance) ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f), true});
         }
-        return brackets;
+        return placed;
+    }
+
+    std::vector<Drawn> Brackets(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
+    {
+        return Placed(
+            view, teeth, "the bracket", 2.0f, [this](int index) { return Model().GetBracketOfTooth(index); },
+            [](const Vreo::Brackets::Bracket& b) { return b.IsAccepted(); });
     }
 
 
@@ -1356,22 +1365,9 @@ protected:
         }
         EXPECT_GT(shownMolars, 0);
         // Every motion appliance of the shown jaws in its own colour round its place.
-        std::vector<Drawn> appliances;
-        for (const Vreo::App::SampleTooth* tooth : shownTeeth) {
-            const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(tooth->toothIndex);
-            if (m == nullptr || !m->IsUsed())
-                continue;
-            const int index = tooth->toothIndex;
-            appliances.push_back({"the motion appliance of tooth " + std::to_string(index),
-                                  [this, &view, index]() {
-                                      const Vreo::Brackets::Motion* at = Model().GetMotionOfTooth(index);
-                                      GeometryObjectPoint on;
-                                      on.point = at != nullptr ? at->surfacePoint : Point();
-                                      on.objectType = Geometry::GetObjectTypeOfTooth(index);
-                                      return BoxAround(view, on, 2.5f);
-                                  },
-                                  m->settings.accepted ? Rgb(0.0f, 1.0f, 0.0f) : Rgb(1.0f, 0.0f, 0.0f), true});
-        }
+        const std::vector<Drawn> appliances = Placed(
+            view, shownTeeth, "the motion appliance", 2.5f, [this](int index) { return Model().GetMotionOfTooth(index); },
+            [](const Vreo::Brackets::Motion& m) { return m.settings.accepted; });
         EXPECT_FALSE(appliances.empty()) << "no motion appliance to look for";
         ExpectEachDrawn(view, appliances, "4-each-motion.png");
     }
