@@ -42,3 +42,19 @@ function(mirova_library_pch name)
     target_precompile_headers(${name} PRIVATE ${ARGN})
   endif()
 endfunction()
+
+# The widget areas are compiled with the same flags and Qt modules as components/widgets,
+# so they take its precompiled header instead of building one each. A shared library gets
+# a definition of its own, so in that build the larger areas (OWN_WHEN_SHARED) build their
+# own header and the others none.
+function(mirova_library_pch_of_widgets name)
+  cmake_parse_arguments(ARG "OWN_WHEN_SHARED" "" "" ${ARGN})
+  if(NOT MIROVA_LIBRARY_PCH)
+    return()
+  endif()
+  if(MIROVA_AREA_LIBRARY_TYPE STREQUAL "STATIC")
+    target_precompile_headers(${name} REUSE_FROM mirova_components_widgets)
+  elseif(ARG_OWN_WHEN_SHARED)
+    target_precompile_headers(${name} PRIVATE ${MIROVA_PCH_QT_WIDGETS} <geometry/geometry.h>)
+  endif()
+endfunction()
