@@ -7,7 +7,8 @@
 // file dialogs by a timer that fills them in. Each step asserts on the model
 // and on the views' pixels, prints its time and saves screenshots into
 // walk-<input>/ of the test's build folder, and the window as it ends into
-// walk-guide/ (the user's guide's pictures, scripts/walk-guide.sh).
+// walk-steps/. The README's and the guide's pictures are shots of the walks,
+// compared with the committed ones under docs/ (kGuidePictures).
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
 #include "cephalometry/cephalometry.h"
@@ -399,14 +400,13 @@ protected:
     }
 
     // A step's time since the last one; the window as the step leaves it
-    // saved as the step's picture of the user's guide, walk-guide/<input>-<step>.png
-    // of the test's build folder (scripts/walk-guide.sh takes them from there).
+    // saved as walk-steps/<input>-<step>.png of the test's build folder.
     void Time(const char* step)
     {
         std::printf("STEP %s %s: %.1f s\n", input.c_str(), step, double(clock.restart()) / 1000.0);
         std::fflush(stdout);
         const QString name = QString::fromStdString(input + '-' + step).replace(QLatin1Char(' '), QLatin1Char('-'));
-        Save(Grab(), QStringLiteral("walk-guide"), name + QStringLiteral(".png"));
+        Save(Grab(), QStringLiteral("walk-steps"), name + QStringLiteral(".png"));
         clock.restart();
     }
 
@@ -628,7 +628,11 @@ protected:
     // A picture saved into a folder of the test's build folder.
     static void Save(const QImage& picture, const QString& folder, const QString& name)
     {
-        const QString path = QDir(QStringLiteral(MIROVA_WALK_SHOTS)).filePath(folder);
+        // MIROVA_WALK_SHOTS in the environment: another folder for them (the README screenshot's script).
+        const QByteArray elsewhere = qgetenv("MIROVA_WALK_SHOTS");
+        const QString path =
+            QDir(elsewhere.isEmpty() ? QStringLiteral(MIROVA_WALK_SHOTS) : QString::fromLocal8Bit(elsewhere))
+                .filePath(folder);
         QDir().mkpath(path);
         const QString file = QDir(path).absoluteFilePath(name);
         EXPECT_TRUE(picture.save(file));
@@ -640,7 +644,10 @@ protected:
     {
         const QImage shot = Grab();
         Save(shot, QString::fromStdString("walk-" + input), QLatin1String(name));
-        taken.insert(name);
+        for (const GuidePicture& picture : kGuidePictures) {
+            if (input == picture.input && std::string(name) == picture.shot)
+                taken[name] = shot;
+        }
         return shot;
     }
 
@@ -1949,16 +1956,14 @@ protected:
             if (input != picture.input)
                 continue;
             const QString file = QString::fromLatin1(picture.file);
-            if (taken.count(picture.shot) == 0) {
+            const auto shot = taken.find(picture.shot);
+            if (shot == taken.end()) {
                 if (!HasFatalFailure())
                     ADD_FAILURE() << "the walk no longer takes " << picture.shot << ", the picture of docs/"
                                   << picture.file;
                 continue;
             }
-            const QString shotPath = QDir(QStringLiteral(MIROVA_WALK_SHOTS))
-                                         .filePath(QString::fromStdString("walk-" + input + "/" + picture.shot));
-            const QImage now = QImage(shotPath).convertToFormat(QImage::Format_RGB32);
-            ASSERT_FALSE(now.isNull()) << shotPath.toStdString();
+            const QImage& now = shot->second;
             Save(now, QStringLiteral("walk-guide"), QFileInfo(file).fileName());
             if (retake) {
                 EXPECT_TRUE(now.save(docs.filePath(file), "PNG", 0)) << docs.filePath(file).toStdString();
@@ -1979,8 +1984,8 @@ protected:
             const double share = double(d.pixels) / (double(now.width()) * now.height());
             EXPECT_TRUE(share <= kGuideShare && d.squarePixels <= kGuideSquarePixels)
                 << "docs/" << picture.file << " differs from what the walk takes now (" << picture.shot
-                << ", walk-guide/ of the test's build folder): " << d.pixels << " pixels (" << share * 100.0
-                << "%) differ by more than " << kGuideChannel << " in a channel, " << d.squarePixels << " of the "
+                << ", walk-guide/ of the test's build folder): " << d.pixels << " pixels ("
+                << QString::number(share * 100.0, 'f', 3).toStdString() << "%) differ by more than " << kGuideChannel << " in a channel, " << d.squarePixels << " of the "
                 << kGuideSquare * kGuideSquare << " of the square at (" << d.square.x() << ", " << d.square.y()
                 << "); " << kRetakeGuide;
         }
@@ -1996,7 +2001,7 @@ protected:
     }
 
     std::unique_ptr<MainWindow> window;
-    std::set<std::string> taken; // the names of this walk's shots
+    std::map<std::string, QImage> taken; // this walk's last shot of each guide picture
     WalkDialogs dialogs;
     QElapsedTimer clock;
     std::string input;
@@ -2084,6 +2089,33 @@ TEST_F(WalkTest, TheSampleStudy)
     ASSERT_FALSE(Model().measurements.empty());
     EXPECT_NEAR(Model().measurements.back()->GetValue(), distance, 0.01f) << "the distance is not kept";
     Time("6 save and reopen");
+}
+
+// The README shows each picture the walks compare, and docs/guide/ holds no other.
+TEST(WalkGuideTest, TheReadmeShowsEachPictureTheWalksTake)
+{
+    const QString docs = TestSupport::SourceDir() + QStringLiteral("/docs");
+    QFile readme(TestSupport::SourceDir() + QStringLiteral("/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    QStringList shown;
+    const QRegularExpression picture(QStringLiteral(R"(^!\[[^\]]*\]\(docs/([^)]+\.png)\)$)"),
+                                     QRegularExpression::MultilineOption);
+    for (auto match = picture.globalMatch(text); match.hasNext();)
+        shown << match.next().captured(1);
+    QStringList walked;
+    for (const GuidePicture& p : kGuidePictures)
+        walked << QString::fromLatin1(p.file);
+    QStringList held;
+    for (const QString& name : QDir(docs + QStringLiteral("/guide")).entryList({QStringLiteral("*.png")}, QDir::Files))
+        held << QStringLiteral("guide/") + name;
+    if (QFileInfo::exists(docs + QStringLiteral("/screenshot.png")))
+        held << QStringLiteral("screenshot.png");
+    shown.sort();
+    walked.sort();
+    held.sort();
+    EXPECT_EQ(shown.join(' ').toStdString(), walked.join(' ').toStdString()) << "the README's pictures against the walks'";
+    EXPECT_EQ(held.join(' ').toStdString(), walked.join(' ').toStdString()) << "docs/ against the walks' pictures";
 }
 
 // The README's picture of the window: the sample study opened, the Light skin
