@@ -280,7 +280,7 @@ constexpr int kGuideSquarePixels = 48;
 
 struct PictureDifference
 {
-    int pixels = 0;      // differing pixels of the whole picture
+    int pixels = 0;       // differing pixels of the whole picture
     int squarePixels = 0; // of the square with the most
     QPoint square;        // its top left corner
 };
