@@ -1,23 +1,28 @@
 #!/bin/sh
-# Takes the README screenshot: the program with the sample study open, under
-# Xvfb, with a fresh HOME (English, no updater). Run from the repository root
-# after a build: scripts/readme-screenshot.sh [build-dir] [output.png]
-# (MIROVA_SCREENSHOT_BUILT=1: the two programs are built already, as in the test).
+# Takes the README screenshot: the walk's picture of the window (app_walk_test,
+# WalkTest.TheWindow: the sample study open, Tools > Skin > Light chosen) on an
+# X server of its own with a fresh HOME. Run from the repository root after a
+# build: scripts/readme-screenshot.sh [build-dir] [output.png]
+# (MIROVA_SCREENSHOT_BUILT=1: the walk is built already, as in the test).
+# Into docs/screenshot.png it is written as a retake of the walk's pictures
+# (MIROVA_RETAKE_GUIDE=1); elsewhere the walk still compares it with that file.
 set -e
 build=${1:-build}
 out=${2:-docs/screenshot.png}
+case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
 if [ "${MIROVA_SCREENSHOT_BUILT:-0}" != 1 ]; then
-  cmake --build "$build" --target mirova_apphost mirova_samplestudy >/dev/null
+  cmake --build "$build" --target app_walk_test >/dev/null
 fi
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/home/Documents/Mirova" "$root/tmp" "$(dirname "$out")"
-cat > "$root/home/Documents/Mirova/MirovaSettings.xml" <<XML
-<!DOCTYPE settings>
-<ApplicationSettings><General><DisableUpdate Value="1"/></General><Language Value="1"/><Layout Value="1"/></ApplicationSettings>
-XML
-"$build/src/app/mirova_samplestudy" "$root/sample.qzt"
-HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" TMPDIR="$root/tmp" QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$build/tests/app/mirova_apphost" --answer Ok --fill-screen --screenshot "$out" --delay 1500 "$root/sample.qzt"
+if [ "$out" = docs/screenshot.png ]; then
+  export MIROVA_RETAKE_GUIDE=1
+fi
+mkdir -p "$(dirname "$out")"
+# The walk's shots into a folder of this run, clear of a walk running beside it.
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+MIROVA_WALK_SHOTS="$shots" sh "$(dirname "$0")/../tests/support/isolate.sh" --gl --own-display \
+  "$build/tests/app/app_walk_test" --gtest_filter=WalkTest.TheWindow
+if [ "$out" != docs/screenshot.png ]; then
+  cp "$shots/walk-window/0-light.png" "$out"
+fi
 echo "wrote $out"

@@ -1,20 +1,13 @@
 #!/bin/sh
-# Takes the user's guide's pictures of the walk: runs the walk test
-# (app_walk_test), which saves the window at each step of its walks into
-# <build-dir>/tests/app/walk-guide/, and copies the pictures the README shows
-# (docs/guide/<walk>-<step>.png) from there into docs/guide/. The build then
-# writes them beside the guide (scripts/readme-guide.py).
+# Takes the README's and the user's guide's pictures again: runs the walk test
+# (app_walk_test) with MIROVA_RETAKE_GUIDE=1, which writes each picture the walk
+# compares (docs/screenshot.png and docs/guide/*.png, the table kGuidePictures of
+# tests/app/walk_test.cpp) from its shot of the moment the caption tells. Without
+# it the walk fails while a committed picture differs from what it takes.
 # Run from the repository root after a build: scripts/walk-guide.sh [build-dir]
+# Look at each picture before committing it.
 set -e
 build=${1:-build}
 cmake --build "$build" -j4 --target app_walk_test >/dev/null
-rm -rf "$build/tests/app/walk-guide"
-ctest --test-dir "$build" -R '^WalkTest\.' --output-on-failure
-mkdir -p docs/guide
-pictures=$(sed -n 's|^!\[[^]]*\](docs/guide/\([^)]*\.png\))$|\1|p' README.md)
-[ -n "$pictures" ] || { echo "walk-guide.sh: README.md shows no docs/guide/ picture" >&2; exit 1; }
-rm -f docs/guide/*.png
-for name in $pictures; do
-  cp "$build/tests/app/walk-guide/$name" "docs/guide/$name"
-  echo "docs/guide/$name"
-done
+MIROVA_RETAKE_GUIDE=1 ctest --test-dir "$build" -R '^WalkTest\.' --output-on-failure
+git status --short docs

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The README screenshot script runs and takes a picture of the program: the
-# screen's size, the many colours of the window with the sample study.
+# window's size, the many colours of the window with the sample study.
 # Usage: readme_screenshot_test.sh <source-dir> <build-dir>
 set -e
 source=$1
@@ -10,4 +10,4 @@ trap 'rm -rf "$(dirname "$out")"' EXIT
 MIROVA_SCREENSHOT_BUILT=1 sh "$source/scripts/readme-screenshot.sh" "$build" "$out"
 set -- $(identify -format '%w %h %k' "$out")
 echo "picture: $1 x $2, $3 colours"
-[ "$1" = 1280 ] && [ "$2" = 800 ] && [ "$3" -gt 200 ]
+[ "$1" = 1280 ] && [ "$2" = 1000 ] && [ "$3" -gt 200 ]

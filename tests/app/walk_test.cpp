@@ -7,7 +7,8 @@
 // file dialogs by a timer that fills them in. Each step asserts on the model
 // and on the views' pixels, prints its time and saves screenshots into
 // walk-<input>/ of the test's build folder, and the window as it ends into
-// walk-guide/ (the user's guide's pictures, scripts/walk-guide.sh).
+// walk-steps/. The README's and the guide's pictures are shots of the walks,
+// compared with the committed ones under docs/ (kGuidePictures).
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
 #include "cephalometry/cephalometry.h"
@@ -77,6 +78,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QApplication>
 #include <QDir>
@@ -120,6 +122,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -235,6 +238,104 @@ std::set<std::tuple<int, int, int>> BorderPoints(const GeometryObject& object, b
     return points;
 }
 
+// The pictures of the README and its guide (docs/ of the source tree), each
+// the walk's shot of the moment its caption tells: the walk, the shot as its
+// walk-<input>/ folder holds it, the committed file under docs/.
+struct GuidePicture
+{
+    const char* input;
+    const char* shot;
+    const char* file;
+};
+const GuidePicture kGuidePictures[] = {
+    {"window", "0-light.png", "screenshot.png"},
+    {"sample", "1-objects.png", "guide/sample-1-segmentation.png"},
+    {"sample", "2-measured.png", "guide/sample-2-measurements.png"},
+    {"sample", "4-motion.png", "guide/sample-4-brackets-and-motion.png"},
+    {"sample", "3-arch-brackets.png", "guide/sample-3-arches.png"},
+    {"sample", "5-semi-automatic.png", "guide/sample-5-set-up.png"},
+    {"sample", "6-reopened.png", "guide/sample-6-save-and-reopen.png"},
+    {"scan", "1-segmented.png", "guide/scan-1-segmentation.png"},
+    {"scan", "4-landmarks.png", "guide/scan-4-landmarks.png"},
+    {"pictures", "1-added.png", "guide/pictures-1-add-pictures.png"},
+    {"pictures", "6-masked.png", "guide/pictures-6-mask.png"},
+    {"cephalometry", "c4-placed.png", "guide/cephalometry-4-points-placed.png"},
+    {"cephalometry", "c6-compared.png", "guide/cephalometry-6-compared.png"},
+    {"cephalometry", "c8-mini.png", "guide/cephalometry-8-wizard.png"},
+};
+// How to take them again, as the failures say.
+constexpr const char* kRetakeGuide =
+    "MIROVA_RETAKE_GUIDE=1 scripts/walk-guide.sh (or MIROVA_RETAKE_GUIDE=1 with ctest -R WalkTest) writes what the "
+    "walk takes now into docs/; look at each picture before committing it";
+
+// A pixel differs when one of its channels differs by more than this; a
+// picture differs when more than kGuideShare of its pixels differ, or more
+// than kGuideSquarePixels of one kGuideSquare x kGuideSquare square (an
+// axis name in another colour, a changed label). Font smoothing and the
+// rasteriser's rounding stay under the first; a text cursor under the last.
+constexpr int kGuideChannel = 32;
+constexpr double kGuideShare = 0.001;
+constexpr int kGuideSquare = 32;
+constexpr int kGuideSquarePixels = 48;
+
+struct PictureDifference
+{
+    int pixels = 0;       // differing pixels of the whole picture
+    int squarePixels = 0; // of the square with the most
+    QPoint square;        // its top left corner
+};
+
+PictureDifference GuideDifference(const QImage& committed, const QImage& taken)
+{
+    PictureDifference d;
+    const int columns = (committed.width() + kGuideSquare - 1) / kGuideSquare;
+    std::vector<int> squares(size_t(columns) * size_t((committed.height() + kGuideSquare - 1) / kGuideSquare), 0);
+    for (int y = 0; y < committed.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(committed.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(taken.constScanLine(y));
+        for (int x = 0; x < committed.width(); ++x) {
+            if (std::abs(qRed(a[x]) - qRed(b[x])) <= kGuideChannel &&
+                std::abs(qGreen(a[x]) - qGreen(b[x])) <= kGuideChannel &&
+                std::abs(qBlue(a[x]) - qBlue(b[x])) <= kGuideChannel)
+                continue;
+            ++d.pixels;
+            int& square = squares[size_t(y / kGuideSquare) * size_t(columns) + size_t(x / kGuideSquare)];
+            if (++square > d.squarePixels) {
+                d.squarePixels = square;
+                d.square = QPoint(x / kGuideSquare * kGuideSquare, y / kGuideSquare * kGuideSquare);
+            }
+        }
+    }
+    return d;
+}
+
+// The date every picture of the walks gets in its dialog, so that the lists
+// that show it read alike on any day: each field of its date edit stepped
+// with the arrow keys to its value, Tab to the next field.
+const QDate kPictureDate(2024, 3, 14);
+void TypePictureDate(QWidget* dialog)
+{
+    auto* edit = dialog->findChild<QDateEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(4, edit->height() / 2));
+    const auto part = [edit](const QDate& date) {
+        switch (edit->currentSection()) {
+        case QDateTimeEdit::DaySection:
+            return date.day();
+        case QDateTimeEdit::MonthSection:
+            return date.month();
+        default:
+            return date.year();
+        }
+    };
+    for (int field = 0; field < edit->sectionCount(); ++field) {
+        for (int steps = 0; steps < 40 && part(edit->date()) != part(kPictureDate); ++steps)
+            QTest::keyClick(edit, part(edit->date()) < part(kPictureDate) ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    ASSERT_EQ(edit->date(), kPictureDate) << edit->text().toStdString();
+}
+
 // The sample and the scan, written once for the process.
 struct Inputs
 {
@@ -290,6 +391,7 @@ protected:
     }
     void TearDown() override
     {
+        ComparePictures();
         if (window)
             window->SetStudy(nullptr);
         window.reset();
@@ -298,14 +400,13 @@ protected:
     }
 
     // A step's time since the last one; the window as the step leaves it
-    // saved as the step's picture of the user's guide, walk-guide/<input>-<step>.png
-    // of the test's build folder (scripts/walk-guide.sh takes them from there).
+    // saved as walk-steps/<input>-<step>.png of the test's build folder.
     void Time(const char* step)
     {
         std::printf("STEP %s %s: %.1f s\n", input.c_str(), step, double(clock.restart()) / 1000.0);
         std::fflush(stdout);
         const QString name = QString::fromStdString(input + '-' + step).replace(QLatin1Char(' '), QLatin1Char('-'));
-        Save(Grab(), QStringLiteral("walk-guide"), name + QStringLiteral(".png"));
+        Save(Grab(), QStringLiteral("walk-steps"), name + QStringLiteral(".png"));
         clock.restart();
     }
 
@@ -527,7 +628,11 @@ protected:
     // A picture saved into a folder of the test's build folder.
     static void Save(const QImage& picture, const QString& folder, const QString& name)
     {
-        const QString path = QDir(QStringLiteral(MIROVA_WALK_SHOTS)).filePath(folder);
+        // MIROVA_WALK_SHOTS in the environment: another folder for them (the README screenshot's script).
+        const QByteArray elsewhere = qgetenv("MIROVA_WALK_SHOTS");
+        const QString path =
+            QDir(elsewhere.isEmpty() ? QStringLiteral(MIROVA_WALK_SHOTS) : QString::fromLocal8Bit(elsewhere))
+                .filePath(folder);
         QDir().mkpath(path);
         const QString file = QDir(path).absoluteFilePath(name);
         EXPECT_TRUE(picture.save(file));
@@ -539,6 +644,10 @@ protected:
     {
         const QImage shot = Grab();
         Save(shot, QString::fromStdString("walk-" + input), QLatin1String(name));
+        for (const GuidePicture& picture : kGuidePictures) {
+            if (input == picture.input && std::string(name) == picture.shot)
+                taken[name] = shot;
+        }
         return shot;
     }
 
@@ -1836,7 +1945,63 @@ protected:
         EXPECT_EQ(Distances(), distancesBefore);
     }
 
+    // The README's and the guide's pictures of this walk against its shots,
+    // as the walk leaves them (the last of each name); with MIROVA_RETAKE_GUIDE=1
+    // they are written into docs/ instead. Each also goes into walk-guide/.
+    void ComparePictures()
+    {
+        const bool retake = qgetenv("MIROVA_RETAKE_GUIDE") == "1";
+        const QDir docs(TestSupport::SourceDir() + QStringLiteral("/docs"));
+        for (const GuidePicture& picture : kGuidePictures) {
+            if (input != picture.input)
+                continue;
+            const QString file = QString::fromLatin1(picture.file);
+            const auto shot = taken.find(picture.shot);
+            if (shot == taken.end()) {
+                if (!HasFatalFailure())
+                    ADD_FAILURE() << "the walk no longer takes " << picture.shot << ", the picture of docs/"
+                                  << picture.file;
+                continue;
+            }
+            const QImage& now = shot->second;
+            Save(now, QStringLiteral("walk-guide"), QFileInfo(file).fileName());
+            if (retake) {
+                EXPECT_TRUE(now.save(docs.filePath(file), "PNG", 0)) << docs.filePath(file).toStdString();
+                std::printf("RETAKEN docs/%s\n", picture.file);
+                continue;
+            }
+            const QImage committed = QImage(docs.filePath(file)).convertToFormat(QImage::Format_RGB32);
+            if (committed.isNull()) {
+                ADD_FAILURE() << "docs/" << picture.file << " is not there; " << kRetakeGuide;
+                continue;
+            }
+            if (committed.size() != now.size()) {
+                ADD_FAILURE() << "docs/" << picture.file << " is " << committed.width() << " x " << committed.height()
+                              << ", the walk takes " << now.width() << " x " << now.height() << "; " << kRetakeGuide;
+                continue;
+            }
+            const PictureDifference d = GuideDifference(committed, now);
+            const double share = double(d.pixels) / (double(now.width()) * now.height());
+            EXPECT_TRUE(share <= kGuideShare && d.squarePixels <= kGuideSquarePixels)
+                << "docs/" << picture.file << " differs from what the walk takes now (" << picture.shot
+                << ", walk-guide/ of the test's build folder): " << d.pixels << " pixels ("
+                << QString::number(share * 100.0, 'f', 3).toStdString() << "%) differ by more than " << kGuideChannel << " in a channel, " << d.squarePixels << " of the "
+                << kGuideSquare * kGuideSquare << " of the square at (" << d.square.x() << ", " << d.square.y()
+                << "); " << kRetakeGuide;
+        }
+    }
+
+    // The study's objects as the Object 3D tab lists them, in a shot.
+    void ShotObjects(const char* name)
+    {
+        auto* objects = window->findChild<Vreo::Components::Objects3DTabWidget*>();
+        ASSERT_NE(objects, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabObject3DAction, objects));
+        Shot(name);
+    }
+
     std::unique_ptr<MainWindow> window;
+    std::map<std::string, QImage> taken; // this walk's last shot of each guide picture
     WalkDialogs dialogs;
     QElapsedTimer clock;
     std::string input;
@@ -1893,6 +2058,7 @@ TEST_F(WalkTest, TheSampleStudy)
     ASSERT_NE(view, nullptr);
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
+    EXPECT_NO_FATAL_FAILURE(ShotObjects("1-objects.png"));
     Time("1 segmentation");
 
     std::vector<const Vreo::App::SampleTooth*> front;
@@ -1923,6 +2089,52 @@ TEST_F(WalkTest, TheSampleStudy)
     ASSERT_FALSE(Model().measurements.empty());
     EXPECT_NEAR(Model().measurements.back()->GetValue(), distance, 0.01f) << "the distance is not kept";
     Time("6 save and reopen");
+}
+
+// The README shows each picture the walks compare, and docs/guide/ holds no other.
+TEST(WalkGuideTest, TheReadmeShowsEachPictureTheWalksTake)
+{
+    const QString docs = TestSupport::SourceDir() + QStringLiteral("/docs");
+    QFile readme(TestSupport::SourceDir() + QStringLiteral("/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    QStringList shown;
+    const QRegularExpression picture(QStringLiteral(R"(^!\[[^\]]*\]\(docs/([^)]+\.png)\)$)"),
+                                     QRegularExpression::MultilineOption);
+    for (auto match = picture.globalMatch(text); match.hasNext();)
+        shown << match.next().captured(1);
+    QStringList walked;
+    for (const GuidePicture& p : kGuidePictures)
+        walked << QString::fromLatin1(p.file);
+    QStringList held;
+    for (const QString& name : QDir(docs + QStringLiteral("/guide")).entryList({QStringLiteral("*.png")}, QDir::Files))
+        held << QStringLiteral("guide/") + name;
+    if (QFileInfo::exists(docs + QStringLiteral("/screenshot.png")))
+        held << QStringLiteral("screenshot.png");
+    shown.sort();
+    walked.sort();
+    held.sort();
+    EXPECT_EQ(shown.join(' ').toStdString(), walked.join(' ').toStdString()) << "the README's pictures against the walks'";
+    EXPECT_EQ(held.join(' ').toStdString(), walked.join(' ').toStdString()) << "docs/ against the walks' pictures";
+}
+
+// The README's picture of the window: the sample study opened, the Light skin
+// chosen in Tools > Skin.
+TEST_F(WalkTest, TheWindow)
+{
+    input = "window";
+    ASSERT_NO_FATAL_FAILURE(Open(s_inputs->sample));
+    ASSERT_NO_FATAL_FAILURE(ClickSubmenuEntry(window->ToolsMenu, window->SkinMenu, window->SkinLightAction));
+    // The window's ground is the light skin's, and the tab column shows the Motion tab.
+    const QImage light = Shot("0-light.png");
+    const QColor ground(light.pixel(window->menuBar()->geometry().bottomRight() - QPoint(4, 4)));
+    EXPECT_GT(ground.lightness(), 160) << ground.name().toStdString();
+    QToolButton* motion = nullptr;
+    for (QToolButton* button : window->findChildren<QToolButton*>()) {
+        if (button->defaultAction() == window->ShowTabMotionAction && button->isVisible())
+            motion = button;
+    }
+    EXPECT_NE(motion, nullptr) << "no Motion button in the tab column";
 }
 
 // The picture and CT steps' inputs, written by the test: a photograph (JPEG),
@@ -2068,6 +2280,7 @@ TEST_F(WalkTest, ThePicturesAndCT)
                       auto* dialog = static_cast<Vreo::Components::PictureInfoDialog*>(shown);
                       *named << dialog->GetNameEdit()->text();
                       QTest::mouseClick(dialog->GetKindButton(kinds[file]), Qt::LeftButton);
+                      TypePictureDate(dialog);
                       if (file < 2)
                           describe(file + 1);
                       QTest::mouseClick(dialog->GetConfirmButton(), Qt::LeftButton);
@@ -3034,6 +3247,7 @@ TEST_F(WalkTest, TheCephalometry)
             ASSERT_NE(info, nullptr) << widget->windowTitle().toStdString();
             QTest::mouseClick(info->GetKindButton(7), Qt::LeftButton);
             TypeInto(info->GetNameEdit(), name);
+            ASSERT_NO_FATAL_FAILURE(TypePictureDate(info));
             QTest::mouseClick(info->GetConfirmButton(), Qt::LeftButton);
         });
         ASSERT_NO_FATAL_FAILURE(Press(pictures->AddPictureAction));

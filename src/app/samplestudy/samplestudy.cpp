@@ -6,6 +6,7 @@
 #include "images/internalimage.h"
 #include "studies/study.h"
 
+#include <QDate>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -39,6 +40,8 @@ void AddSamplePictures(Geometry::Geometry& model)
             delete picture;
             continue;
         }
+        // A date of its own: the sample reads the same on any day.
+        picture->SetDate(QDate(2024, 3, 14), true);
         picture->AddObserver(&model);
         model.pictures.push_back(picture);
     }
