@@ -80,6 +80,25 @@ ApplicationSettings::Settings& AppSettings()
     return *ApplicationSettings::Settings::GetInstance();
 }
 
+// The software rasterizer keeps the binned triangles of a context's last frame
+// (some 50 MB for a 300k-triangle mesh) until that context starts its next one.
+// One pixel of the swapped back buffer cleared to its own colour starts and
+// ends a frame of its own, and they go; the buffer is left as it was.
+void LetGoOfFrame()
+{
+    GLubyte pixel[4] = {0, 0, 0, 0};
+    glPushAttrib(GL_SCISSOR_BIT | GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPopAttrib();
+    glFlush();
+}
+
 } // namespace
 
 GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale, int panel)
@@ -347,8 +366,10 @@ void GLWidget::paintGL()
             stereoEye = 0.0f;
         }
     }
-    if (!OpenGL::TileRendering::IsActive())
+    if (!OpenGL::TileRendering::IsActive()) {
         swapBuffers();
+        LetGoOfFrame();
+    }
 }
 
 // ---- Matrices ----
