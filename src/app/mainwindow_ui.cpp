@@ -353,20 +353,23 @@ void MainWindow::CreateToolBars()
     }
     TabBar->setOrientation(Qt::Vertical);
 
-    m_tabsDock = new MyDockWidget(tr("Tabs"), nullptr);
+    // Made from the window down: with the style sheet set, every new parent
+    // styles the moved widget and all its children again, so the tab pages
+    // move once, into their place.
+    m_tabsDock = new MyDockWidget(tr("Tabs"), this);
     m_tabsDock->setObjectName(QStringLiteral("TabsDock"));
     m_tabsDock->setMinimumWidth(420);
-    auto* pages = new QWidget(m_tabsDock);
-    auto* pagesLayout = new QVBoxLayout(pages);
-    pagesLayout->addWidget(m_tabStack);
-    auto* content = new QWidget();
+    auto* content = new QWidget(m_tabsDock);
     auto* contentLayout = new QHBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pages = new QWidget(content);
+    auto* pagesLayout = new QVBoxLayout(pages);
     contentLayout->addWidget(TabBar);
     contentLayout->addWidget(pages);
     m_tabsDock->setWidget(content);
     m_tabsDock->setWindowOpacity(0.7);
     addDockWidget(Qt::RightDockWidgetArea, m_tabsDock);
+    pagesLayout->addWidget(m_tabStack);
 
     if (ToolbarsMenu != nullptr) {
         ToolbarsMenu->clear();
