@@ -81,9 +81,11 @@ ApplicationSettings::Settings& AppSettings()
 }
 
 // The software rasterizer keeps the binned triangles of a context's last frame
-// (some 50 MB for a 300k-triangle mesh) until that context starts its next one.
-// One pixel of the swapped back buffer cleared to its own colour starts and
-// ends a frame of its own, and they go; the buffer is left as it was.
+// (some 50 MB for a 300k-triangle mesh) until that context starts its next
+// frame in the same scene, the first one that is done. One pixel of the
+// swapped back buffer cleared to its own colour starts and ends a frame of its
+// own there, and they go; waiting for it makes the next frame start in that
+// scene again rather than in a further one. The buffer is left as it was.
 void LetGoOfFrame()
 {
     GLubyte pixel[4] = {0, 0, 0, 0};
@@ -96,7 +98,7 @@ void LetGoOfFrame()
     glClearColor(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glPopAttrib();
-    glFlush();
+    glFinish();
 }
 
 } // namespace
