@@ -1,10 +1,12 @@
 // The memory held for one opened model: the heap in use (after malloc_trim)
 // before and after a generated scan of 300000 triangles (--triangles N) is
 // opened in the main window and shown, against the mesh's own arrays (vertices,
-// faces, the pick tree) and the buffers the program gives the driver. With
+// faces, the pick tree), with the buffers the program gives the driver. With
 // --one-view the model is shown in the one-view layout instead of the six
-// views, so that the part the driver holds per drawing view shows. Medians of
-// --rounds opens (5 by default), each opened, measured and closed again.
+// views, so that the part the driver holds per drawing view shows. A first
+// open, not counted, makes the layout's views and their GL contexts, which stay
+// for every later model; what they hold is printed apart. Medians of --rounds
+// opens (5 by default), each opened, measured and closed again.
 // Needs an X server, e.g.:
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_modelmemory [--one-view]
 
@@ -80,8 +82,9 @@ double RssMegabytes()
 
 struct MeshBytes
 {
-    double arrays = 0.0; // vertices and faces
-    double tree = 0.0;   // the pick tree
+    double arrays = 0.0;  // vertices and faces
+    double tree = 0.0;    // the pick tree
+    double buffers = 0.0; // positions, normals and indices given to the driver
 };
 
 MeshBytes OwnArrays(const Studies::Study& study)
@@ -95,6 +98,7 @@ MeshBytes OwnArrays(const Studies::Study& study)
             continue;
         bytes.arrays += double(object->vertexCount) * sizeof(Geometry::MeshVertex) +
                         double(object->faceCount) * sizeof(Geometry::MeshFace);
+        bytes.buffers += double(object->vertexCount) * 6 * sizeof(float) + double(object->faceCount) * 3 * sizeof(uint32_t);
         if (const Geometry::MeshKernels::RayPickTree* tree = object->GetPickTree()) {
             bytes.tree += double(tree->nodes.size()) * sizeof(tree->nodes[0]) +
                           double(tree->order.size()) * sizeof(uint32_t) + double(tree->corners.size()) * sizeof(float);
@@ -102,6 +106,7 @@ MeshBytes OwnArrays(const Studies::Study& study)
     }
     bytes.arrays /= 1024.0 * 1024.0;
     bytes.tree /= 1024.0 * 1024.0;
+    bytes.buffers /= 1024.0 * 1024.0;
     return bytes;
 }
 
@@ -140,7 +145,9 @@ int main(int argc, char** argv)
     QuietDialogs dialogs;
     Components::SegmentationDialogs::Set(&dialogs);
     ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
-    std::vector<double> before, held, ratio, rss, arrays, trees;
+    std::vector<double> before, held, ratio, rss, arrays, trees, buffers;
+    double shownHeap = 0.0;
+    double viewsHeap = 0.0;
     {
         App::MainWindow window;
         window.resize(1280, 960);
@@ -151,38 +158,63 @@ int main(int argc, char** argv)
         }
         QApplication::setActiveWindow(&window);
         Settle(500);
-        for (int round = 0; round < rounds; ++round) {
-            window.SetStudy(nullptr);
-            Settle(300);
-            const double heapBefore = HeapMegabytes();
+        // Opens the scan in the layout; false when it did not open.
+        auto open = [&]() {
             window.OpenFileFromCommandLine(scan);
-            if (window.GetStudy() == nullptr) {
-                std::fprintf(stderr, "could not open the scan\n");
-                return 1;
-            }
+            if (window.GetStudy() == nullptr)
+                return false;
             if (oneView)
                 window.OneViewAction->trigger();
             else
                 window.SixViewAction->trigger();
             Settle(1500);
+            return true;
+        };
+        window.SetStudy(nullptr);
+        Settle(300);
+        shownHeap = HeapMegabytes();
+        if (!open()) {
+            std::fprintf(stderr, "could not open the scan\n");
+            return 1;
+        }
+        window.SetStudy(nullptr);
+        Settle(300);
+        viewsHeap = HeapMegabytes();
+        for (int round = 0; round < rounds; ++round) {
+            const double heapBefore = HeapMegabytes();
+            if (!open()) {
+                std::fprintf(stderr, "could not open the scan\n");
+                return 1;
+            }
             const double heapHeld = HeapMegabytes();
             const MeshBytes own = OwnArrays(*window.GetStudy());
             before.push_back(heapBefore);
             held.push_back(heapHeld - heapBefore);
             arrays.push_back(own.arrays);
             trees.push_back(own.tree);
+            buffers.push_back(own.buffers);
             ratio.push_back((heapHeld - heapBefore) / (own.arrays + own.tree));
             rss.push_back(RssMegabytes());
             std::printf("open %d: heap before %.1f, held %.1f\n", round + 1, heapBefore, heapHeld - heapBefore);
+            window.SetStudy(nullptr);
+            Settle(300);
         }
         window.SetStudy(nullptr);
     }
     Components::SegmentationDialogs::Set(nullptr);
     std::printf("memory held for one opened scan of %u triangles (%s), medians of %d opens, MB\n", triangles,
                 oneView ? "one view" : "six views", rounds);
+    std::printf("window shown, no study %.1f; the layout's views and GL contexts, made by the first open and kept: "
+                "%.1f\n",
+                shownHeap, viewsHeap - shownHeap);
     std::printf("heap before %.1f, held by the open %.1f (RSS after %.1f)\n", Median(before), Median(held),
                 Median(rss));
-    std::printf("mesh arrays %.1f + pick tree %.1f = %.1f; held / own arrays %.2f\n", Median(arrays), Median(trees),
-                Median(arrays) + Median(trees), Median(ratio));
+    std::printf("mesh arrays %.1f + pick tree %.1f = %.1f; buffers given to the driver %.1f; the rest %.1f\n",
+                Median(arrays), Median(trees), Median(arrays) + Median(trees), Median(buffers),
+                Median(held) - Median(arrays) - Median(trees) - Median(buffers));
+    std::printf("held / own arrays: median %.2f (opens:", Median(ratio));
+    for (double r : ratio)
+        std::printf(" %.2f", r);
+    std::printf(")\n");
     return 0;
 }

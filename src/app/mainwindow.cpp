@@ -115,8 +115,10 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     UpdateWindowTitle();
     setMinimumSize(kLeastSize);
 
-    // The skin's style sheet comes before the widgets: each is styled once as
-    // it is made, instead of every widget again when the sheet is set.
+    // The style and the skin's style sheet come before the widgets: each is
+    // styled once as it is made, instead of every widget again when the style
+    // or the sheet is set.
+    QApplication::setStyle(new MenuStyle());
     qApp->setStyleSheet(ReadStyleSheet(StyleSheetForSkin(Settings::GetInstance()->Layout)));
     CreateTabWidgets();
     CreateActions();
@@ -167,7 +169,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
     setMouseTracking(true);
     History::HistoryUpdateNotifier::Instance().SetListener(this);
-    QApplication::setStyle(new MenuStyle());
 }
 
 MainWindow::~MainWindow()

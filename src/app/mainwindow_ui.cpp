@@ -24,12 +24,30 @@ using ApplicationSettings::Settings;
 
 void MainWindow::CreateTabWidgets()
 {
-    m_tabStack = new QStackedWidget();
     setDockOptions(static_cast<QMainWindow::DockOptions>(29));
     setDockNestingEnabled(true);
     setTabPosition(Qt::RightDockWidgetArea, QTabWidget::East);
     setTabPosition(Qt::LeftDockWidgetArea, QTabWidget::West);
     setTabPosition(Qt::BottomDockWidgetArea, QTabWidget::South);
+
+    // The dock and its page stack are made from the window down before the
+    // pages: with the style sheet set, every new parent styles the moved
+    // widget and all its children again, so each page moves once, into the
+    // stack in its place.
+    m_tabsDock = new MyDockWidget(tr("Tabs"), this);
+    m_tabsDock->setObjectName(QStringLiteral("TabsDock"));
+    m_tabsDock->setMinimumWidth(420);
+    auto* content = new QWidget(m_tabsDock);
+    auto* contentLayout = new QHBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pages = new QWidget(content);
+    auto* pagesLayout = new QVBoxLayout(pages);
+    m_tabStack = new QStackedWidget(pages);
+    pagesLayout->addWidget(m_tabStack);
+    contentLayout->addWidget(pages);
+    m_tabsDock->setWidget(content);
+    m_tabsDock->setWindowOpacity(0.7);
+    addDockWidget(Qt::RightDockWidgetArea, m_tabsDock);
 
     m_pictureTab = new PictureTabWidget(tr("Pictures"), this);
     m_pictureTab->activeViewSize = [this]() { return QSize(GetActiveViewWidth(), GetActiveViewHeight()); };
@@ -353,20 +371,8 @@ void MainWindow::CreateToolBars()
     }
     TabBar->setOrientation(Qt::Vertical);
 
-    m_tabsDock = new MyDockWidget(tr("Tabs"), nullptr);
-    m_tabsDock->setObjectName(QStringLiteral("TabsDock"));
-    m_tabsDock->setMinimumWidth(420);
-    auto* pages = new QWidget(m_tabsDock);
-    auto* pagesLayout = new QVBoxLayout(pages);
-    pagesLayout->addWidget(m_tabStack);
-    auto* content = new QWidget();
-    auto* contentLayout = new QHBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(TabBar);
-    contentLayout->addWidget(pages);
-    m_tabsDock->setWidget(content);
-    m_tabsDock->setWindowOpacity(0.7);
-    addDockWidget(Qt::RightDockWidgetArea, m_tabsDock);
+    // The tab buttons go before the pages in the dock.
+    static_cast<QBoxLayout*>(m_tabsDock->widget()->layout())->insertWidget(0, TabBar);
 
     if (ToolbarsMenu != nullptr) {
         ToolbarsMenu->clear();

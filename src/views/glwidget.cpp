@@ -80,6 +80,33 @@ ApplicationSettings::Settings& AppSettings()
     return *ApplicationSettings::Settings::GetInstance();
 }
 
+// The software rasterizer keeps the binned triangles of a context's frames
+// (some 50 MB for a 300k-triangle mesh) in its scenes until it starts a new
+// frame in the same scene: it takes the first scene that is done, and a frame
+// started while that one still draws (or a frame flushed in parts) goes on in
+// the next. One pixel of the swapped back buffer cleared to its own colour a
+// few times, without waiting between, starts small frames in the scenes one
+// after the other, and what they held goes; the wait at the end makes the next
+// frame start in the first scene again. The buffer is left as it was.
+void LetGoOfFrame()
+{
+    constexpr int kScenes = 3;
+    GLubyte pixel[4] = {0, 0, 0, 0};
+    glPushAttrib(GL_SCISSOR_BIT | GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f);
+    for (int i = 0; i < kScenes; ++i) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glPopAttrib();
+    glFinish();
+}
+
 } // namespace
 
 GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale, int panel)
@@ -347,8 +374,10 @@ void GLWidget::paintGL()
             stereoEye = 0.0f;
         }
     }
-    if (!OpenGL::TileRendering::IsActive())
+    if (!OpenGL::TileRendering::IsActive()) {
         swapBuffers();
+        LetGoOfFrame();
+    }
 }
 
 // ---- Matrices ----

@@ -22,6 +22,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -115,6 +116,59 @@ protected:
                 count += c.value() >= 150 && c.hsvSaturation() < 16 ? 1 : 0;
             }
         return count;
+    }
+
+    // The model's pixels a view puts on the screen, in its middle band (below the
+    // ruler, above the axis names): the jaws' beige, and the grey of the
+    // occlusion's distance colours far from the other jaw.
+    struct ModelPixels
+    {
+        int beige = 0;
+        int grey = 0;
+    };
+
+    static ModelPixels OnScreen(GLWidget* view)
+    {
+        const QImage shot = view->screen()->grabWindow(view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        ModelPixels pixels;
+        for (int y = shot.height() * 15 / 100; y < shot.height() * 70 / 100; ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                if (c.value() < 60 || c.value() > 235)
+                    continue; // the background, the unlit sides and the white bases
+                const int hue = c.hsvHue();
+                if (c.hsvSaturation() >= 40 && hue >= 25 && hue <= 70)
+                    ++pixels.beige;
+                else if (c.hsvSaturation() < 12)
+                    ++pixels.grey;
+            }
+        return pixels;
+    }
+
+    // Waits until every shown view of the six puts the jaws on the screen in
+    // beige (or, with the occlusion, in grey only), then checks each.
+    static void ExpectEveryViewDraws(bool occlusionColours, const char* when)
+    {
+        const auto drawn = [occlusionColours](GLWidget* view) {
+            const ModelPixels pixels = OnScreen(view);
+            return occlusionColours ? pixels.grey > 500 && pixels.beige < 20 : pixels.beige > 500;
+        };
+        // Each view is checked below, whether or not the wait saw them all drawn.
+        static_cast<void>(QTest::qWaitFor(
+            [&]() {
+                for (GLWidget* view : SixViews())
+                    if (!drawn(view))
+                        return false;
+                return true;
+            },
+            5000));
+        const std::vector<GLWidget*> views = SixViews();
+        ASSERT_EQ(views.size(), 6u) << when;
+        for (GLWidget* view : views) {
+            const ModelPixels pixels = OnScreen(view);
+            EXPECT_TRUE(drawn(view)) << when << ", view type " << view->GetViewType() << ": " << pixels.beige
+                                     << " beige and " << pixels.grey << " grey pixels";
+        }
     }
 
     // The first row under the ruler's ticks.
@@ -240,3 +294,35 @@ TEST_F(MainWindowSixViewsTest, AnOpenedCtSeriesKeepsTheModelsScaleAndTheRulerNum
 }
 
 } // namespace
+
+
+// A layout's views shown again after another layout draw the jaws on the
+// screen, and a colour change of the meshes made while they were hidden.
+TEST_F(MainWindowSixViewsTest, TheViewsShownAgainDrawTheirObjects)
+{
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(OpenSample(dir));
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryViewDraws(false, "opened"));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().OneViewAction));
+    ASSERT_TRUE(SixViews().empty()) << "the six views stay on the screen";
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryViewDraws(false, "shown again"));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().OneViewAction));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ToolsMenu, window().ShowOclussionAction));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryViewDraws(true, "shown again after the occlusion came on"));
+}
+
+// The occlusion's colours are written into the meshes' colour arrays after
+// they were uploaded: every view draws the new colours, and the jaws' own
+// again once the occlusion goes off.
+TEST_F(MainWindowSixViewsTest, TheMeshesColoursChangedAfterTheUploadShowInEveryView)
+{
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(OpenSample(dir));
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryViewDraws(false, "opened"));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ToolsMenu, window().ShowOclussionAction));
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryViewDraws(true, "occlusion on"));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ToolsMenu, window().ShowOclussionAction));
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryViewDraws(false, "occlusion off"));
+}
