@@ -5,7 +5,8 @@
 // fields, choosers, tree entries, tool box headers, the painted tooth charts
 // and labels, the toolbar arrows and what the views write over their
 // pictures; it is not smaller than its size hint, is not cut by a parent and
-// does not overlap another text. The pages are the side tabs, each page of
+// does not overlap another text, and each table header's words fit their
+// section. The pages are the side tabs, each page of
 // the Analysis tab, the patient card's pages and the dialogs of the menus,
 // opened through the window.
 
@@ -430,6 +431,23 @@ QStringList Faults(QWidget* top, bool layout)
                           .arg(area->width())
                           .arg(area->horizontalScrollBar()->maximum());
     }
+    // Each header section of a table or a tree is as wide as its words need.
+    for (QHeaderView* header : top->findChildren<QHeaderView*>()) {
+        if (!Shown(header) || header->window() != top || header->orientation() != Qt::Horizontal ||
+            header->model() == nullptr)
+            continue;
+        for (int i = 0; i < header->count(); ++i) {
+            const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+            if (header->isSectionHidden(i) || text.trimmed().isEmpty())
+                continue;
+            if (header->sectionSize(i) < header->sectionSizeHint(i))
+                faults << QStringLiteral("the header section \"%1\" of the %2 (%3) is %4 wide, needs %5")
+                              .arg(text, QString::fromLatin1(header->parentWidget()->metaObject()->className()),
+                                   header->parentWidget()->objectName())
+                              .arg(header->sectionSize(i))
+                              .arg(header->sectionSizeHint(i));
+        }
+    }
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (!texts[i].contrastOnly && !texts[j].contrastOnly && texts[i].rect.intersects(texts[j].rect))
@@ -716,7 +734,7 @@ protected:
     }
 
     // Each other page the tab's chooser shows, chosen with the keys, with
-    // its folded group boxes unfolded.
+    // its folded group boxes unfolded and each of its tabs clicked.
     void CheckChosenPages(QComboBox* pages, const QString& page, bool layout)
     {
         ASSERT_NE(pages, nullptr);
@@ -725,10 +743,7 @@ protected:
                 continue;
             ChooseByKeys(pages, i);
             Settle();
-            const QString chosen = page + QLatin1Char('-') + pages->itemText(i);
-            Check(&w(), chosen, layout);
-            for (int round = 0; round < 3 && Unfold(chosen + QStringLiteral("-unfolding%1").arg(round), layout); ++round)
-                Check(&w(), chosen + QStringLiteral("-unfolded%1").arg(round), layout);
+            CheckTabs(page + QLatin1Char('-') + pages->itemText(i), layout);
         }
     }
 
@@ -815,14 +830,10 @@ TEST_F(MainWindowPagesTest, EveryTextStandsOutOfItsBackgroundInEverySkin)
 }
 
 // The views' texts still too faint where a model lies behind them, as pages
-// of the room walk: the ruler's light grey numbers over the model's shaded
-// edge at 1280 x 800. Each must still fault, so that a mended one leaves the list.
-const std::vector<const char*> kFaintViewTexts = {
-    u8"1280x800-analysis-Anterio: Vreo::Components::GLWidget at 0,61: \"40\"",
-    u8"1280x800-analysis-Lundstrom: Vreo::Components::GLWidget at 0,61: \"40\"",
-    u8"rus-1280x800-analysis-Переднее соотношение: Vreo::Components::GLWidget at 0,61: \"40\"",
-    u8"rus-1280x800-analysis-Lundstrom: Vreo::Components::GLWidget at 0,61: \"40\"",
-};
+// of the room walk (such as the ruler's numbers over the model's shaded edge
+// at 1280 x 800). Each must still fault, so that a mended one leaves the
+// list. None is left: each text is written on a plate of the view's background.
+const std::vector<const char*> kFaintViewTexts = {};
 
 TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 {
