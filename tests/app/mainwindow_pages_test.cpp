@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -430,6 +431,19 @@ QStringList Faults(QWidget* top, bool layout)
                           .arg(area->objectName())
                           .arg(area->width())
                           .arg(area->horizontalScrollBar()->maximum());
+    }
+    // The docks and the views lie inside the window, none past its edge.
+    const auto* main = qobject_cast<QMainWindow*>(top);
+    for (QWidget* part : top->findChildren<QWidget*>()) {
+        const bool dock = qobject_cast<QDockWidget*>(part) != nullptr && !part->isWindow();
+        if ((dock || (main != nullptr && part == main->centralWidget())) && Shown(part) &&
+            !top->rect().contains(QRect(part->mapTo(top, QPoint(0, 0)), part->size())))
+            faults << QStringLiteral("the %1 (%2) at %3,%4 %5x%6 runs past the window's edge")
+                          .arg(QString::fromLatin1(part->metaObject()->className()), part->objectName())
+                          .arg(part->mapTo(top, QPoint(0, 0)).x())
+                          .arg(part->mapTo(top, QPoint(0, 0)).y())
+                          .arg(part->width())
+                          .arg(part->height());
     }
     // Each header section of a table or a tree is as wide as its words need.
     for (QHeaderView* header : top->findChildren<QHeaderView*>()) {
@@ -838,7 +852,8 @@ const std::vector<const char*> kFaintViewTexts = {};
 TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 {
     w().SkinDarkAction->trigger();
-    const QSize sizes[] = {s_defaultSize, QSize(1280, 800)};
+    // The window's least size too, to which a small screen brings it.
+    const QSize sizes[] = {s_defaultSize, QSize(1280, 800), w().minimumSize()};
     for (const QSize size : sizes) {
         w().resize(size);
         Settle();
