@@ -5,10 +5,10 @@
 // fields, choosers, tree entries, tool box headers, the painted tooth charts
 // and labels, the toolbar arrows and what the views write over their
 // pictures; it is not smaller than its size hint, is not cut by a parent and
-// does not overlap another text, and each table header's words fit their
-// section. The pages are the side tabs, each page of
-// the Analysis tab, the patient card's pages and the dialogs of the menus,
-// opened through the window.
+// does not overlap another text; each table header's words fit their section
+// and no dock runs past the window's edge. The pages are the side tabs, each
+// page of the Analysis tab, the patient card's pages and the dialogs of the
+// menus, opened through the window.
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
