@@ -852,19 +852,20 @@ const std::vector<const char*> kFaintViewTexts = {};
 TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 {
     w().SkinDarkAction->trigger();
-    // The window's least size too, to which a small screen brings it.
-    const QSize sizes[] = {s_defaultSize, QSize(1280, 800), w().minimumSize()};
+    // The window's least size too, to which a small screen brings it (the
+    // window bounds a smaller size to it); each walk is named by the size got.
+    const QSize sizes[] = {s_defaultSize, QSize(1280, 800), QSize(1, 1)};
     for (const QSize size : sizes) {
         w().resize(size);
         Settle();
-        Walk(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), true, false);
+        Walk(QStringLiteral("%1x%2").arg(w().width()).arg(w().height()), true, false);
     }
     // The Analysis tab's pages again in Russian, whose texts are longer.
     ChooseLanguage(1);
     for (const QSize size : sizes) {
         w().resize(size);
         Settle();
-        const QString page = QStringLiteral("rus-%1x%2-analysis").arg(size.width()).arg(size.height());
+        const QString page = QStringLiteral("rus-%1x%2-analysis").arg(w().width()).arg(w().height());
         w().ShowTabAnalysisAction->trigger();
         CheckTabs(page, true);
         CheckChosenPages(AnalysisPages(w()), page, true);
