@@ -62,7 +62,33 @@ QString QtAppName() { return QString::fromStdWString(Settings::GetApplicationNam
 // The window's least size on a screen that has room for it.
 const QSize kLeastSize(800, 700);
 
+// The part of the screen's free area that the window's frame leaves.
+QSize ScreenRoom(const QWidget& window, const QRect& area)
+{
+    // The window manager's frame, once the window has one.
+    const QSize frame = window.isVisible() ? window.frameGeometry().size() - window.geometry().size() : QSize(0, 0);
+    return (area.size() - frame).expandedTo(QSize(1, 1));
+}
+
 } // namespace
+
+void MainWindow::KeepLeastSize()
+{
+    const QScreen* shown = screen();
+    if (shown == nullptr)
+        return;
+    const QSize least = kLeastSize.expandedTo(minimumSizeHint()).boundedTo(ScreenRoom(*this, shown->availableGeometry()));
+    if (least != minimumSize())
+        setMinimumSize(least);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool done = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        KeepLeastSize();
+    return done;
+}
 
 void MainWindow::FitIntoScreen()
 {
@@ -70,10 +96,9 @@ void MainWindow::FitIntoScreen()
     if (shown == nullptr)
         return;
     const QRect area = shown->availableGeometry();
-    // The window manager's frame, once the window has one.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-    const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
-    setMinimumSize(kLeastSize.boundedTo(room));
+    const QSize room = ScreenRoom(*this, area);
+    KeepLeastSize();
     QRect wanted(geometry().topLeft(), size().boundedTo(room));
     const QPoint inner = geometry().topLeft() - frameGeometry().topLeft();
     QRect outer(wanted.topLeft() - inner, wanted.size() + frame);

@@ -189,6 +189,10 @@ public:
     // Bounds the window's least size, and its frame, by its screen's free
     // area, so that a small screen shows the whole window.
     void FitIntoScreen();
+    // Raises the window's least size (800 x 700) to what its layout needs, so
+    // that the views and the dock never run past its edge, as far as the
+    // screen's free area less the frame allows.
+    void KeepLeastSize();
     // The style sheet resource of a skin index.
     static QString StyleSheetForSkin(unsigned int skin);
     void ApplyShortcuts();
@@ -579,6 +583,8 @@ public slots:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A new layout of the window keeps its least size at what the layout needs.
+    bool event(QEvent* event) override;
 
 private:
     friend class MainWindowThreadLoadStudy;

@@ -5,6 +5,7 @@
 #include "opengl/tilerendering.h"
 #include "views/viewrenderflags.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace Vreo {
@@ -12,26 +13,37 @@ namespace Components {
 
 namespace {
 
-// The extreme nearer the view's background: white on a white page, else black
-// or white as the view's colour is dark or light. The outline melts into the
-// background and shows only where a model or a picture lies behind.
-QColor Outline()
+// The view's background: white on a white page, else the view's colour.
+QColor Background()
 {
-    const bool paper = OpenGL::TileRendering::IsActive() && ViewRenderFlags::Instance().whiteBackground;
+    if (OpenGL::TileRendering::IsActive() && ViewRenderFlags::Instance().whiteBackground)
+        return QColor(Qt::white);
     const Math::Color clear = ApplicationSettings::Settings::GetInstance()->GetColor(0);
-    const QColor background =
-        paper ? QColor(Qt::white) : QColor::fromRgbF(double(clear.r), double(clear.g), double(clear.b));
+    return QColor::fromRgbF(double(clear.r), double(clear.g), double(clear.b));
+}
+
+// The extreme nearer the background: black or white as the background is
+// dark or light.
+QColor Outline(const QColor& background)
+{
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     return ColourContrast(background, black) <= ColourContrast(background, white) ? black : white;
 }
 
-// Draws the text once at each of the eight pixels round its place in the
-// outline's colour, then in its own.
+// Fills the text's place, two pixels wider each way, with the background, so
+// that the text reads on a model or a picture behind it as on the background
+// (the plate melts into the background elsewhere; none on a picture taken
+// with a transparent background); then draws the text once
+// at each of the eight pixels round its place in the outline's colour, and
+// then in its own.
 template <typename Draw>
-void Outlined(QPainter& painter, const QColor& colour, const Draw& draw)
+void Outlined(QPainter& painter, const QRect& place, const QColor& colour, const Draw& draw)
 {
-    painter.setPen(Outline());
+    const QColor background = Background();
+    if (!ViewRenderFlags::Instance().transparentBackground)
+        painter.fillRect(place.adjusted(-2, -2, 2, 2), background);
+    painter.setPen(Outline(background));
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0)
@@ -44,12 +56,15 @@ void Outlined(QPainter& painter, const QColor& colour, const Draw& draw)
 
 void DrawOutlinedText(QPainter& painter, const QPoint& baseline, const QString& text, const QColor& colour)
 {
-    Outlined(painter, colour, [&](const QPoint& shift) { painter.drawText(baseline + shift, text); });
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect place(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+    Outlined(painter, place, colour, [&](const QPoint& shift) { painter.drawText(baseline + shift, text); });
 }
 
 void DrawOutlinedText(QPainter& painter, const QRect& rect, int flags, const QString& text, const QColor& colour)
 {
-    Outlined(painter, colour, [&](const QPoint& shift) { painter.drawText(rect.translated(shift), flags, text); });
+    Outlined(painter, painter.boundingRect(rect, flags, text), colour,
+             [&](const QPoint& shift) { painter.drawText(rect.translated(shift), flags, text); });
 }
 
 } // namespace Components

@@ -300,12 +300,13 @@ TEST_F(MainWindowCardTabTest, ACancelledColourDialogStillWritesAllFourColours)
 class CardTabCephalometryTest : public MainWindowCardTabTest
 {
 protected:
-    Vreo::Images::InternalImage* Add(Vreo::Geometry::Geometry* model, int points, int placed)
+    Vreo::Images::InternalImage* Add(Vreo::Geometry::Geometry* model, int points, int placed,
+                                     const wchar_t* name = L"x")
     {
         auto* picture = new Vreo::Images::InternalImage(-1);
         QImage image(64, 48, QImage::Format_RGB32);
         image.fill(Qt::darkGray);
-        EXPECT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), L"x", L"", false, false));
+        EXPECT_TRUE(picture->LoadFromImage(std::make_unique<QImage>(image), name, L"", false, false));
         picture->AddObserver(model);
         model->pictures.push_back(picture);
         if (points >= 0) {
@@ -372,7 +373,7 @@ TEST_F(CardTabCephalometryTest, TheChooserOffersFinishedAnalysesOnlyAndGivesTheC
     Add(study->GetGeometry(0), 3, 2);
     Add(study->GetGeometry(0), -1, 0);
     Vreo::Images::InternalImage* third = Add(study->GetGeometry(0), 2, 2);
-    Vreo::Images::InternalImage* fourth = Add(study->GetGeometry(0), 1, 1);
+    Vreo::Images::InternalImage* fourth = Add(study->GetGeometry(0), 1, 1, L"Lateral cephalogram before the treatment");
     Vreo::Images::InternalImage* other = Add(study->GetGeometry(1), 4, 4);
     RecordedPrompts prompts;
     std::vector<int> offered;
@@ -392,6 +393,10 @@ TEST_F(CardTabCephalometryTest, TheChooserOffersFinishedAnalysesOnlyAndGivesTheC
         for (QLabel* label : dialog.findChildren<QLabel*>())
             prompt = prompt || label->text() == QStringLiteral("Choose the X-ray for the cephalometric report:");
         EXPECT_TRUE(prompt);
+        // Each picture's name line is shown whole above its picture.
+        for (Vreo::Components::SinglePictureDelegate* entry : view.GetEntries())
+            EXPECT_LE(entry->fontMetrics().horizontalAdvance(entry->NameLine()), entry->width())
+                << entry->NameLine().toStdString();
         QTest::mouseClick(view.GetEntries()[1], Qt::LeftButton);
         ASSERT_TRUE(apply->isEnabled());
         QTest::mouseClick(apply, Qt::LeftButton);

@@ -5,9 +5,10 @@
 // fields, choosers, tree entries, tool box headers, the painted tooth charts
 // and labels, the toolbar arrows and what the views write over their
 // pictures; it is not smaller than its size hint, is not cut by a parent and
-// does not overlap another text. The pages are the side tabs, each page of
-// the Analysis tab, the patient card's pages and the dialogs of the menus,
-// opened through the window.
+// does not overlap another text; each table header's words fit their section
+// and no dock runs past the window's edge. The pages are the side tabs, each
+// page of the Analysis tab, the patient card's pages and the dialogs of the
+// menus, opened through the window.
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
@@ -43,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -430,6 +432,36 @@ QStringList Faults(QWidget* top, bool layout)
                           .arg(area->width())
                           .arg(area->horizontalScrollBar()->maximum());
     }
+    // The docks and the views lie inside the window, none past its edge.
+    const auto* main = qobject_cast<QMainWindow*>(top);
+    for (QWidget* part : top->findChildren<QWidget*>()) {
+        const bool dock = qobject_cast<QDockWidget*>(part) != nullptr && !part->isWindow();
+        if ((dock || (main != nullptr && part == main->centralWidget())) && Shown(part) &&
+            !top->rect().contains(QRect(part->mapTo(top, QPoint(0, 0)), part->size())))
+            faults << QStringLiteral("the %1 (%2) at %3,%4 %5x%6 runs past the window's edge")
+                          .arg(QString::fromLatin1(part->metaObject()->className()), part->objectName())
+                          .arg(part->mapTo(top, QPoint(0, 0)).x())
+                          .arg(part->mapTo(top, QPoint(0, 0)).y())
+                          .arg(part->width())
+                          .arg(part->height());
+    }
+    // Each header section of a table or a tree is as wide as its words need.
+    for (QHeaderView* header : top->findChildren<QHeaderView*>()) {
+        if (!Shown(header) || header->window() != top || header->orientation() != Qt::Horizontal ||
+            header->model() == nullptr)
+            continue;
+        for (int i = 0; i < header->count(); ++i) {
+            const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+            if (header->isSectionHidden(i) || text.trimmed().isEmpty())
+                continue;
+            if (header->sectionSize(i) < header->sectionSizeHint(i))
+                faults << QStringLiteral("the header section \"%1\" of the %2 (%3) is %4 wide, needs %5")
+                              .arg(text, QString::fromLatin1(header->parentWidget()->metaObject()->className()),
+                                   header->parentWidget()->objectName())
+                              .arg(header->sectionSize(i))
+                              .arg(header->sectionSizeHint(i));
+        }
+    }
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (!texts[i].contrastOnly && !texts[j].contrastOnly && texts[i].rect.intersects(texts[j].rect))
@@ -716,7 +748,7 @@ protected:
     }
 
     // Each other page the tab's chooser shows, chosen with the keys, with
-    // its folded group boxes unfolded.
+    // its folded group boxes unfolded and each of its tabs clicked.
     void CheckChosenPages(QComboBox* pages, const QString& page, bool layout)
     {
         ASSERT_NE(pages, nullptr);
@@ -725,10 +757,7 @@ protected:
                 continue;
             ChooseByKeys(pages, i);
             Settle();
-            const QString chosen = page + QLatin1Char('-') + pages->itemText(i);
-            Check(&w(), chosen, layout);
-            for (int round = 0; round < 3 && Unfold(chosen + QStringLiteral("-unfolding%1").arg(round), layout); ++round)
-                Check(&w(), chosen + QStringLiteral("-unfolded%1").arg(round), layout);
+            CheckTabs(page + QLatin1Char('-') + pages->itemText(i), layout);
         }
     }
 
@@ -815,30 +844,28 @@ TEST_F(MainWindowPagesTest, EveryTextStandsOutOfItsBackgroundInEverySkin)
 }
 
 // The views' texts still too faint where a model lies behind them, as pages
-// of the room walk: the ruler's light grey numbers over the model's shaded
-// edge at 1280 x 800. Each must still fault, so that a mended one leaves the list.
-const std::vector<const char*> kFaintViewTexts = {
-    u8"1280x800-analysis-Anterio: Vreo::Components::GLWidget at 0,61: \"40\"",
-    u8"1280x800-analysis-Lundstrom: Vreo::Components::GLWidget at 0,61: \"40\"",
-    u8"rus-1280x800-analysis-Переднее соотношение: Vreo::Components::GLWidget at 0,61: \"40\"",
-    u8"rus-1280x800-analysis-Lundstrom: Vreo::Components::GLWidget at 0,61: \"40\"",
-};
+// of the room walk (such as the ruler's numbers over the model's shaded edge
+// at 1280 x 800). Each must still fault, so that a mended one leaves the
+// list. None is left: each text is written on a plate of the view's background.
+const std::vector<const char*> kFaintViewTexts = {};
 
 TEST_F(MainWindowPagesTest, EveryTextHasRoomAndNoneOverlapsAnother)
 {
     w().SkinDarkAction->trigger();
-    const QSize sizes[] = {s_defaultSize, QSize(1280, 800)};
+    // The window's least size too, to which a small screen brings it (the
+    // window bounds a smaller size to it); each walk is named by the size got.
+    const QSize sizes[] = {s_defaultSize, QSize(1280, 800), QSize(1, 1)};
     for (const QSize size : sizes) {
         w().resize(size);
         Settle();
-        Walk(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), true, false);
+        Walk(QStringLiteral("%1x%2").arg(w().width()).arg(w().height()), true, false);
     }
     // The Analysis tab's pages again in Russian, whose texts are longer.
     ChooseLanguage(1);
     for (const QSize size : sizes) {
         w().resize(size);
         Settle();
-        const QString page = QStringLiteral("rus-%1x%2-analysis").arg(size.width()).arg(size.height());
+        const QString page = QStringLiteral("rus-%1x%2-analysis").arg(w().width()).arg(w().height());
         w().ShowTabAnalysisAction->trigger();
         CheckTabs(page, true);
         CheckChosenPages(AnalysisPages(w()), page, true);

@@ -29,8 +29,9 @@ QTableWidget* NewSymetryTable(int columns, QWidget* parent)
 {
     auto* table = new QTableWidget(1, columns, parent);
     table->setMinimumHeight(100);
-    for (int c = 0; c < columns; ++c)
-        table->setColumnWidth(c, 50);
+    // Each column as wide as its header's words or its widest number.
+    table->horizontalHeader()->setMinimumSectionSize(50);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setMinimumSectionSize(24);
     table->setRowHeight(0, 24);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -4,6 +4,7 @@
 #include "cephalometry/cephalometry.h"
 #include "components/widgets/colorpickwidget.h"
 #include "components/pictures/picturelistview.h"
+#include "components/pictures/singlepicturedelegate.h"
 #include "components/card/rusiancardwizard.h"
 #include "components/card/rusianmeasurementreport.h"
 #include "geometry/geometry.h"
@@ -20,8 +21,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace Vreo {
@@ -253,6 +257,16 @@ Images::InternalImage* RusianPluginTabWidget::ChooseFinishedCephalometry()
     layout->addWidget(apply);
     layout->addWidget(cancel);
     chooser.setModal(true);
+    // Wide enough for every picture's name line beside the list's scroll bar,
+    // as far as the screen allows (a longer name is shortened in its middle).
+    int widest = 0;
+    for (const SinglePictureDelegate* entry : view->GetEntries())
+        widest = std::max(widest, entry->fontMetrics().horizontalAdvance(entry->NameLine()));
+    const QMargins margins = layout->contentsMargins();
+    const int room = widest + margins.left() + margins.right() + chooser.style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                     4 * chooser.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    chooser.resize(std::max(chooser.width(), std::min(room, chooser.screen()->availableGeometry().width())),
+                   chooser.height());
     view->UpdateLayout();
     study->PicturesChanged();
     if (offered == 0) {

@@ -9,6 +9,7 @@
 #include "studies/study.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -82,7 +83,12 @@ TEST_F(SymetryPageTest, ThePageHoldsItsControlsAndHidesTheChart)
         EXPECT_EQ(free[c], tab.GetSymetryFreeTable()->horizontalHeaderItem(c)->text()) << c;
     for (int c = 0; c < 8; ++c)
         EXPECT_EQ(analysis[c], tab.GetSymetryAnalysisTable()->horizontalHeaderItem(c)->text()) << c;
-    EXPECT_EQ(50, tab.GetSymetryAnalysisTable()->columnWidth(7));
+    // Each column at least 50 pixels wide and wide enough for its header's words.
+    for (QTableWidget* table : {tab.GetSymetryFreeTable(), tab.GetSymetryAnalysisTable()})
+        for (int c = 0; c < table->columnCount(); ++c) {
+            EXPECT_GE(table->columnWidth(c), 50) << c;
+            EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c)) << c;
+        }
     EXPECT_EQ(0, tab.GetSymetryFreeTable()->rowCount()) << "an axis without three points: no rows";
 
     tab.Update(nullptr, false);
