@@ -9,6 +9,7 @@
 // walk-<input>/ of the test's build folder, and the window as it ends into
 // walk-guide/ (the user's guide's pictures, scripts/walk-guide.sh).
 #include "app/mainwindow.h"
+#include "app/shellwidgets.h"
 #include "app/samplestudy/samplestudy.h"
 #include "cephalometry/cephalometry.h"
 #include "applicationsettings/settings.h"
@@ -1779,10 +1780,10 @@ protected:
         }
     }
 
-    // The tab bar's button of the tab's action, in the window's pixels.
+    // The side bar's button of the tab's action, in the window's pixels.
     QRect TabButtonRect(QAction* action)
     {
-        for (QToolButton* button : window->findChildren<QToolButton*>()) {
+        for (QToolButton* button : window->TabBar->findChildren<QToolButton*>()) {
             if (button->defaultAction() == action && button->isVisible())
                 return QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size());
         }
