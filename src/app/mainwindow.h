@@ -625,7 +625,7 @@ private:
     std::vector<ViewLayout*> StackLayouts() const;
     // The collision colours and the gingiva opacity after an undo or redo, then the refresh.
     void AfterUndoOrRedo();
-    // Shows one tab: the others are told they are hidden, its button alone is
+    // Shows one tab: the others are told they are hidden, its button is
     // checked on the tab bar, the dock gets the title.
     // The views repaint once at the end, however many repaints the tabs ask for.
     void ShowTab(Components::TabVisibility* tab, QAction* button, const QString& dockTitle, bool enableSetupStep);

@@ -387,12 +387,10 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, QAction* button, const 
         return;
     }
     // The tab bar marks the tab shown, however it was called up (a menu
-    // command, a tool's run): its button alone checked.
-    if (TabBar != nullptr) {
-        for (QAction* action : TabBar->actions()) {
-            if (action->isCheckable())
-                action->setChecked(action == button);
-        }
+    // command, a tool's run): its button checked, which unchecks the others
+    // of the exclusive group.
+    if (button != nullptr) {
+        button->setChecked(true);
     }
     ShowBusyUntilIdle();
     // Each tab told of the switch asks the views for repaints of its own; they
