@@ -631,9 +631,10 @@ private:
     std::vector<ViewLayout*> StackLayouts() const;
     // The collision colours and the gingiva opacity after an undo or redo, then the refresh.
     void AfterUndoOrRedo();
-    // Shows one tab: the others are told they are hidden, the dock gets the title.
+    // Shows one tab: the others are told they are hidden, its button is
+    // checked on the tab bar, the dock gets the title.
     // The views repaint once at the end, however many repaints the tabs ask for.
-    void ShowTab(Components::TabVisibility* tab, const QString& dockTitle, bool enableSetupStep);
+    void ShowTab(Components::TabVisibility* tab, QAction* button, const QString& dockTitle, bool enableSetupStep);
     // While held, the view repaints asked for are only noted; the release of the
     // last hold makes one repaint of the shown layout for all of them.
     void HoldViewRepaints();

@@ -386,10 +386,17 @@ void MainWindow::CreateToolBars()
 
 // ---- Tabs ----
 
-void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitle, bool enableSetupStep)
+void MainWindow::ShowTab(Components::TabVisibility* tab, QAction* button, const QString& dockTitle,
+                         bool enableSetupStep)
 {
     if (tab == nullptr) {
         return;
+    }
+    // The tab bar marks the tab shown, however it was called up (a menu
+    // command, a tool's run): its button checked, which unchecks the others
+    // of the exclusive group.
+    if (button != nullptr) {
+        button->setChecked(true);
     }
     ShowBusyUntilIdle();
     // Each tab told of the switch asks the views for repaints of its own; they
@@ -426,19 +433,40 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     }
 }
 
-void MainWindow::ShowTabObject3DActionTriggered() { ShowTab(m_objects3DTab, tr("Objects 3D"), false); }
-void MainWindow::ShowTabAnalysisActionTriggered() { ShowTab(m_analysisTab, tr("Analysis"), false); }
-void MainWindow::ShowTabNotesActionTriggered() { ShowTab(m_notesTab, tr("Notes"), false); }
-void MainWindow::ShowTabMeasurementActionTriggered() { ShowTab(m_measurementsTab, tr("Measurements"), false); }
-void MainWindow::ShowTabArchesActionTriggered() { ShowTab(m_archesTab, tr("Arches"), false); }
-void MainWindow::ShowTabArticulatorActionTriggered() { ShowTab(m_articulatorTab, tr("Articulator"), false); }
-void MainWindow::ShowTabPicturesActionTriggered() { ShowTab(m_pictureTab, tr("Pictures"), false); }
-void MainWindow::ShowTabSetupActionTriggered() { ShowTab(m_contourTab, tr("Setup"), true); }
-void MainWindow::ShowTabAlignersActionTriggered() { ShowTab(m_alignersTab, tr("Aligners"), false); }
-void MainWindow::ShowTabCefalometryActionTriggered() { ShowTab(m_cephalometryTab, tr("Cephalometry"), false); }
-void MainWindow::ShowTabIPAActionTriggered() { ShowTab(m_bracketsTab, tr("IPA"), false); }
-void MainWindow::ShowTabMotionActionTriggered() { ShowTab(m_motionTab, tr("Motion"), false); }
-void MainWindow::ShowTabRusActionTriggered() { ShowTab(m_rusTab, tr("Patient card"), false); }
+void MainWindow::ShowTabObject3DActionTriggered()
+{
+    ShowTab(m_objects3DTab, ShowTabObject3DAction, tr("Objects 3D"), false);
+}
+void MainWindow::ShowTabAnalysisActionTriggered()
+{
+    ShowTab(m_analysisTab, ShowTabAnalysisAction, tr("Analysis"), false);
+}
+void MainWindow::ShowTabNotesActionTriggered() { ShowTab(m_notesTab, ShowTabNotesAction, tr("Notes"), false); }
+void MainWindow::ShowTabMeasurementActionTriggered()
+{
+    ShowTab(m_measurementsTab, ShowTabMeasurementAction, tr("Measurements"), false);
+}
+void MainWindow::ShowTabArchesActionTriggered() { ShowTab(m_archesTab, ShowTabArchesAction, tr("Arches"), false); }
+void MainWindow::ShowTabArticulatorActionTriggered()
+{
+    ShowTab(m_articulatorTab, ShowTabArticulatorAction, tr("Articulator"), false);
+}
+void MainWindow::ShowTabPicturesActionTriggered()
+{
+    ShowTab(m_pictureTab, ShowTabPicturesAction, tr("Pictures"), false);
+}
+void MainWindow::ShowTabSetupActionTriggered() { ShowTab(m_contourTab, ShowTabSetupAction, tr("Setup"), true); }
+void MainWindow::ShowTabAlignersActionTriggered()
+{
+    ShowTab(m_alignersTab, ShowTabAlignersAction, tr("Aligners"), false);
+}
+void MainWindow::ShowTabCefalometryActionTriggered()
+{
+    ShowTab(m_cephalometryTab, ShowTabCefalometryAction, tr("Cephalometry"), false);
+}
+void MainWindow::ShowTabIPAActionTriggered() { ShowTab(m_bracketsTab, ShowTabIPAAction, tr("IPA"), false); }
+void MainWindow::ShowTabMotionActionTriggered() { ShowTab(m_motionTab, ShowTabMotionAction, tr("Motion"), false); }
+void MainWindow::ShowTabRusActionTriggered() { ShowTab(m_rusTab, ShowTabRusAction, tr("Patient card"), false); }
 
 } // namespace App
 } // namespace Vreo

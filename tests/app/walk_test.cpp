@@ -10,6 +10,7 @@
 // walk-steps/. The README's and the guide's pictures are shots of the walks,
 // compared with the committed ones under docs/ (kGuidePictures).
 #include "app/mainwindow.h"
+#include "app/shellwidgets.h"
 #include "app/samplestudy/samplestudy.h"
 #include "cephalometry/cephalometry.h"
 #include "applicationsettings/settings.h"
@@ -26,6 +27,10 @@
 #include "components/widgets/groupbox.h"
 #include "components/appliances/motiontabwidget.h"
 #include "components/appliances/bracketstabwidget.h"
+#include "components/appliances/alignerstabwidget.h"
+#include "components/widgets/listwidget.h"
+#include "components/widgets/mylabel.h"
+#include "components/widgets/slider.h"
 #include "components/widgets/toothedit.h"
 #include "brackets/motion.h"
 #include "measurements/measurement.h"
@@ -101,6 +106,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -1673,6 +1680,257 @@ protected:
         EXPECT_GT(Changed(before, after, view, box), 0) << "the view does not show the crown moved";
     }
 
+    // The part of the box `was` that the box `now` left: the widest strip
+    // along one of its sides (empty when they cover each other).
+    static QRect LeftPart(const QRect& was, const QRect& now)
+    {
+        const QRect strips[4] = {
+            QRect(was.left(), was.top(), now.left() - was.left(), was.height()),
+            QRect(now.right() + 1, was.top(), was.right() - now.right(), was.height()),
+            QRect(was.left(), was.top(), was.width(), now.top() - was.top()),
+            QRect(was.left(), now.bottom() + 1, was.width(), was.bottom() - now.bottom()),
+        };
+        QRect widest;
+        for (int i = 0; i < 4; ++i) {
+            const int across = i < 2 ? strips[i].width() : strips[i].height();
+            const int best = widest.isEmpty() ? 0 : (widest.height() == was.height() ? widest.width() : widest.height());
+            if (across > best && !strips[i].isEmpty())
+                widest = strips[i];
+        }
+        return widest;
+    }
+
+    // A moved tooth as the views show it: in its colour over a tenth of its
+    // box `now` at least, and gone from the part of its box `was` that it
+    // left (less than 7/10 of the colour `before` showed there).
+    void ExpectMovedDrawn(GLWidget& view, const GeometryObject& tooth, const QImage& before, const QRect& was,
+                          const QImage& after, const QRect& now, const std::string& when)
+    {
+        const Vreo::Math::Color colour = tooth.GetState().color;
+        const auto own = [&](const QImage& shot, const QRect& rect) {
+            return Pixels(shot, view, rect, [&colour](QRgb p) { return Like(p, colour); });
+        };
+        ASSERT_FALSE(now.isEmpty()) << "the moved tooth is out of sight " << when;
+        EXPECT_GT(own(after, now) * 10, now.width() * now.height())
+            << "the moved tooth is not drawn at its new place " << when << " (" << own(after, now)
+            << " pixels of its colour in its box " << now.x() << "," << now.y() << " " << now.width() << "x"
+            << now.height() << ")";
+        const QRect left = LeftPart(was, now);
+        ASSERT_GE(std::min(left.width(), left.height()), 3) << "the tooth moved too little on the screen to see " << when;
+        EXPECT_LT(own(after, left) * 10, own(before, left) * 7)
+            << "the tooth is still drawn where it was " << when << " (" << own(before, left)
+            << " pixels of its colour there before, " << own(after, left) << " after)";
+    }
+
+    // The object's box as the view projects it at a place of its own (its
+    // matrix at an aligner step), in the view's pixels.
+    QRect ProjectedBoxAt(GLWidget& view, const GeometryObject& object, const Vreo::Math::Matrix& place)
+    {
+        Vreo::Math::Matrix m;
+        view.GetViewMatrix(m, true, true, true);
+        m.Multiply(Model().parameters.globalMatrix);
+        m.Multiply(place);
+        const Vreo::Math::Box box = object.GetBoundBox();
+        QRect rect;
+        const int hw = view.width() / 2;
+        const int hh = view.height() / 2;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Point p = Point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                                  (corner & 4) ? box.max.z : box.min.z)
+                                .Transform(m);
+            const QRect pixel(QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh))), QSize(1, 1));
+            rect = rect.isNull() ? pixel : rect.united(pixel);
+        }
+        return rect.intersected(view.rect());
+    }
+
+    // The slider's handle dragged by the left button to the value's place.
+    void DragSlider(QSlider* slider, int value)
+    {
+        ASSERT_NE(slider, nullptr);
+        ASSERT_TRUE(slider->isVisible() && slider->isEnabled());
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.singleStep = slider->singleStep();
+        option.pageStep = slider->pageStep();
+        option.upsideDown = slider->invertedAppearance();
+        option.rect = slider->rect();
+        const QRect handle =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        const QRect groove =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+        const int span = groove.width() - handle.width();
+        const int x = groove.left() + handle.width() / 2 +
+                      QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span);
+        const QPoint from = handle.center();
+        const QPoint to(x, from.y());
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i) {
+            const QPoint at = from + (to - from) * i / 10;
+            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(slider, &move);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, to);
+        Settle();
+    }
+
+    // The aligners tab stepped as the user steps it: ">" and "<" under its
+    // table, the rows' slider dragged to its end, the moved tooth's jaw
+    // slider dragged back to the start. At each step the tab shows the step
+    // (the sliders, the jaw list's row, the table's marked row) and the views
+    // draw the moved tooth where the step puts it: in its colour inside its
+    // box at the step, gone from the part of its box before that it left.
+    void StepAligners(GLWidget& view, GeometryObject& tooth)
+    {
+        auto* tab = window->findChild<Vreo::Components::AlignersTabWidget*>();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAlignersAction, tab));
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        const std::map<int32_t, Vreo::Math::Matrix> steps = tooth.GetAlignerStepMatrixMap();
+        ASSERT_GT(steps.size(), 2u);
+        const bool upper = GeometryObjectTypes::IsMaxilla(tooth.GetTypeCode());
+        QSlider* rows = tab->GetRowSlider();
+        QSlider* jaw = upper ? tab->GetUpperSlider() : tab->GetLowerSlider();
+        QListWidget* list = upper ? tab->GetUpperList() : tab->GetLowerList();
+        ASSERT_TRUE(rows->isEnabled()) << "no aligner rows";
+        ASSERT_EQ(size_t(rows->maximum()) + 1, tab->GetRowLabels().size());
+        ASSERT_GE(size_t(rows->maximum()) + 1, steps.size()) << "fewer aligners than the tooth's steps";
+        const Vreo::Math::Matrix& last = steps.rbegin()->second;
+        // The tooth's place at a row: its step of that number, its last one past them.
+        const auto placeAt = [&](int row) {
+            const auto found = steps.find(row);
+            return found != steps.end() ? found->second : last;
+        };
+        // What the tab shows at a row: the rows' slider there, the jaw's slider
+        // and list at the row's step, the row marked in the table (none for the
+        // first), "<" and ">" as far as the row allows.
+        const auto expectShown = [&](int row, const char* how) {
+            SCOPED_TRACE(how);
+            const auto& pairs = Model().setup.alignerRowPairs;
+            ASSERT_LT(size_t(row), pairs.size());
+            const int step = int(upper ? pairs[size_t(row)].first : pairs[size_t(row)].second);
+            EXPECT_EQ(rows->value(), row);
+            EXPECT_EQ(jaw->value(), step);
+            EXPECT_EQ(list->currentRow(), step);
+            ASSERT_NE(list->currentItem(), nullptr);
+            EXPECT_EQ(list->currentItem()->text(),
+                      step == 0 ? QStringLiteral("Initial %1 position").arg(upper ? "upper" : "lower")
+                                : QStringLiteral("%1 Aligner position - %2").arg(upper ? "Upper" : "Lower").arg(step));
+            for (size_t i = 0; i < tab->GetRowLabels().size(); ++i) {
+                const bool marked =
+                    tab->GetRowLabels()[i]->objectName() == QStringLiteral("CurrentAlignerStepMiddle");
+                EXPECT_EQ(marked, int(i) == row && row > 0) << "row label " << i;
+            }
+            EXPECT_EQ(tab->GetPreviousButton()->isEnabled(), row > 0);
+            EXPECT_EQ(tab->GetNextButton()->isEnabled(), row < rows->maximum());
+        };
+        const auto boxAt = [&](int row) { return ProjectedBoxAt(view, tooth, placeAt(row)); };
+        // The first row: the tooth at its start.
+        ASSERT_NO_FATAL_FAILURE(expectShown(0, "the tab shown"));
+        const QImage start = Shot("5-aligner-row-0.png");
+        {
+            const QRect box = boxAt(0);
+            const Vreo::Math::Color colour = tooth.GetState().color;
+            EXPECT_GT(Pixels(start, view, box, [&colour](QRgb p) { return Like(p, colour); }) * 10,
+                      box.width() * box.height())
+                << "the moved tooth is not drawn at its start on the aligners tab";
+        }
+        // ">": the second row, the tooth one step on.
+        ASSERT_NO_FATAL_FAILURE(Click(tab->GetNextButton()));
+        ASSERT_NO_FATAL_FAILURE(expectShown(1, "\">\" clicked"));
+        const QImage second = Shot("5-aligner-row-1.png");
+        {
+            const QRect box = boxAt(1);
+            const Vreo::Math::Color colour = tooth.GetState().color;
+            EXPECT_GT(Pixels(second, view, box, [&colour](QRgb p) { return Like(p, colour); }) * 10,
+                      box.width() * box.height())
+                << "the moved tooth is not drawn at its first aligner step";
+        }
+        // The rows' slider dragged to its end: the last aligner, the tooth at its last step.
+        const int end = rows->maximum();
+        ASSERT_NO_FATAL_FAILURE(DragSlider(rows, end));
+        ASSERT_NO_FATAL_FAILURE(expectShown(end, "the rows' slider dragged to its end"));
+        const QImage final = Shot("5-aligner-last-row.png");
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectMovedDrawn(view, tooth, start, boxAt(0), final, boxAt(end), "at the last aligner"));
+        // "<": one row back.
+        ASSERT_NO_FATAL_FAILURE(Click(tab->GetPreviousButton()));
+        ASSERT_NO_FATAL_FAILURE(expectShown(end - 1, "\"<\" clicked"));
+        // The jaw's own slider dragged back to its start: the jaw's first
+        // step, no aligner row marked any more, the tooth back at its start.
+        ASSERT_NO_FATAL_FAILURE(DragSlider(jaw, 0));
+        EXPECT_EQ(jaw->value(), 0);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(Model().setup.currentAlignerStep, -1) << "the jaw's slider left the aligner row chosen";
+        const QImage back = Shot("5-aligner-jaw-start.png");
+        {
+            // Drawn in its box at the start again and back in the part of
+            // that box it had left at the last aligner (its neighbour stands
+            // where it went: that part of its last box shows it alike).
+            const QRect box = boxAt(0);
+            const Vreo::Math::Color colour = tooth.GetState().color;
+            const auto own = [&](const QImage& shot, const QRect& rect) {
+                return Pixels(shot, view, rect, [&colour](QRgb p) { return Like(p, colour); });
+            };
+            EXPECT_GT(own(back, box) * 10, box.width() * box.height())
+                << "the moved tooth is not drawn at its start with the jaw's slider there";
+            const QRect left = LeftPart(box, boxAt(end));
+            ASSERT_GE(std::min(left.width(), left.height()), 3);
+            EXPECT_GT(own(back, left) * 7, own(final, left) * 10)
+                << "the tooth is not drawn back where it started with the jaw's slider there (" << own(final, left)
+                << " pixels of its colour there at the last aligner, " << own(back, left) << " now)";
+        }
+    }
+
+    // The side bar's button of the tab's action, in the window's pixels.
+    QRect TabButtonRect(QAction* action)
+    {
+        for (QToolButton* button : window->TabBar->findChildren<QToolButton*>()) {
+            if (button->defaultAction() == action && button->isVisible())
+                return QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+        }
+        return QRect();
+    }
+
+    static int CountOf(const QImage& shot, const QRect& rect, QRgb colour)
+    {
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                count += shot.rect().contains(x, y) && shot.pixel(x, y) == colour ? 1 : 0;
+        }
+        return count;
+    }
+
+    // The colour the tab bar marks its checked button with: of the checked
+    // button's pixels the most common one that the unchecked button lacks.
+    static QRgb MarkColour(const QImage& shot, const QRect& checked, const QRect& unchecked)
+    {
+        std::map<QRgb, int> counts;
+        for (int y = checked.top(); y <= checked.bottom(); ++y) {
+            for (int x = checked.left(); x <= checked.right(); ++x) {
+                if (shot.rect().contains(x, y))
+                    ++counts[shot.pixel(x, y)];
+            }
+        }
+        QRgb mark = 0;
+        int most = 0;
+        for (const auto& [colour, count] : counts) {
+            if (count > most && CountOf(shot, unchecked, colour) == 0) {
+                most = count;
+                mark = colour;
+            }
+        }
+        return mark;
+    }
+
     // The semi-automatic set-up from the Tools menu: Pembra chosen for the
     // upper arch (the lower follows), Start; the teeth get the set's
     // brackets, the gingivae are hidden, the arch dimensions are kept.
@@ -1694,6 +1952,14 @@ protected:
         }
         const std::vector<GeometryObject*> teeth = Teeth();
         const QImage before = Shot("5-before-semi.png");
+        // The side bar marks the Object 3D tab that shows (the best occlusion's).
+        const QRect objectsButton = TabButtonRect(window->ShowTabObject3DAction);
+        const QRect setupButton = TabButtonRect(window->ShowTabSetupAction);
+        ASSERT_FALSE(objectsButton.isEmpty() || setupButton.isEmpty()) << "no tab bar buttons";
+        ASSERT_EQ(window->GetTabStack()->currentWidget(), window->GetObjects3DTab());
+        const QRgb mark = MarkColour(before, objectsButton, setupButton);
+        ASSERT_GT(CountOf(before, objectsButton, mark) * 8, objectsButton.width() * objectsButton.height())
+            << "the side bar does not mark the Object 3D button of the tab shown";
         QString title;
         bool started = false;
         QApplication::setActiveWindow(window.get());
@@ -1743,6 +2009,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
         const QImage after = Shot("5-semi-automatic.png");
         ExpectTeethDrawn(view, after);
+        // The side bar marks the Setup tab that shows now, not Object 3D.
+        EXPECT_GT(CountOf(after, setupButton, mark) * 8, setupButton.width() * setupButton.height())
+            << "the side bar does not mark the Setup tab that the set-up shows";
+        EXPECT_LT(CountOf(after, objectsButton, mark) * 20, objectsButton.width() * objectsButton.height())
+            << "the side bar still marks Object 3D while the Setup tab shows";
         // The gingivae gone: much of their box shows something else now.
         const int changed = Changed(before, after, view, area);
         EXPECT_GT(changed * 10, area.width() * area.height()) << "the gingivae still show";
@@ -1842,23 +2113,8 @@ protected:
         EXPECT_GT(Changed(placed, dragged, view, box), 0) << "the view does not show the tooth moved";
         // Before "Create": the tooth drawn in its colour in its new box, and
         // gone from the part of its old box it left.
-        {
-            const Vreo::Math::Color colour = object->GetState().color;
-            const auto own = [&](const QImage& shot, const QRect& rect) {
-                return Pixels(shot, view, rect, [&colour](QRgb p) { return Like(p, colour); });
-            };
-            const QRect now = ProjectedBox(view, *object);
-            EXPECT_GT(own(dragged, now) * 10, now.width() * now.height()) << "the moved tooth is not drawn at its new place";
-            QRect left;
-            if (now.left() > box.left())
-                left = QRect(box.left(), box.top(), now.left() - box.left(), box.height());
-            else if (now.right() < box.right())
-                left = QRect(now.right() + 1, box.top(), box.right() - now.right(), box.height());
-            ASSERT_GE(left.width(), 3) << "the tooth moved too little on the screen to see";
-            EXPECT_LT(own(dragged, left) * 10, own(placed, left) * 7)
-                << "the tooth is still drawn where it was (" << own(placed, left) << " pixels of its colour there, "
-                << own(dragged, left) << " after the drag)";
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectMovedDrawn(view, *object, placed, box, dragged, ProjectedBox(view, *object), "after the drag"));
         // The set-up split into aligners: the moved tooth's jaw gets several
         // positions, and the aligners tab is offered from then on.
         EXPECT_FALSE(window->ShowTabAlignersAction->isVisible()) << "the aligners tab shows before any aligner";
@@ -1869,6 +2125,7 @@ protected:
         EXPECT_GT(steps[upper ? 0 : 1].size(), 2u) << "no aligner steps for the moved tooth's jaw";
         EXPECT_GT(object->GetAlignerStepMatrixMap().size(), 2u) << "the moved tooth has no aligner positions";
         Shot("5-aligners.png");
+        ASSERT_NO_FATAL_FAILURE(StepAligners(view, *object));
 
         // A scan of one jaw has no opposing teeth to search an occlusion against.
         GeometryObject* lower = Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(16));

@@ -392,6 +392,12 @@ void AlignersTabWidget::ShowRow(int row)
     const auto rowPair = model->setup.alignerRowPairs[static_cast<size_t>(row)];
     m_upperSlider->setValue(static_cast<int>(rowPair.first));
     m_lowerSlider->setValue(static_cast<int>(rowPair.second));
+    // A slider already at the step changes nothing: the lists are given the
+    // row's steps themselves (the first row of a new table, a list rebuilt).
+    if (m_upperList->currentRow() != static_cast<int>(rowPair.first))
+        m_upperList->setCurrentRow(static_cast<int>(rowPair.first));
+    if (m_lowerList->currentRow() != static_cast<int>(rowPair.second))
+        m_lowerList->setCurrentRow(static_cast<int>(rowPair.second));
     for (MyLabel* label : m_rowLabels)
         Repolish(label, QString());
     for (auto* cells : {&m_upperCells, &m_lowerCells, &m_toothCells}) {
