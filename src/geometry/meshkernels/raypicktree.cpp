@@ -7,6 +7,10 @@
 
 #include <QThreadPool>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -20,6 +24,38 @@
 namespace Vreo {
 namespace Geometry {
 namespace MeshKernels {
+
+namespace {
+
+constexpr std::size_t kLargePage = 2u << 20;
+// Arrays from this size on are placed on large pages.
+constexpr std::size_t kLargeStorage = 4u << 20;
+
+} // namespace
+
+void* AllocateTreeStorage(std::size_t bytes)
+{
+#ifdef Q_OS_LINUX
+    if (bytes >= kLargeStorage) {
+        const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+        void* p = ::operator new(rounded, std::align_val_t(kLargePage));
+        ::madvise(p, rounded, MADV_HUGEPAGE);
+        return p;
+    }
+#endif
+    return ::operator new(bytes, std::align_val_t(CacheLineAllocator<char>::kAlignment));
+}
+
+void FreeTreeStorage(void* p, std::size_t bytes)
+{
+#ifdef Q_OS_LINUX
+    if (bytes >= kLargeStorage) {
+        ::operator delete(p, std::align_val_t(kLargePage));
+        return;
+    }
+#endif
+    ::operator delete(p, std::align_val_t(CacheLineAllocator<char>::kAlignment));
+}
 
 namespace {
 
@@ -716,7 +752,7 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
     // Three stable 10-bit radix passes over (code, face).
     const size_t n = keys.size();
     std::vector<uint32_t> keyBuffer(n);
-    std::vector<uint32_t> faceBuffer(n);
+    std::vector<uint32_t, CacheLineAllocator<uint32_t>> faceBuffer(n);
     std::vector<uint32_t> counts(1025);
     for (int shift : {0, 10, 20}) {
         std::fill(counts.begin(), counts.end(), 0u);
