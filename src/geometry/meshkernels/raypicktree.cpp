@@ -5,11 +5,9 @@
 #include "scene/meshvertex.h"
 #include "math/matrix.h"
 
-#include <QThreadPool>
+#include "utils/largeblock.h"
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
+#include <QThreadPool>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,33 +25,24 @@ namespace MeshKernels {
 
 namespace {
 
-constexpr std::size_t kLargePage = 2u << 20;
-// Arrays from this size on are placed on large pages.
+// Arrays from this size on take large blocks.
 constexpr std::size_t kLargeStorage = 4u << 20;
 
 } // namespace
 
 void* AllocateTreeStorage(std::size_t bytes)
 {
-#ifdef Q_OS_LINUX
-    if (bytes >= kLargeStorage) {
-        const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-        void* p = ::operator new(rounded, std::align_val_t(kLargePage));
-        ::madvise(p, rounded, MADV_HUGEPAGE);
-        return p;
-    }
-#endif
+    if (bytes >= kLargeStorage)
+        return Utils::NewLargeBlock(bytes);
     return ::operator new(bytes, std::align_val_t(CacheLineAllocator<char>::kAlignment));
 }
 
 void FreeTreeStorage(void* p, std::size_t bytes)
 {
-#ifdef Q_OS_LINUX
     if (bytes >= kLargeStorage) {
-        ::operator delete(p, std::align_val_t(kLargePage));
+        Utils::FreeLargeBlock(p);
         return;
     }
-#endif
     ::operator delete(p, std::align_val_t(CacheLineAllocator<char>::kAlignment));
 }
 

@@ -19,13 +19,13 @@ struct MeshVertex;
 
 namespace MeshKernels {
 
-// Large storage on 2 MB pages where the system gives them, else on 4 KB pages.
+// Storage on cache-line boundaries; arrays of a few megabytes and more take
+// the large blocks of the mesh arrays (on 2 MB pages where the system gives
+// them, kept for the next tree once freed), so that a ray's walk through
+// them misses the address cache far less often.
 void* AllocateTreeStorage(std::size_t bytes);
 void FreeTreeStorage(void* p, std::size_t bytes);
 
-// Storage on cache-line boundaries; arrays of a few megabytes and more are
-// asked for on large pages, so that a ray's walk through them misses the
-// address cache far less often.
 template <typename T>
 struct CacheLineAllocator
 {
