@@ -163,29 +163,38 @@ double RunProcess(const QString& program, const QStringList& arguments)
 }
 
 // The script times its own session, from the TLS context to the quit, and prints the
-// seconds: the interpreter's start and imports are not counted.
-QString FtplibScript(bool upload)
+// seconds: the interpreter's start and imports are not counted. A durable download does
+// what the handler's file does: it writes beside the target, syncs and renames over it.
+QString FtplibScript(bool upload, bool durable = false)
 {
     const QString common = QStringLiteral(
-        "import ftplib,ssl,sys,time\n"
+        "import ftplib,os,ssl,sys,time\n"
         "t=time.perf_counter()\n"
         "c=ssl.create_default_context(cafile=sys.argv[1])\n"
         "f=ftplib.FTP_TLS(context=c)\n"
         "f.connect('localhost',int(sys.argv[2]))\n"
         "f.login('lab','pw')\n"
         "f.prot_p()\n");
+    const QString download = durable ? QStringLiteral("p=sys.argv[3]+'.part'\n"
+                                                      "o=open(p,'wb')\n"
+                                                      "f.retrbinary('RETR big.bin',o.write,1<<16)\n"
+                                                      "o.flush()\n"
+                                                      "os.fsync(o.fileno())\n"
+                                                      "o.close()\n"
+                                                      "os.replace(p,sys.argv[3])\n")
+                                     : QStringLiteral("f.retrbinary('RETR big.bin',open(sys.argv[3],'wb').write,1<<16)\n");
     return common + (upload ? QStringLiteral("f.storbinary('STOR up_ftplib.bin',open(sys.argv[3],'rb'),1<<16)\n")
-                            : QStringLiteral("f.retrbinary('RETR big.bin',open(sys.argv[3],'wb').write,1<<16)\n")) +
+                            : download) +
            QStringLiteral("f.quit()\n"
                           "print('%.6f'%(time.perf_counter()-t))\n");
 }
 
 // The seconds ftplib's session took inside Python, less than 0 when it failed.
-double RunFtplib(bool upload, const QString& file)
+double RunFtplib(bool upload, const QString& file, bool durable = false)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start("/usr/bin/python3", {"-c", FtplibScript(upload), g_peers->certificates.caCertificate,
+    process.start("/usr/bin/python3", {"-c", FtplibScript(upload, durable), g_peers->certificates.caCertificate,
                                        QString::number(g_peers->ftp.Port()), file});
     process.waitForFinished(120000);
     bool ok = false;
@@ -193,15 +202,16 @@ double RunFtplib(bool upload, const QString& file)
     return process.exitCode() == 0 && ok ? seconds : -1.0;
 }
 
-double RunFtplibDownload(const QString& target)
+double RunFtplibDownload(const QString& target, bool durable = false)
 {
-    return RunFtplib(false, target);
+    return RunFtplib(false, target, durable);
 }
 
 // The handler and ftplib in turns, the first of them alternating between repetitions, so
 // that both meet the same load of the machine; no threads of the benchmark's own spin
 // beside either. The time is the handler's, the counters give ftplib's (inside Python)
-// and the ratio.
+// and the ratio; ftplib_synced_ms and synced_ratio are those of ftplib writing the file
+// as the handler does (beside the target, synced, renamed over it), run next to the first.
 void BM_FtpsDownload_HandlerBesideFtplib(benchmark::State& state)
 {
     static int turn = 0;
@@ -209,18 +219,26 @@ void BM_FtpsDownload_HandlerBesideFtplib(benchmark::State& state)
     const QString theirs = g_peers->local + "/down_ftplib.bin";
     for (auto _ : state) {
         const bool ftplibFirst = turn++ % 2 == 1;
-        double yardstick = ftplibFirst ? RunFtplibDownload(theirs) : 0.0;
+        double yardstick = 0.0;
+        double synced = 0.0;
+        if (ftplibFirst) {
+            yardstick = RunFtplibDownload(theirs);
+            synced = RunFtplibDownload(theirs, true);
+        }
         auto* handler = new FtpHandler;
         handler->LocalPath() = ours;
         const double seconds =
             RunHandler(state, handler, [](FtpHandler* h) { h->DownloadSelectedFile("/", "big.bin"); });
         if (!ftplibFirst) {
+            synced = RunFtplibDownload(theirs, true);
             yardstick = RunFtplibDownload(theirs);
         }
         state.SetIterationTime(std::max(seconds, 0.0));
         state.counters["ftplib_ms"] = yardstick * 1000.0;
         state.counters["ratio"] = yardstick > 0 ? seconds / yardstick : 0.0;
-        if (seconds < 0 || yardstick < 0) {
+        state.counters["ftplib_synced_ms"] = synced * 1000.0;
+        state.counters["synced_ratio"] = synced > 0 ? seconds / synced : 0.0;
+        if (seconds < 0 || yardstick < 0 || synced < 0) {
             state.SkipWithError(seconds < 0 ? "the transfer failed" : "ftplib failed");
         } else if (!SameBytes(ours, g_peers->root + "/big.bin") || !SameBytes(theirs, g_peers->root + "/big.bin")) {
             state.SkipWithError("a downloaded file differs from the server's");

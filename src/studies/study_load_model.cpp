@@ -2,6 +2,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
+#include "geometry/meshkernels/meshnormals.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
@@ -202,7 +203,10 @@ bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion
                 stored->compressed.shrink_to_fit();
                 if (decode->ok) {
                     TakeMesh(*decode->object, inflated);
-                    decode->object->CalculateNormals();
+                    // Each large mesh has a thread of its own already.
+                    Geometry::GeometryObject& object = *decode->object;
+                    Geometry::MeshKernels::CalculateNormalsOnThisThread(object.vertices.get(), object.vertexCount,
+                                                                        object.faces.get(), object.faceCount);
                     decode->object->ResetBoundBox();
                 }
             } catch (const std::bad_alloc&) {

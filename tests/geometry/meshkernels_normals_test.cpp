@@ -200,9 +200,21 @@ TEST(MeshNormals, LargeMeshesGetTheSameBitsAsOnePassInFaceOrder)
     for (auto& v : expected.vertices)
         v.normal.Normalize();
 
-    Calculate(mesh);
-    for (uint32_t f = 0; f < mesh.FaceCount(); ++f)
-        ASSERT_TRUE(SameBits(expected.faces[f].normal, mesh.faces[f].normal)) << "face " << f;
-    for (uint32_t v = 0; v < vertexCount; ++v)
-        ASSERT_TRUE(SameBits(expected.vertices[v].normal, mesh.vertices[v].normal)) << "vertex " << v;
+    // In parts, and on the calling thread alone (the study load's threads).
+    using Normals = void (*)(Vreo::Geometry::MeshVertex*, uint32_t, MeshFace*, uint32_t);
+    const struct
+    {
+        const char* name;
+        Normals normals;
+    } kinds[] = {{"in parts", CalculateNormals},
+                 {"on this thread", Vreo::Geometry::MeshKernels::CalculateNormalsOnThisThread}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Mesh worked = mesh;
+        kind.normals(worked.vertices.data(), worked.VertexCount(), worked.faces.data(), worked.FaceCount());
+        for (uint32_t f = 0; f < worked.FaceCount(); ++f)
+            ASSERT_TRUE(SameBits(expected.faces[f].normal, worked.faces[f].normal)) << "face " << f;
+        for (uint32_t v = 0; v < vertexCount; ++v)
+            ASSERT_TRUE(SameBits(expected.vertices[v].normal, worked.vertices[v].normal)) << "vertex " << v;
+    }
 }

@@ -27,29 +27,34 @@ Math::Point AreaNormal(const MeshVertex* vertices, const MeshFace& face)
 
 } // namespace
 
+void CalculateNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount)
+{
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        vertices[v].normal = Math::Point();
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        MeshFace& face = faces[f];
+        if (!CornersIn(face, vertexCount)) {
+            face.normal = Math::Point();
+            continue;
+        }
+        Math::Point normal = AreaNormal(vertices, face);
+        if ((face.flags & MeshFace::kSmooth) != 0) {
+            vertices[face.vertices[0]].normal += normal;
+            vertices[face.vertices[1]].normal += normal;
+            vertices[face.vertices[2]].normal += normal;
+        }
+        normal.Normalize();
+        face.normal = normal;
+    }
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        vertices[v].normal.Normalize();
+}
+
 void CalculateNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount)
 {
     const size_t parts = Utils::PartsFor(faceCount, 100000, 4, vertexCount);
     if (parts <= 1) {
-        for (uint32_t v = 0; v < vertexCount; ++v)
-            vertices[v].normal = Math::Point();
-        for (uint32_t f = 0; f < faceCount; ++f) {
-            MeshFace& face = faces[f];
-            if (!CornersIn(face, vertexCount)) {
-                face.normal = Math::Point();
-                continue;
-            }
-            Math::Point normal = AreaNormal(vertices, face);
-            if ((face.flags & MeshFace::kSmooth) != 0) {
-                vertices[face.vertices[0]].normal += normal;
-                vertices[face.vertices[1]].normal += normal;
-                vertices[face.vertices[2]].normal += normal;
-            }
-            normal.Normalize();
-            face.normal = normal;
-        }
-        for (uint32_t v = 0; v < vertexCount; ++v)
-            vertices[v].normal.Normalize();
+        CalculateNormalsOnThisThread(vertices, vertexCount, faces, faceCount);
         return;
     }
 

@@ -17,6 +17,10 @@ namespace MeshKernels {
 // keep a zero normal and add nothing.
 void CalculateNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount);
 
+// The same normals, to the bit, on the calling thread only: for callers that
+// already run one mesh a thread.
+void CalculateNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount);
+
 } // namespace MeshKernels
 } // namespace Geometry
 } // namespace Vreo

@@ -5,6 +5,8 @@
 #include "scene/meshvertex.h"
 #include "math/matrix.h"
 
+#include "utils/largeblock.h"
+
 #include <QThreadPool>
 
 #if defined(__SSE2__)
@@ -20,6 +22,29 @@
 namespace Vreo {
 namespace Geometry {
 namespace MeshKernels {
+
+namespace {
+
+// Arrays from this size on take large blocks.
+constexpr std::size_t kLargeStorage = 4u << 20;
+
+} // namespace
+
+void* AllocateTreeStorage(std::size_t bytes)
+{
+    if (bytes >= kLargeStorage)
+        return Utils::NewLargeBlock(bytes);
+    return ::operator new(bytes, std::align_val_t(CacheLineAllocator<char>::kAlignment));
+}
+
+void FreeTreeStorage(void* p, std::size_t bytes)
+{
+    if (bytes >= kLargeStorage) {
+        Utils::FreeLargeBlock(p);
+        return;
+    }
+    ::operator delete(p, std::align_val_t(CacheLineAllocator<char>::kAlignment));
+}
 
 namespace {
 
@@ -716,7 +741,7 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
     // Three stable 10-bit radix passes over (code, face).
     const size_t n = keys.size();
     std::vector<uint32_t> keyBuffer(n);
-    std::vector<uint32_t> faceBuffer(n);
+    std::vector<uint32_t, CacheLineAllocator<uint32_t>> faceBuffer(n);
     std::vector<uint32_t> counts(1025);
     for (int shift : {0, 10, 20}) {
         std::fill(counts.begin(), counts.end(), 0u);

@@ -19,7 +19,13 @@ struct MeshVertex;
 
 namespace MeshKernels {
 
-// Storage on cache-line boundaries.
+// Storage on cache-line boundaries; arrays of a few megabytes and more take
+// the large blocks of the mesh arrays (on 2 MB pages where the system gives
+// them, kept for the next tree once freed), so that a ray's walk through
+// them misses the address cache far less often.
+void* AllocateTreeStorage(std::size_t bytes);
+void FreeTreeStorage(void* p, std::size_t bytes);
+
 template <typename T>
 struct CacheLineAllocator
 {
@@ -31,8 +37,8 @@ struct CacheLineAllocator
     CacheLineAllocator(const CacheLineAllocator<U>&)
     {
     }
-    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(kAlignment))); }
-    void deallocate(T* p, std::size_t) { ::operator delete(p, std::align_val_t(kAlignment)); }
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateTreeStorage(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { FreeTreeStorage(p, n * sizeof(T)); }
     template <typename U>
     bool operator==(const CacheLineAllocator<U>&) const
     {
@@ -81,10 +87,10 @@ struct RayPickTree
     std::vector<Node, CacheLineAllocator<Node>> nodes;
     // wide[0] is the root; empty without faces.
     std::vector<WideNode, CacheLineAllocator<WideNode>> wide;
-    std::vector<uint32_t> order; // face indices, leaf by leaf
+    std::vector<uint32_t, CacheLineAllocator<uint32_t>> order; // face indices, leaf by leaf
     // The corner positions of the faces of order, nine floats a face, so that
     // a leaf's faces are read from one run of memory.
-    std::vector<float> corners;
+    std::vector<float, CacheLineAllocator<float>> corners;
     // The mesh the tree was made for.
     const MeshVertex* vertices = nullptr;
     const MeshFace* faces = nullptr;
