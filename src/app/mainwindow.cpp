@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/busycursor.h"
 #include "app/guithreadobserver.h"
 #include "app/historycommandmainwindow.h"
 #include "app/mainwindowthreads.h"
@@ -290,6 +291,8 @@ void MainWindow::StartWorker(MainWindowThread* worker, const QString& label, GLH
 
 void MainWindow::WaitForWorker(MainWindowThread* worker)
 {
+    // A load, save or job started by a tab's button is a command of its own.
+    BusyCursor::Scope busy;
     QProgressDialog* dialog = GetProgressDialog();
     OpenGL::GLHelper::Instance().SetUpdatesEnabled(false);
     // A worker that has already ended has had its finished signal, the

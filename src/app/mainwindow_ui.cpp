@@ -385,7 +385,7 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, const QString& dockTitl
     if (tab == nullptr) {
         return;
     }
-    ShowBusyUntilIdle();
+    BusyCursor::Scope busy;
     // Each tab told of the switch asks the views for repaints of its own; they
     // become the one repaint at the end (also when a tab throws).
     struct RepaintHold
