@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 using namespace Vreo;
@@ -81,6 +82,13 @@ double TimeFrame(App::MainWindow& window)
     return Milliseconds(timer);
 }
 
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Notes the end of every paint of a view: a view shown by the switch may be
 // painted when its window's expose comes, after the click's own events.
 class PaintWatch : public QObject
@@ -111,9 +119,10 @@ public:
         lastPaintEnd = clock.nsecsElapsed();
         ++paints;
         if (trace)
-            std::fprintf(stderr, "  paint of view %p (%dx%d): %.1f ms, ends at %.1f\n", static_cast<void*>(object),
-                         static_cast<QWidget*>(object)->width(), static_cast<QWidget*>(object)->height(),
-                         (lastPaintEnd - start) / 1e6, lastPaintEnd / 1e6);
+            std::fprintf(stderr, "  paint of view %p (%dx%d): %.1f ms, from %.1f to %.1f, thread cpu %.1f ms\n",
+                         static_cast<void*>(object), static_cast<QWidget*>(object)->width(),
+                         static_cast<QWidget*>(object)->height(), (lastPaintEnd - start) / 1e6, start / 1e6,
+                         lastPaintEnd / 1e6, ThreadCpuMs());
         return true;
     }
     QElapsedTimer clock;
