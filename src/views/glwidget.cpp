@@ -13,7 +13,6 @@
 #include "views/viewrenderflags.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QExposeEvent>
@@ -267,21 +266,17 @@ void GLWidget::ReleasePaints(const std::function<void()>& repaint)
     }
 }
 
-void GLWidget::WatchExposes()
+void GLWidget::NoteShownUnderHold()
 {
-    if (exposeWatched || !testAttribute(Qt::WA_WState_Created))
+    if (s_paintHolds == 0 || !testAttribute(Qt::WA_WState_Created))
         return;
-    if (QWindow* window = windowHandle()) {
+    QWindow* window = windowHandle();
+    if (window == nullptr)
+        return;
+    if (!exposeWatched) {
         window->installEventFilter(this);
         exposeWatched = true;
     }
-}
-
-void GLWidget::NoteShownUnderHold()
-{
-    WatchExposes();
-    if (s_paintHolds == 0 || !exposeWatched)
-        return;
     awaitingExpose = true;
     // Should no expose come, the view paints anyway.
     QTimer::singleShot(250, this, [this]() {
@@ -292,20 +287,11 @@ void GLWidget::NoteShownUnderHold()
     });
 }
 
-// The window system exposes a newly shown view's window more than once (its
-// map, then the server's own expose): each becomes a repaint asked for, so
-// those that come together make one paint. The window still takes an expose
-// without a region, which keeps Qt's note that it is mapped.
 bool GLWidget::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::Expose && watched == windowHandle() &&
-        !static_cast<QExposeEvent*>(e)->region().isEmpty()) {
+        !static_cast<QExposeEvent*>(e)->region().isEmpty())
         awaitingExpose = false;
-        QExposeEvent mapped{QRegion()};
-        QCoreApplication::sendEvent(watched, &mapped);
-        update();
-        return true;
-    }
     return QGLWidget::eventFilter(watched, e);
 }
 

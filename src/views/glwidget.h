@@ -392,7 +392,6 @@ private:
     // window system, paints it; the paints asked for before are skipped.
     bool awaitingExpose = false;
     bool exposeWatched = false; // the event filter sits on the view's window
-    void WatchExposes();
     void NoteShownUnderHold();
     float savedGingivaAlpha[2] = {1.0f, 1.0f};
     // The press saved them: only its own release gives them back.
