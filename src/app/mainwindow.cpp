@@ -407,6 +407,8 @@ void MainWindow::Init(int first, int total)
     m_reportTotal = total;
     m_reportedMaximum = first == total;
     if (QThread::currentThread() == thread()) {
+        // A step that holds the GUI thread shows the busy cursor once it runs long.
+        BusyCursor::Poll();
         // A blocking queued emission on the GUI thread would wait for itself.
         QProgressDialog* dialog = GetProgressDialog();
         dialog->setRange(first, total);
@@ -424,6 +426,7 @@ void MainWindow::SetValue(int value)
         m_reportedMaximum = true;
     }
     if (QThread::currentThread() == thread()) {
+        BusyCursor::Poll();
         GetProgressDialog()->setValue(value);
         return;
     }

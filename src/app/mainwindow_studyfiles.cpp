@@ -151,6 +151,7 @@ void MainWindow::UseStudy(Studies::Study* study)
         layout->SetStudy(study);
     }
     m_bindingStudy = false;
+    BusyCursor::Poll();
     if (updates) {
         central->setUpdatesEnabled(true); // schedules the repaint of every view
     }

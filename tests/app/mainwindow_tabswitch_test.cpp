@@ -268,14 +268,15 @@ TEST_F(MainWindowTabSwitchTest, AShortCommandShowsNoBusyCursor)
     }
 }
 
-// A long command run from the menu (the open of a study of two 300000
+// A long command run from the menu (the open of a study of two 1000000
 // triangle arches) keeps the plain cursor while its file dialog waits and for
 // the delay after the choice, shows the busy cursor from then on while it
 // runs, and the plain one after it.
 TEST_F(MainWindowTabSwitchTest, ALongCommandShowsTheBusyCursorOnceItHasRunTheDelay)
 {
     const QString big = s_dir->filePath(QStringLiteral("big.qzt"));
-    ASSERT_TRUE(Vreo::App::WriteSampleStudy(big.toStdWString()));
+    // Big enough that the read alone, which lets the event loop run, outlasts the delay.
+    ASSERT_TRUE(Vreo::App::WriteSampleStudy(big.toStdWString(), 1000000));
     window().SetStudy(nullptr);
     Settle();
     ASSERT_EQ(QApplication::overrideCursor(), nullptr);
