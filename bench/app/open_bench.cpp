@@ -6,7 +6,8 @@
 // (two STL files, 1000000 triangles each; --scan-triangles N per jaw).
 // Idle: the load has ended and the GUI thread has handled no event taking
 // longer than 2 ms for a second; the idle time is the end of the last such
-// event (--trace lists the events of over 30 ms). Prints per file the medians over the rounds and the median ratio.
+// event (--trace lists the events of over 30 ms). Prints per file the medians over the rounds and the median ratio,
+// and the figures of the program's first open (the sample study, the views shown for the first time).
 // Needs an X server, e.g.:
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_open [--rounds N]
 
@@ -211,6 +212,13 @@ int main(int argc, char** argv)
         line("sample study (2 x 300k)", sampleTimes);
         const std::string scanName = "scan (2 x " + std::to_string(scanTriangles / 1000) + "k)";
         line(scanName.c_str(), scanTimes);
+        // The program's first open shows the views for the first time; the
+        // rounds after it reopen into views already shown.
+        const auto first = [](const char* name, const OpenTimes& t) {
+            if (!t.ratio.empty())
+                std::printf("%-28s %14.1f %12.1f %8.2f\n", name, t.firstFrame.front(), t.idle.front(), t.ratio.front());
+        };
+        first("first open, sample study", sampleTimes);
         window.SetStudy(nullptr);
         app.window = nullptr;
     }

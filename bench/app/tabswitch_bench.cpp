@@ -4,7 +4,7 @@
 // or on the study or model file given. Prints, per tab, the medians over the
 // rounds of the switch (until the last view paint it brings), the frame and
 // their ratio. Needs an X server, e.g.:
-//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch [--rounds N] [FILE]
+//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch [--rounds N] [--tab TEXT] [--trace] [FILE]
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 using namespace Vreo;
@@ -81,6 +82,13 @@ double TimeFrame(App::MainWindow& window)
     return Milliseconds(timer);
 }
 
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Notes the end of every paint of a view: a view shown by the switch may be
 // painted when its window's expose comes, after the click's own events.
 class PaintWatch : public QObject
@@ -88,17 +96,41 @@ class PaintWatch : public QObject
 public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        if (trace && switching && event->type() != QEvent::Paint)
+            std::fprintf(stderr, "    event %d to %s %p at %.1f\n", int(event->type()), object->metaObject()->className(),
+                         static_cast<void*>(object), clock.nsecsElapsed() / 1e6);
+        if (trace && switching && event->type() == QEvent::Paint && qobject_cast<Components::GLWidget*>(object) == nullptr &&
+            !inside) {
+            inside = true;
+            const qint64 start = clock.nsecsElapsed();
+            object->event(event);
+            inside = false;
+            std::fprintf(stderr, "  paint of %s %p (%dx%d): %.2f ms at %.1f\n", object->metaObject()->className(),
+                         static_cast<void*>(object), static_cast<QWidget*>(object)->width(),
+                         static_cast<QWidget*>(object)->height(), (clock.nsecsElapsed() - start) / 1e6, start / 1e6);
+            return true;
+        }
         if (event->type() != QEvent::Paint || qobject_cast<Components::GLWidget*>(object) == nullptr || inside)
             return false;
         inside = true;
+        const qint64 start = clock.nsecsElapsed();
         object->event(event);
         inside = false;
         lastPaintEnd = clock.nsecsElapsed();
+        ++paints;
+        if (trace)
+            std::fprintf(stderr, "  paint of view %p (%dx%d): %.1f ms, from %.1f to %.1f, thread cpu %.1f ms\n",
+                         static_cast<void*>(object), static_cast<QWidget*>(object)->width(),
+                         static_cast<QWidget*>(object)->height(), (lastPaintEnd - start) / 1e6, start / 1e6,
+                         lastPaintEnd / 1e6, ThreadCpuMs());
         return true;
     }
     QElapsedTimer clock;
     qint64 lastPaintEnd = -1;
+    int paints = 0;
     bool inside = false;
+    bool trace = false; // --trace: each view paint on stderr
+    bool switching = false;
 };
 
 // The click's events, then those that follow until 50 ms pass without a view
@@ -118,6 +150,7 @@ void ClickTab(App::MainWindow& window, QAction* action)
 double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch)
 {
     watch.lastPaintEnd = -1;
+    watch.switching = true;
     const qint64 start = watch.clock.nsecsElapsed();
     ClickTab(window, action);
     QApplication::processEvents();
@@ -131,6 +164,7 @@ double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch)
         if (now - quietSince > 50000000)
             break;
     }
+    watch.switching = false;
     return (std::max(clicked, watch.lastPaintEnd) - start) / 1e6;
 }
 
@@ -142,9 +176,12 @@ int main(int argc, char** argv)
     int rounds = 5;
     QString path;
     QString only; // --tab TEXT: that tab alone
+    bool trace = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--trace") == 0)
+            trace = true;
         else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc)
             only = QString::fromLocal8Bit(argv[++i]);
         else
@@ -179,6 +216,7 @@ int main(int argc, char** argv)
         Settle();
         PaintWatch watch;
         watch.clock.start();
+        watch.trace = trace;
         app.installEventFilter(&watch);
 
         const std::vector<QAction*> tabs = {
@@ -199,6 +237,9 @@ int main(int argc, char** argv)
                                                                          : window.ShowTabObject3DAction);
                 Settle();
 
+                if (trace)
+                    std::fprintf(stderr, "%s: click at %.1f\n", qPrintable(tabs[t]->text()),
+                                 watch.clock.nsecsElapsed() / 1e6);
                 const double switched = TimeSwitch(tabs[t], window, watch);
                 Settle();
                 const double frame = TimeFrame(window);

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/busycursor.h"
 #include "app/guithreadobserver.h"
 #include "app/historycommandmainwindow.h"
 #include "app/mainwindowthreads.h"
@@ -316,6 +317,8 @@ void MainWindow::StartWorker(MainWindowThread* worker, const QString& label, GLH
 
 void MainWindow::WaitForWorker(MainWindowThread* worker)
 {
+    // A load, save or job started by a tab's button is a command of its own.
+    BusyCursor::Scope busy;
     QProgressDialog* dialog = GetProgressDialog();
     OpenGL::GLHelper::Instance().SetUpdatesEnabled(false);
     // A worker that has already ended has had its finished signal, the
@@ -430,6 +433,8 @@ void MainWindow::Init(int first, int total)
     m_reportTotal = total;
     m_reportedMaximum = first == total;
     if (QThread::currentThread() == thread()) {
+        // A step that holds the GUI thread shows the busy cursor once it runs long.
+        BusyCursor::Poll();
         // A blocking queued emission on the GUI thread would wait for itself.
         QProgressDialog* dialog = GetProgressDialog();
         dialog->setRange(first, total);
@@ -447,6 +452,7 @@ void MainWindow::SetValue(int value)
         m_reportedMaximum = true;
     }
     if (QThread::currentThread() == thread()) {
+        BusyCursor::Poll();
         GetProgressDialog()->setValue(value);
         return;
     }

@@ -44,6 +44,14 @@ void SetState(QAction* action, int state)
     }
 }
 
+// The method name of a SLOT(...) text: "1Name()" gives "Name".
+QByteArray SlotName(const char* slot)
+{
+    QByteArray name(slot + 1);
+    const int bracket = name.indexOf('(');
+    return bracket >= 0 ? name.left(bracket) : name;
+}
+
 } // namespace
 
 QAction* MainWindow::NewAction(const char* text, const char* icon, int shortcutIndex, const char* slot)
@@ -58,9 +66,17 @@ QAction* MainWindow::NewAction(const char* text, const char* icon, int shortcutI
         m_shortcutActions.emplace_back(action, shortcutIndex);
     }
     if (slot != nullptr) {
-        // Connected first, so it runs before the command.
-        connect(action, &QAction::triggered, this, []() { ShowBusyUntilIdle(); });
-        connect(action, SIGNAL(triggered()), this, slot);
+        // The command runs inside its busy scope, which ends also when the
+        // command deletes the action.
+        const QByteArray name = SlotName(slot);
+        if (metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1)) < 0) {
+            qWarning("MainWindow: no slot %s for the action \"%s\"", slot + 1, text);
+        } else {
+            connect(action, &QAction::triggered, this, [this, name]() {
+                BusyCursor::Scope busy;
+                QMetaObject::invokeMethod(this, name.constData(), Qt::DirectConnection);
+            });
+        }
     }
     return action;
 }

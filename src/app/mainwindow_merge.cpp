@@ -2,6 +2,7 @@
 // joined into one object (by the merger on its thread, or by boolean jobs in
 // this thread), and the re-contouring of a list of model files.
 
+#include "app/busycursor.h"
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
@@ -97,6 +98,7 @@ void MainWindow::MergeJawFromView(bool lower)
     GeometryObject* gingiva = nullptr;
     QStringList failed;
     const auto join = [model, &merged, &failed](GeometryObject* object, int operation) {
+        BusyCursor::Poll();
         if (!Geometry::GeometryJobBoolean::JoinInto(model, merged, object, operation)) {
             failed << QString::fromStdWString(object->GetName());
         }

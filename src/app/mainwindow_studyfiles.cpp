@@ -1,6 +1,7 @@
 // Opening, comparing and saving studies, and the one step that changes the
 // window's study.
 
+#include "app/busycursor.h"
 #include "app/guithreadobserver.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowthreads.h"
@@ -16,6 +17,7 @@
 #include "utils/log.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -70,7 +72,10 @@ QFileDialog* MainWindow::CommandFileDialog(QFileDialog*& slot, const char* nextS
 {
     if (slot == nullptr) {
         slot = new QFileDialog(this, QString(), QString(), QString());
+        // The step after the choice is a command of its own, busy once it runs long.
+        connect(slot, &QDialog::accepted, qApp, []() { BusyCursor::BeginCommand(); });
         connect(slot, SIGNAL(accepted()), this, nextStep);
+        connect(slot, &QDialog::accepted, qApp, []() { BusyCursor::EndCommand(); });
     }
     return slot;
 }
@@ -146,6 +151,7 @@ void MainWindow::UseStudy(Studies::Study* study)
         layout->SetStudy(study);
     }
     m_bindingStudy = false;
+    BusyCursor::Poll();
     if (updates) {
         central->setUpdatesEnabled(true); // schedules the repaint of every view
     }

@@ -398,7 +398,7 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, QAction* button, const 
     if (button != nullptr) {
         button->setChecked(true);
     }
-    ShowBusyUntilIdle();
+    BusyCursor::Scope busy;
     // Each tab told of the switch asks the views for repaints of its own; they
     // become the one repaint at the end (also when a tab throws).
     struct RepaintHold

@@ -1,12 +1,16 @@
 // A click on a side tab button shows the tab with one repaint of each shown
 // view: the repaints the tabs ask for while they are switched are not made one
 // by one, and the one that is made shows the tab's own view state. The cursor
-// is busy while a command runs, and plain while its dialog waits.
+// is busy while a command runs longer than the delay, and plain while its
+// dialog waits.
 
+#include "app/busycursor.h"
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "components/dialogs/segmentationdialogs.h"
+#include "filedialoganswer.h"
+#include "menuclicks.h"
 #include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/waits.h"
@@ -19,6 +23,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QEvent>
 #include <QImage>
 #include <QListWidget>
@@ -28,6 +34,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -202,9 +209,20 @@ TEST_F(MainWindowTabSwitchTest, EachShownViewRepaintsOnceWhenATabButtonIsClicked
     }
 }
 
-// The cursor is busy while a command draws (a side tab's switch, a toolbar
-// command), and plain again once it is done.
-TEST_F(MainWindowTabSwitchTest, TheCursorIsBusyWhileACommandRunsAndPlainAfter)
+namespace {
+
+// The override cursor's shape now, -1 for none.
+int OverrideShape()
+{
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor != nullptr ? int(cursor->shape()) : -1;
+}
+
+} // namespace
+
+// A short command (a side tab's switch, a toolbar command) never shows the
+// busy cursor: not while it draws, not after it.
+TEST_F(MainWindowTabSwitchTest, AShortCommandShowsNoBusyCursor)
 {
     // The cursor at each event of the type the command makes on the widget.
     struct CursorAtEvent : QObject
@@ -214,10 +232,8 @@ TEST_F(MainWindowTabSwitchTest, TheCursorIsBusyWhileACommandRunsAndPlainAfter)
         std::vector<int> shapes;
         bool eventFilter(QObject*, QEvent* event) override
         {
-            if (event->type() == type) {
-                const QCursor* cursor = QApplication::overrideCursor();
-                shapes.push_back(cursor != nullptr ? int(cursor->shape()) : -1);
-            }
+            if (event->type() == type)
+                shapes.push_back(OverrideShape());
             return false;
         }
     };
@@ -243,11 +259,79 @@ TEST_F(MainWindowTabSwitchTest, TheCursorIsBusyWhileACommandRunsAndPlainAfter)
         QWidget* view = command.widget();
         view->installEventFilter(&seen);
         ASSERT_NO_FATAL_FAILURE(command.click());
+        QTest::qWait(2 * Vreo::App::BusyCursor::kBusyDelayMs);
         view->removeEventFilter(&seen);
         ASSERT_FALSE(seen.shapes.empty());
         for (int shape : seen.shapes)
-            EXPECT_EQ(shape, int(Qt::WaitCursor));
+            EXPECT_EQ(shape, -1);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A long command run from the menu (the open of a study of two 1000000
+// triangle arches) keeps the plain cursor while its file dialog waits and for
+// the delay after the choice, shows the busy cursor from then on while it
+// runs, and the plain one after it.
+TEST_F(MainWindowTabSwitchTest, ALongCommandShowsTheBusyCursorOnceItHasRunTheDelay)
+{
+    const QString big = s_dir->filePath(QStringLiteral("big.qzt"));
+    // Big enough that the read alone, which lets the event loop run, outlasts the delay.
+    ASSERT_TRUE(Vreo::App::WriteSampleStudy(big.toStdWString(), 1000000));
+    window().SetStudy(nullptr);
+    Settle();
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+
+    struct Sample
+    {
+        qint64 ms;
+        int shape;
+        bool dialog; // the file dialog waits
+    };
+    std::vector<Sample> samples;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&]() {
+        auto* modal = QApplication::activeModalWidget();
+        samples.push_back({clock.elapsed(), OverrideShape(), qobject_cast<QFileDialog*>(modal) != nullptr});
+    });
+    watch.start(10);
+    FileDialogAnswer::AnswerFileDialog(big);
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().LoadVREOFileAction));
+    ASSERT_TRUE(QTest::qWaitFor([]() { return window().GetStudy() != nullptr; }, TestSupport::kWindowWaitMs));
+    const qint64 opened = clock.elapsed();
+    Settle();
+    watch.stop();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The command starts when the dialog is answered.
+    qint64 chosen = -1;
+    for (size_t i = 1; i < samples.size(); ++i)
+        if (samples[i - 1].dialog && !samples[i].dialog)
+            chosen = samples[i - 1].ms;
+    ASSERT_GE(chosen, 0) << "the file dialog was not seen";
+    int busy = 0;
+    for (const Sample& sample : samples) {
+        if (sample.dialog || sample.ms < chosen + Vreo::App::BusyCursor::kBusyDelayMs - 20) {
+            EXPECT_EQ(sample.shape, -1) << "at " << sample.ms - chosen << " ms after the choice";
+        } else if (sample.ms < opened) {
+            EXPECT_TRUE(sample.shape == int(Qt::WaitCursor) || sample.shape == -1);
+            busy += sample.shape == int(Qt::WaitCursor) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(busy, 0) << "the open ran " << opened - chosen << " ms";
+    // Once busy, busy until the command ends: no plain cursor between.
+    size_t first = samples.size(), last = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i].shape == int(Qt::WaitCursor)) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    for (size_t i = first; i < last; ++i) {
+        if (samples[i].shape != int(Qt::WaitCursor))
+            ADD_FAILURE() << "the busy cursor flickered at " << samples[i].ms - chosen << " ms";
     }
 }
 

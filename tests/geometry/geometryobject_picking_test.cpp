@@ -267,7 +267,7 @@ TEST_F(GeometryObjectPickingTest, TreeQueuedOnAWorkerIsWaitedForAndFollowsTheMes
     const Mesh torus = MeshFixtures::TorusGrid(300, 150, 20.0f, 6.0f, Point(2, -3, 1));
     ASSERT_GE(torus.FaceCount(), GeometryObject::kPickTreeWorkerFaces);
     // What happens between the queueing and the first pick.
-    enum class Change { None, MovedInPlace, MovedInPlaceAndQueuedAgain, NewArrays };
+    enum class Change { None, MovedInPlace, MovedInPlaceAndQueuedAgain, NewArrays, MovedAfterTheTreeIsMade };
     struct Case
     {
         std::string name;
@@ -278,6 +278,7 @@ TEST_F(GeometryObjectPickingTest, TreeQueuedOnAWorkerIsWaitedForAndFollowsTheMes
         {"moved in place while the tree is made", Change::MovedInPlace},
         {"moved in place and queued again", Change::MovedInPlaceAndQueuedAgain},
         {"new arrays queued again", Change::NewArrays},
+        {"moved in place after the worker made the tree", Change::MovedAfterTheTreeIsMade},
     };
     uint32_t seed = 3;
     for (const Case& c : cases) {
@@ -285,7 +286,14 @@ TEST_F(GeometryObjectPickingTest, TreeQueuedOnAWorkerIsWaitedForAndFollowsTheMes
         GeometryObject object(nullptr, false);
         SetMesh(object, torus);
         object.StartPickTree();
-        if (c.change == Change::MovedInPlace || c.change == Change::MovedInPlaceAndQueuedAgain) {
+        if (c.change == Change::MovedAfterTheTreeIsMade) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (object.GetPickTree() == nullptr && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ASSERT_NE(nullptr, object.GetPickTree());
+        }
+        if (c.change == Change::MovedInPlace || c.change == Change::MovedInPlaceAndQueuedAgain ||
+            c.change == Change::MovedAfterTheTreeIsMade) {
             for (uint32_t v = 0; v < object.vertexCount; ++v) {
                 object.vertices[v].position.x *= 1.5f;
                 object.vertices[v].position.z += 4.0f;
