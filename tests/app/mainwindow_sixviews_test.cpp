@@ -120,7 +120,8 @@ protected:
 
     // The model's pixels a view puts on the screen, in its middle band (below the
     // ruler, above the axis names): the jaws' beige, and the grey of the
-    // occlusion's distance colours far from the other jaw.
+    // occlusion's distance colours far from the other jaw (where a narrow view
+    // shows the arch's ends, a few of their near colours look beige too).
     struct ModelPixels
     {
         int beige = 0;
@@ -151,7 +152,7 @@ protected:
     {
         const auto drawn = [occlusionColours](GLWidget* view) {
             const ModelPixels pixels = OnScreen(view);
-            return occlusionColours ? pixels.grey > 500 && pixels.beige < 20 : pixels.beige > 500;
+            return occlusionColours ? pixels.grey > 500 && pixels.beige * 10 < pixels.grey : pixels.beige > 500;
         };
         // Each view is checked below, whether or not the wait saw them all drawn.
         static_cast<void>(QTest::qWaitFor(

@@ -524,12 +524,11 @@ void NotesTabWidget::ItemChanged(QListWidgetItem* item)
 
 void NotesTabWidget::stateChangedTriggered(int) { ReadNotes(m_study); }
 
-void NotesTabWidget::RowChanged(int row)
+void NotesTabWidget::RowChanged(int)
 {
     const bool selected = m_notesList->currentRow() >= 0;
     PrintSelectedNoteAction->setEnabled(selected);
     SaveSelectedNoteAction->setEnabled(selected);
-    qDebug() << row;
 }
 
 QList<QAction*> NotesTabWidget::NotesMenuActions() const
