@@ -64,10 +64,14 @@ function(_mirova_test_program target kind own_display)
   endif()
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
   # The window walks on their own X server are the longest cases: a cost puts them
-  # first, so that a parallel run does not end waiting for them alone.
+  # first, so that a parallel run does not end waiting for them alone. The main window's
+  # other GL cases come next (in the sanitizer build some take minutes). Once a run is
+  # recorded, CTest orders by the times it took.
   set(cost 0)
   if(own_display)
     set(cost 100)
+  elseif(target STREQUAL "test_app_gl")
+    set(cost 50)
   endif()
   # Listed when CTest runs, not after every link.
   gtest_discover_tests(${target}

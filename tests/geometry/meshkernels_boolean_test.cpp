@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,27 @@ std::vector<TableCase> Cases()
     return cases;
 }
 
+// The names of Cases(), NearCases() and SharedCases() in their order: the registration of
+// the tests reads these, so that a test process builds the operands (and runs the booleans
+// some of them need) only in the case it runs.
+const char* const kTableCaseNames[] = {"Overlapping", "FaceTouching", "EdgeTouching", "VertexTouching", "CoplanarBottoms",
+                                       "FlushInside", "Nested", "Disjoint", "SphereCube", "StandingAcrossDiagonal",
+                                       "OffCentreOnBlock", "TorusCylinder", "TorusLyingCylinder"};
+const char* const kNearCaseNames[] = {"CubeMovedAlongX", "CubeMovedDiagonally", "NoisyCopyAtOrigin", "NoisyCopyAt20mm",
+                                      "ToothJoinedBack"};
+const char* const kSharedCaseNames[] = {"SameCube", "CubeOnCube", "CubeBesideCube", "CubeMirroredBeside",
+                                        "HalfCubeOnTheSameBottom", "SphereAndItsOwnDifference"};
+
+// Case `index` of a table, checked against its name in the registration's list.
+template <typename Case, size_t N>
+Case NamedCase(const std::vector<Case>& cases, const char* const (&names)[N], int index)
+{
+    EXPECT_EQ(cases.size(), N) << "the list of names is not that of the cases";
+    const Case c = cases.at(static_cast<size_t>(index));
+    EXPECT_STREQ(c.name, names[index]);
+    return c;
+}
+
 class BooleanTable : public ::testing::TestWithParam<std::tuple<int, double>>
 {
 };
@@ -115,7 +138,7 @@ TEST_P(BooleanTable, VolumesAddUpAndResultsAreClosed)
 {
     const int index = std::get<0>(GetParam());
     const double tolerance = std::get<1>(GetParam());
-    const TableCase c = Cases()[static_cast<size_t>(index)];
+    const TableCase c = NamedCase(Cases(), kTableCaseNames, index);
     SCOPED_TRACE(c.name);
     const double va = InwardVolume(c.a);
     const double vb = InwardVolume(c.b);
@@ -143,9 +166,10 @@ TEST_P(BooleanTable, VolumesAddUpAndResultsAreClosed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BooleanTable,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(Cases().size())), ::testing::Values(kFineTolerance, 0.01)),
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kTableCaseNames))),
+                                            ::testing::Values(kFineTolerance, 0.01)),
                          [](const ::testing::TestParamInfo<std::tuple<int, double>>& info) {
-                             return std::string(Cases()[static_cast<size_t>(std::get<0>(info.param))].name) +
+                             return std::string(kTableCaseNames[std::get<0>(info.param)]) +
                                     (std::get<1>(info.param) < 0.001 ? "_Fine" : "_Coarse");
                          });
 
@@ -192,7 +216,7 @@ class NearSurfaces : public ::testing::TestWithParam<int>
 
 TEST_P(NearSurfaces, GiveClosedResultsOfTheRightVolume)
 {
-    const NearCase c = NearCases()[static_cast<size_t>(GetParam())];
+    const NearCase c = NamedCase(NearCases(), kNearCaseNames, GetParam());
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.a.faces.empty());
     const Outcome outcomes[3] = {RunBoolean(c.a, c.b, 0, kFineTolerance), RunBoolean(c.a, c.b, 1, kFineTolerance),
@@ -208,10 +232,8 @@ TEST_P(NearSurfaces, GiveClosedResultsOfTheRightVolume)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NearSurfaces, ::testing::Range(0, static_cast<int>(NearCases().size())),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(NearCases()[static_cast<size_t>(info.param)].name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, NearSurfaces, ::testing::Range(0, static_cast<int>(std::size(kNearCaseNames))),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kNearCaseNames[info.param]); });
 
 // A - (A - B) is the common part of A and B: A's kept faces meet themselves.
 TEST(MeshBooleanResult, DifferenceWithOwnDifferenceIsTheCommonPart)
@@ -310,7 +332,7 @@ class SharedFaces : public ::testing::TestWithParam<int>
 
 TEST_P(SharedFaces, GiveTheResultOfTheCrossingTests)
 {
-    const SharedCase c = SharedCases()[static_cast<size_t>(GetParam())];
+    const SharedCase c = NamedCase(SharedCases(), kSharedCaseNames, GetParam());
     SCOPED_TRACE(c.name);
     ASSERT_GT(InwardVolume(c.a), 0.0);
     ASSERT_GT(InwardVolume(c.b), 0.0);
@@ -357,10 +379,8 @@ TEST_P(SharedFaces, GiveTheResultOfTheCrossingTests)
     EXPECT_GT(shared, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SharedFaces, ::testing::Range(0, static_cast<int>(SharedCases().size())),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(SharedCases()[static_cast<size_t>(info.param)].name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, SharedFaces, ::testing::Range(0, static_cast<int>(std::size(kSharedCaseNames))),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kSharedCaseNames[info.param]); });
 
 TEST(MeshBooleanResult, KnownVolumesOfOverlappingCubes)
 {

@@ -670,6 +670,22 @@ TEST(MeshBooleanTriangulations, APointOnAnEdgeInsideAFlatFaceIsJoinedOntoItsPlan
     EXPECT_NEAR(BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces()), Volume(pair.a), 1e-9 * Volume(pair.a));
 }
 
+// B's fanned side faces pass 4e-5 mm into A, farther than the tolerance. Near each of
+// B's corner edges along the offset a fan's edge passes A's face within the tolerance of
+// where the corner edge does: the two crossings are one point, the corner edge's, so that
+// B's faces on both sides of that corner keep their planes.
+TEST(MeshBooleanTriangulations, ACornerEdgeThroughAFaceKeepsItsCrossingBesideAFanEdge)
+{
+    BoxPair pair{};
+    pair.axis = 1;
+    pair.side = 1;
+    pair.a = {{2.5, 12.5, 9.5}, {5, 14.5, 12}, {4, 4, 4}, Style::Grid, 9484835u};
+    pair.b = {{3.5, 14.5, 10.5}, {4, 22.5, 11}, {2, 2, 2}, Style::Fan, 1682116u};
+    Check check;
+    RunPair(Moved(pair, -4e-5), nullptr, "4e-5 mm into A", 1e-9, check);
+    ExpectNoBadCase(check);
+}
+
 // Exactly the tolerance apart, a point of one face is as far from the other's plane as
 // from its points and edges: every result is closed and of its volume.
 TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveTheirVolume)

@@ -34,27 +34,27 @@ void LiteralSplit(Box& node, const Point& origin, const Point& size, const int n
             for (int k = 0; k < n[2]; ++k) {
                 const Point corner = origin + Point(i * size.x, j * size.y, k * size.z);
                 Box cell(corner, corner + size, ++tag);
-                for (auto v = node.vertices.begin(); v != node.vertices.end();) {
-                    if (cell.Contains(mesh.vertices[*v].position)) {
-                        cell.vertices.push_back(*v);
-                        v = node.vertices.erase(v);
-                    } else {
-                        ++v;
-                    }
+                // What goes into the cell leaves the node; the rest keeps its order (closed
+                // up in one pass: an erase each would move the rest of the list every time).
+                size_t kept = 0;
+                for (size_t v = 0; v < node.vertices.size(); ++v) {
+                    if (cell.Contains(mesh.vertices[node.vertices[v]].position))
+                        cell.vertices.push_back(node.vertices[v]);
+                    else
+                        node.vertices[kept++] = node.vertices[v];
                 }
-                for (auto f = node.faces.begin(); f != node.faces.end();) {
-                    const uint32_t face = static_cast<uint32_t>(*f);
+                node.vertices.resize(kept);
+                kept = 0;
+                for (size_t f = 0; f < node.faces.size(); ++f) {
+                    const uint32_t face = static_cast<uint32_t>(node.faces[f]);
                     const Point a = mesh.Corner(face, 0), b = mesh.Corner(face, 1), c = mesh.Corner(face, 2);
                     const int inside = cell.Contains(a) + cell.Contains(b) + cell.Contains(c);
-                    if (inside == 3) {
-                        cell.faces.push_back(*f);
-                        f = node.faces.erase(f);
-                        continue;
-                    }
                     if (inside > 0 || cell.MayIntersectTriangle(a, b, c))
-                        cell.faces.push_back(*f);
-                    ++f;
+                        cell.faces.push_back(node.faces[f]);
+                    if (inside != 3)
+                        node.faces[kept++] = node.faces[f];
                 }
+                node.faces.resize(kept);
                 if (cell.vertices.empty() && cell.faces.empty())
                     --tag;
                 else

@@ -883,6 +883,34 @@ int MeshBoolean::FindOrAddCrossingVertex(const PointD& point)
     return index;
 }
 
+int MeshBoolean::FindOrAddEdgeFaceCrossingVertex(const PointD& point, int edge, const PlaneD& facePlane)
+{
+    PlaneD flat;
+    const bool onFlat = FlatEdgePlane(edge, flat);
+    const size_t before = m_vertices.size();
+    const int vertex = FindOrAddCrossingVertex(point);
+    if (m_vertices.size() != before) {
+        if (onFlat)
+            m_flatCrossings.emplace(vertex, std::make_pair(flat, facePlane));
+        return vertex;
+    }
+    // A crease's crossing near one of an edge inside a flat part, on the same line of the
+    // two planes: the vertex moves there, so that it stays on the crease's faces too.
+    const auto found = m_flatCrossings.find(vertex);
+    if (onFlat || found == m_flatCrossings.end())
+        return vertex;
+    const double limit = 1e-3 * m_tolerance;
+    if (!(std::fabs(found->second.first.GetSignedDistance(point)) < limit) ||
+        !(std::fabs(found->second.second.GetSignedDistance(point)) < limit))
+        return vertex;
+    m_flatCrossings.erase(found);
+    m_vertices[static_cast<size_t>(vertex)].position = point;
+    int64_t cell[3];
+    if (m_crossingCellsUsable && CrossingCell(point, cell))
+        m_crossingCells[CellKey(cell[0], cell[1], cell[2])].push_back(vertex);
+    return vertex;
+}
+
 bool MeshBoolean::IsPointInPolygon(const PointD& point, const std::vector<int>& polygon, const PlaneD& plane) const
 {
     if (polygon.empty())
@@ -1072,7 +1100,7 @@ void MeshBoolean::FindEdgeFaceCrossing(int face, const PlaneD& plane, int edge)
                                       static_cast<int>(f.face.vertices[2])};
     if (!IsPointInPolygon(point, corners, plane))
         return;
-    const int vertex = FindOrAddCrossingVertex(point);
+    const int vertex = FindOrAddEdgeFaceCrossingVertex(point, edge, plane);
     m_edgeThroughFace[face][edge] = vertex;
     m_faceOfEdge[edge][face] = vertex;
 }

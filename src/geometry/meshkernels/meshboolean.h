@@ -191,6 +191,8 @@ public:
     bool AddVerticesBelongingToFaceAndEdgesData(int face, int k);
     int AddEdge(int first, int second);
     int FindOrAddCrossingVertex(const Math::PointD& point);
+    // The crossing vertex where an edge passes through a face (see m_flatCrossings).
+    int FindOrAddEdgeFaceCrossingVertex(const Math::PointD& point, int edge, const Math::PlaneD& facePlane);
     bool HasVertexVertexCrossing(int u, int w) const;
     bool HasVertexOnEdge(int edge, int u) const;
     bool HasEdgeEdgeCrossing(int e, int f) const;
@@ -405,6 +407,10 @@ private:
     // The crossing vertices by grid cell (hash of the cell; a shared key only adds entries to test).
     std::unordered_map<uint64_t, std::vector<int>> m_crossingCells;
     bool m_crossingCellsUsable = true;
+    // The crossing vertices of edges inside a flat part of their operand through a face,
+    // with that part's plane and the face's: such a vertex may move along the line where
+    // the two meet.
+    std::unordered_map<int, std::pair<Math::PlaneD, Math::PlaneD>> m_flatCrossings;
     std::vector<MeshVertex> m_resultVertices;
     std::vector<MeshFace> m_resultFaces;
 };
