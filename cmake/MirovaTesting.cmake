@@ -39,8 +39,8 @@ if(MIROVA_TEST_PCH)
     <geometry/geometry.h>)
 endif()
 
-# The time limit of a test labelled gl: three tries (isolate.sh, MIROVA_GL_TRIES) of
-# five minutes each.
+# The time limit of a test labelled gl: room for three tries (isolate.sh,
+# MIROVA_GL_TRIES) of the others' five minutes.
 set(MIROVA_GL_TIMEOUT 900)
 
 # CTest starts the cases of a parallel run in the order of their times in the build
