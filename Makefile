@@ -50,13 +50,14 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The OpenGL tests (label gl) run after the others and get up to three tries: under a loaded
-# X server a test process now and then cannot make any GL context, however long it retries,
-# while the next process can.
+# One CTest run of all the tests, the longest first. The OpenGL tests (label gl) get up to
+# three tries each (tests/support/isolate.sh): under a loaded X server a test process now and
+# then cannot make any GL context, however long it retries, while the next process can.
+# The test processes share one Mesa shader cache (each has a HOME of its own, whose cache
+# would start empty): llvmpipe compiles each shader once for the run, not once per process.
 test: build
-	$(XVFB) sh -c 'ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE gl; others=$$?; \
-		ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L gl --repeat until-pass:3; gl=$$?; \
-		[ $$others -eq 0 ] && [ $$gl -eq 0 ]'
+	MIROVA_GL_TRIES=3 MESA_SHADER_CACHE_DIR=$(abspath $(BUILD_DIR))/Testing/mesa-shader-cache \
+		$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The libraries the fuzz targets need, instrumented, at -O1 with line tables (quick to build,
 # fast enough to fuzz, stack traces with lines); no tests or benchmarks in this build.

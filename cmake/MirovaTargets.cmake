@@ -58,3 +58,20 @@ function(mirova_library_pch_of_widgets name)
     target_precompile_headers(${name} PRIVATE ${MIROVA_PCH_QT_WIDGETS} <geometry/geometry.h>)
   endif()
 endfunction()
+
+# mirova_add_resources(<target> <qrc>... [DEPENDS <targets>...]): the Qt resources of
+# <target> compiled in an object library of their own (<target>_resources), whose objects
+# <target> takes in. Resources are read by Q_INIT_RESOURCE(<name>) as before. A resource
+# compiled by <target> itself would wait for every library <target> links to be built
+# (CMake orders a target's generated sources after its dependencies), and every object of
+# <target> and of what links it with it; on its own it waits only for the files it packs.
+function(mirova_add_resources target)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  add_library(${target}_resources OBJECT ${ARG_UNPARSED_ARGUMENTS})
+  set_target_properties(${target}_resources PROPERTIES AUTOMOC OFF AUTORCC ON)
+  target_link_libraries(${target}_resources PRIVATE Qt5::Core)
+  if(ARG_DEPENDS)
+    add_dependencies(${target}_resources ${ARG_DEPENDS})
+  endif()
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_resources>)
+endfunction()

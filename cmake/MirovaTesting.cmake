@@ -39,6 +39,21 @@ if(MIROVA_TEST_PCH)
     <geometry/geometry.h>)
 endif()
 
+# The time limit of a test labelled gl: room for three tries (isolate.sh,
+# MIROVA_GL_TRIES) of the others' five minutes.
+set(MIROVA_GL_TIMEOUT 900)
+
+# CTest starts the cases of a parallel run in the order of their times in the build
+# folder's record of earlier runs, longest first; a new build folder has none, and the
+# longest window walks would start last and the run end waiting for them alone. So a
+# new build folder gets the times of the cases over a second of a run on 15 cores
+# (tests/support/testcosts.txt, in CTest's own format: name, runs, seconds), which
+# CTest then keeps up to date with each run's own.
+set(MIROVA_TEST_COSTS "${PROJECT_BINARY_DIR}/Testing/Temporary/CTestCostData.txt")
+if(NOT EXISTS "${MIROVA_TEST_COSTS}")
+  configure_file("${PROJECT_SOURCE_DIR}/tests/support/testcosts.txt" "${MIROVA_TEST_COSTS}" COPYONLY)
+endif()
+
 # The compile settings of a test's own objects. With the precompiled header they all
 # see Qt's widget definitions (QT_WIDGETS_LIB and those below), as the header was made.
 function(_mirova_test_objects target)
@@ -63,21 +78,16 @@ function(_mirova_test_program target kind own_display)
     endif()
   endif()
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
-  # The window walks on their own X server are the longest cases: a cost puts them
-  # first, so that a parallel run does not end waiting for them alone. The main window's
-  # other GL cases come next (in the sanitizer build some take minutes). Once a run is
-  # recorded, CTest orders by the times it took.
-  set(cost 0)
-  if(own_display)
-    set(cost 100)
-  elseif(target STREQUAL "test_app_gl")
-    set(cost 50)
+  set(timeout 300)
+  if(kind STREQUAL "gl")
+    set(timeout ${MIROVA_GL_TIMEOUT})
   endif()
-  # Listed when CTest runs, not after every link.
+  # Listed when CTest runs, not after every link. The order of a parallel run comes
+  # from the cases' recorded times (see MIROVA_TEST_COSTS above).
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" TIMEOUT 300 COST ${cost})
+    PROPERTIES LABELS "${labels}" TIMEOUT ${timeout})
 endfunction()
 
 # mirova_add_gtest(<name> SOURCES <files>... LIBS <targets>... [GUI] [GL] [OWN_DISPLAY] [OWN_PROGRAM])
@@ -149,10 +159,12 @@ function(mirova_add_gtest name)
     set(program test_${folder}_${kind})
   endif()
   if(NOT TARGET ${program})
-    add_executable(${program} "${PROJECT_SOURCE_DIR}/tests/support/gtest_main.cpp")
-    if(NOT kind STREQUAL "plain")
-      target_compile_definitions(${program} PRIVATE MIROVA_TEST_GUI)
-      target_link_libraries(${program} PRIVATE Qt5::Widgets)
+    # The test main, compiled once for all the programs of its kind.
+    add_executable(${program})
+    if(kind STREQUAL "plain")
+      target_link_libraries(${program} PRIVATE mirova_gtest_main)
+    else()
+      target_link_libraries(${program} PRIVATE mirova_gtest_main_gui Qt5::Widgets)
     endif()
     target_link_libraries(${program} PRIVATE GTest::gtest GTest::gmock Qt5::Core mirova_test_ownhome mirova_test_sourcedir)
     set_target_properties(${program} PROPERTIES AUTOMOC OFF)
@@ -191,10 +203,12 @@ function(mirova_add_qttest name)
   _mirova_test_objects(${name})
   set(labels widget)
   set(isolate "${MIROVA_ISOLATE}")
+  set(timeout 300)
   if(ARG_GL)
     set(labels gl)
     list(APPEND isolate --gl)
+    set(timeout ${MIROVA_GL_TIMEOUT})
   endif()
   add_test(NAME ${name} COMMAND ${isolate} $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${timeout})
 endfunction()
