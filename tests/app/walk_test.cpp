@@ -235,6 +235,49 @@ std::set<std::tuple<int, int, int>> BorderPoints(const GeometryObject& object, b
     return points;
 }
 
+// The half-millimetre cells, seen from above, that the object's vertices
+// fall in, grown by two cells each way: where a scan has a surface.
+std::set<std::pair<int, int>> TopFootprint(const GeometryObject& object)
+{
+    std::set<std::pair<int, int>> cells;
+    for (uint32_t v = 0; v < object.vertexCount; ++v) {
+        const Point& p = object.vertices[v].position;
+        const int i = int(std::floor(p.x * 2.0f)), j = int(std::floor(p.y * 2.0f));
+        for (int di = -2; di <= 2; ++di) {
+            for (int dj = -2; dj <= 2; ++dj)
+                cells.emplace(i + di, j + dj);
+        }
+    }
+    return cells;
+}
+
+// The object's faces that reach, seen from above, beyond the footprint (at
+// their centre or along an edge): a closing fanned out over where the scan
+// has no surface. `longest` gets their longest edge.
+size_t FacesBeyond(const GeometryObject& object, const std::set<std::pair<int, int>>& footprint, float& longest)
+{
+    const auto over = [&footprint](const Point& p) {
+        return footprint.count({int(std::floor(p.x * 2.0f)), int(std::floor(p.y * 2.0f))}) != 0;
+    };
+    size_t beyond = 0;
+    longest = 0.0f;
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const uint32_t* c = object.faces[f].vertices;
+        const Point a = object.vertices[c[0]].position, b = object.vertices[c[1]].position,
+                    d = object.vertices[c[2]].position;
+        bool out = !over((a + b + d) * (1.0f / 3.0f));
+        for (const auto& [p, q] : {std::make_pair(a, b), std::make_pair(b, d), std::make_pair(d, a)}) {
+            for (const float t : {0.25f, 0.5f, 0.75f})
+                out = out || !over(p + (q - p) * t);
+        }
+        if (out) {
+            ++beyond;
+            longest = std::max({longest, (b - a).Length(), (d - b).Length(), (a - d).Length()});
+        }
+    }
+    return beyond;
+}
+
 // The sample and the scan, written once for the process.
 struct Inputs
 {
@@ -2491,7 +2534,9 @@ TEST_F(WalkTest, TheOpenScan)
     const int32_t scanCodes[2] = {scans[0]->GetTypeCode(), scans[1]->GetTypeCode()};
     bool manifold = false;
     std::set<std::tuple<int, int, int>> scanBorders[2];
+    std::set<std::pair<int, int>> footprints[2];
     for (int jaw = 0; jaw < 2; ++jaw) {
+        footprints[jaw] = TopFootprint(*scans[jaw]);
         scanBorders[jaw] = BorderPoints(*scans[jaw], manifold);
         ASSERT_TRUE(manifold) << jaw;
         ASSERT_FALSE(scanBorders[jaw].empty()) << jaw;
@@ -2687,6 +2732,10 @@ TEST_F(WalkTest, TheOpenScan)
         const auto after = BorderPoints(*segmented, manifold);
         EXPECT_TRUE(manifold) << jaw;
         EXPECT_EQ(after, scanBorders[jaw]) << "the jaw's border is not the scan's own: " << jaw;
+        // The cuts closed over the holes, not fanned out over the open palate.
+        float longest = 0.0f;
+        EXPECT_EQ(FacesBeyond(*segmented, footprints[jaw], longest), 0u)
+            << "the jaw's closing reaches beyond the scan, edges up to " << longest << " mm: " << jaw;
     }
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
