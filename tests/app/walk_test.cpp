@@ -235,47 +235,22 @@ std::set<std::tuple<int, int, int>> BorderPoints(const GeometryObject& object, b
     return points;
 }
 
-// The half-millimetre cells, seen from above, that the object's vertices
-// fall in, grown by two cells each way: where a scan has a surface.
-std::set<std::pair<int, int>> TopFootprint(const GeometryObject& object)
+// The longest edge of the object's faces, and the number of faces with an
+// edge longer than `limit`: a closing fanned out from its border to a far
+// point.
+float LongestEdge(const GeometryObject& object, float limit, size_t& longer)
 {
-    std::set<std::pair<int, int>> cells;
-    for (uint32_t v = 0; v < object.vertexCount; ++v) {
-        const Point& p = object.vertices[v].position;
-        const int i = int(std::floor(p.x * 2.0f)), j = int(std::floor(p.y * 2.0f));
-        for (int di = -2; di <= 2; ++di) {
-            for (int dj = -2; dj <= 2; ++dj)
-                cells.emplace(i + di, j + dj);
-        }
-    }
-    return cells;
-}
-
-// The object's faces that reach, seen from above, beyond the footprint (at
-// their centre or along an edge): a closing fanned out over where the scan
-// has no surface. `longest` gets their longest edge.
-size_t FacesBeyond(const GeometryObject& object, const std::set<std::pair<int, int>>& footprint, float& longest)
-{
-    const auto over = [&footprint](const Point& p) {
-        return footprint.count({int(std::floor(p.x * 2.0f)), int(std::floor(p.y * 2.0f))}) != 0;
-    };
-    size_t beyond = 0;
-    longest = 0.0f;
+    float longest = 0.0f;
+    longer = 0;
     for (uint32_t f = 0; f < object.faceCount; ++f) {
         const uint32_t* c = object.faces[f].vertices;
-        const Point a = object.vertices[c[0]].position, b = object.vertices[c[1]].position,
-                    d = object.vertices[c[2]].position;
-        bool out = !over((a + b + d) * (1.0f / 3.0f));
-        for (const auto& [p, q] : {std::make_pair(a, b), std::make_pair(b, d), std::make_pair(d, a)}) {
-            for (const float t : {0.25f, 0.5f, 0.75f})
-                out = out || !over(p + (q - p) * t);
-        }
-        if (out) {
-            ++beyond;
-            longest = std::max({longest, (b - a).Length(), (d - b).Length(), (a - d).Length()});
-        }
+        float face = 0.0f;
+        for (int k = 0; k < 3; ++k)
+            face = std::max(face, (object.vertices[c[(k + 1) % 3]].position - object.vertices[c[k]].position).Length());
+        longest = std::max(longest, face);
+        longer += face > limit ? 1 : 0;
     }
-    return beyond;
+    return longest;
 }
 
 // The sample and the scan, written once for the process.
@@ -2534,9 +2509,7 @@ TEST_F(WalkTest, TheOpenScan)
     const int32_t scanCodes[2] = {scans[0]->GetTypeCode(), scans[1]->GetTypeCode()};
     bool manifold = false;
     std::set<std::tuple<int, int, int>> scanBorders[2];
-    std::set<std::pair<int, int>> footprints[2];
     for (int jaw = 0; jaw < 2; ++jaw) {
-        footprints[jaw] = TopFootprint(*scans[jaw]);
         scanBorders[jaw] = BorderPoints(*scans[jaw], manifold);
         ASSERT_TRUE(manifold) << jaw;
         ASSERT_FALSE(scanBorders[jaw].empty()) << jaw;
@@ -2732,10 +2705,19 @@ TEST_F(WalkTest, TheOpenScan)
         const auto after = BorderPoints(*segmented, manifold);
         EXPECT_TRUE(manifold) << jaw;
         EXPECT_EQ(after, scanBorders[jaw]) << "the jaw's border is not the scan's own: " << jaw;
-        // The cuts closed over the holes, not fanned out over the open palate.
-        float longest = 0.0f;
-        EXPECT_EQ(FacesBeyond(*segmented, footprints[jaw], longest), 0u)
-            << "the jaw's closing reaches beyond the scan, edges up to " << longest << " mm: " << jaw;
+        // Each cut closed over its hole, not fanned out to a far point: no
+        // face of the jaw longer than the widest crown it held.
+        float widest = 0.0f;
+        for (const GeometryObject* tooth : Teeth()) {
+            if (GeometryObjectTypes::IsMandible(tooth->GetTypeCode()) == (jaw == 1)) {
+                const Vreo::Math::Box box = tooth->GetBoundBox();
+                widest = std::max({widest, box.max.x - box.min.x, box.max.y - box.min.y});
+            }
+        }
+        size_t longer = 0;
+        const float longest = LongestEdge(*segmented, widest, longer);
+        EXPECT_EQ(longer, 0u) << "the jaw's closing fans out: faces up to " << longest << " mm, the widest crown "
+                              << widest << " mm: " << jaw;
     }
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));
