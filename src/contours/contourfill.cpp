@@ -1,14 +1,18 @@
 // The hole filling of the jaw clipping: border loops closed by shrinking
-// rings and a fan to their centre.
+// rings and a fan to their centre, or, where the loop bends round its
+// centre, by triangles along the border.
 #include "contours/contourmesh.h"
 
 #include "math/planed.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <iterator>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace Vreo {
@@ -222,8 +226,185 @@ uint64_t EdgeKey(const BorderEdge& edge)
     return static_cast<uint64_t>(static_cast<uint32_t>(edge.from)) << 32 | static_cast<uint32_t>(edge.to);
 }
 
+// The loop's own normal (Newell's sum): the loop runs counter-clockwise
+// round it; its length is twice the loop's area seen along it.
+Math::PointD LoopNormal(const ContourVertices& vertices, const std::vector<BorderEdge>& loop)
+{
+    Math::PointD n;
+    for (const BorderEdge& edge : loop) {
+        const Math::PointD& a = vertices[static_cast<size_t>(edge.from)].position;
+        const Math::PointD& b = vertices[static_cast<size_t>(edge.to)].position;
+        n += a.Cross(b);
+    }
+    return n;
+}
+
+// Whether the whole loop is seen from the centre turning one way round the
+// loop's normal: the rings, shrinking towards the centre, then stay inside
+// the loop. A bent loop (round an arch, a notch) is not.
+bool SeesWholeLoop(const ContourVertices& vertices, const std::vector<BorderEdge>& loop, const Math::PointD& centre,
+                   const Math::PointD& normal)
+{
+    const double area = normal.Length();
+    if (area <= 0.0)
+        return false;
+    for (const BorderEdge& edge : loop) {
+        const Math::PointD a = vertices[static_cast<size_t>(edge.from)].position - centre;
+        const Math::PointD b = vertices[static_cast<size_t>(edge.to)].position - centre;
+        // A wedge turning back by more than a sliver of the loop's area.
+        if (a.Cross(b).Dot(normal) < -1e-4 * area * area)
+            return false;
+    }
+    return true;
+}
+
+// One simple loop of vertices triangulated in the plane across its normal
+// by clipping ears, the shortest closing edge first; no closing edge is an
+// edge the mesh has already (in `taken`). False when the loop cannot be
+// clipped so (it crosses itself seen along the normal).
+bool ClipEars(const ContourVertices& vertices, const std::vector<uint32_t>& corners, const Math::PointD& normal,
+              const std::unordered_set<uint64_t>& taken, std::vector<std::array<uint32_t, 3>>& out)
+{
+    const size_t n = corners.size();
+    if (n < 3)
+        return true;
+    Math::PointD w = normal;
+    w.Normalize();
+    Math::PointD u = std::fabs(w.x) < 0.6 ? Math::PointD(1.0, 0.0, 0.0).Cross(w) : Math::PointD(0.0, 1.0, 0.0).Cross(w);
+    u.Normalize();
+    const Math::PointD v = w.Cross(u);
+    std::vector<double> px(n), py(n);
+    for (size_t k = 0; k < n; ++k) {
+        const Math::PointD& p = vertices[corners[k]].position;
+        px[k] = p.Dot(u);
+        py[k] = p.Dot(v);
+    }
+    const auto cross = [&](size_t a, size_t b, size_t c) {
+        return (px[b] - px[a]) * (py[c] - py[a]) - (py[b] - py[a]) * (px[c] - px[a]);
+    };
+    const auto key = [](uint32_t a, uint32_t b) { return static_cast<uint64_t>(std::min(a, b)) << 32 | std::max(a, b); };
+    std::vector<size_t> prev(n), next(n);
+    for (size_t k = 0; k < n; ++k) {
+        prev[k] = (k + n - 1) % n;
+        next[k] = (k + 1) % n;
+    }
+    std::unordered_set<uint64_t> added;
+    // Per corner: whether it is an ear, and its closing edge's length.
+    std::vector<double> length(n, -1.0);
+    const auto judge = [&](size_t c) {
+        const size_t a = prev[c], b = next[c];
+        length[c] = -1.0;
+        const double turn = cross(a, c, b);
+        if (turn <= 0.0)
+            return;
+        const uint64_t closing = key(corners[a], corners[b]);
+        if (taken.count(closing) != 0 || added.count(closing) != 0)
+            return;
+        const double eps = 1e-9 * turn;
+        for (size_t k = next[b]; k != a; k = next[k]) {
+            if ((px[k] == px[a] && py[k] == py[a]) || (px[k] == px[b] && py[k] == py[b]) ||
+                (px[k] == px[c] && py[k] == py[c]))
+                continue;
+            if (cross(a, c, k) >= -eps && cross(c, b, k) >= -eps && cross(b, a, k) >= -eps)
+                return;
+        }
+        length[c] = (vertices[corners[a]].position - vertices[corners[b]].position).Length();
+    };
+    for (size_t k = 0; k < n; ++k)
+        judge(k);
+    size_t left = n;
+    size_t start = 0;
+    while (left > 3) {
+        size_t best = n;
+        for (size_t pass = 0; pass < 2 && best == n; ++pass) {
+            size_t k = start;
+            for (size_t m = 0; m < left; ++m, k = next[k]) {
+                if (length[k] >= 0.0 && (best == n || length[k] < length[best]))
+                    best = k;
+            }
+            // An ear may have come free where a clipped corner stood in it.
+            if (best == n && pass == 0) {
+                for (size_t m = 0, j = start; m < left; ++m, j = next[j])
+                    judge(j);
+            }
+        }
+        if (best == n)
+            return false;
+        const size_t a = prev[best], b = next[best];
+        out.push_back({corners[a], corners[best], corners[b]});
+        added.insert(key(corners[a], corners[b]));
+        next[a] = b;
+        prev[b] = a;
+        --left;
+        start = a;
+        judge(a);
+        judge(b);
+    }
+    const size_t a = start, c = next[a], b = next[c];
+    out.push_back({corners[a], corners[c], corners[b]});
+    return true;
+}
+
+// The loop filled by triangles between its own vertices that follow its
+// border; it is split first where it passes a vertex twice. False, nothing
+// added, when it is not closed or a piece cannot be clipped.
+bool FillLoopAlongBorder(ContourFaces& faces, const ContourVertices& vertices, const std::vector<BorderEdge>& loop,
+                         const Math::PointD& normal)
+{
+    for (size_t k = 0; k < loop.size(); ++k) {
+        if (loop[k].to != loop[(k + 1) % loop.size()].from)
+            return false;
+    }
+    std::vector<std::vector<uint32_t>> pieces(1);
+    for (const BorderEdge& edge : loop)
+        pieces[0].push_back(static_cast<uint32_t>(edge.from));
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        std::unordered_map<uint32_t, size_t> at;
+        for (size_t k = 0; k < pieces[p].size(); ++k) {
+            const auto seen = at.emplace(pieces[p][k], k);
+            if (seen.second)
+                continue;
+            std::vector<uint32_t>& piece = pieces[p];
+            const size_t i = seen.first->second;
+            std::vector<uint32_t> inner(piece.begin() + static_cast<std::ptrdiff_t>(i),
+                                        piece.begin() + static_cast<std::ptrdiff_t>(k));
+            piece.erase(piece.begin() + static_cast<std::ptrdiff_t>(i), piece.begin() + static_cast<std::ptrdiff_t>(k));
+            pieces.push_back(std::move(inner));
+            --p;
+            break;
+        }
+    }
+    std::unordered_set<uint32_t> corners;
+    for (const BorderEdge& edge : loop)
+        corners.insert(static_cast<uint32_t>(edge.from));
+    std::unordered_set<uint64_t> taken;
+    for (const ContourFace& f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = f.Corner(k), b = f.Corner((k + 1) % 3);
+            if (a != b && corners.count(a) != 0 && corners.count(b) != 0)
+                taken.insert(static_cast<uint64_t>(std::min(a, b)) << 32 | std::max(a, b));
+        }
+    }
+    std::vector<std::array<uint32_t, 3>> made;
+    for (const std::vector<uint32_t>& piece : pieces) {
+        std::vector<BorderEdge> edges;
+        for (size_t k = 0; k < piece.size(); ++k)
+            edges.push_back(BorderEdge{static_cast<int32_t>(piece[k]),
+                                       static_cast<int32_t>(piece[(k + 1) % piece.size()]), 0, 0});
+        const Math::PointD own = LoopNormal(vertices, edges);
+        // A piece seen against the whole loop's normal turns the other way
+        // only when it is folded; its own normal keeps it a loop.
+        if (!ClipEars(vertices, piece, own.Dot(normal) > 0.0 || own.Length() == 0.0 ? normal : own, taken, made))
+            return false;
+    }
+    for (const auto& t : made)
+        AppendFillFace(faces, t[0], t[1], t[2]);
+    return true;
+}
+
 // The loop closed from last back to head by a straight bridge of five
-// edges (none when they are one vertex), then filled towards its centre.
+// edges (none when they are one vertex), then filled: towards its centre
+// when it is seen whole from there, else by triangles along its border.
 bool BridgeAndFill(ContourFaces& faces, ContourVertices& vertices, std::vector<BorderEdge>& loop, int32_t last,
                    int32_t head)
 {
@@ -245,6 +426,10 @@ bool BridgeAndFill(ContourFaces& faces, ContourVertices& vertices, std::vector<B
     for (const BorderEdge& edge : loop)
         centre += vertices[static_cast<size_t>(edge.from)].position;
     centre = centre * (1.0 / static_cast<double>(static_cast<float>(loop.size())));
+    const Math::PointD normal = LoopNormal(vertices, loop);
+    if (loop.size() > 3 && !SeesWholeLoop(vertices, loop, centre, normal) &&
+        FillLoopAlongBorder(faces, vertices, loop, normal))
+        return true;
     return FillLoopByRings(faces, vertices, loop, centre, kAcross, kHeight, 4);
 }
 

@@ -341,6 +341,23 @@ void TypePictureDate(QWidget* dialog)
         QTest::keyClick(edit, Qt::Key_Tab);
     }
     ASSERT_EQ(edit->date(), kPictureDate) << edit->text().toStdString();
+
+// The longest edge of the object's faces, and the number of faces with an
+// edge longer than `limit`: a closing fanned out from its border to a far
+// point.
+float LongestEdge(const GeometryObject& object, float limit, size_t& longer)
+{
+    float longest = 0.0f;
+    longer = 0;
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const uint32_t* c = object.faces[f].vertices;
+        float face = 0.0f;
+        for (int k = 0; k < 3; ++k)
+            face = std::max(face, (object.vertices[c[(k + 1) % 3]].position - object.vertices[c[k]].position).Length());
+        longest = std::max(longest, face);
+        longer += face > limit ? 1 : 0;
+    }
+    return longest;
 }
 
 // The sample and the scan, written once for the process.
@@ -3157,6 +3174,19 @@ TEST_F(WalkTest, TheOpenScan)
         const auto after = BorderPoints(*segmented, manifold);
         EXPECT_TRUE(manifold) << jaw;
         EXPECT_EQ(after, scanBorders[jaw]) << "the jaw's border is not the scan's own: " << jaw;
+        // Each cut closed over its hole, not fanned out to a far point: no
+        // face of the jaw longer than the widest crown it held.
+        float widest = 0.0f;
+        for (const GeometryObject* tooth : Teeth()) {
+            if (GeometryObjectTypes::IsMandible(tooth->GetTypeCode()) == (jaw == 1)) {
+                const Vreo::Math::Box box = tooth->GetBoundBox();
+                widest = std::max({widest, box.max.x - box.min.x, box.max.y - box.min.y});
+            }
+        }
+        size_t longer = 0;
+        const float longest = LongestEdge(*segmented, widest, longer);
+        EXPECT_EQ(longer, 0u) << "the jaw's closing fans out: faces up to " << longest << " mm, the widest crown "
+                              << widest << " mm: " << jaw;
     }
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));

@@ -482,6 +482,79 @@ TEST(JawHoleFillingTest, AScanBorderStaysOpenWhileTheCutsAreFilled)
     }
 }
 
+TEST(JawHoleFillingTest, ABentCutIsClosedWithinItsBorder)
+{
+    // Holes bent round a part of a plate whose outer border is the scan's
+    // own, as the cut round neighbouring crowns leaves them: a U of two-cell
+    // arms inside, an L notch whose arm reaches the border. Their centres lie outside them: every
+    // filling face stays over the hole, none longer than the arms' width
+    // needs, and the mesh is closed where it was cut.
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<int, int>> cells; // 2 x 2 squares
+    };
+    const auto arm = [](std::vector<std::pair<int, int>> cells, int i0, int j0, int di, int dj, int count) {
+        for (int k = 0; k < count; ++k)
+            cells.emplace_back(i0 + k * di, j0 + k * dj);
+        return cells;
+    };
+    const Case cases[] = {
+        {"a U inside", arm(arm(arm({}, 4, 4, 2, 0, 6), 4, 6, 0, 2, 4), 14, 6, 0, 2, 4)},
+        {"an L notch", arm(arm({}, 4, 0, 0, 2, 5), 6, 8, 2, 0, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh whole = Plate(24, {}, 0);
+        const Vreo::Contours::ScanBorder scanBorder = Vreo::Contours::ScanBorder::Of(whole.faces, whole.vertices);
+        Mesh mesh = Plate(24, c.cells, 2);
+        const size_t before = mesh.faces.size();
+        const size_t plateVertices = mesh.vertices.size();
+        EXPECT_TRUE(Vreo::Contours::FillJawHoles(mesh.faces, mesh.vertices, nullptr, &scanBorder));
+        ASSERT_GT(mesh.faces.size(), before);
+        // Over the hole: inside one of its squares, or on its border.
+        const auto overHole = [&c](const PointD& p) {
+            for (const auto& cell : c.cells) {
+                if (p.x >= cell.first - 1e-9 && p.x <= cell.first + 2 + 1e-9 && p.y >= cell.second - 1e-9 &&
+                    p.y <= cell.second + 2 + 1e-9)
+                    return true;
+            }
+            return false;
+        };
+        size_t outside = 0, long_ = 0;
+        double longest = 0.0;
+        for (size_t j = before; j < mesh.faces.size(); ++j) {
+            const ContourFace& f = mesh.faces[j];
+            PointD centre;
+            for (int k = 0; k < 3; ++k) {
+                const PointD a = mesh.vertices[f.Corner(k)].position;
+                const PointD b = mesh.vertices[f.Corner((k + 1) % 3)].position;
+                centre += a * (1.0 / 3.0);
+                // Each edge at its quarters and its middle.
+                for (const double t : {0.25, 0.5, 0.75})
+                    outside += overHole(a + (b - a) * t) ? 0 : 1;
+                longest = std::max(longest, (b - a).Length());
+                // A two-cell arm needs its diagonal across, a bend a little more.
+                long_ += (b - a).Length() > 3.2 ? 1 : 0;
+            }
+            outside += overHole(centre) ? 0 : 1;
+        }
+        EXPECT_EQ(outside, 0u) << "filling faces reach over the plate";
+        EXPECT_EQ(long_, 0u) << "filling faces with edges up to " << longest;
+        // Closed where it was cut: only the scan's own border and the bridge
+        // across the notch's mouth stay open.
+        size_t open = 0;
+        for (const BorderEdge& edge : Vreo::Contours::CollectBorderEdges(mesh.faces, mesh.vertices)) {
+            const bool bridge = size_t(edge.from) >= plateVertices || size_t(edge.to) >= plateVertices;
+            open += scanBorder.Holds(edge) || bridge ? 0 : 1;
+        }
+        EXPECT_EQ(open, 0u);
+        const DirectedUses uses = DirectedEdges(mesh.faces, ContourCorner);
+        for (const auto& use : uses)
+            EXPECT_EQ(use.second, 1) << use.first.first << " " << use.first.second;
+    }
+}
+
 TEST(JawHoleFillingTest, AClosedSurfaceHasNoScanBorderAndAnOpenOneItsBorderEdges)
 {
     // A tetrahedron wound one way; then without one face, whose three edges
