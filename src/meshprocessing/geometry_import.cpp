@@ -2,6 +2,7 @@
 // of the phantom teeth.
 #include "geometry/geometry.h"
 
+#include "arches/arch.h"
 #include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
@@ -196,6 +197,12 @@ bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParamet
             object->vertices[v].position = object->vertices[v].position - centre;
         }
         object->ResetBoundBox();
+        // The wires keep their place on the jaws: they move by the same shift
+        // as the scans (they carry the shift of the scans read before).
+        for (Arches::Arch* arch : {upperArch.get(), lowerArch.get()}) {
+            if (arch != nullptr)
+                arch->position = arch->position + m_jawScanShift - centre;
+        }
         m_jawScanShift = centre;
     }
     // A scan read as it is gives the opposing one no shift to follow.

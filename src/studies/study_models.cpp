@@ -3,6 +3,7 @@
 // region note texts and the projection pictures.
 #include "studies/study.h"
 #include "studies/notetext.h"
+#include "arches/arch.h"
 
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
@@ -211,6 +212,11 @@ Study::GeometryPtr Study::CreateSetupGeometry()
         }
         copy->SetNamedMatricesState(sets);
         copy->fiorelliArch = source->fiorelliArch;
+        // The same meshes where they were: the wires keep their place on them.
+        if (source->upperArch != nullptr && copy->upperArch != nullptr)
+            static_cast<Arches::ArchState&>(*copy->upperArch) = *source->upperArch;
+        if (source->lowerArch != nullptr && copy->lowerArch != nullptr)
+            static_cast<Arches::ArchState&>(*copy->lowerArch) = *source->lowerArch;
         // Made while the segmentation tab is shown, it shows its contours at once.
     }
     copy->studyFields.setupModel = true;

@@ -8,6 +8,7 @@
 #include "app/mainwindowthreads.h"
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
+#include "arches/arch.h"
 #include "components/dialogs/howaddnewmodeldialog.h"
 #include "components/dialogs/stlimportdialog.h"
 #include "geometry/geometry.h"
@@ -841,6 +842,15 @@ void ExpectBothJawsInTheirBite(Vreo::Geometry::Geometry& model, const JawScans& 
     const Point read = lower->GetBoundBox().GetCenter() - upperCentre;
     EXPECT_LT((read - made).Length(), 0.01f) << "lower jaw moved against the upper one by "
                                               << (read - made).Length() << " mm";
+    // The wires moved with the scans: each where a new model puts it against
+    // the jaws as the scanner gave them.
+    const Point shift = upperCentre - scans.upperCentre;
+    ASSERT_NE(model.upperArch, nullptr);
+    ASSERT_NE(model.lowerArch, nullptr);
+    EXPECT_LT((model.upperArch->position - (Point(0.0f, -20.0f, 3.0f) + shift)).Length(), 0.01f)
+        << "the upper wire did not move with the scans";
+    EXPECT_LT((model.lowerArch->position - (Point(0.0f, -20.0f, 0.0f) + shift)).Length(), 0.01f)
+        << "the lower wire did not move with the scans";
 }
 
 // Share of the pixels inside the object's projected box that are not the

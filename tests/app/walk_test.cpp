@@ -1614,6 +1614,82 @@ protected:
     }
 
 
+    // 3. Each jaw's page of the arches tab: its "Arch length" read-out shows
+    // the clipped length of its wire, of the span of the jaw's crowns (their
+    // widths added up); with "Show brackets" off each wire is drawn in its
+    // colour by its own jaw's brackets, and by none of the other jaw's.
+    void ExpectArchesOnTheirCrowns(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
+    {
+        auto* arches = window->findChild<Vreo::Components::ArchesTabWidget*>();
+        ASSERT_NE(arches, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabArchesAction, arches));
+        struct Jaw
+        {
+            const char* title;
+            const Vreo::Components::ArchesTabWidget::Page* page;
+            int colour;
+            bool upper;
+        };
+        const Jaw jaws[] = {{"Maxilla", &arches->GetMaxillaPage(), 2, true},
+                            {"Mandible", &arches->GetMandiblePage(), 4, false}};
+        for (const Jaw& jaw : jaws) {
+            SCOPED_TRACE(jaw.title);
+            for (QAbstractButton* title : arches->GetToolBox()->findChildren<QAbstractButton*>()) {
+                if (title->text() == QLatin1String(jaw.title)) {
+                    ASSERT_NO_FATAL_FAILURE(Click(title));
+                }
+            }
+            ASSERT_EQ(arches->GetToolBox()->currentWidget(), jaw.page->page);
+            if (!jaw.page->length->isVisible()) {
+                ASSERT_NO_FATAL_FAILURE(Unfold(jaw.page->page, QStringLiteral("Arch length")));
+            }
+            ASSERT_TRUE(jaw.page->length->isVisible());
+            float span = 0.0f;
+            for (const Vreo::App::SampleTooth* tooth : teeth) {
+                const auto& entries = tooth->bracket.settings.referenceEntries;
+                if ((tooth->toothIndex < 16) == jaw.upper)
+                    span += (entries[0].point - entries[1].point).Length();
+            }
+            bool number = false;
+            const QString text = jaw.page->length->text();
+            const double length = QLocale().toDouble(text, &number);
+            ASSERT_TRUE(number) << "\"Arch length\" shows \"" << text.toStdString() << "\"";
+            EXPECT_GT(length, 0.7 * span) << "the crowns span " << span << " mm";
+            EXPECT_LT(length, 1.6 * span) << "the crowns span " << span << " mm";
+        }
+        QCheckBox* show = arches->GetShowBracketsCheckBox();
+        ASSERT_NE(show, nullptr);
+        if (show->isChecked()) {
+            QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(8, show->height() / 2));
+            Settle();
+        }
+        ASSERT_FALSE(show->isChecked());
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        const QImage shot = Shot("3-wires-on-crowns.png");
+        const int r = std::max(3, int(std::lround(2.5f * view.GetPixelsPerMillimetre())));
+        for (const Jaw& jaw : jaws) {
+            SCOPED_TRACE(jaw.title);
+            const Vreo::Math::Color colour = SettingsColour(jaw.colour);
+            int own = 0, ownSeen = 0;
+            std::string other;
+            for (const Vreo::App::SampleTooth* tooth : teeth) {
+                const QPoint at = BracketPixel(view, tooth->toothIndex);
+                const bool seen = view.rect().contains(at) && ColourIn(shot, view, Around(at, r), colour) > 0;
+                if ((tooth->toothIndex < 16) == jaw.upper) {
+                    ++own;
+                    ownSeen += seen ? 1 : 0;
+                } else if (seen) {
+                    other += " " + std::to_string(tooth->toothIndex);
+                }
+            }
+            EXPECT_GE(2 * ownSeen, own) << "the wire is by " << ownSeen << " of its " << own << " brackets";
+            EXPECT_TRUE(other.empty()) << "the wire is by the other jaw's brackets of" << other;
+        }
+        // The brackets shown again, as the tab's step before left them.
+        QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(8, show->height() / 2));
+        Settle();
+    }
+
     // The pixel of the view where a point of the model's own frame lies.
     QPoint PixelOfModelPoint(GLWidget& view, const Point& point)
     {
@@ -3243,6 +3319,7 @@ TEST_F(WalkTest, TheOpenScan)
     }
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
+    EXPECT_NO_FATAL_FAILURE(ExpectArchesOnTheirCrowns(*view, all));
     Time("3 arches");
     EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), shift));
     Time("5 set-up");

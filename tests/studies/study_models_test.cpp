@@ -4,6 +4,7 @@
 
 #include "recordingstudyobserver.h"
 
+#include "arches/arch.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
@@ -147,6 +148,31 @@ TEST_F(StudySetupModel, CopyOfTheFirstModel)
     // The study observes the copy.
     copy->ObjectsRepaint();
     EXPECT_EQ(journal, (Journal{"A:GeometryObjectsRepaint"}));
+}
+
+// The copy holds the same meshes where they were: each wire keeps its placement on them.
+TEST_F(StudySetupModel, CopyKeepsTheWiresPlacement)
+{
+    Study study(true);
+    Geometry& source = *study.GetModels()[0];
+    ASSERT_NE(source.upperArch, nullptr);
+    ASSERT_NE(source.lowerArch, nullptr);
+    source.upperArch->position = Point(1.5f, -7.0f, -6.0f);
+    source.upperArch->rotation = Point(0.0f, 0.0f, 4.0f);
+    source.upperArch->beginClipping = 3.0f;
+    source.lowerArch->position = Point(-0.5f, -8.0f, -15.0f);
+    source.lowerArch->scale = Point(1.1f, 0.9f, 1.0f);
+    const Study::GeometryPtr copy = study.CreateSetupGeometry();
+    ASSERT_TRUE(copy);
+    ASSERT_NE(copy->upperArch, nullptr);
+    ASSERT_NE(copy->lowerArch, nullptr);
+    EXPECT_NE(copy->upperArch.get(), source.upperArch.get());
+    EXPECT_TRUE(copy->upperArch->position == source.upperArch->position);
+    EXPECT_TRUE(copy->upperArch->rotation == source.upperArch->rotation);
+    EXPECT_EQ(copy->upperArch->beginClipping, 3.0f);
+    EXPECT_TRUE(copy->lowerArch->position == source.lowerArch->position);
+    EXPECT_TRUE(copy->lowerArch->scale == source.lowerArch->scale);
+    EXPECT_EQ(copy->upperArch->GetOwner(), copy.get());
 }
 
 TEST_F(StudySetupModel, CopyOfAnEmptyStudyIsAnEmptySetupModel)
