@@ -42,6 +42,7 @@
 #include <QSettings>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTabBar>
 #include <QThread>
 #include <QUrl>
@@ -54,6 +55,9 @@ namespace App {
 using ApplicationSettings::Settings;
 
 namespace {
+
+// The wait before a layout brought forward is drawn again at its area's size.
+constexpr int kBroughtLayoutRepaintMs = 250;
 
 // The one shared progress dialog of the process; its parent is the main window.
 ProgressDialog* g_progressDialog = nullptr;
@@ -720,7 +724,19 @@ Components::GLWidget* MainWindow::SetActiveViewWidget(ViewLayout* layout)
     }
     Components::GLWidget* focused = nullptr;
     if (layout != nullptr) {
+        const bool brought = m_centralStack->currentWidget() != layout;
         m_centralStack->setCurrentWidget(layout);
+        if (brought) {
+            // A layout brought forward inside a command is drawn at once, while
+            // the window system may still hold its views' windows at the size
+            // they had when hidden (after a resize of the main window); they are
+            // drawn again once it has the area's size.
+            QTimer::singleShot(kBroughtLayoutRepaintMs, layout, [layout]() {
+                for (Components::GLWidget* view : layout->GetViews()) {
+                    view->update();
+                }
+            });
+        }
         if (layout == m_sixView && !layout->GetViews().empty()) {
             layout->GetViews().front()->setFocus(Qt::OtherFocusReason);
         }

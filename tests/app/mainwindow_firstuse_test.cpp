@@ -44,6 +44,7 @@
 #include <QTimer>
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QScreen>
 #include <QDir>
@@ -355,6 +356,62 @@ TEST_F(MainWindowFirstUseTest, BoltonWithTheTeethPickedOnTheModelShowsTheirWidth
     const QImage shot = Screenshot(QStringLiteral("mirova_bolton_picked.png"));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), window().size() * window().devicePixelRatioF());
+}
+
+// The name under the chart's caption follows the analysis chosen after a
+// field's click: the measurement it picks, or none.
+TEST_F(MainWindowFirstUseTest, TheCurrentMeasurementNameFollowsTheAnalysisChosenAfterAFieldsClick)
+{
+    Click(window().ShowTabAnalysisAction);
+    auto* tab = window().findChild<Vreo::Components::AnalisysTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    QComboBox* combo = tab->GetAnalysisCombo();
+    QString symmetry;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(QStringLiteral("Sym")))
+            symmetry = combo->itemText(i);
+    }
+    ASSERT_FALSE(symmetry.isEmpty());
+    // After the analysis, the name shown: the picked tooth's, or none.
+    const struct
+    {
+        QString analysis;
+        QString name;
+    } cases[] = {{QStringLiteral("Popovich"), QStringLiteral("Tooth 12")}, {symmetry, QString()}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.analysis.toStdString());
+        ChooseByKeys(combo, combo->findText(QStringLiteral("Bolton")));
+        Settle();
+        Vreo::Components::MeasurementEdit* tooth21 = tab->GetMeasurementEdit(8);
+        ASSERT_TRUE(tooth21->isVisible());
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(tooth21, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(tab->GetMeasuredNameLabel()->text().toStdString(), "Tooth 21");
+
+        const int index = combo->findText(each.analysis);
+        ASSERT_GE(index, 0);
+        // The combo's list opened by a click and the entry clicked in it.
+        QTest::mouseClick(combo, Qt::LeftButton);
+        Settle();
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(list->isVisible());
+        const QRect entry = list->visualRect(list->model()->index(index, 0));
+        ASSERT_TRUE(list->viewport()->rect().contains(entry.center()));
+        // A release right after the list opened is not taken as a choice.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseMove(list->viewport(), entry.center());
+        Settle();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+        Settle();
+        ASSERT_EQ(combo->currentIndex(), index);
+        EXPECT_EQ(tab->GetMeasuredNameLabel()->text().toStdString(), each.name.toStdString());
+        if (!each.name.isEmpty()) {
+            ASSERT_EQ(Model().parameters.interactionMode, 15);
+            EXPECT_EQ(tab->GetMeasurementEdit(int(Model().parameters.toothMeasurementKind))->GetName().toStdString(),
+                      each.name.toStdString());
+        }
+    }
 }
 
 TEST_F(MainWindowFirstUseTest, ADistanceAnAngleAPlaneAndAGuideAddedOnTheModelAreEachUndone)

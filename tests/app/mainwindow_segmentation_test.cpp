@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,11 +59,15 @@ struct Answers : Vreo::Components::SegmentationDialogs
     QStringList messages;
     int questions = 0;
     bool cancel = false;
+    bool automatic = false;
     int Exec(QDialog* dialog) override
     {
         if (auto* question = qobject_cast<Vreo::Components::AnalyseSemiProDialog*>(dialog)) {
             ++questions;
-            (cancel ? question->GetCancelButton() : question->GetManualButton())->click();
+            QAbstractButton* button = cancel      ? question->GetCancelButton()
+                                      : automatic ? question->GetAutomaticButton()
+                                                  : question->GetManualButton();
+            button->click();
         } else
             dialog->accept();
         return dialog->result();
@@ -338,6 +343,52 @@ TEST_F(MainWindowSegmentationTest, OneClickOnASideButtonBringsItsTabToTheFront)
         EXPECT_STREQ(window().GetTabStack()->currentWidget()->metaObject()->className(), c.tab);
         EXPECT_TRUE(action->isChecked());
     }
+}
+
+// The window made larger while six views are shown, as a window manager
+// maximises it: the one view the semi-automatic segmentation brings fills
+// the views' area on the screen, and nothing of the six views is left.
+TEST_F(MainWindowSegmentationTest, TheOneViewFillsTheLargerWindowWhenTheSemiAutomaticSegmentationStarts)
+{
+    window().resize(900, 700);
+    Settle();
+    ClickToolButton(window().OneViewAction);
+    ClickToolButton(window().SixViewAction);
+    ASSERT_TRUE(window().SixViewAction->isChecked());
+    window().resize(1280, 1000);
+    QTest::qWait(100);
+    Settle();
+
+    answers.automatic = true;
+    ClickSideButton(window().ShowTabSetupAction);
+    ASSERT_EQ(window().GetTabStack()->currentWidget(), Tab());
+    ASSERT_EQ(answers.questions, 1);
+    ASSERT_TRUE(window().OneViewAction->isChecked());
+    QTest::qWait(500);
+    Settle();
+
+    QWidget* area = window().centralWidget();
+    Vreo::Components::GLWidget* one = window().GetOneViewWidget()->GetViews().front();
+    EXPECT_EQ(one->size(), area->size());
+    const QPoint at = area->mapToGlobal(QPoint(0, 0));
+    const QImage screen =
+        window().screen()->grabWindow(0, at.x(), at.y(), area->width(), area->height()).toImage();
+    ASSERT_EQ(screen.size(), area->size());
+    // Below the model and left of the view's buttons the one view shows its
+    // background only; the six views had models, texts and frames there.
+    const Vreo::Math::Color c = Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(0);
+    const QColor background = QColor::fromRgbF(double(c.r), double(c.g), double(c.b));
+    const QRect below(area->width() * 4 / 10, area->height() * 74 / 100, area->width() * 4 / 10,
+                      area->height() * 24 / 100);
+    const int pixels = below.width() * below.height();
+    EXPECT_GE(PixelsOf(screen, below, background), pixels * 97 / 100)
+        << "of " << pixels << " pixels below the model";
+    // The model across the middle, at the one view's scale.
+    const QRect middle(0, area->height() * 3 / 10, area->width(), area->height() * 3 / 10);
+    EXPECT_GT(PixelsOf(screen, middle, background), 0);
+    EXPECT_LT(PixelsOf(screen, middle, background), middle.width() * middle.height() * 9 / 10);
+    window().resize(1280, 960);
+    Settle();
 }
 
 TEST_F(MainWindowSegmentationTest, ContoursPickedRoundTheCrownsAreClosedAndDrawnWhileTheTabIsShown)

@@ -318,8 +318,13 @@ void AnalisysTabWidget::UpdateFields(Geometry::Geometry& model)
 {
     const Measurements::Analyse* analysis = model.parameters.currentAnalysis;
     const QLocale locale;
+    // The name label follows the measurement being picked, also when the
+    // analysis shows no field for it, and is empty while none is picked.
+    QString measured;
     for (MeasurementEdit* field : m_measurementEdits) {
         const int key = field->GetNumber();
+        if (model.parameters.interactionMode == kToothMeasurementMode && model.parameters.toothMeasurementKind == key)
+            measured = field->GetName();
         if (analysis == nullptr || !analysis->UsesToothMeasurement(key)) {
             field->hide();
             continue;
@@ -331,11 +336,11 @@ void AnalisysTabWidget::UpdateFields(Geometry::Geometry& model)
         const bool missing = measurement != nullptr && measurement->IsMissing();
         if (model.parameters.interactionMode == kToothMeasurementMode && model.parameters.toothMeasurementKind == key) {
             field->setStyleSheet(missing ? kMeasuredMissingStyle : kMeasuredStyle);
-            m_measuredName->setText(field->GetName());
         } else {
             field->setStyleSheet(missing ? kMissingStyle : "");
         }
     }
+    m_measuredName->setText(measured);
 }
 
 void AnalisysTabWidget::MeasurementFocusInSlot(MeasurementEdit* field)
