@@ -341,6 +341,7 @@ void TypePictureDate(QWidget* dialog)
         QTest::keyClick(edit, Qt::Key_Tab);
     }
     ASSERT_EQ(edit->date(), kPictureDate) << edit->text().toStdString();
+}
 
 // The longest edge of the object's faces, and the number of faces with an
 // edge longer than `limit`: a closing fanned out from its border to a far
