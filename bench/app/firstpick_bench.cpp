@@ -12,6 +12,7 @@
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
+#include "quietdialogs.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "studies/study.h"
@@ -34,17 +35,6 @@
 using namespace Vreo;
 
 namespace {
-
-class QuietDialogs : public Components::SegmentationDialogs
-{
-public:
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                        QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Ok;
-    }
-    int Exec(QDialog*) override { return QDialog::Rejected; }
-};
 
 // Notes the end of every paint of a view.
 class PaintWatch : public QObject
@@ -228,7 +218,7 @@ int main(int argc, char** argv)
     const std::wstring upper = folder + L"/" + App::kSampleScanFiles[0];
     const std::wstring lower = folder + L"/" + App::kSampleScanFiles[1];
 
-    QuietDialogs dialogs;
+    BenchSupport::QuietDialogs dialogs;
     Components::SegmentationDialogs::Set(&dialogs);
     ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
     int failures = 0;

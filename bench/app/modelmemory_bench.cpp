@@ -14,6 +14,7 @@
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
+#include "quietdialogs.h"
 #include "geometry/geometry.h"
 #include "geometry/meshkernels/raypicktree.h"
 #include "geometry/objects/geometryobject.h"
@@ -38,17 +39,6 @@
 using namespace Vreo;
 
 namespace {
-
-class QuietDialogs : public Components::SegmentationDialogs
-{
-public:
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                        QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Ok;
-    }
-    int Exec(QDialog*) override { return QDialog::Rejected; }
-};
 
 void Settle(int ms)
 {
@@ -142,7 +132,7 @@ int main(int argc, char** argv)
     }
     const std::wstring scan = dir.path().toStdWString() + L"/" + App::kSampleScanFiles[0];
 
-    QuietDialogs dialogs;
+    BenchSupport::QuietDialogs dialogs;
     Components::SegmentationDialogs::Set(&dialogs);
     ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
     std::vector<double> before, held, ratio, rss, arrays, trees, buffers;

@@ -16,6 +16,7 @@
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
+#include "quietdialogs.h"
 #include "views/glwidget.h"
 
 #include <QApplication>
@@ -36,17 +37,6 @@
 using namespace Vreo;
 
 namespace {
-
-class QuietDialogs : public Components::SegmentationDialogs
-{
-public:
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                        QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Ok;
-    }
-    int Exec(QDialog*) override { return QDialog::Rejected; }
-};
 
 // Times every event the GUI thread delivers at the top level, and notes the
 // first paint of a view once the watched window shows its study.
@@ -183,7 +173,7 @@ int main(int argc, char** argv)
     const std::wstring upper = folder + L"/" + App::kSampleScanFiles[0];
     const std::wstring lower = folder + L"/" + App::kSampleScanFiles[1];
 
-    QuietDialogs dialogs;
+    BenchSupport::QuietDialogs dialogs;
     Components::SegmentationDialogs::Set(&dialogs);
     ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
     int failures = 0;

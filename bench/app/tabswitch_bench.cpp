@@ -11,6 +11,7 @@
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
+#include "quietdialogs.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 
@@ -32,18 +33,6 @@
 using namespace Vreo;
 
 namespace {
-
-// The tabs' warnings and offers are answered at once: no window waits for a user.
-class QuietDialogs : public Components::SegmentationDialogs
-{
-public:
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                        QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Ok;
-    }
-    int Exec(QDialog*) override { return QDialog::Rejected; }
-};
 
 void Settle()
 {
@@ -196,7 +185,7 @@ int main(int argc, char** argv)
         }
     }
 
-    QuietDialogs dialogs;
+    BenchSupport::QuietDialogs dialogs;
     Components::SegmentationDialogs::Set(&dialogs);
     ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
     {
