@@ -391,19 +391,30 @@ TEST_F(MainWindowFirstUseTest, TheCurrentMeasurementNameFollowsTheAnalysisChosen
 
         const int index = combo->findText(each.analysis);
         ASSERT_GE(index, 0);
-        // The combo's list opened by a click and the entry clicked in it.
-        QTest::mouseClick(combo, Qt::LeftButton);
-        Settle();
+        // The combo's list opened by a click and the entry clicked in it. On an
+        // X server shared with other test programs another window may take the
+        // focus, which closes the list before the click: it is opened again.
         QAbstractItemView* list = combo->view();
-        ASSERT_TRUE(list->isVisible());
-        const QRect entry = list->visualRect(list->model()->index(index, 0));
-        ASSERT_TRUE(list->viewport()->rect().contains(entry.center()));
-        // A release right after the list opened is not taken as a choice.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseMove(list->viewport(), entry.center());
-        Settle();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
-        Settle();
+        bool clicked = false;
+        for (int attempt = 0; attempt < 3 && !clicked; ++attempt) {
+            QApplication::setActiveWindow(&window());
+            QTest::mouseClick(combo, Qt::LeftButton);
+            Settle();
+            if (!list->isVisible())
+                continue;
+            const QRect entry = list->visualRect(list->model()->index(index, 0));
+            ASSERT_TRUE(list->viewport()->rect().contains(entry.center()));
+            // A release right after the list opened is not taken as a choice.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseMove(list->viewport(), entry.center());
+            Settle();
+            if (!list->isVisible())
+                continue;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+            Settle();
+            clicked = true;
+        }
+        ASSERT_TRUE(clicked) << "the analysis list never stayed open for a click";
         ASSERT_EQ(combo->currentIndex(), index);
         EXPECT_EQ(tab->GetMeasuredNameLabel()->text().toStdString(), each.name.toStdString());
         if (!each.name.isEmpty()) {
