@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace Vreo {
@@ -148,16 +149,18 @@ void GLHelper::DeleteBuffer(int n, unsigned* names)
 
 namespace {
 
-// Never destroyed: buffers may go after the other statics at exit.
 struct QueuedDeletions
 {
     std::mutex mutex;
     std::vector<unsigned> names;
 };
 
+// Never destroyed: buffers may go after the other statics at exit. Kept in static
+// storage, so that a library that is unloaded takes it along (see ReleaseQueuedBuffers).
 QueuedDeletions& Deletions()
 {
-    static QueuedDeletions* deletions = new QueuedDeletions();
+    alignas(QueuedDeletions) static unsigned char storage[sizeof(QueuedDeletions)];
+    static QueuedDeletions* deletions = new (storage) QueuedDeletions();
     return *deletions;
 }
 
@@ -184,6 +187,15 @@ void GLHelper::DeleteQueuedBuffers()
     }
     for (unsigned& name : names)
         DeleteBuffer(1, &name);
+}
+
+void GLHelper::ReleaseQueuedBuffers()
+{
+    if (CurrentContext() != nullptr)
+        Instance().DeleteQueuedBuffers();
+    QueuedDeletions& deletions = Deletions();
+    std::lock_guard<std::mutex> lock(deletions.mutex);
+    std::vector<unsigned>().swap(deletions.names);
 }
 
 std::size_t GLHelper::GetQueuedDeletionCount()

@@ -121,6 +121,9 @@ public:
     // context current, frees its data store and queues the name for reuse.
     static void QueueBufferDeletion(unsigned name);
     void DeleteQueuedBuffers();
+    // For a library that is unloaded: its queued buffers deleted where a context is
+    // current (forgotten otherwise, their context gone), and the queue's memory freed.
+    static void ReleaseQueuedBuffers();
     static std::size_t GetQueuedDeletionCount();
 
     void SetColorMultipliers(float red, float green, float blue);

@@ -1,6 +1,7 @@
 // The exports of the bracket set library Pembra, their checks of the library
 // number, and the set object's life.
 
+#include "opengl/glhelper.h"
 #include "setlibraries/brackettoothdata.h"
 #include "setlibraries/brivant.h"
 
@@ -29,6 +30,7 @@ __attribute__((destructor)) void Detach()
     delete g_set;
     g_set = nullptr;
     ReleaseBracketToothData();
+    Vreo::OpenGL::GLHelper::ReleaseQueuedBuffers();
 }
 
 } // namespace

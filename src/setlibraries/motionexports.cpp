@@ -1,6 +1,7 @@
 // The exports of a motion set library (Lindor or Carvex, chosen by the
 // build), their checks of the library number, and the set object's life.
 
+#include "opengl/glhelper.h"
 #include "setlibraries/motionmodelset.h"
 
 #if defined(MIROVA_SET_CARVEX)
@@ -55,6 +56,8 @@ __attribute__((destructor)) void Detach()
 {
     delete g_set;
     g_set = nullptr;
+    ReleaseMotionModelSets();
+    Vreo::OpenGL::GLHelper::ReleaseQueuedBuffers();
 }
 
 } // namespace

@@ -14,18 +14,22 @@ constexpr uint32_t kMotionMagic = 0x3144534Du; // "MSD1"
 constexpr uint32_t kTablesPerSet = 6;
 constexpr int kDrawFlags = Vreo::OpenGL::VertexBuffer::kPositions | Vreo::OpenGL::VertexBuffer::kNormals;
 
-// The sets' vertex buffers go with the list when the library is unloaded (their GL
-// names go with the context).
+void ReleaseBuffers(std::vector<MotionModelSet>& sets)
+{
+    for (MotionModelSet& s : sets) {
+        delete s.HeadBuffer;
+        delete s.ArmBuffer;
+        s.HeadBuffer = nullptr;
+        s.ArmBuffer = nullptr;
+    }
+}
+
+// The sets' vertex buffers go with the list at the latest (their GL names go with the
+// context).
 struct ModelSetList
 {
     std::vector<MotionModelSet> sets;
-    ~ModelSetList()
-    {
-        for (MotionModelSet& s : sets) {
-            delete s.HeadBuffer;
-            delete s.ArmBuffer;
-        }
-    }
+    ~ModelSetList() { ReleaseBuffers(sets); }
 };
 
 std::vector<MotionModelSet>& ModelSets()
@@ -60,6 +64,8 @@ void LoadMotionModelSets()
         Take(m, 5, s.ArmCriticalPointCount, s.ArmCriticalPoints);
     }
 }
+
+void ReleaseMotionModelSets() { ReleaseBuffers(ModelSets()); }
 
 MotionModelSet* GetMotionModelSet(int m)
 {

@@ -49,5 +49,7 @@ public:
 // Built once, when the library is loaded.
 MotionModelSet* GetMotionModelSet(int m);
 void LoadMotionModelSets();
+// The sets' vertex buffers, deleted when the library is unloaded.
+void ReleaseMotionModelSets();
 
 } // namespace SetLibraries
