@@ -88,13 +88,15 @@ tsan: deps
 
 # Every benchmark program, built in Release in build/ (whatever SANITIZE says) and run one
 # after the other under an X server (the OpenGL one needs it). `make build` and `make test`
-# do not build them (target benchmarks).
+# do not build them (target benchmarks). Qt wants a runtime folder of the user's own, which
+# a login gives and a bare shell does not: one is made where none is set.
 bench: deps
 	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROVA_BUILD_BENCH=ON $(filter -DMIROVA_WERROR=%,$(CMAKE_FLAGS)) >/dev/null
 	@cmake --build build -j $(JOBS) --target all benchmarks bench_yardsticks
 	@benches=$$(find build/bench -type f -name 'bench_*' -perm -u+x | sort); \
 	if [ -z "$$benches" ]; then echo "No benchmarks were built (is libbenchmark-dev installed?)"; exit 1; fi; \
-	$(XVFB) sh -c 'failed=0; for b in "$$@"; do echo "== $$b"; "$$b" || failed=1; done; exit $$failed' sh $$benches
+	runtime=$${XDG_RUNTIME_DIR:-$$(mktemp -d)}; \
+	XDG_RUNTIME_DIR=$$runtime $(XVFB) sh -c 'failed=0; for b in "$$@"; do echo "== $$b"; "$$b" || failed=1; done; exit $$failed' sh $$benches
 
 # `make run` builds the program and opens the sample study (written once into
 # the build folder by the sample generator); `make run FILE=path` opens another
