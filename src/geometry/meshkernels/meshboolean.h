@@ -187,6 +187,7 @@ public:
     void PrepareFaceBelongingFlag();
     void SelectFacesForOperation();
     void BuildResult();
+    void SnapResultVerticesToAxisPlanes();
 
     bool AddVerticesBelongingToFaceAndEdgesData(int face, int k);
     int AddEdge(int first, int second);
