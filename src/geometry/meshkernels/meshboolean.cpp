@@ -1177,12 +1177,17 @@ MeshBoolean::AxisSnap MeshBoolean::AxisPlanesOf(const std::vector<int>& faces) c
                     conflict |= bit;
                 continue;
             }
-            if ((snap.mask & bit) != 0 && snap.value[k] != pa[k])
+            if ((snap.mask & bit) != 0 && snap.value[k] != pa[k]) {
                 conflict |= bit;
+                snap.other[k] = pa[k];
+                continue;
+            }
             snap.mask |= bit;
             snap.value[k] = pa[k];
+            snap.other[k] = pa[k];
         }
     }
+    snap.planes = snap.mask;
     snap.mask &= static_cast<uint8_t>(~conflict);
     return snap;
 }
@@ -1203,7 +1208,7 @@ PointD MeshBoolean::SnappedPoint(const PointD& point, const AxisSnap& snap) cons
 // the axes where no crossing put it into one yet.
 void MeshBoolean::SnapCrossingVertex(int vertex, const AxisSnap& snap)
 {
-    if (snap.mask == 0 || vertex < m_crossingVertexStart)
+    if (snap.planes == 0 || vertex < m_crossingVertexStart)
         return;
     const size_t index = static_cast<size_t>(vertex - m_crossingVertexStart);
     if (index >= m_crossingSnaps.size())
@@ -1220,6 +1225,15 @@ void MeshBoolean::SnapCrossingVertex(int vertex, const AxisSnap& snap)
         kept.value[k] = snap.value[k];
         moved = moved || p[k] != snap.value[k];
         p[k] = snap.value[k];
+    }
+    // Between two planes of the faces the crossing stays where it is, in a plane when it lies
+    // exactly in one (put there as a crossing beside a flat part).
+    for (int k = 0; k < 3; ++k) {
+        const uint8_t bit = static_cast<uint8_t>(1u << k);
+        if ((snap.planes & bit) != 0 && (kept.mask & bit) == 0 && (p[k] == snap.value[k] || p[k] == snap.other[k])) {
+            kept.mask |= bit;
+            kept.value[k] = p[k];
+        }
     }
     if (!moved)
         return;

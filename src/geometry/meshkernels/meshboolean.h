@@ -274,10 +274,13 @@ private:
     bool FlatEdgePlane(int edge, Math::PlaneD& plane) const;
     void AppendEdgeFaces(int edge, std::vector<int>& faces) const;
     // The axis planes a crossing goes into: bit k of the mask for axis k.
+    // planes: the axes with a plane among the faces; other: a second plane on that axis.
     struct AxisSnap
     {
         uint8_t mask = 0;
+        uint8_t planes = 0;
         double value[3] = {0.0, 0.0, 0.0};
+        double other[3] = {0.0, 0.0, 0.0};
     };
     AxisSnap AxisPlanesOf(const std::vector<int>& faces) const;
     Math::PointD SnappedPoint(const Math::PointD& point, const AxisSnap& snap) const;
