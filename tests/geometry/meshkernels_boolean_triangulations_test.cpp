@@ -702,7 +702,7 @@ TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveTheirVolume)
 // succeeds, closed and of its volume: within 1e-5 of both volumes turned; axis-aligned
 // within 1e-9 where B stands off A by 1e-5 mm or more or reaches 1e-5 mm or deeper into it
 // (crossings within the tolerance of each other are one point, in the axis planes of all
-// their faces). Where faces closer than the tolerance are joined, within 1e-7 beyond the gap
+// their faces). Where faces closer than the tolerance are joined, within 2e-8 beyond the gap
 // over the contact: at a corner where the part of A's face beside B and the part of B's face
 // beside A meet, the one point lies in one of the two planes, and the faces of the other
 // part there lean by up to the gap.
@@ -723,7 +723,7 @@ TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVo
             where << placement.name << ", " << offset << " mm apart";
             // Within the tolerance (about 8e-6 mm at these coordinates) faces are joined.
             const bool joined = std::fabs(offset) < 1e-5;
-            const double relative = placement.turn != nullptr ? 1e-5 : (joined ? 1e-7 : 1e-9);
+            const double relative = placement.turn != nullptr ? 1e-5 : (joined ? 2e-8 : 1e-9);
             for (const BoxPair& pair : pairs)
                 RunPair(Moved(pair, offset), placement.turn, where.str(), relative, check);
         }

@@ -575,7 +575,11 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
             const PointD p = Position(v);
             const double pv[3] = {p.x, p.y, p.z};
             double value[3] = {0.0, 0.0, 0.0};
+            double other[3] = {0.0, 0.0, 0.0};
+            double area[3] = {0.0, 0.0, 0.0};
+            double otherArea[3] = {0.0, 0.0, 0.0};
             uint8_t found = 0;
+            uint8_t two = 0;
             uint8_t conflict = 0;
             const VertexConnections& c = m_connections[static_cast<size_t>(v)];
             for (uint32_t i = 0; i + 2 < c.count; i += 3) {
@@ -605,20 +609,31 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
                     if (!(nk[k] > (1.0 - 1e-6) * length) || pa[k] != pb[k] || (anchoredOf(others[0]) & bit) == 0 ||
                         (anchoredOf(others[1]) & bit) == 0)
                         continue;
-                    if ((found & bit) != 0 && value[k] != pa[k])
+                    if ((found & bit) == 0) {
+                        found |= bit;
+                        value[k] = pa[k];
+                    }
+                    if (value[k] == pa[k]) {
+                        area[k] += length;
+                    } else if ((two & bit) == 0 || other[k] == pa[k]) {
+                        two |= bit;
+                        other[k] = pa[k];
+                        otherArea[k] += length;
+                    } else {
                         conflict |= bit;
-                    found |= bit;
-                    value[k] = pa[k];
+                    }
                 }
             }
             double q[3] = {pv[0], pv[1], pv[2]};
             uint8_t moved = 0;
             for (int k = 0; k < 3; ++k) {
                 const uint8_t bit = static_cast<uint8_t>(1u << k);
-                if ((found & bit) == 0 || (conflict & bit) != 0 || q[k] == value[k] ||
-                    !(std::fabs(q[k] - value[k]) < m_tolerance))
+                // Between two planes, the one of the larger faces: the smaller ones lean.
+                const double target = (two & bit) != 0 && otherArea[k] > area[k] ? other[k] : value[k];
+                if ((found & bit) == 0 || (conflict & bit) != 0 || q[k] == target ||
+                    !(std::fabs(q[k] - target) < m_tolerance))
                     continue;
-                q[k] = value[k];
+                q[k] = target;
                 moved |= bit;
             }
             if (moved != 0) {
