@@ -538,10 +538,11 @@ void MeshBoolean::SelectFacesForOperation()
     }
 }
 
-// A corner of the cut faces kept for the result whose kept faces nearly in an axis plane all
-// have their other corners exactly in one (faces joined within the tolerance of each other,
-// where the corner came from the other operand's plane) moves into that plane, so that those
-// faces keep it. Not where the faces disagree: the corner then stays between the planes.
+// A corner of the cut faces kept for the result moves into the axis plane that the other
+// corners of its kept faces nearly in such a plane lie exactly in (faces joined within the
+// tolerance of each other, where the corner came from the other operand's plane), so that
+// those faces keep it. Where they lie in two planes (a corner where the parts of both joined
+// faces beside the other meet), into the plane of the larger faces; not where in three.
 void MeshBoolean::SnapResultVerticesToAxisPlanes()
 {
     const size_t firstNew = static_cast<size_t>(m_operandB.firstFace + m_operandB.faceCount);
