@@ -687,21 +687,25 @@ TEST(MeshBooleanTriangulations, ACornerEdgeThroughAFaceKeepsItsCrossingBesideAFa
 }
 
 // Exactly the tolerance apart, a point of one face is as far from the other's plane as
-// from its points and edges: every result is closed and of its volume.
+// from its points and edges: every result is closed and of its exact volume (where a
+// result is made again its faces are joined, their crossings in the axis planes).
 TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveTheirVolume)
 {
     const std::vector<BoxPair> pairs = Pairs(6);
     Check check;
     for (const BoxPair& pair : pairs)
-        RunPair(MovedBySteps(pair, 4), nullptr, "4 float steps apart", 1e-6, check);
+        RunPair(MovedBySteps(pair, 4), nullptr, "4 float steps apart", 1e-9, check);
     ExpectNoBadCase(check);
 }
 
 // B moved 1e-7 to 1e-4 mm off A's face or into A, axis-aligned and turned. Every result
 // succeeds, closed and of its volume: within 1e-5 of both volumes turned; axis-aligned
-// within 1e-9 where B stands off A by 1e-5 mm or more or reaches 1e-5 mm into it, within 1e-6
-// where faces closer than the tolerance are joined or B reaches deeper into A (crossing
-// points within the tolerance of each other are merged there).
+// within 1e-9 where B stands off A by 1e-5 mm or more or reaches 1e-5 mm or deeper into it
+// (crossings within the tolerance of each other are one point, in the axis planes of all
+// their faces). Where faces closer than the tolerance are joined, within 2e-8 beyond the gap
+// over the contact: at a corner where the part of A's face beside B and the part of B's face
+// beside A meet, the one point lies in one of the two planes, and the faces of the other
+// part there lean by up to the gap.
 TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVolume)
 {
     const Turn turn = GeneralTurn();
@@ -719,8 +723,7 @@ TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVo
             where << placement.name << ", " << offset << " mm apart";
             // Within the tolerance (about 8e-6 mm at these coordinates) faces are joined.
             const bool joined = std::fabs(offset) < 1e-5;
-            const bool deep = offset < -1e-5;
-            const double relative = placement.turn != nullptr ? 1e-5 : (joined || deep ? 1e-6 : 1e-9);
+            const double relative = placement.turn != nullptr ? 1e-5 : (joined ? 2e-8 : 1e-9);
             for (const BoxPair& pair : pairs)
                 RunPair(Moved(pair, offset), placement.turn, where.str(), relative, check);
         }

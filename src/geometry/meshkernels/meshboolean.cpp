@@ -1039,7 +1039,13 @@ void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
     const bool fFlat = FlatEdgePlane(f, other);
     if (eFlat != fFlat)
         point = (eFlat ? flat : other).ProjectPoint(point);
-    const int vertex = FindOrAddCrossingVertex(point);
+    // Into the axis planes of the faces on the two edges.
+    m_snapFaces.clear();
+    AppendEdgeFaces(e, m_snapFaces);
+    AppendEdgeFaces(f, m_snapFaces);
+    const AxisSnap snap = AxisPlanesOf(m_snapFaces);
+    const int vertex = FindOrAddCrossingVertex(SnappedPoint(point, snap));
+    SnapCrossingVertex(vertex, snap);
     m_edgeEdge[e][f] = vertex;
     m_edgeEdge[f][e] = vertex;
     AddPair(2, e, f);
@@ -1100,7 +1106,12 @@ void MeshBoolean::FindEdgeFaceCrossing(int face, const PlaneD& plane, int edge)
                                       static_cast<int>(f.face.vertices[2])};
     if (!IsPointInPolygon(point, corners, plane))
         return;
-    const int vertex = FindOrAddEdgeFaceCrossingVertex(point, edge, plane);
+    // Into the axis planes of the face and the edge's faces.
+    m_snapFaces.assign(1, face);
+    AppendEdgeFaces(edge, m_snapFaces);
+    const AxisSnap snap = AxisPlanesOf(m_snapFaces);
+    const int vertex = FindOrAddEdgeFaceCrossingVertex(SnappedPoint(point, snap), edge, plane);
+    SnapCrossingVertex(vertex, snap);
     m_edgeThroughFace[face][edge] = vertex;
     m_faceOfEdge[edge][face] = vertex;
 }
@@ -1127,6 +1138,109 @@ bool MeshBoolean::FlatEdgePlane(int edge, PlaneD& plane) const
             return false;
     }
     return true;
+}
+
+// The faces of an edge appended to faces.
+void MeshBoolean::AppendEdgeFaces(int edge, std::vector<int>& faces) const
+{
+    const BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+    const VertexConnections& c = m_connections[static_cast<size_t>(e.vertices[0])];
+    for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+        if (c.entries[i + 2] == edge && !m_faces[static_cast<size_t>(c.entries[i + 1])].removed)
+            faces.push_back(c.entries[i + 1]);
+    }
+}
+
+// The axis planes of faces that lie in one (their corners bit-equal in that coordinate), for
+// a crossing on them: none on an axis where they disagree (two planes within the tolerance of
+// each other, or a face nearly in such a plane but not exactly, whose corner moved onto a
+// face of the other operand).
+MeshBoolean::AxisSnap MeshBoolean::AxisPlanesOf(const std::vector<int>& faces) const
+{
+    AxisSnap snap;
+    uint8_t conflict = 0;
+    for (int face : faces) {
+        const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+        const PointD a = Position(static_cast<int>(f.vertices[0]));
+        const PointD b = Position(static_cast<int>(f.vertices[1]));
+        const PointD c = Position(static_cast<int>(f.vertices[2]));
+        const double pa[3] = {a.x, a.y, a.z};
+        const double pb[3] = {b.x, b.y, b.z};
+        const double pc[3] = {c.x, c.y, c.z};
+        const PointD normal = (b - a).Cross(c - a);
+        const double n[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
+        const double length = normal.Length();
+        for (int k = 0; k < 3; ++k) {
+            const uint8_t bit = static_cast<uint8_t>(1u << k);
+            if (pa[k] != pb[k] || pa[k] != pc[k]) {
+                if (n[k] > (1.0 - 1e-6) * length)
+                    conflict |= bit;
+                continue;
+            }
+            if ((snap.mask & bit) != 0 && snap.value[k] != pa[k]) {
+                conflict |= bit;
+                snap.other[k] = pa[k];
+                continue;
+            }
+            snap.mask |= bit;
+            snap.value[k] = pa[k];
+            snap.other[k] = pa[k];
+        }
+    }
+    snap.planes = snap.mask;
+    snap.mask &= static_cast<uint8_t>(~conflict);
+    return snap;
+}
+
+// The point in the axis planes it lies within the tolerance of, so that their faces keep
+// their plane where it cuts them.
+PointD MeshBoolean::SnappedPoint(const PointD& point, const AxisSnap& snap) const
+{
+    double p[3] = {point.x, point.y, point.z};
+    for (int k = 0; k < 3; ++k) {
+        if ((snap.mask & (1u << k)) != 0 && std::fabs(p[k] - snap.value[k]) < m_tolerance)
+            p[k] = snap.value[k];
+    }
+    return PointD(p[0], p[1], p[2]);
+}
+
+// A crossing vertex that a later crossing joined moves into that one's axis planes too, on
+// the axes where no crossing put it into one yet.
+void MeshBoolean::SnapCrossingVertex(int vertex, const AxisSnap& snap)
+{
+    if (snap.planes == 0 || vertex < m_crossingVertexStart)
+        return;
+    const size_t index = static_cast<size_t>(vertex - m_crossingVertexStart);
+    if (index >= m_crossingSnaps.size())
+        m_crossingSnaps.resize(index + 1 + m_crossingSnaps.size() / 2);
+    AxisSnap& kept = m_crossingSnaps[index];
+    PointD& position = m_vertices[static_cast<size_t>(vertex)].position;
+    double p[3] = {position.x, position.y, position.z};
+    bool moved = false;
+    for (int k = 0; k < 3; ++k) {
+        const uint8_t bit = static_cast<uint8_t>(1u << k);
+        if ((snap.mask & bit) == 0 || (kept.mask & bit) != 0 || !(std::fabs(p[k] - snap.value[k]) < m_tolerance))
+            continue;
+        kept.mask |= bit;
+        kept.value[k] = snap.value[k];
+        moved = moved || p[k] != snap.value[k];
+        p[k] = snap.value[k];
+    }
+    // Between two planes of the faces the crossing stays where it is, in a plane when it lies
+    // exactly in one (put there as a crossing beside a flat part).
+    for (int k = 0; k < 3; ++k) {
+        const uint8_t bit = static_cast<uint8_t>(1u << k);
+        if ((snap.planes & bit) != 0 && (kept.mask & bit) == 0 && (p[k] == snap.value[k] || p[k] == snap.other[k])) {
+            kept.mask |= bit;
+            kept.value[k] = p[k];
+        }
+    }
+    if (!moved)
+        return;
+    position = PointD(p[0], p[1], p[2]);
+    int64_t cell[3];
+    if (m_crossingCellsUsable && CrossingCell(position, cell))
+        m_crossingCells[CellKey(cell[0], cell[1], cell[2])].push_back(vertex);
 }
 
 // A vertex of one operand within the tolerance of a face of the other, over its inside

@@ -187,6 +187,7 @@ public:
     void PrepareFaceBelongingFlag();
     void SelectFacesForOperation();
     void BuildResult();
+    void SnapResultVerticesToAxisPlanes();
 
     bool AddVerticesBelongingToFaceAndEdgesData(int face, int k);
     int AddEdge(int first, int second);
@@ -271,6 +272,19 @@ private:
     void AddPair(int kind, int first, int second);
     bool HasPair(int kind, int first, int second) const;
     bool FlatEdgePlane(int edge, Math::PlaneD& plane) const;
+    void AppendEdgeFaces(int edge, std::vector<int>& faces) const;
+    // The axis planes a crossing goes into: bit k of the mask for axis k.
+    // planes: the axes with a plane among the faces; other: a second plane on that axis.
+    struct AxisSnap
+    {
+        uint8_t mask = 0;
+        uint8_t planes = 0;
+        double value[3] = {0.0, 0.0, 0.0};
+        double other[3] = {0.0, 0.0, 0.0};
+    };
+    AxisSnap AxisPlanesOf(const std::vector<int>& faces) const;
+    Math::PointD SnappedPoint(const Math::PointD& point, const AxisSnap& snap) const;
+    void SnapCrossingVertex(int vertex, const AxisSnap& snap);
     void FindVertexEdgeCrossing(int edge, int v);
     void FindEdgeEdgeCrossing(int e, int f);
     void FindEdgeFaceCrossing(int face, const Math::PlaneD& plane, int edge);
@@ -411,6 +425,9 @@ private:
     // with that part's plane and the face's: such a vertex may move along the line where
     // the two meet.
     std::unordered_map<int, std::pair<Math::PlaneD, Math::PlaneD>> m_flatCrossings;
+    std::vector<int> m_snapFaces; // the faces a crossing is put into the axis planes of
+    // The axis planes each crossing vertex was put into, by index from m_crossingVertexStart.
+    std::vector<AxisSnap> m_crossingSnaps;
     std::vector<MeshVertex> m_resultVertices;
     std::vector<MeshFace> m_resultFaces;
 };

@@ -538,6 +538,122 @@ void MeshBoolean::SelectFacesForOperation()
     }
 }
 
+// A corner of the cut faces kept for the result moves into the axis plane that the other
+// corners of its kept faces nearly in such a plane lie exactly in (faces joined within the
+// tolerance of each other, where the corner came from the other operand's plane), so that
+// those faces keep it. Where they lie in two planes (a corner where the parts of both joined
+// faces beside the other meet), into the plane of the larger faces; not where in three.
+void MeshBoolean::SnapResultVerticesToAxisPlanes()
+{
+    const size_t firstNew = static_cast<size_t>(m_operandB.firstFace + m_operandB.faceCount);
+    std::vector<int> corners;
+    for (size_t i = firstNew; i < m_faces.size(); ++i) {
+        const BooleanFace& f = m_faces[i];
+        if (f.removed || f.faceClass != 10)
+            continue;
+        for (uint32_t v : f.face.vertices)
+            corners.push_back(static_cast<int>(v));
+    }
+    if (corners.empty())
+        return;
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    // The axes on which a crossing vertex lies in a plane of the operands: those it was put
+    // into (see SnapCrossingVertex) or moved into here. Crossings between two planes would
+    // give a plane of their own.
+    std::vector<uint8_t> anchored(m_vertices.size() - static_cast<size_t>(m_crossingVertexStart), 0);
+    for (size_t i = 0; i < anchored.size() && i < m_crossingSnaps.size(); ++i)
+        anchored[i] = m_crossingSnaps[i].mask;
+    const auto anchoredOf = [&](int v) -> uint8_t {
+        return v < m_crossingVertexStart ? uint8_t(7) : anchored[static_cast<size_t>(v - m_crossingVertexStart)];
+    };
+    std::vector<std::pair<int, PointD>> moves;
+    std::vector<uint8_t> movedAxes;
+    // A few rounds: a corner may wait for its neighbours to move first.
+    for (int round = 0; round < 3; ++round) {
+        moves.clear();
+        for (int v : corners) {
+            const PointD p = Position(v);
+            const double pv[3] = {p.x, p.y, p.z};
+            double value[3] = {0.0, 0.0, 0.0};
+            double other[3] = {0.0, 0.0, 0.0};
+            double area[3] = {0.0, 0.0, 0.0};
+            double otherArea[3] = {0.0, 0.0, 0.0};
+            uint8_t found = 0;
+            uint8_t two = 0;
+            uint8_t conflict = 0;
+            const VertexConnections& c = m_connections[static_cast<size_t>(v)];
+            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                const BooleanFace& f = m_faces[static_cast<size_t>(c.entries[i + 1])];
+                if (f.removed || f.faceClass != 10)
+                    continue;
+                // Only corners of the operands give a plane: crossings between two planes
+                // would give one of their own.
+                int others[2];
+                int n = 0;
+                for (uint32_t corner : f.face.vertices) {
+                    if (static_cast<int>(corner) != v && n < 2)
+                        others[n++] = static_cast<int>(corner);
+                }
+                if (n != 2)
+                    continue;
+                const PointD a = Position(others[0]);
+                const PointD b = Position(others[1]);
+                const PointD normal = (a - p).Cross(b - p);
+                const double length = normal.Length();
+                const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
+                const double pa[3] = {a.x, a.y, a.z};
+                const double pb[3] = {b.x, b.y, b.z};
+                for (int k = 0; k < 3; ++k) {
+                    // A face whose other corners are not in one axis plane gives none.
+                    const uint8_t bit = static_cast<uint8_t>(1u << k);
+                    if (!(nk[k] > (1.0 - 1e-6) * length) || pa[k] != pb[k] || (anchoredOf(others[0]) & bit) == 0 ||
+                        (anchoredOf(others[1]) & bit) == 0)
+                        continue;
+                    if ((found & bit) == 0) {
+                        found |= bit;
+                        value[k] = pa[k];
+                    }
+                    if (value[k] == pa[k]) {
+                        area[k] += length;
+                    } else if ((two & bit) == 0 || other[k] == pa[k]) {
+                        two |= bit;
+                        other[k] = pa[k];
+                        otherArea[k] += length;
+                    } else {
+                        conflict |= bit;
+                    }
+                }
+            }
+            double q[3] = {pv[0], pv[1], pv[2]};
+            uint8_t moved = 0;
+            for (int k = 0; k < 3; ++k) {
+                const uint8_t bit = static_cast<uint8_t>(1u << k);
+                // Between two planes, the one of the larger faces: the smaller ones lean.
+                const double target = (two & bit) != 0 && otherArea[k] > area[k] ? other[k] : value[k];
+                if ((found & bit) == 0 || (conflict & bit) != 0 || q[k] == target ||
+                    !(std::fabs(q[k] - target) < m_tolerance))
+                    continue;
+                q[k] = target;
+                moved |= bit;
+            }
+            if (moved != 0) {
+                moves.emplace_back(v, PointD(q[0], q[1], q[2]));
+                movedAxes.push_back(moved);
+            }
+        }
+        if (moves.empty())
+            return;
+        for (size_t i = 0; i < moves.size(); ++i) {
+            const int v = moves[i].first;
+            m_vertices[static_cast<size_t>(v)].position = moves[i].second;
+            if (v >= m_crossingVertexStart)
+                anchored[static_cast<size_t>(v - m_crossingVertexStart)] |= movedAxes[i];
+        }
+        movedAxes.clear();
+    }
+}
+
 void MeshBoolean::BuildResult()
 {
     m_resultVertices.clear();
@@ -574,6 +690,7 @@ void MeshBoolean::BuildResult()
         if (v.used)
             v.newIndex = next++;
     }
+    SnapResultVerticesToAxisPlanes();
     // The fresh storage of the result is faulted in by several threads at once.
     PopulateSideBySide({{m_resultVertices.data(), m_resultVertices.capacity() * sizeof(MeshVertex)},
                         {m_resultFaces.data(), m_resultFaces.capacity() * sizeof(MeshFace)}});
