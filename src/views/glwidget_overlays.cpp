@@ -23,6 +23,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -93,6 +94,19 @@ QRect ModelNameRect(const QFontMetrics& metrics, const QString& name, int h)
 QRect LineRect(const QFontMetrics& metrics, int x, int y, const QString& text)
 {
     return QRect(x, y - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+}
+
+// A view button's icon at its 16 x 16 pixels, read from its file once (each
+// view paints the buttons at every frame).
+QImage ViewButtonIcon(const QString& path)
+{
+    thread_local QHash<QString, QImage> icons;
+    auto found = icons.constFind(path);
+    if (found == icons.constEnd()) {
+        const QImage icon(path);
+        found = icons.insert(path, icon.isNull() ? QImage() : icon.scaled(16, 16));
+    }
+    return *found;
 }
 
 } // namespace
@@ -627,9 +641,9 @@ void GLWidget::PaintOverlayPass()
         const QString folder = QString::fromStdWString(AppSettings().GetLayoutResourceFolder(L""));
         for (int i = 0; i < 6; ++i) {
             const QRect rect(w - 32 - 20 * i, h - 42, 16, 16);
-            const QImage icon(folder + QLatin1String(icons[i]));
+            const QImage icon = ViewButtonIcon(folder + QLatin1String(icons[i]));
             if (!icon.isNull())
-                painter.drawImage(rect, icon.scaled(16, 16));
+                painter.drawImage(rect, icon);
             buttonRects[11 - i] = rect;
         }
     }

@@ -1,5 +1,6 @@
 #include "components/widgets/toothedit.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -49,9 +50,14 @@ QImage PalmerPicture(int toothIndex)
 } // namespace
 
 ToothEdit::ToothEdit(const std::wstring& imagePath, int number, QWidget* parent)
-    : QWidget(parent), m_image(QString::fromStdWString(imagePath)), m_number(number)
+    : QWidget(parent), m_number(number)
 {
-    // The tooth pictures of the tabs are drawn here when no file gives them.
+    // A missing file goes not to the image reader, which would look for it
+    // with every image format's suffix. The tooth pictures of the tabs are
+    // drawn here when no file gives them.
+    const QString path = QString::fromStdWString(imagePath);
+    if (QFileInfo(path).isFile())
+        m_image.load(path);
     if (m_image.isNull()) {
         m_image = PalmerPicture(number);
         m_drawn = true;
