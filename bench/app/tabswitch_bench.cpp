@@ -4,7 +4,7 @@
 // or on the study or model file given. Prints, per tab, the medians over the
 // rounds of the switch (until the last view paint it brings), the frame and
 // their ratio. Needs an X server, e.g.:
-//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch [--rounds N] [--tab TEXT] [--trace] [FILE]
+//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch [--rounds N] [--tab TEXT] [--quiet MS] [--trace] [FILE]
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
@@ -120,10 +120,11 @@ public:
     bool inside = false;
     bool trace = false; // --trace: each view paint on stderr
     bool switching = false;
+    qint64 quietNs = 50000000; // --quiet MS: the wait without a view paint that ends a switch
 };
 
-// The click's events, then those that follow until 50 ms pass without a view
-// paint; the time until the last paint (or the click's end without one).
+// The click's events, then those that follow until 50 ms (--quiet) pass without
+// a view paint; the time until the last paint (or the click's end without one).
 double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch);
 
 void ClickTab(App::MainWindow& window, QAction* action)
@@ -150,7 +151,7 @@ double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch)
         const qint64 now = watch.clock.nsecsElapsed();
         if (watch.lastPaintEnd > quietSince)
             quietSince = watch.lastPaintEnd;
-        if (now - quietSince > 50000000)
+        if (now - quietSince > watch.quietNs)
             break;
     }
     watch.switching = false;
@@ -166,11 +167,14 @@ int main(int argc, char** argv)
     QString path;
     QString only; // --tab TEXT: that tab alone
     bool trace = false;
+    int quietMs = 50;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--trace") == 0)
             trace = true;
+        else if (std::strcmp(argv[i], "--quiet") == 0 && i + 1 < argc)
+            quietMs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc)
             only = QString::fromLocal8Bit(argv[++i]);
         else
@@ -206,6 +210,7 @@ int main(int argc, char** argv)
         PaintWatch watch;
         watch.clock.start();
         watch.trace = trace;
+        watch.quietNs = static_cast<qint64>(quietMs) * 1000000;
         app.installEventFilter(&watch);
 
         const std::vector<QAction*> tabs = {

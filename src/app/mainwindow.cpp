@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSettings>
@@ -48,6 +49,8 @@
 #include <QUrl>
 
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace Vreo {
 namespace App {
@@ -725,15 +728,25 @@ Components::GLWidget* MainWindow::SetActiveViewWidget(ViewLayout* layout)
     Components::GLWidget* focused = nullptr;
     if (layout != nullptr) {
         const bool brought = m_centralStack->currentWidget() != layout;
+        // The sizes its views had while hidden.
+        std::vector<std::pair<QPointer<Components::GLWidget>, QSize>> hiddenSizes;
+        if (brought) {
+            for (Components::GLWidget* view : layout->GetViews()) {
+                if (view != nullptr)
+                    hiddenSizes.emplace_back(view, view->size());
+            }
+        }
         m_centralStack->setCurrentWidget(layout);
         if (brought) {
             // A layout brought forward inside a command is drawn at once, while
             // the window system may still hold its views' windows at the size
-            // they had when hidden (after a resize of the main window); they are
-            // drawn again once it has the area's size.
-            QTimer::singleShot(kBroughtLayoutRepaintMs, layout, [layout]() {
-                for (Components::GLWidget* view : layout->GetViews()) {
-                    view->update();
+            // they had when hidden (after a resize of the main window); a view
+            // the area resized is drawn again once the window system has its
+            // size. One that kept its size was drawn right.
+            QTimer::singleShot(kBroughtLayoutRepaintMs, layout, [hiddenSizes]() {
+                for (const auto& entry : hiddenSizes) {
+                    if (entry.first != nullptr && entry.first->size() != entry.second)
+                        entry.first->update();
                 }
             });
         }

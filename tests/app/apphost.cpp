@@ -10,7 +10,8 @@
 //                       file to open, the first paint once its study is shown
 //   --screenshot FILE   once no load or dialog is running (and the keys are
 //                       sent), wait --delay ms (500 by default), save the window
-//                       to FILE and quit
+//                       to FILE and quit; prints "VIEWRECT <x> <y> <w> <h>" for
+//                       each shown view of the shown layout, in the picture
 //   --view-shot FILE    the same with the frame of the shown layout's focused
 //                       OpenGL view; also prints "VIEWSHOT_LAYOUT <class>"
 //   --keys SEQUENCE     once idle (with a file to open, once its study is
@@ -276,6 +277,14 @@ int main(int argc, char** argv)
                 QScreen* screen = window.screen();
                 const QPixmap shot = screen->grabWindow(0, window.geometry().x(), window.geometry().y(),
                                                         window.frameGeometry().width(), window.frameGeometry().height());
+                if (Vreo::App::ViewLayout* layout = window.GetActiveViewWidget()) {
+                    for (QGLWidget* view : layout->GetViews()) {
+                        if (view == nullptr || !view->isVisible())
+                            continue;
+                        const QPoint at = view->mapTo(&window, QPoint(0, 0));
+                        Print(QStringLiteral("VIEWRECT %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(view->width()).arg(view->height()));
+                    }
+                }
                 Print(QStringLiteral("SCREENSHOT %1").arg(shot.save(g_options.screenshot) ? 1 : 0));
                 window.close();
             });

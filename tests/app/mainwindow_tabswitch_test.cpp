@@ -209,6 +209,43 @@ TEST_F(MainWindowTabSwitchTest, EachShownViewRepaintsOnceWhenATabButtonIsClicked
     }
 }
 
+// A tab that brings the one view forward (from the six views) draws it once:
+// the switch's paint, and no other while the tab stays shown. The one view
+// was shown once before at the window's size, as after any earlier switch.
+TEST_F(MainWindowTabSwitchTest, ATabThatBringsTheOneViewDrawsItOnce)
+{
+    GLWidget* one = window().GetOneViewWidget()->GetViews().front();
+    ASSERT_NE(one, nullptr);
+    const struct
+    {
+        const char* name;
+        QAction* MainWindow::*action;
+    } tabs[] = {
+        {"Cefalometry", &MainWindow::ShowTabCefalometryAction},
+        {"Setup", &MainWindow::ShowTabSetupAction},
+    };
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        ASSERT_NO_FATAL_FAILURE(ClickTab(window().*tab.action));
+        QTest::qWait(600);
+        ASSERT_NO_FATAL_FAILURE(ClickTab(window().ShowTabObject3DAction));
+        window().SixViewAction->trigger();
+        Settle();
+        ASSERT_FALSE(one->isVisible());
+
+        PaintCounter painted({one});
+        ASSERT_NO_FATAL_FAILURE(ClickTab(window().*tab.action));
+        ASSERT_TRUE(one->isVisible());
+        // The switch's own paint has come by now (its window's expose).
+        QTest::qWait(100);
+        const int switched = painted.counts[one];
+        EXPECT_GE(switched, 1);
+        // Nothing more while the tab is shown.
+        QTest::qWait(600);
+        EXPECT_EQ(painted.counts[one], switched);
+    }
+}
+
 namespace {
 
 // The override cursor's shape now, -1 for none.

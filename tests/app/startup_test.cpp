@@ -378,4 +378,55 @@ TEST_F(StartupTest, TheFileOnTheCommandLineIsDrawnInTheCentreOfTheView)
     }
 }
 
+// Share of the pixels of the rectangle that are lit and warm, as the model's colour is.
+double ModelColourShareIn(const QImage& shot, const QRect& rect)
+{
+    const QRect area = rect & shot.rect();
+    if (area.isEmpty())
+        return 0.0;
+    int lit = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 90 && c.red() > c.blue() + 10)
+                ++lit;
+        }
+    }
+    return static_cast<double>(lit) / (area.width() * area.height());
+}
+
+// The study named on the command line is drawn in every view of its layout, as
+// the screen shows them (no repaint asked for): in the window as it starts and
+// in the window given the whole screen once shown.
+TEST_F(StartupTest, EveryViewOfTheFileOnTheCommandLineIsDrawnOnTheScreen)
+{
+    const QString sample = m_root.filePath(QStringLiteral("sample.qzt"));
+    QProcess writer;
+    writer.start(QStringLiteral(MIROVA_SAMPLESTUDY), {sample, QStringLiteral("20000")});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    ASSERT_EQ(writer.exitCode(), 0);
+    for (const bool fill : {false, true}) {
+        SCOPED_TRACE(fill ? "the window filling the screen" : "the window as it starts");
+        const QString shot = m_root.filePath(QStringLiteral("window.png"));
+        QFile::remove(shot);
+        QStringList arguments = {"--answer", "Ok", "--screenshot", shot};
+        if (fill)
+            arguments << "--fill-screen";
+        ProgramRun run = Execute(arguments << sample);
+        EXPECT_EQ(run.exitCode, 0);
+        ASSERT_EQ(run.Starting("SCREENSHOT "), QStringList{"1"}) << run.lines.join('\n').toStdString();
+        const QImage frame(shot);
+        ASSERT_FALSE(frame.isNull());
+        const QStringList rects = run.Starting("VIEWRECT ");
+        ASSERT_EQ(rects.size(), 6) << run.lines.join('\n').toStdString();
+        for (const QString& line : rects) {
+            const QStringList n = line.split(QLatin1Char(' '));
+            ASSERT_EQ(n.size(), 4);
+            const QRect rect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+            ASSERT_GT(rect.width() * rect.height(), 0);
+            EXPECT_GT(ModelColourShareIn(frame, rect), 0.02) << "view at " << line.toStdString();
+        }
+    }
+}
+
 } // namespace
