@@ -2175,23 +2175,26 @@ protected:
                 const QPoint at = PixelOfModelPoint(view, Point(contact.x, contact.y, contact.z));
                 const QString value = QString::asprintf("%.2f", double(contact.distance));
                 int best = -1;
-                double nearest = 0.0;
+                QPoint off;
                 for (size_t i = 0; i < labels.size(); ++i) {
                     if (taken[i] || labels[i].text != value)
                         continue;
                     const QRect& r = labels[i].rect;
-                    const double dx = std::max({r.left() - at.x(), 0, at.x() - r.right()});
-                    const double dy = std::max({r.top() - at.y(), 0, at.y() - r.bottom()});
-                    if (best < 0 || std::hypot(dx, dy) < nearest) {
+                    const QPoint d(std::max({r.left() - at.x(), 0, at.x() - r.right()}),
+                                   std::max({r.top() - at.y(), 0, at.y() - r.bottom()}));
+                    if (best < 0 || std::hypot(d.x(), d.y()) < std::hypot(off.x(), off.y())) {
                         best = int(i);
-                        nearest = std::hypot(dx, dy);
+                        off = d;
                     }
                 }
                 ASSERT_GE(best, 0) << name << " view: no label " << value.toStdString() << " for the teeth "
                                    << pair.first << " and " << pair.second;
                 taken[size_t(best)] = true;
-                EXPECT_LE(nearest, 5.0 * height) << name << " view: the label of the teeth " << pair.first << " and "
-                                                 << pair.second << " is " << nearest << " px from their contact";
+                // Across the contact, above or below it by a few rows at most.
+                EXPECT_LE(off.x(), height) << name << " view: the label of the teeth " << pair.first << " and "
+                                           << pair.second << " is " << off.x() << " px beside their contact";
+                EXPECT_LE(off.y(), 8 * height) << name << " view: the label of the teeth " << pair.first << " and "
+                                               << pair.second << " is " << off.y() << " px off their contact";
             }
             EXPECT_EQ(labels.size(), shown) << name << " view: contact labels drawn";
         }
