@@ -679,6 +679,12 @@ public:
     using TextWidthFunction = int (*)(const std::wstring& text);
     static void SetTextWidthFunction(TextWidthFunction function);
     static int TextWidthOf(const std::wstring& text);
+    // The box of a text DrawTextAt writes, about its start, in the painting
+    // view's device units (-1..1 across, y up): its width and how far it
+    // reaches above and below the start. False while no view paints.
+    using TextBoxFunction = bool (*)(const std::wstring& text, float& width, float& above, float& below);
+    static void SetTextBoxFunction(TextBoxFunction function);
+    static bool TextBoxOf(const std::wstring& text, float& width, float& above, float& below);
     // 1, 2 or 3 when the cursor lies on the arm of the given length that runs
     // from the point along -x, -y or -z (m takes model points to the screen).
     static int HitTestPointHandle(const Math::Matrix& m, const Math::Point& point, float x, float y, float length);

@@ -49,6 +49,7 @@ constexpr int32_t kUpperTeeth = 16;
 constexpr float kSurfaceDepthSlack = 0.01f;
 
 Geometry::TextWidthFunction g_textWidth = nullptr;
+Geometry::TextBoxFunction g_textBox = nullptr;
 
 // Visible and unlocked, as is its outermost group.
 bool IsFreeToPick(const Geometry& document, GeometryObject* object)
@@ -82,6 +83,16 @@ void Geometry::SetTextWidthFunction(TextWidthFunction function)
 int Geometry::TextWidthOf(const std::wstring& text)
 {
     return g_textWidth != nullptr ? g_textWidth(text) : 0;
+}
+
+void Geometry::SetTextBoxFunction(TextBoxFunction function)
+{
+    g_textBox = function;
+}
+
+bool Geometry::TextBoxOf(const std::wstring& text, float& width, float& above, float& below)
+{
+    return g_textBox != nullptr && g_textBox(text, width, above, below);
 }
 
 float Geometry::NearestVisibleObjectHit(float x, float y, const Math::Matrix& viewMatrix, float nearest) const

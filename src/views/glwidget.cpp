@@ -122,6 +122,7 @@ GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale
     // The tooth collisions of the drags measure with the views' GL contexts.
     Geometry::Geometry::SetPenetrationDepthFunction(&Mesh::CalculatePenetrationDept);
     Geometry::Geometry::SetTextWidthFunction(&GLWidget::TextWidth);
+    Geometry::Geometry::SetTextBoxFunction(&GLWidget::OverlayTextBox);
     Geometry::Geometry::SetModifierKeysFunction([](bool& control, bool& shift) {
         const KeyboardState& keys = KeyboardState::GetInstance();
         control = keys.IsKeyPressed(Qt::Key_Control);

@@ -223,6 +223,9 @@ public:
     void DrawLabelOverlay(double lineX, double lineY, double labelX, double labelY,
                           const std::list<std::wstring>& texts, int textColour, int size, int firstFillColour);
     static int TextWidth(const std::wstring& text);
+    // The box DrawTextOverlay(float, float, ...) gives the text in the view
+    // that paints, about the text's start in device units; false outside a paint.
+    static bool OverlayTextBox(const std::wstring& text, float& width, float& above, float& below);
     // A text the last frame wrote over the scene and the rectangle of its line.
     struct OverlayText
     {

@@ -163,6 +163,23 @@ int GLWidget::TextWidth(const std::wstring& text)
     return OverlayMetrics()->boundingRect(QString::fromStdWString(text)).width();
 }
 
+bool GLWidget::OverlayTextBox(const std::wstring& text, float& width, float& above, float& below)
+{
+    const GLWidget* view = GetPaintingView();
+    if (view == nullptr || view->width() <= 0 || view->height() <= 0)
+        return false;
+    // The rectangle DrawTextOverlay notes for the text, about its baseline's
+    // start, a pixel wider on each side for the rounding to whole pixels.
+    const QFontMetrics metrics = view->fontMetrics();
+    const QRect r = LineRect(metrics, 0, 0, QString::fromStdWString(text)).adjusted(-2, -2, 2, 2);
+    const float x = 2.0f / float(view->width());
+    const float y = 2.0f / float(view->height());
+    width = float(r.width()) * x;
+    above = float(-r.top()) * y;
+    below = float(r.bottom() + 1) * y;
+    return true;
+}
+
 void GLWidget::DrawLabelOverlay(double lineX, double lineY, double labelX, double labelY,
                                 const std::list<std::wstring>& texts, int textColour, int size, int firstFillColour)
 {

@@ -172,7 +172,6 @@ void GLWidget::PaintModelPass()
         model->PaintMeasurements();
         if (modelsShown) {
             model->PaintAnalysisMeasurements();
-            model->PaintToothContacts();
             model->PaintXRayPlanes();
             model->PaintContours();
             model->PaintCurrentContourTooth();
@@ -187,7 +186,9 @@ void GLWidget::PaintModelPass()
         glDepthMask(GL_FALSE);
         model->PaintMeasurements();
         model->PaintAnalysisMeasurements();
-        model->PaintToothContacts();
+        // Shown models get their contact labels once, over the objects (12.).
+        if (!modelsShown)
+            model->PaintToothContacts();
         model->PaintCephalometry(study, camera.objectMouseMode == 1,
                                  camera.objectMouseMode == 2 || camera.objectMouseMode == 3);
         model->PaintXRayPlanes();

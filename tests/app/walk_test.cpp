@@ -55,6 +55,7 @@
 #include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
 #include "geometry/pictures/geometrypictures.h"
+#include "geometry/setup/toothcontacts.h"
 #include "studies/picturelistcreator.h"
 #include "utils/stringutils.h"
 #include "history/historymanager.h"
@@ -2121,6 +2122,83 @@ protected:
             EXPECT_LE(CrownOverlap::Overlap(Model(), *a, *b), 0.5f)
                 << "teeth " << first << " and " << second << " overlap after the semi-automatic set-up";
         }
+        ASSERT_NO_FATAL_FAILURE(ExpectContactLabelsApart(view));
+    }
+
+    // The contact labels the set-up writes between neighbouring crowns, in
+    // each preset view: one per contact of the jaws the view shows (the top
+    // view the upper, the bottom view the lower), no two covering each
+    // other, each by its own contact (its pair of teeth).
+    void ExpectContactLabelsApart(GLWidget& view)
+    {
+        const Vreo::Geometry::ToothContacts& contacts = Model().parameters.toothContacts;
+        ASSERT_EQ(contacts.contactIndex.size(), 26u) << "not every pair of neighbours has its contact";
+        struct Preset
+        {
+            QAction* action;
+            const char* name;
+            bool upper;
+            bool lower;
+        };
+        const Preset presets[] = {{window->FrontViewAction, "front", true, true},
+                                  {window->BackViewAction, "back", true, true},
+                                  {window->LeftViewAction, "left", true, true},
+                                  {window->RightViewAction, "right", true, true},
+                                  {window->TopViewAction, "top", true, false},
+                                  {window->BottomViewAction, "bottom", false, true}};
+        const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+        for (const Preset& preset : presets) {
+            const char* name = preset.name;
+            ASSERT_NO_FATAL_FAILURE(PresetView(view, preset.action));
+            Shot((std::string("5-contact-labels-") + name + ".png").c_str());
+            std::vector<GLWidget::OverlayText> labels;
+            for (const GLWidget::OverlayText& text : view.GetOverlayTexts()) {
+                if (number.match(text.text).hasMatch())
+                    labels.push_back(text);
+            }
+            for (size_t i = 0; i < labels.size(); ++i) {
+                for (size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(labels[i].rect.intersects(labels[j].rect))
+                        << name << " view: \"" << labels[i].text.toStdString() << "\" and \""
+                        << labels[j].text.toStdString() << "\" cover each other";
+            }
+            // Each contact's label: the nearest not yet taken that reads its value.
+            std::vector<bool> taken(labels.size(), false);
+            size_t shown = 0;
+            const int height = view.fontMetrics().height();
+            for (const auto& [pair, index] : contacts.contactIndex) {
+                const bool upper = GeometryObjectTypes::IsMaxilla(pair.first);
+                if (upper ? !preset.upper : !preset.lower)
+                    continue;
+                ++shown;
+                const Vreo::Geometry::ToothContact& contact = contacts.contacts[index];
+                const QPoint at = PixelOfModelPoint(view, Point(contact.x, contact.y, contact.z));
+                const QString value = QString::asprintf("%.2f", double(contact.distance));
+                int best = -1;
+                QPoint off;
+                for (size_t i = 0; i < labels.size(); ++i) {
+                    if (taken[i] || labels[i].text != value)
+                        continue;
+                    const QRect& r = labels[i].rect;
+                    const QPoint d(std::max({r.left() - at.x(), 0, at.x() - r.right()}),
+                                   std::max({r.top() - at.y(), 0, at.y() - r.bottom()}));
+                    if (best < 0 || std::hypot(d.x(), d.y()) < std::hypot(off.x(), off.y())) {
+                        best = int(i);
+                        off = d;
+                    }
+                }
+                ASSERT_GE(best, 0) << name << " view: no label " << value.toStdString() << " for the teeth "
+                                   << pair.first << " and " << pair.second;
+                taken[size_t(best)] = true;
+                // Across the contact, above or below it by a few rows at most.
+                EXPECT_LE(off.x(), height) << name << " view: the label of the teeth " << pair.first << " and "
+                                           << pair.second << " is " << off.x() << " px beside their contact";
+                EXPECT_LE(off.y(), 8 * height) << name << " view: the label of the teeth " << pair.first << " and "
+                                               << pair.second << " is " << off.y() << " px off their contact";
+            }
+            EXPECT_EQ(labels.size(), shown) << name << " view: contact labels drawn";
+        }
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
     }
 
     // After the set-up: the measurements tab's point to point across the

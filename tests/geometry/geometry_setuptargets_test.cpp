@@ -471,3 +471,41 @@ TEST_F(SetupTargetsTest, AnotherModeKeepsTheTeethOnAnUnchangedArchAndComputesThe
 }
 
 } // namespace
+
+namespace {
+
+struct StackCase
+{
+    const char* name;
+    std::vector<ToothContacts::LabelBox> boxes;
+    std::vector<float> shifts;
+};
+
+} // namespace
+
+// Labels that would cover one another move by whole heights off their jaw's
+// bite (upper up, lower down) until they are clear of those placed before.
+TEST(ToothContactsStackLabelsTest, EachLabelMovesTheFewestRowsThatLeaveItClear)
+{
+    using Box = ToothContacts::LabelBox;
+    const StackCase cases[] = {
+        {"apart", {Box{0, 10, 0, 1, true}, Box{20, 30, 0, 1, true}}, {0.0f, 0.0f}},
+        {"side by side", {Box{0, 10, 0, 1, true}, Box{10, 20, 0, 1, false}}, {0.0f, 0.0f}},
+        {"three upper on one spot",
+         {Box{0, 10, 0, 1, true}, Box{0, 10, 0, 1, true}, Box{2, 12, 0.5f, 1.5f, true}},
+         {0.0f, 1.0f, 2.0f}},
+        {"an upper and a lower on one spot", {Box{0, 10, 0, 2, true}, Box{1, 11, 0, 2, false}}, {0.0f, -2.0f}},
+        {"on its own spot where that is clear",
+         {Box{0, 10, 0, 1, true}, Box{5, 15, 0, 1, true}, Box{11, 21, 0, 1, true}},
+         {0.0f, 1.0f, 0.0f}},
+        {"past two rows taken",
+         {Box{0, 10, 1, 2, true}, Box{0, 10, 0, 1, true}, Box{0, 10, 0.5f, 1.5f, true}},
+         {0.0f, 0.0f, 2.0f}},
+    };
+    for (const StackCase& c : cases) {
+        const std::vector<float> shifts = ToothContacts::StackLabels(c.boxes);
+        ASSERT_EQ(shifts.size(), c.shifts.size()) << c.name;
+        for (size_t i = 0; i < shifts.size(); ++i)
+            EXPECT_FLOAT_EQ(shifts[i], c.shifts[i]) << c.name << ", label " << i;
+    }
+}

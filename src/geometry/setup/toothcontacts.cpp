@@ -7,6 +7,7 @@
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "math/geometryobjecttypes.h"
 #include "math/plane.h"
+#include "opengl/glhelper.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -191,10 +192,50 @@ bool IsShown(Geometry& model, GeometryObject* object)
 
 } // namespace
 
+std::vector<float> ToothContacts::StackLabels(const std::vector<LabelBox>& boxes)
+{
+    // Past this many rows a label is left where the last try put it.
+    constexpr int kRows = 32;
+    std::vector<float> shifts;
+    std::vector<LabelBox> placed;
+    for (const LabelBox& box : boxes) {
+        const float step = (box.top - box.bottom) * (box.up ? 1.0f : -1.0f);
+        LabelBox moved = box;
+        float shift = 0.0f;
+        for (int row = 0; row < kRows; ++row) {
+            shift = step * float(row);
+            moved.bottom = box.bottom + shift;
+            moved.top = box.top + shift;
+            const bool clear = std::none_of(placed.begin(), placed.end(), [&moved](const LabelBox& other) {
+                return moved.left < other.right && other.left < moved.right && moved.bottom < other.top &&
+                       other.bottom < moved.top;
+            });
+            if (clear)
+                break;
+        }
+        placed.push_back(moved);
+        shifts.push_back(shift);
+    }
+    return shifts;
+}
+
 void ToothContacts::PaintLabels(Geometry& model) const
 {
     constexpr int kGreen = 0xc000;
     constexpr int kRed = 0xc0;
+    struct Label
+    {
+        std::wstring text;
+        int colour;
+        Math::Point at; // the text's start, device units
+        float depth;    // towards the viewer, eye units
+        LabelBox box;
+    };
+    Math::Matrix projection;
+    Math::Matrix modelView;
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.m);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView.m);
+    std::vector<Label> labels;
     for (const auto& entry : contactIndex) {
         if (entry.second >= contacts.size() || !IsShown(model, model.GetGeometryObjectOfType(entry.first.first)) ||
             !IsShown(model, model.GetGeometryObjectOfType(entry.first.second)))
@@ -203,9 +244,30 @@ void ToothContacts::PaintLabels(Geometry& model) const
         char text[32];
         std::snprintf(text, sizeof text, "%.2f", static_cast<double>(contact.distance));
         const std::string narrow(text);
-        model.PaintMarker(Math::Point(contact.x, contact.y, contact.z), std::wstring(narrow.begin(), narrow.end()),
-                          contact.distance > 0.0f ? kGreen : kRed, 0);
+        Label label{std::wstring(narrow.begin(), narrow.end()), contact.distance > 0.0f ? kGreen : kRed,
+                    Math::Point(), 0.0f, LabelBox()};
+        // Just below the contact, a little before it.
+        const Math::Point eye = Math::Point(contact.x, contact.y, contact.z).Transform(modelView);
+        label.at = (eye + Math::Point(-0.01f * float(label.text.size()), -0.02f, -0.1f)).Transform(projection);
+        label.depth = eye.z;
+        float width = 0.0f;
+        float above = 0.0f;
+        float below = 0.0f;
+        if (Geometry::TextBoxOf(label.text, width, above, below))
+            label.box = LabelBox{label.at.x, label.at.x + width, label.at.y - below, label.at.y + above, true};
+        // Upper labels off the bite upwards on the screen, lower ones downwards.
+        label.box.up = GeometryObjectTypes::IsMaxilla(entry.first.first);
+        labels.push_back(std::move(label));
     }
+    // The labels nearest the viewer keep their places.
+    std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.depth > b.depth; });
+    std::vector<LabelBox> boxes;
+    for (const Label& label : labels)
+        boxes.push_back(label.box);
+    const std::vector<float> shifts = StackLabels(boxes);
+    for (size_t i = 0; i < labels.size(); ++i)
+        model.DrawTextAt(labels[i].at.x, labels[i].at.y + shifts[i], labels[i].text, labels[i].colour);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 } // namespace Geometry

@@ -80,9 +80,23 @@ struct ToothContacts : SetupTarget
     int32_t PickLabel(const Geometry& model, float x, float y, const Math::Matrix& projection) const;
     // The distance of the first contact starting at the tooth; 0 none.
     float GetContactDistance(int32_t typeCode) const;
-    // One "%.2f" label per contact of two shown teeth: green above zero,
-    // red otherwise.
+    // One "%.2f" label per contact of two shown teeth, by the contact:
+    // green above zero, red otherwise. Labels that would cover one another
+    // move off their jaw's bite (StackLabels).
     void PaintLabels(Geometry& model) const;
+
+    // A label's box on the screen (y up) and the way it moves off the bite.
+    struct LabelBox
+    {
+        float left = 0.0f;
+        float right = 0.0f;
+        float bottom = 0.0f;
+        float top = 0.0f;
+        bool up = true;
+    };
+    // The vertical shift of each box: boxes in turn, each by the fewest whole
+    // box heights its way that leaves it clear of the boxes placed before it.
+    static std::vector<float> StackLabels(const std::vector<LabelBox>& boxes);
 
     // Empties the contacts and their index; the distance lists stay.
     void Clear()
