@@ -3,7 +3,9 @@
 // followed by models that hold every chunk family of the study file in written form
 // (measurements, planes, pictures, notes, arches, appliances, jaw motion, card, CT
 // volume, implants, cephalometry, interviews; the fixtures of the study reader tests).
-// Run with --benchmark_repetitions=7 --benchmark_report_aggregates_only=true for medians.
+// Run with --benchmark_repetitions=7 --benchmark_report_aggregates_only=true for medians
+// (and --benchmark_enable_random_interleaving=true on a loaded machine, so that a ratio's
+// two sides meet the same load).
 //
 //   Save                 Study::Save to a file (written, synced, renamed over the target)
 //   CompressAndWrite     yardstick of Save: compress2 level 1 of the same packed meshes
@@ -15,7 +17,7 @@
 //                        (every index checked against the vertex count), computing face and
 //                        vertex normals and the bound box of both (its own loops), one
 //                        thread a mesh as the load has: the second mesh is read while the
-//                        first one inflates
+//                        first one inflates on a thread, and inflated on the calling thread
 //
 // Goals: Save / CompressAndWrite <= 1.0, Load / InflateAndNormals <= 1.0. The labels digest the
 // saved file and the loaded meshes.
