@@ -3,16 +3,21 @@
 // followed by models that hold every chunk family of the study file in written form
 // (measurements, planes, pictures, notes, arches, appliances, jaw motion, card, CT
 // volume, implants, cephalometry, interviews; the fixtures of the study reader tests).
-// Run with --benchmark_repetitions=7 --benchmark_report_aggregates_only=true for medians.
+// Run with --benchmark_repetitions=7 --benchmark_report_aggregates_only=true for medians
+// (and --benchmark_enable_random_interleaving=true on a loaded machine, so that a ratio's
+// two sides meet the same load).
 //
 //   Save                 Study::Save to a file (written, synced, renamed over the target)
 //   CompressAndWrite     yardstick of Save: compress2 level 1 of the same packed meshes
 //                        (faces of 14 bytes, vertices of 12), one thread a mesh as the
 //                        save has, and writing the compressed bytes to a file with fsync
 //   Load                 Study::Load of the saved file into a new study
-//   InflateAndNormals    yardstick of Load: inflating the two compressed meshes and
-//                        computing face and vertex normals of both (its own loop), one
-//                        thread a mesh as the load has
+//   InflateAndNormals    yardstick of Load: reading the two compressed meshes from a file,
+//                        inflating them, unpacking the records into face and vertex arrays
+//                        (every index checked against the vertex count), computing face and
+//                        vertex normals and the bound box of both (its own loops), one
+//                        thread a mesh as the load has: the second mesh is read while the
+//                        first one inflates on a thread, and inflated on the calling thread
 //
 // Goals: Save / CompressAndWrite <= 1.0, Load / InflateAndNormals <= 1.0. The labels digest the
 // saved file and the loaded meshes.
@@ -310,29 +315,92 @@ void PlainNormals(std::vector<Vreo::Geometry::MeshVertex>& vertices, std::vector
         v.normal.Normalize();
 }
 
+// The packed records into the render arrays (indices checked, as a file's are) and the
+// bound box of the positions: the yardstick's own loops.
+bool PlainUnpack(const std::vector<uint8_t>& raw, std::vector<Vreo::Geometry::MeshVertex>& vertices,
+                 std::vector<Vreo::Geometry::MeshFace>& faces, Vreo::Math::Point& low, Vreo::Math::Point& high)
+{
+    const uint8_t* p = raw.data();
+    const uint32_t vertexCount = static_cast<uint32_t>(vertices.size());
+    for (auto& face : faces) {
+        std::memcpy(face.vertices, p, 12);
+        if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount)
+            return false;
+        face.flags = p[12];
+        face.region = p[13];
+        p += 14;
+    }
+    for (auto& v : vertices) {
+        std::memcpy(&v.position.x, p, 4);
+        std::memcpy(&v.position.y, p + 4, 4);
+        std::memcpy(&v.position.z, p + 8, 4);
+        p += 12;
+    }
+    low = high = vertices[0].position;
+    for (const auto& v : vertices) {
+        low = Vreo::Math::Point(std::min(low.x, v.position.x), std::min(low.y, v.position.y), std::min(low.z, v.position.z));
+        high = Vreo::Math::Point(std::max(high.x, v.position.x), std::max(high.y, v.position.y),
+                                 std::max(high.z, v.position.z));
+    }
+    return true;
+}
+
 void BM_InflateAndNormals(benchmark::State& state)
 {
-    std::vector<uint8_t> compressed[2];
+    // The compressed meshes one after the other in a file, as the study file holds them.
+    std::vector<uint8_t> stored[2];
     for (int i = 0; i < 2; ++i) {
-        Vreo::Studies::CompressBlock(Packed(i).data(), Packed(i).size(), compressed[i]);
+        Vreo::Studies::CompressBlock(Packed(i).data(), Packed(i).size(), stored[i]);
     }
+    const std::string path = QFile::encodeName(Folder().filePath("yardstick_meshes.bin")).toStdString();
+    {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("no file");
+            return;
+        }
+        for (int i = 0; i < 2; ++i)
+            file.write(reinterpret_cast<const char*>(stored[i].data()), static_cast<qint64>(stored[i].size()));
+    }
+    std::vector<uint8_t> compressed[2];
     std::vector<uint8_t> raw[2];
     std::vector<Vreo::Geometry::MeshVertex> vertices[2];
     std::vector<Vreo::Geometry::MeshFace> faces[2];
+    Vreo::Math::Point low[2];
+    Vreo::Math::Point high[2];
+    bool ok[2] = {true, true};
     for (int i = 0; i < 2; ++i) {
         vertices[i] = Mesh(i).vertices;
         faces[i] = Mesh(i).faces;
     }
+    const auto read = [&](int fd, int i) {
+        compressed[i].resize(stored[i].size());
+        return ::read(fd, compressed[i].data(), compressed[i].size()) == static_cast<ssize_t>(compressed[i].size());
+    };
     const auto decode = [&](int i) {
         Vreo::Studies::InflateBlock(compressed[i].data(), compressed[i].size(), Packed(i).size(), raw[i]);
-        benchmark::DoNotOptimize(raw[i].data());
+        ok[i] = PlainUnpack(raw[i], vertices[i], faces[i], low[i], high[i]);
         PlainNormals(vertices[i], faces[i]);
+        benchmark::DoNotOptimize(low[i]);
+        benchmark::DoNotOptimize(high[i]);
     };
     for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
         // One thread a mesh, as the load decodes its meshes.
-        std::thread second(decode, 1);
-        decode(0);
-        second.join();
+        if (fd < 0 || !read(fd, 0)) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        std::thread first(decode, 0);
+        const bool second = read(fd, 1);
+        ::close(fd);
+        if (second)
+            decode(1);
+        first.join();
+        if (!second || !ok[0] || !ok[1]) {
+            state.SkipWithError("read failed");
+            break;
+        }
     }
 }
 

@@ -15,8 +15,6 @@
 
 #include <memory>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace Vreo {
@@ -162,6 +160,10 @@ bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion
         return false;
     }
     Geometry::Geometry& model = *workingModel;
+    if (load.meshDecodes != nullptr) {
+        // The large mesh before this one inflates while this chunk is read.
+        load.meshDecodes->Start();
+    }
     const GeometryObjectForm form = GeometryObjectFormOfSubVersion(subVersion);
     GeometryObjectChunk record;
     GeometryObjectMesh mesh;
@@ -170,7 +172,8 @@ bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion
     if (!ReadGeometryObjectChunk(chunk, form, record, error, &mesh, load.meshDecodes != nullptr ? &block : nullptr)) {
         return Failed(error);
     }
-    // A large mesh is inflated on a thread of its own while the file is read on.
+    // A large mesh is inflated on a thread of its own while the file is read on (the
+    // last one of a run of object chunks on this thread, when the reader would wait).
     const bool tooth = Geometry::GeometryObjectTypes::IsTooth(record.typeCode);
     std::unique_ptr<MeshDecodes::Job> job;
     if (load.meshDecodes != nullptr) {
@@ -195,7 +198,7 @@ bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion
         job->object = object;
         MeshDecodes::Job* decode = job.get();
         auto stored = std::make_shared<StoredMeshBlock>(std::move(block));
-        const auto work = [decode, stored, form]() {
+        auto work = [decode, stored, form]() {
             try {
                 GeometryObjectMesh inflated;
                 decode->ok = DecodeGeometryObjectMesh(*stored, form, inflated, decode->error);
@@ -203,23 +206,21 @@ bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion
                 stored->compressed.shrink_to_fit();
                 if (decode->ok) {
                     TakeMesh(*decode->object, inflated);
-                    // Each large mesh has a thread of its own already.
+                    // Each large mesh has a thread to itself already; its vertex normals
+                    // are (0, 0, 0) as made, and the box comes with the normals.
                     Geometry::GeometryObject& object = *decode->object;
-                    Geometry::MeshKernels::CalculateNormalsOnThisThread(object.vertices.get(), object.vertexCount,
-                                                                        object.faces.get(), object.faceCount);
-                    decode->object->ResetBoundBox();
+                    Math::Point low;
+                    Math::Point high;
+                    Geometry::MeshKernels::CalculateNewMeshNormalsOnThisThread(
+                        object.vertices.get(), object.vertexCount, object.faces.get(), object.faceCount, low, high);
+                    object.SetBoundBoxExtent(low, high);
                 }
             } catch (const std::bad_alloc&) {
                 decode->ok = false;
                 decode->error = std::string(GeometryObjectLogName(form)) + ": memory error";
             }
         };
-        try {
-            job->thread = std::thread(work);
-        } catch (const std::system_error&) {
-            work(); // no thread to be had: here and now
-        }
-        load.meshDecodes->jobs.push_back(std::move(job));
+        load.meshDecodes->Add(std::move(job), std::move(work));
     } else {
         TakeMesh(*object, mesh);
         object->CalculateNormals();
@@ -244,7 +245,7 @@ bool Study::FinishMeshDecodes()
     if (load.meshDecodes == nullptr || load.meshDecodes->jobs.empty()) {
         return true;
     }
-    load.meshDecodes->Wait();
+    load.meshDecodes->Finish();
     std::vector<std::unique_ptr<MeshDecodes::Job>> jobs = std::move(load.meshDecodes->jobs);
     load.meshDecodes->jobs.clear();
     for (const std::unique_ptr<MeshDecodes::Job>& job : jobs) {

@@ -8,10 +8,19 @@
 #include <QString>
 #endif
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+
+#if !defined(MIROVA_NO_QT) && !defined(_WIN32)
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace Vreo {
 
@@ -34,14 +43,120 @@ std::tm LocalTime()
 }
 
 #ifndef MIROVA_NO_QT
-// "<name> version 1.0.10_2020": places one, two and four, then three.
-QString VersionStamp()
+// "<name> version 1.0.10_2020" in UTF-8: places one, two and four, then three. Made again
+// only when the name or the translation of "version" is not that of the last message of
+// this thread.
+const QByteArray& VersionStamp()
 {
-    const auto& v = Utils::kVersionNumbers;
-    return QString::fromStdWString(Utils::GetTranslatedProductName()) + QLatin1Char(' ')
-        + QCoreApplication::translate("QLabel", "version") + QLatin1Char(' ')
-        + QStringLiteral("%1.%2.%3_%4").arg(v[0]).arg(v[1]).arg(v[3]).arg(v[2]);
+    struct Stamp
+    {
+        std::wstring name;
+        QString version;
+        QByteArray text;
+        bool made = false;
+    };
+    thread_local Stamp last;
+    std::wstring name = Utils::GetTranslatedProductName();
+    QString version = QCoreApplication::translate("QLabel", "version");
+    if (!last.made || name != last.name || version != last.version) {
+        const auto& v = Utils::kVersionNumbers;
+        last.text = (QString::fromStdWString(name) + QLatin1Char(' ') + version + QLatin1Char(' ')
+                     + QStringLiteral("%1.%2.%3_%4").arg(v[0]).arg(v[1]).arg(v[3]).arg(v[2]))
+                        .toUtf8();
+        last.name = std::move(name);
+        last.version = std::move(version);
+        last.made = true;
+    }
+    return last.text;
 }
+
+// The file of today's date under the prefix, and its name in the file system's encoding;
+// made again only when the prefix or the date is not that of the last message of this thread.
+struct LogFileName
+{
+    std::wstring prefix;
+    int day = -1;
+    QString name;
+    QByteArray encoded;
+};
+
+const LogFileName& LogFileNameOf(const std::tm& date)
+{
+    thread_local LogFileName last;
+    const int day = (date.tm_year + 1900) * 10000 + (date.tm_mon + 1) * 100 + date.tm_mday;
+    if (day != last.day || LogFilePrefix != last.prefix) {
+        last.name = QString::fromStdWString(LogFilePrefix)
+            + QString::asprintf("%04d%02d%02d.log", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+        last.encoded = QFile::encodeName(last.name);
+        last.prefix = LogFilePrefix;
+        last.day = day;
+    }
+    return last;
+}
+
+#ifndef _WIN32
+// The log file stays open from one message to the next while its name stays and the file
+// of that name is the one open: a file removed or replaced in between is opened anew. A
+// message is one write to a file opened for appending, so that the lines of several threads
+// and processes do not interleave within a line.
+class OpenLogFile
+{
+public:
+    bool Append(const QByteArray& name, const QByteArray& line)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        struct stat status;
+        if (m_fd >= 0
+            && (name != m_name || ::stat(name.constData(), &status) != 0 || status.st_dev != m_device
+                || status.st_ino != m_inode)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        if (m_fd < 0) {
+            m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+            if (m_fd < 0) {
+                return false;
+            }
+            if (::fstat(m_fd, &status) != 0) {
+                ::close(m_fd);
+                m_fd = -1;
+                return false;
+            }
+            m_name = name;
+            m_device = status.st_dev;
+            m_inode = status.st_ino;
+        }
+        const char* data = line.constData();
+        size_t left = static_cast<size_t>(line.size());
+        while (left > 0) {
+            const ssize_t written = ::write(m_fd, data, left);
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                return false;
+            }
+            data += written;
+            left -= static_cast<size_t>(written);
+        }
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_fd = -1;
+    QByteArray m_name;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+};
+
+// Never destroyed: messages may be logged while the program ends.
+OpenLogFile& LogFile()
+{
+    static OpenLogFile* const file = new OpenLogFile;
+    return *file;
+}
+#endif
 
 #endif
 
@@ -106,19 +221,26 @@ int Log(const char* format, ...)
     text.append('\n');
 
     const std::tm date = LocalTime();
-    const QString fileName = QString::fromStdWString(LogFilePrefix)
-        + QString::asprintf("%04d%02d%02d.log", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    const LogFileName& file = LogFileNameOf(date);
+    const std::tm time = LocalTime();
+    QByteArray line = VersionStamp();
+    char clock[16];
+    std::snprintf(clock, sizeof clock, " %02d:%02d:%02d ", time.tm_hour, time.tm_min, time.tm_sec);
+    line += clock;
+    line += text;
+#ifdef _WIN32
+    QFile out(file.name);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         return 0;
     }
-    const std::tm time = LocalTime();
-    QByteArray line = VersionStamp().toUtf8();
-    line += QString::asprintf(" %02d:%02d:%02d ", time.tm_hour, time.tm_min, time.tm_sec).toLatin1();
-    line += text;
     // One write, so that lines of two threads do not interleave within a line.
-    file.write(line);
-    file.close();
+    out.write(line);
+    out.close();
+#else
+    if (!LogFile().Append(file.encoded, line)) {
+        return 0;
+    }
+#endif
     return static_cast<int>(line.size());
 }
 #endif

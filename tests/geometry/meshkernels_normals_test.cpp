@@ -2,6 +2,8 @@
 #include "geometry/meshkernels/meshnormals.h"
 
 #include "geometry/meshfixtures.h"
+#include "geometry/meshkernels/boundboxtree.h"
+#include "math/box.h"
 
 #include <gtest/gtest.h>
 
@@ -216,5 +218,53 @@ TEST(MeshNormals, LargeMeshesGetTheSameBitsAsOnePassInFaceOrder)
             ASSERT_TRUE(SameBits(expected.faces[f].normal, worked.faces[f].normal)) << "face " << f;
         for (uint32_t v = 0; v < vertexCount; ++v)
             ASSERT_TRUE(SameBits(expected.vertices[v].normal, worked.vertices[v].normal)) << "vertex " << v;
+    }
+}
+
+TEST(MeshNormals, NewMeshNormalsAreThoseOfOnThisThreadWithTheExtentOfResetBoundBox)
+{
+    // Meshes just made: vertex normals (0, 0, 0). The extent as ResetBoundBox finds it,
+    // to the bit: positions with a NaN first or among the others, and signed zeros.
+    const float nan = std::nanf("");
+    Mesh torus = MeshFixtures::TorusGrid(60, 40, 20.0f, 6.0f, Point(1, -2, 3));
+    torus.faces[5].flags = 0;
+    torus.faces[9].vertices[1] = torus.VertexCount() + 9;
+    Mesh nanFirst = torus;
+    nanFirst.vertices[0].position.y = nan;
+    Mesh nanAmong = torus;
+    nanAmong.vertices[77].position = Point(nan, -1e9f, nan);
+    Mesh zeros = torus;
+    zeros.vertices[0].position = Point(0.0f, -0.0f, 0.0f);
+    zeros.vertices[1].position = Point(-0.0f, 0.0f, -0.0f);
+    const Mesh none;
+    Mesh one;
+    one.vertices.resize(1);
+    one.vertices[0].position = Point(4, 5, 6);
+    const struct
+    {
+        const char* name;
+        const Mesh& mesh;
+    } cases[] = {{"torus", torus}, {"NaN first", nanFirst}, {"NaN among", nanAmong}, {"signed zeros", zeros},
+                 {"one vertex, no face", one}, {"nothing", none}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh expected = c.mesh;
+        Vreo::Geometry::MeshKernels::CalculateNormalsOnThisThread(expected.vertices.data(), expected.VertexCount(),
+                                                                 expected.faces.data(), expected.FaceCount());
+        Vreo::Math::Box box(Point(7, 7, 7), Point(8, 8, 8), 0);
+        Vreo::Geometry::MeshKernels::ResetBoundBox(box, expected.vertices.data(), expected.VertexCount());
+        Mesh worked = c.mesh;
+        for (auto& v : worked.vertices)
+            v.normal = Point();
+        Point low(9, 9, 9);
+        Point high(9, 9, 9);
+        Vreo::Geometry::MeshKernels::CalculateNewMeshNormalsOnThisThread(
+            worked.vertices.data(), worked.VertexCount(), worked.faces.data(), worked.FaceCount(), low, high);
+        for (uint32_t f = 0; f < worked.FaceCount(); ++f)
+            ASSERT_TRUE(SameBits(expected.faces[f].normal, worked.faces[f].normal)) << "face " << f;
+        for (uint32_t v = 0; v < worked.VertexCount(); ++v)
+            ASSERT_TRUE(SameBits(expected.vertices[v].normal, worked.vertices[v].normal)) << "vertex " << v;
+        EXPECT_TRUE(SameBits(box.min, low));
+        EXPECT_TRUE(SameBits(box.max, high));
     }
 }

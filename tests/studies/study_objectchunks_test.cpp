@@ -512,65 +512,85 @@ TEST_F(StudyObjectChunksTest, TheSelectionAfterAReadNamesAnObjectOfTheModel)
 
 TEST_F(StudyObjectChunksTest, LargeMeshesReadOnThreadsComeBackAsSavedAndABrokenOneFailsTheLoad)
 {
-    // Two meshes large enough to be inflated on threads (a tooth, whose mesh
-    // structure is rebuilt, and a jaw), each followed by the chunks of its
-    // fields, and a small one after them.
-    std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 3);
-    Geometry& model = *study->GetModels().front();
-    StudyTest::AddMeshObject(model, kTooth, L"Tooth 11", 230, 2.0f);
-    StudyTest::AddMeshObject(model, 0x100, L"Upper jaw", 240, 4.0f);
-    StudyTest::AddMeshObject(model, kTooth + 1, L"Tooth 12", 3, 6.0f);
-    for (GeometryObject* object : model.objects) {
-        object->CalculateNormals();
-        object->ResetBoundBox();
-        object->GetState().locked = true;
-    }
-    const std::string saved = Save(*study, "large.qzt");
+    // Two meshes large enough to be inflated apart from the reading (a tooth, whose mesh
+    // structure is rebuilt, and a jaw), each followed by the chunks of its fields, and a
+    // small one after them or before them. Followed by the small one, both large meshes
+    // are inflated on threads of their own; followed by the model's other chunks, the
+    // last one is inflated by the reader itself.
+    const struct
+    {
+        const char* name;
+        bool smallLast;
+        int32_t broken; // the object whose compressed mesh gets a changed byte
+    } cases[] = {
+        {"a small mesh last, the first large one broken", true, kTooth},
+        {"a large mesh last, the first large one broken", false, kTooth},
+        {"a large mesh last, itself broken", false, 0x100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Study> study = StudyTest::SampleStudy(1, 3);
+        Geometry& model = *study->GetModels().front();
+        if (!c.smallLast) {
+            StudyTest::AddMeshObject(model, kTooth + 1, L"Tooth 12", 3, 6.0f);
+        }
+        StudyTest::AddMeshObject(model, kTooth, L"Tooth 11", 230, 2.0f);
+        StudyTest::AddMeshObject(model, 0x100, L"Upper jaw", 240, 4.0f);
+        if (c.smallLast) {
+            StudyTest::AddMeshObject(model, kTooth + 1, L"Tooth 12", 3, 6.0f);
+        }
+        for (GeometryObject* object : model.objects) {
+            object->CalculateNormals();
+            object->ResetBoundBox();
+            object->GetState().locked = true;
+        }
+        const std::string saved = Save(*study, "large.qzt");
 
-    std::unique_ptr<Study> back = Load(saved);
-    ASSERT_EQ(1u, back->GetGeometryCount());
-    const Geometry& read = *back->GetModels().front();
-    ASSERT_EQ(model.objects.size(), read.objects.size());
-    for (size_t i = 0; i < model.objects.size(); ++i) {
-        const GeometryObject& a = *model.objects[i];
-        const GeometryObject& b = *read.objects[i];
-        SCOPED_TRACE(i);
-        ASSERT_EQ(a.vertexCount, b.vertexCount);
-        ASSERT_EQ(a.faceCount, b.faceCount);
-        for (uint32_t v = 0; v < a.vertexCount; ++v) {
-            ASSERT_EQ(a.vertices[v].position, b.vertices[v].position) << v;
-            ASSERT_EQ(a.vertices[v].normal, b.vertices[v].normal) << v;
+        std::unique_ptr<Study> back = Load(saved);
+        ASSERT_EQ(1u, back->GetGeometryCount());
+        const Geometry& read = *back->GetModels().front();
+        ASSERT_EQ(model.objects.size(), read.objects.size());
+        for (size_t i = 0; i < model.objects.size(); ++i) {
+            const GeometryObject& a = *model.objects[i];
+            const GeometryObject& b = *read.objects[i];
+            SCOPED_TRACE(i);
+            ASSERT_EQ(a.vertexCount, b.vertexCount);
+            ASSERT_EQ(a.faceCount, b.faceCount);
+            for (uint32_t v = 0; v < a.vertexCount; ++v) {
+                ASSERT_EQ(a.vertices[v].position, b.vertices[v].position) << v;
+                ASSERT_EQ(a.vertices[v].normal, b.vertices[v].normal) << v;
+            }
+            for (uint32_t f = 0; f < a.faceCount; ++f) {
+                ASSERT_TRUE(std::equal(a.faces[f].vertices, a.faces[f].vertices + 3, b.faces[f].vertices)) << f;
+                ASSERT_EQ(a.faces[f].normal, b.faces[f].normal) << f;
+                ASSERT_EQ(a.faces[f].flags, b.faces[f].flags) << f;
+                ASSERT_EQ(a.faces[f].region, b.faces[f].region) << f;
+            }
+            EXPECT_EQ(a.GetBoundBox().min, b.GetBoundBox().min);
+            EXPECT_EQ(a.GetBoundBox().max, b.GetBoundBox().max);
+            EXPECT_TRUE(b.GetState().locked);
+            if (a.GetTypeCode() == kTooth) {
+                ASSERT_NE(nullptr, b.GetMesh());
+                EXPECT_EQ(static_cast<int>(a.vertexCount), b.GetMesh()->GetVertexCount());
+            }
         }
-        for (uint32_t f = 0; f < a.faceCount; ++f) {
-            ASSERT_TRUE(std::equal(a.faces[f].vertices, a.faces[f].vertices + 3, b.faces[f].vertices)) << f;
-            ASSERT_EQ(a.faces[f].normal, b.faces[f].normal) << f;
-            ASSERT_EQ(a.faces[f].flags, b.faces[f].flags) << f;
-            ASSERT_EQ(a.faces[f].region, b.faces[f].region) << f;
-        }
-        EXPECT_EQ(a.GetBoundBox().min, b.GetBoundBox().min);
-        EXPECT_EQ(a.GetBoundBox().max, b.GetBoundBox().max);
-        EXPECT_TRUE(b.GetState().locked);
-        if (a.GetTypeCode() == kTooth) {
-            ASSERT_NE(nullptr, b.GetMesh());
-            EXPECT_EQ(static_cast<int>(a.vertexCount), b.GetMesh()->GetVertexCount());
-        }
-    }
 
-    // A byte changed inside the compressed mesh of the tooth: the load fails with
-    // the object chunk's text once the thread is done.
-    const GeometryObject& tooth = *model.GetGeometryObjectOfType(kTooth);
-    std::string counts(8, '\0');
-    for (int k = 0; k < 4; ++k) {
-        counts[static_cast<size_t>(k)] = static_cast<char>((tooth.faceCount >> (8 * k)) & 0xFF);
-        counts[static_cast<size_t>(4 + k)] = static_cast<char>((tooth.vertexCount >> (8 * k)) & 0xFF);
+        // A byte changed inside a compressed mesh: the load fails with the object chunk's
+        // text once the mesh is inflated.
+        const GeometryObject& broken = *model.GetGeometryObjectOfType(c.broken);
+        std::string counts(8, '\0');
+        for (int k = 0; k < 4; ++k) {
+            counts[static_cast<size_t>(k)] = static_cast<char>((broken.faceCount >> (8 * k)) & 0xFF);
+            counts[static_cast<size_t>(4 + k)] = static_cast<char>((broken.vertexCount >> (8 * k)) & 0xFF);
+        }
+        const size_t header = saved.find(counts);
+        ASSERT_NE(std::string::npos, header);
+        std::string changed = saved;
+        changed[header + 16 + 2000] = static_cast<char>(changed[header + 16 + 2000] ^ 0x5A);
+        m_log.Clear();
+        Load(changed, false);
+        EXPECT_EQ(1, m_log.Count("Study::LoadChunkGEOMETRYOBJECT"));
     }
-    const size_t header = saved.find(counts);
-    ASSERT_NE(std::string::npos, header);
-    std::string broken = saved;
-    broken[header + 16 + 2000] = static_cast<char>(broken[header + 16 + 2000] ^ 0x5A);
-    m_log.Clear();
-    Load(broken, false);
-    EXPECT_EQ(1, m_log.Count("Study::LoadChunkGEOMETRYOBJECT"));
 }
 
 } // namespace

@@ -106,3 +106,53 @@ TEST(Log, UnwritableFolderDoesNotDisturbTheCaller)
     EXPECT_FALSE(QFile::exists(TodaysFile(blocker + "/logs/Mirova")));
     SUCCEED() << "the calls returned";
 }
+
+TEST(Log, AFileRemovedMovedOrReplacedBetweenMessagesDoesNotTakeTheNextOne)
+{
+    enum class Change { Removed, Moved, Replaced };
+    const struct
+    {
+        const char* name;
+        Change change;
+    } cases[] = {{"removed", Change::Removed}, {"moved", Change::Moved}, {"replaced", Change::Replaced}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString prefix = QDir::currentPath() + "/changed-" + c.name + "-";
+        const QString path = TodaysFile(prefix);
+        const QString moved = path + ".old";
+        QFile::remove(path);
+        QFile::remove(moved);
+        LogFilePrefix = prefix.toStdWString();
+        Log("before");
+        ASSERT_EQ(ReadLines(path).size(), 1);
+        switch (c.change) {
+        case Change::Removed:
+            ASSERT_TRUE(QFile::remove(path));
+            break;
+        case Change::Moved:
+            ASSERT_TRUE(QFile::rename(path, moved));
+            break;
+        case Change::Replaced: {
+            ASSERT_TRUE(QFile::rename(path, moved));
+            QFile fresh(path);
+            ASSERT_TRUE(fresh.open(QIODevice::WriteOnly));
+            fresh.write("kept\n");
+            fresh.close();
+            break;
+        }
+        }
+        Log("after");
+        const QList<QByteArray> lines = ReadLines(path);
+        const int first = c.change == Change::Replaced ? 1 : 0;
+        ASSERT_EQ(lines.size(), first + 1);
+        if (c.change == Change::Replaced) {
+            EXPECT_EQ(lines[0], QByteArray("kept"));
+        }
+        EXPECT_EQ(MessageOf(lines[first]), "after");
+        if (c.change != Change::Removed) {
+            const QList<QByteArray> old = ReadLines(moved);
+            ASSERT_EQ(old.size(), 1);
+            EXPECT_EQ(MessageOf(old[0]), "before");
+        }
+    }
+}

@@ -5,6 +5,8 @@
 #include "scene/meshvertex.h"
 #include "utils/parallelparts.h"
 
+#include <algorithm>
+
 namespace Vreo {
 namespace Geometry {
 namespace MeshKernels {
@@ -25,12 +27,9 @@ Math::Point AreaNormal(const MeshVertex* vertices, const MeshFace& face)
     return (p2 - p1).Cross(p0 - p1);
 }
 
-} // namespace
-
-void CalculateNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount)
+// The face normals, and their sums into vertex normals that start at (0, 0, 0).
+void AddFaceNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount)
 {
-    for (uint32_t v = 0; v < vertexCount; ++v)
-        vertices[v].normal = Math::Point();
     for (uint32_t f = 0; f < faceCount; ++f) {
         MeshFace& face = faces[f];
         if (!CornersIn(face, vertexCount)) {
@@ -46,8 +45,39 @@ void CalculateNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, Me
         normal.Normalize();
         face.normal = normal;
     }
+}
+
+} // namespace
+
+void CalculateNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount)
+{
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        vertices[v].normal = Math::Point();
+    AddFaceNormals(vertices, vertexCount, faces, faceCount);
     for (uint32_t v = 0; v < vertexCount; ++v)
         vertices[v].normal.Normalize();
+}
+
+void CalculateNewMeshNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces,
+                                         uint32_t faceCount, Math::Point& low, Math::Point& high)
+{
+    AddFaceNormals(vertices, vertexCount, faces, faceCount);
+    if (vertexCount == 0) {
+        low = high = Math::Point();
+        return;
+    }
+    // One pass over the vertices for their normals and the extent (as ResetBoundBox).
+    Math::Point least = vertices[0].position;
+    Math::Point most = least;
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        MeshVertex& vertex = vertices[v];
+        vertex.normal.Normalize();
+        const Math::Point& p = vertex.position;
+        least = Math::Point(std::min(least.x, p.x), std::min(least.y, p.y), std::min(least.z, p.z));
+        most = Math::Point(std::max(most.x, p.x), std::max(most.y, p.y), std::max(most.z, p.z));
+    }
+    low = least;
+    high = most;
 }
 
 void CalculateNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "math/point.h"
+
 #include <cstdint>
 
 namespace Vreo {
@@ -20,6 +22,13 @@ void CalculateNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* face
 // The same normals, to the bit, on the calling thread only: for callers that
 // already run one mesh a thread.
 void CalculateNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount);
+
+// The same on the calling thread for a mesh just made, whose vertex normals are all
+// (0, 0, 0) already, with the extent of its positions found on the way: low and high as
+// ResetBoundBox makes them (the first position, then every one in vertex order; (0, 0, 0)
+// without vertices).
+void CalculateNewMeshNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces,
+                                         uint32_t faceCount, Math::Point& low, Math::Point& high);
 
 } // namespace MeshKernels
 } // namespace Geometry

@@ -304,6 +304,12 @@ public:
     // The root box becomes the extent of the vertices (cells and lists kept);
     // without vertices a fresh zero box.
     void ResetBoundBox();
+    // ResetBoundBox with the extent of the vertices known already (CalculateNewMeshNormals).
+    void SetBoundBoxExtent(const Math::Point& low, const Math::Point& high)
+    {
+        m_boundBox.min = low;
+        m_boundBox.max = high;
+    }
     // Builds the cell tree once (does nothing while the cells-built flag is
     // set; sets it on entry).
     void CalculateBoundBox();
