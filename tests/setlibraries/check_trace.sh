@@ -1,7 +1,8 @@
 #!/bin/sh
 # Traces the render test's two draws of one arm with apitrace: the first draw
 # uploads its buffers, the draw after the marker (glClearColor 0.25, 0.5, 0.75)
-# uploads nothing and still draws.
+# uploads nothing and still draws. What comes after the last draw is the libraries'
+# unloading, which frees their buffers' data.
 # Arguments: the render test program.
 set -e
 test_program="$1"
@@ -12,8 +13,8 @@ apitrace trace -o "$work/draws.trace" "$test_program" --gtest_filter=SetLibraryR
 apitrace dump --color=never "$work/draws.trace" > "$work/calls.txt"
 awk '
     /glClearColor\(red = 0.25, green = 0.5, blue = 0.75/ { marked = 1; next }
-    /gl(Named)?Buffer(Sub)?Data|glBufferStorage|glMapBuffer|glTex(Sub)?Image/ { if (marked) after++; else before++ }
-    /glDraw(Arrays|Elements)/ { if (marked) drawsAfter++ }
+    /gl(Named)?Buffer(Sub)?Data|glBufferStorage|glMapBuffer|glTex(Sub)?Image/ { if (marked) pending++; else before++ }
+    /glDraw(Arrays|Elements)/ { if (marked) { drawsAfter++; after += pending; pending = 0 } }
     END {
         printf "uploads before the marker %d, after %d; draws after %d\n", before, after, drawsAfter
         if (!marked || before < 1 || after != 0 || drawsAfter < 1) exit 1
