@@ -69,12 +69,13 @@ QLayout* CloneLayout(QLayout* source, QWidget* owner)
 {
     QLayout* copy = nullptr;
     auto* grid = qobject_cast<QGridLayout*>(source);
+    auto* sourceBox = qobject_cast<QBoxLayout*>(source);
     if (grid != nullptr)
         copy = new QGridLayout();
-    else if (auto* box = qobject_cast<QBoxLayout*>(source))
-        copy = new QBoxLayout(box->direction());
+    else if (sourceBox != nullptr)
+        copy = new QBoxLayout(sourceBox->direction());
     else
-        copy = new QVBoxLayout();
+        copy = new QVBoxLayout(); // other layouts (a stack, a flow) laid out as a column
     for (int i = 0; i < source->count(); ++i) {
         QLayoutItem* item = source->itemAt(i);
         if (grid != nullptr) {
@@ -86,7 +87,7 @@ QLayout* CloneLayout(QLayout* source, QWidget* owner)
         }
         auto* box = static_cast<QBoxLayout*>(copy);
         if (item->widget() != nullptr)
-            box->addWidget(Clone(item->widget(), owner), static_cast<QBoxLayout*>(source)->stretch(i));
+            box->addWidget(Clone(item->widget(), owner), sourceBox != nullptr ? sourceBox->stretch(i) : 0);
         else if (item->layout() != nullptr)
             box->addLayout(CloneLayout(item->layout(), owner));
         else
