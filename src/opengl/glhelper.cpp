@@ -191,8 +191,6 @@ void GLHelper::DeleteQueuedBuffers()
 
 void GLHelper::ReleaseQueuedBuffers()
 {
-    if (CurrentContext() != nullptr)
-        Instance().DeleteQueuedBuffers();
     QueuedDeletions& deletions = Deletions();
     std::lock_guard<std::mutex> lock(deletions.mutex);
     std::vector<unsigned>().swap(deletions.names);

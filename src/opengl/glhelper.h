@@ -121,8 +121,8 @@ public:
     // context current, frees its data store and queues the name for reuse.
     static void QueueBufferDeletion(unsigned name);
     void DeleteQueuedBuffers();
-    // For a library that is unloaded: its queued buffers deleted where a context is
-    // current (forgotten otherwise, their context gone), and the queue's memory freed.
+    // For a library that is unloaded: the queue's names forgotten (their data goes with
+    // their context; at exit this helper itself may be gone) and its memory freed.
     static void ReleaseQueuedBuffers();
     static std::size_t GetQueuedDeletionCount();
 

@@ -4,6 +4,7 @@
 #include "setlibraries/meshdraw.h"
 #include "setlibraries/setdata.h"
 
+#include <new>
 #include <vector>
 
 namespace SetLibraries {
@@ -14,28 +15,14 @@ constexpr uint32_t kMotionMagic = 0x3144534Du; // "MSD1"
 constexpr uint32_t kTablesPerSet = 6;
 constexpr int kDrawFlags = Vreo::OpenGL::VertexBuffer::kPositions | Vreo::OpenGL::VertexBuffer::kNormals;
 
-void ReleaseBuffers(std::vector<MotionModelSet>& sets)
-{
-    for (MotionModelSet& s : sets) {
-        delete s.HeadBuffer;
-        delete s.ArmBuffer;
-        s.HeadBuffer = nullptr;
-        s.ArmBuffer = nullptr;
-    }
-}
-
-// The sets' vertex buffers go with the list at the latest (their GL names go with the
-// context).
-struct ModelSetList
-{
-    std::vector<MotionModelSet> sets;
-    ~ModelSetList() { ReleaseBuffers(sets); }
-};
-
+// Never destroyed: at exit the statics' destructors run before the library's unloading
+// (Detach), which lets go of the sets and their buffers.
 std::vector<MotionModelSet>& ModelSets()
 {
-    static ModelSetList list;
-    return list.sets;
+    using Sets = std::vector<MotionModelSet>;
+    alignas(Sets) static unsigned char storage[sizeof(Sets)];
+    static Sets* const sets = new (storage) Sets();
+    return *sets;
 }
 
 template <typename T>
@@ -65,7 +52,15 @@ void LoadMotionModelSets()
     }
 }
 
-void ReleaseMotionModelSets() { ReleaseBuffers(ModelSets()); }
+void ReleaseMotionModelSets()
+{
+    std::vector<MotionModelSet>& sets = ModelSets();
+    for (MotionModelSet& s : sets) {
+        delete s.HeadBuffer;
+        delete s.ArmBuffer;
+    }
+    std::vector<MotionModelSet>().swap(sets);
+}
 
 MotionModelSet* GetMotionModelSet(int m)
 {
