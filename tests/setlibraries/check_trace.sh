@@ -1,8 +1,8 @@
 #!/bin/sh
 # Traces the render test's two draws of one arm with apitrace: the first draw
 # uploads its buffers, the draw after the marker (glClearColor 0.25, 0.5, 0.75)
-# uploads nothing and still draws. What comes after the last draw is the libraries'
-# unloading, which frees their buffers' data.
+# uploads nothing and still draws. What comes after the last draw (the test's end, the
+# libraries' unloading) is not the second draw's.
 # Arguments: the render test program.
 set -e
 test_program="$1"
