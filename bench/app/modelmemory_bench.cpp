@@ -14,7 +14,7 @@
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
-#include "quietdialogs.h"
+#include "app/quietdialogs.h"
 #include "geometry/geometry.h"
 #include "geometry/meshkernels/raypicktree.h"
 #include "geometry/objects/geometryobject.h"
@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     }
     const std::wstring scan = dir.path().toStdWString() + L"/" + App::kSampleScanFiles[0];
 
-    BenchSupport::QuietDialogs dialogs;
+    TestSupport::QuietDialogs dialogs;
     Components::SegmentationDialogs::Set(&dialogs);
     ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
     std::vector<double> before, held, ratio, rss, arrays, trees, buffers;

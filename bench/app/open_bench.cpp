@@ -16,7 +16,7 @@
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
-#include "quietdialogs.h"
+#include "app/quietdialogs.h"
 #include "views/glwidget.h"
 
 #include <QApplication>
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
     const std::wstring upper = folder + L"/" + App::kSampleScanFiles[0];
     const std::wstring lower = folder + L"/" + App::kSampleScanFiles[1];
 
-    BenchSupport::QuietDialogs dialogs;
+    TestSupport::QuietDialogs dialogs;
     Components::SegmentationDialogs::Set(&dialogs);
     ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
     int failures = 0;

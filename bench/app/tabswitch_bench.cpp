@@ -11,7 +11,7 @@
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
-#include "quietdialogs.h"
+#include "app/quietdialogs.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 
@@ -189,7 +189,7 @@ int main(int argc, char** argv)
         }
     }
 
-    BenchSupport::QuietDialogs dialogs;
+    TestSupport::QuietDialogs dialogs;
     Components::SegmentationDialogs::Set(&dialogs);
     ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
     {

@@ -11,6 +11,7 @@
 #include "components/dialogs/segmentationdialogs.h"
 #include "filedialoganswer.h"
 #include "menuclicks.h"
+#include "quietdialogs.h"
 #include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/waits.h"
@@ -79,18 +80,6 @@ public:
     }
 
     std::map<GLWidget*, int> counts;
-};
-
-// The tabs' warnings and offers are answered at once.
-class QuietDialogs : public Vreo::Components::SegmentationDialogs
-{
-public:
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                        QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Ok;
-    }
-    int Exec(QDialog*) override { return QDialog::Rejected; }
 };
 
 class MainWindowTabSwitchTest : public SharedMainWindowTest
@@ -167,7 +156,7 @@ protected:
 
     static inline QTemporaryDir* s_dir = nullptr;
     static inline QString s_path;
-    QuietDialogs m_dialogs;
+    TestSupport::QuietDialogs m_dialogs;
 };
 
 struct TabCase

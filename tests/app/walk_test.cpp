@@ -1927,27 +1927,24 @@ protected:
             EXPECT_EQ(tab->GetNextButton()->isEnabled(), row < rows->maximum());
         };
         const auto boxAt = [&](int row) { return ProjectedBoxAt(view, tooth, placeAt(row)); };
+        // The pixels of the tooth's own colour in a part of a shot.
+        const auto own = [&](const QImage& shot, const QRect& rect) {
+            const Vreo::Math::Color colour = tooth.GetState().color;
+            return Pixels(shot, view, rect, [&colour](QRgb p) { return Like(p, colour); });
+        };
+        // The tooth fills a tenth of its box at the row at least.
+        const auto expectDrawnAt = [&](const QImage& shot, int row, const char* where) {
+            const QRect box = boxAt(row);
+            EXPECT_GT(own(shot, box) * 10, box.width() * box.height()) << "the moved tooth is not drawn " << where;
+        };
         // The first row: the tooth at its start.
         ASSERT_NO_FATAL_FAILURE(expectShown(0, "the tab shown"));
         const QImage start = Shot("5-aligner-row-0.png");
-        {
-            const QRect box = boxAt(0);
-            const Vreo::Math::Color colour = tooth.GetState().color;
-            EXPECT_GT(Pixels(start, view, box, [&colour](QRgb p) { return Like(p, colour); }) * 10,
-                      box.width() * box.height())
-                << "the moved tooth is not drawn at its start on the aligners tab";
-        }
+        expectDrawnAt(start, 0, "at its start on the aligners tab");
         // ">": the second row, the tooth one step on.
         ASSERT_NO_FATAL_FAILURE(Click(tab->GetNextButton()));
         ASSERT_NO_FATAL_FAILURE(expectShown(1, "\">\" clicked"));
-        const QImage second = Shot("5-aligner-row-1.png");
-        {
-            const QRect box = boxAt(1);
-            const Vreo::Math::Color colour = tooth.GetState().color;
-            EXPECT_GT(Pixels(second, view, box, [&colour](QRgb p) { return Like(p, colour); }) * 10,
-                      box.width() * box.height())
-                << "the moved tooth is not drawn at its first aligner step";
-        }
+        expectDrawnAt(Shot("5-aligner-row-1.png"), 1, "at its first aligner step");
         // The rows' slider dragged to its end: the last aligner, the tooth at its last step.
         const int end = rows->maximum();
         ASSERT_NO_FATAL_FAILURE(DragSlider(rows, end));
@@ -1969,14 +1966,8 @@ protected:
             // Drawn in its box at the start again and back in the part of
             // that box it had left at the last aligner (its neighbour stands
             // where it went: that part of its last box shows it alike).
-            const QRect box = boxAt(0);
-            const Vreo::Math::Color colour = tooth.GetState().color;
-            const auto own = [&](const QImage& shot, const QRect& rect) {
-                return Pixels(shot, view, rect, [&colour](QRgb p) { return Like(p, colour); });
-            };
-            EXPECT_GT(own(back, box) * 10, box.width() * box.height())
-                << "the moved tooth is not drawn at its start with the jaw's slider there";
-            const QRect left = LeftPart(box, boxAt(end));
+            expectDrawnAt(back, 0, "at its start with the jaw's slider there");
+            const QRect left = LeftPart(boxAt(0), boxAt(end));
             ASSERT_GE(std::min(left.width(), left.height()), 3);
             EXPECT_GT(own(back, left) * 7, own(final, left) * 10)
                 << "the tooth is not drawn back where it started with the jaw's slider there (" << own(final, left)

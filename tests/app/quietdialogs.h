@@ -1,13 +1,13 @@
 #pragma once
 
-// The window benchmarks answer the tabs' warnings and offers at once, so that
-// no dialog waits for a user inside a timed path.
+// The window tests and benchmarks answer the tabs' warnings and offers at once, so that
+// no dialog waits for a user inside a test or a timed path.
 #include "components/dialogs/segmentationdialogs.h"
 
 #include <QDialog>
 #include <QMessageBox>
 
-namespace BenchSupport {
+namespace TestSupport {
 
 class QuietDialogs : public Vreo::Components::SegmentationDialogs
 {
@@ -20,4 +20,4 @@ public:
     int Exec(QDialog*) override { return QDialog::Rejected; }
 };
 
-} // namespace BenchSupport
+} // namespace TestSupport
