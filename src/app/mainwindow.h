@@ -233,7 +233,8 @@ public:
 
     // Read access for the program's own checks.
     QStackedWidget* GetTabStack() const { return m_tabStack; }
-    const std::vector<Components::TabVisibility*>& GetTabList() const { return m_tabList; }
+    // Every page of the tab stack, in stack order (makes those not made yet).
+    const std::vector<Components::TabVisibility*>& GetTabList();
     // The cephalometry tab exists and is the one in front.
     bool IsCephalometryTabActive() const;
     MyDockWidget* GetTabsDock() const { return m_tabsDock; }
@@ -278,9 +279,9 @@ public:
     // The import commands' dialogs: 0 upper jaw, 1 lower jaw, 2 object (null until used).
     Components::STLImportDialog* GetSTLImportDialog(int command) const { return m_stlImportDialogs[command]; }
 
-    // The tab widgets, made with the window.
+    // The tab widgets; the measurements page is made on first use, the others with the window.
     Components::Objects3DTabWidget* GetObjects3DTab() const { return m_objects3DTab; }
-    MeasurementsTabWidget* GetMeasurementsTab() const { return m_measurementsTab; }
+    MeasurementsTabWidget* GetMeasurementsTab();
     ContourTabWidget* GetContourTab() const { return m_contourTab; }
     AlignersTabWidget* GetAlignersTab() const { return m_alignersTab; }
 
@@ -593,6 +594,38 @@ private:
     friend class HistoryCommandMainWindow;
 
     void CreateTabWidgets();
+    // The pages of the tab stack, in stack order.
+    enum TabPage
+    {
+        kObjects3DPage,
+        kAnalysisPage,
+        kArchesPage,
+        kMeasurementsPage,
+        kNotesPage,
+        kArticulatorPage,
+        kPicturePage,
+        kContourPage,
+        kAlignersPage,
+        kCephalometryPage,
+        kRusPage,
+        kBracketsPage,
+        kMotionPage,
+        kPageCount
+    };
+    // Whether the page is made only when it is first shown or used (the others
+    // are made with the window).
+    static bool IsLatePage(int index);
+    // The page, made and put into its place in the stack on first use.
+    Components::TabVisibility* Page(int index);
+    void MakeAllPages();
+    // A new page of the index with its connections; the window is its parent.
+    Components::TabVisibility* CreatePage(int index);
+    // A late page just made gets what the refreshes gave the others.
+    void RefreshNewPage(int index);
+    // Whether a late page is enabled for the open study.
+    bool LatePageEnabled(int index) const;
+    // What a late page not made yet would do to the study when told it is hidden.
+    void HideUnmadePage(int index);
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();

@@ -525,6 +525,8 @@ void MainWindow::OpenPDFWithInstructions()
 
 void MainWindow::SetSkin(unsigned int skin, const char* styleSheet, bool applySkin)
 {
+    // The pages not made yet are made first, with the skin they would have been made with.
+    MakeAllPages();
     Settings::GetInstance()->SetLayout(skin);
     qApp->setStyleSheet(ReadStyleSheet(QString::fromLatin1(styleSheet)));
     if (applySkin) {

@@ -17,6 +17,8 @@ using ApplicationSettings::Settings;
 
 void MainWindow::ApplicationSettingsActionTriggered()
 {
+    // The pages not made yet are made with the settings before the change.
+    MakeAllPages();
     auto* dialog = new Components::ApplicationSettingsDialog(this, m_study);
     dialog->exec();
 

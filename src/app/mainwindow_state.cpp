@@ -294,13 +294,13 @@ void MainWindow::UpdateComponents()
 
     // Tab widgets.
     EnableTab(m_objects3DTab, hasStudy && objectsShown && !zeroModel);
-    EnableTab(m_articulatorTab, hasStudy && !comparison && !zeroModel);
-    EnableTab(m_analysisTab, hasStudy && !comparison && !zeroModel);
-    EnableTab(m_measurementsTab, hasStudy && !zeroModel);
-    EnableTab(m_notesTab, hasStudy);
-    EnableTab(m_archesTab, hasStudy && !comparison && !zeroModel);
-    EnableTab(m_bracketsTab, hasStudy && !zeroModel);
-    EnableTab(m_motionTab, hasStudy && !zeroModel);
+    EnableTab(m_articulatorTab, LatePageEnabled(kArticulatorPage));
+    EnableTab(m_analysisTab, LatePageEnabled(kAnalysisPage));
+    EnableTab(m_measurementsTab, LatePageEnabled(kMeasurementsPage));
+    EnableTab(m_notesTab, LatePageEnabled(kNotesPage));
+    EnableTab(m_archesTab, LatePageEnabled(kArchesPage));
+    EnableTab(m_bracketsTab, LatePageEnabled(kBracketsPage));
+    EnableTab(m_motionTab, LatePageEnabled(kMotionPage));
     EnableTab(m_rusTab, hasStudy);
     if (m_rusTab != nullptr)
         m_rusTab->SetControlsEnabled(hasStudy);
@@ -373,6 +373,55 @@ void MainWindow::UpdateComponents()
         m_objects3DTab->RefreshControls();
     }
     UpdatingComponents = false;
+}
+
+bool MainWindow::LatePageEnabled(int index) const
+{
+    const Studies::Study* study = m_study;
+    const bool hasStudy = study != nullptr;
+    const bool comparison = hasStudy && study->IsComparison();
+    const bool zeroModel = hasStudy && study->IsZeroModel();
+    switch (index) {
+    case kNotesPage:
+        return hasStudy;
+    case kMeasurementsPage:
+    case kBracketsPage:
+    case kMotionPage:
+        return hasStudy && !zeroModel;
+    default:
+        return hasStudy && !comparison && !zeroModel;
+    }
+}
+
+void MainWindow::RefreshNewPage(int index)
+{
+    // The refresh's step for the page, then its enabled state.
+    switch (index) {
+    case kAnalysisPage:
+        m_analysisTab->Update(m_study, false);
+        break;
+    case kArchesPage:
+        m_archesTab->Update(m_study);
+        break;
+    case kMeasurementsPage:
+        m_measurementsTab->Update(m_study);
+        break;
+    case kNotesPage:
+        m_notesTab->ReadNotes(m_study);
+        break;
+    case kArticulatorPage:
+        m_articulatorTab->Update(m_study);
+        break;
+    case kBracketsPage:
+        m_bracketsTab->Update(m_study);
+        break;
+    case kMotionPage:
+        m_motionTab->Update(m_study);
+        break;
+    default:
+        return;
+    }
+    EnableTab(m_tabList[static_cast<size_t>(index)], LatePageEnabled(index));
 }
 
 void MainWindow::SetLayoutCheckMarks()

@@ -42,10 +42,11 @@ const char* const kKept[] = {"Replace object", "Detect collisions", "Export atta
 void MainWindow::LanguageChangingActionTriggered()
 {
     auto dialog = std::make_unique<LanguageDialog>(this);
-    if (dialog->exec() == QDialog::Accepted)
-        InstallLanguage(*QCoreApplication::instance(), *Settings::GetInstance());
-    else
+    if (dialog->exec() != QDialog::Accepted)
         return;
+    // The pages not made yet are made in the language they would have been made in.
+    MakeAllPages();
+    InstallLanguage(*QCoreApplication::instance(), *Settings::GetInstance());
     RetranslateActions();
     RetranslateMenus();
     RetranslateToolbars();

@@ -6,6 +6,7 @@
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
+#include "studies/study.h"
 #include "views/viewrenderflags.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -49,52 +51,187 @@ void MainWindow::CreateTabWidgets()
     m_tabsDock->setWindowOpacity(0.7);
     addDockWidget(Qt::RightDockWidgetArea, m_tabsDock);
 
-    m_pictureTab = new PictureTabWidget(tr("Pictures"), this);
-    m_pictureTab->activeViewSize = [this]() { return QSize(GetActiveViewWidth(), GetActiveViewHeight()); };
-    m_pictureTab->saveActiveView = [this](int w, int h, int q, const QString& path) {
-        return SaveActiveViewImage(w, h, q, path);
-    };
-    m_objects3DTab = new Components::Objects3DTabWidget(tr("Objects 3D"), this, Qt::WindowFlags(), true, true);
-    m_articulatorTab = new VirtualArticulatorTabWidget(tr("Articulator"), this);
-    m_analysisTab = new AnalisysTabWidget(tr("Analysis"), this);
-    m_bracketsTab = new BracketsTabWidget(tr("IPA"), this);
-    connect(m_bracketsTab, &BracketsTabWidget::SendModelOnServer, this, &MainWindow::UploadIPAModel);
-    m_motionTab = new MotionTabWidget(tr("Motion"), this);
-    m_rusTab = new RusianPluginTabWidget(tr("Patient card"), this);
-    m_cephalometryTab = new CephalometryTabWidget(tr("Cephalometry"), this);
-    m_cephalometryTab->viewAreaSize = [this]() { return QSize(GetActiveViewWidth(), GetActiveViewHeight()); };
-    m_cephalometryTab->screenShot = [this](int w, int h) {
-        std::unique_ptr<QImage> shot;
-        if (m_activeViewWidget != nullptr) {
-            bool& white = Components::ViewRenderFlags::Instance().whiteBackground;
-            white = true;
-            shot.reset(m_activeViewWidget->ScreenShot(w, h));
-            white = false;
-        }
-        return shot;
-    };
-    m_contourTab = new ContourTabWidget(tr("Teeth Segmentation"), this);
-    connect(m_contourTab, &ContourTabWidget::claerAligners, this, &MainWindow::ClearAligners);
-    m_contourTab->views.setPerspectiveView = [this](bool on, History::HistorySet* set) { SetPerspectiveView(on, set); };
-    m_contourTab->views.setPerspectiveViewWithoutViewReset = [this](bool on, History::HistorySet* set) {
-        SetPerspectiveViewWithoutViewReset(on, set);
-    };
-    m_contourTab->views.resetViews = [this](History::HistorySet* set) { ResetViews(set); };
-    m_contourTab->views.buildGeometryMenu = [this]() { BuildGeometryMenu(); };
-    m_contourTab->views.isPerspective = [this]() {
-        return m_activeViewWidget == nullptr || m_activeViewWidget->IsPerspective();
-    };
-    m_alignersTab = new AlignersTabWidget(tr("Aligners"), this);
-    m_notesTab = new NotesTabWidget(tr("Notes"), this);
-    m_archesTab = new ArchesTabWidget(tr("Arches"), this);
-    m_measurementsTab = new MeasurementsTabWidget(tr("Measurements"), this);
-    m_measurementsTab->LoadIcons();
-
-    m_tabList = {m_objects3DTab, m_analysisTab,    m_archesTab,    m_measurementsTab, m_notesTab,
-                 m_articulatorTab, m_pictureTab,   m_contourTab,   m_alignersTab,     m_cephalometryTab,
-                 m_rusTab,         m_bracketsTab,  m_motionTab};
+    // The pages shown rarely are made when first shown or used; each made
+    // one takes its place in the stack from an empty stand-in.
+    m_tabList.assign(kPageCount, nullptr);
+    for (int index : {kPicturePage, kObjects3DPage, kRusPage, kCephalometryPage, kContourPage, kAlignersPage}) {
+        m_tabList[static_cast<size_t>(index)] = CreatePage(index);
+    }
     for (Components::TabVisibility* tab : m_tabList) {
-        m_tabStack->addWidget(tab);
+        m_tabStack->addWidget(tab != nullptr ? static_cast<QWidget*>(tab) : new QWidget(m_tabStack));
+    }
+}
+
+bool MainWindow::IsLatePage(int index)
+{
+    switch (index) {
+    case kAnalysisPage:
+    case kArchesPage:
+    case kMeasurementsPage:
+    case kNotesPage:
+    case kArticulatorPage:
+    case kBracketsPage:
+    case kMotionPage:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Components::TabVisibility* MainWindow::CreatePage(int index)
+{
+    switch (index) {
+    case kObjects3DPage:
+        m_objects3DTab = new Components::Objects3DTabWidget(tr("Objects 3D"), this, Qt::WindowFlags(), true, true);
+        return m_objects3DTab;
+    case kAnalysisPage:
+        m_analysisTab = new AnalisysTabWidget(tr("Analysis"), this);
+        return m_analysisTab;
+    case kArchesPage:
+        m_archesTab = new ArchesTabWidget(tr("Arches"), this);
+        return m_archesTab;
+    case kMeasurementsPage:
+        m_measurementsTab = new MeasurementsTabWidget(tr("Measurements"), this);
+        m_measurementsTab->LoadIcons();
+        return m_measurementsTab;
+    case kNotesPage:
+        m_notesTab = new NotesTabWidget(tr("Notes"), this);
+        return m_notesTab;
+    case kArticulatorPage:
+        m_articulatorTab = new VirtualArticulatorTabWidget(tr("Articulator"), this);
+        return m_articulatorTab;
+    case kPicturePage:
+        m_pictureTab = new PictureTabWidget(tr("Pictures"), this);
+        m_pictureTab->activeViewSize = [this]() { return QSize(GetActiveViewWidth(), GetActiveViewHeight()); };
+        m_pictureTab->saveActiveView = [this](int w, int h, int q, const QString& path) {
+            return SaveActiveViewImage(w, h, q, path);
+        };
+        return m_pictureTab;
+    case kContourPage:
+        m_contourTab = new ContourTabWidget(tr("Teeth Segmentation"), this);
+        connect(m_contourTab, &ContourTabWidget::claerAligners, this, &MainWindow::ClearAligners);
+        m_contourTab->views.setPerspectiveView = [this](bool on, History::HistorySet* set) {
+            SetPerspectiveView(on, set);
+        };
+        m_contourTab->views.setPerspectiveViewWithoutViewReset = [this](bool on, History::HistorySet* set) {
+            SetPerspectiveViewWithoutViewReset(on, set);
+        };
+        m_contourTab->views.resetViews = [this](History::HistorySet* set) { ResetViews(set); };
+        m_contourTab->views.buildGeometryMenu = [this]() { BuildGeometryMenu(); };
+        m_contourTab->views.isPerspective = [this]() {
+            return m_activeViewWidget == nullptr || m_activeViewWidget->IsPerspective();
+        };
+        return m_contourTab;
+    case kAlignersPage:
+        m_alignersTab = new AlignersTabWidget(tr("Aligners"), this);
+        return m_alignersTab;
+    case kCephalometryPage:
+        m_cephalometryTab = new CephalometryTabWidget(tr("Cephalometry"), this);
+        m_cephalometryTab->viewAreaSize = [this]() { return QSize(GetActiveViewWidth(), GetActiveViewHeight()); };
+        m_cephalometryTab->screenShot = [this](int w, int h) {
+            std::unique_ptr<QImage> shot;
+            if (m_activeViewWidget != nullptr) {
+                bool& white = Components::ViewRenderFlags::Instance().whiteBackground;
+                white = true;
+                shot.reset(m_activeViewWidget->ScreenShot(w, h));
+                white = false;
+            }
+            return shot;
+        };
+        return m_cephalometryTab;
+    case kRusPage:
+        m_rusTab = new RusianPluginTabWidget(tr("Patient card"), this);
+        return m_rusTab;
+    case kBracketsPage:
+        m_bracketsTab = new BracketsTabWidget(tr("IPA"), this);
+        connect(m_bracketsTab, &BracketsTabWidget::SendModelOnServer, this, &MainWindow::UploadIPAModel);
+        return m_bracketsTab;
+    case kMotionPage:
+        m_motionTab = new MotionTabWidget(tr("Motion"), this);
+        return m_motionTab;
+    default:
+        return nullptr;
+    }
+}
+
+Components::TabVisibility* MainWindow::Page(int index)
+{
+    if (index < 0 || index >= kPageCount || m_tabStack == nullptr)
+        return nullptr;
+    Components::TabVisibility*& slot = m_tabList[static_cast<size_t>(index)];
+    if (slot != nullptr)
+        return slot;
+    // Made under the window, then moved once into the stack, as the pages
+    // made with the window are: the second styling pass gives them their look.
+    Components::TabVisibility* page = CreatePage(index);
+    // Its opacity and translucency, set under the shown window, mark it native
+    // (a window of its own in the stack); a page made before the window is
+    // shown is not.
+    page->setAttribute(Qt::WA_NativeWindow, false);
+    slot = page;
+    QWidget* standIn = m_tabStack->widget(index);
+    m_tabStack->insertWidget(index, page);
+    m_tabStack->removeWidget(standIn);
+    delete standIn;
+    for (QTabBar* bar : page->findChildren<QTabBar*>()) {
+        bar->setDrawBase(false);
+        bar->setElideMode(Qt::ElideNone);
+    }
+    RefreshNewPage(index);
+    return page;
+}
+
+void MainWindow::MakeAllPages()
+{
+    for (int index = 0; index < kPageCount; ++index) {
+        Page(index);
+    }
+}
+
+const std::vector<Components::TabVisibility*>& MainWindow::GetTabList()
+{
+    MakeAllPages();
+    return m_tabList;
+}
+
+MeasurementsTabWidget* MainWindow::GetMeasurementsTab()
+{
+    Page(kMeasurementsPage);
+    return m_measurementsTab;
+}
+
+void MainWindow::HideUnmadePage(int index)
+{
+    // As the page's visibilityChangedSlot(false) does with the open study.
+    Studies::Study* study = m_study;
+    if (study == nullptr)
+        return;
+    switch (index) {
+    case kAnalysisPage:
+        if (!study->IsComparison())
+            study->ShowTeethAnalyses(false);
+        break;
+    case kArchesPage:
+        if (!study->IsComparison()) {
+            study->ShowArches(false);
+            study->GeometryObjectsRepaint();
+        }
+        break;
+    case kMeasurementsPage:
+        study->ShowMeasurements(false, false);
+        break;
+    case kNotesPage:
+        study->ShowNotes(false);
+        break;
+    case kBracketsPage:
+        study->ShowBrackets(false);
+        break;
+    case kMotionPage:
+        study->ShowMotion(false);
+        break;
+    default:
+        // The articulator page acts only on a change of its own state.
+        break;
     }
 }
 
@@ -407,8 +544,11 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, QAction* button, const 
         ~RepaintHold() { window->ReleaseViewRepaints(); }
         MainWindow* window;
     } hold(this);
-    for (Components::TabVisibility* other : m_tabList) {
-        if (other != nullptr && other != tab) {
+    for (int index = 0; index < kPageCount; ++index) {
+        Components::TabVisibility* other = m_tabList[static_cast<size_t>(index)];
+        if (other == nullptr) {
+            HideUnmadePage(index);
+        } else if (other != tab) {
             other->visibilityChangedSlot(false);
         }
     }
@@ -435,38 +575,38 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, QAction* button, const 
 
 void MainWindow::ShowTabObject3DActionTriggered()
 {
-    ShowTab(m_objects3DTab, ShowTabObject3DAction, tr("Objects 3D"), false);
+    ShowTab(Page(kObjects3DPage), ShowTabObject3DAction, tr("Objects 3D"), false);
 }
 void MainWindow::ShowTabAnalysisActionTriggered()
 {
-    ShowTab(m_analysisTab, ShowTabAnalysisAction, tr("Analysis"), false);
+    ShowTab(Page(kAnalysisPage), ShowTabAnalysisAction, tr("Analysis"), false);
 }
-void MainWindow::ShowTabNotesActionTriggered() { ShowTab(m_notesTab, ShowTabNotesAction, tr("Notes"), false); }
+void MainWindow::ShowTabNotesActionTriggered() { ShowTab(Page(kNotesPage), ShowTabNotesAction, tr("Notes"), false); }
 void MainWindow::ShowTabMeasurementActionTriggered()
 {
-    ShowTab(m_measurementsTab, ShowTabMeasurementAction, tr("Measurements"), false);
+    ShowTab(Page(kMeasurementsPage), ShowTabMeasurementAction, tr("Measurements"), false);
 }
-void MainWindow::ShowTabArchesActionTriggered() { ShowTab(m_archesTab, ShowTabArchesAction, tr("Arches"), false); }
+void MainWindow::ShowTabArchesActionTriggered() { ShowTab(Page(kArchesPage), ShowTabArchesAction, tr("Arches"), false); }
 void MainWindow::ShowTabArticulatorActionTriggered()
 {
-    ShowTab(m_articulatorTab, ShowTabArticulatorAction, tr("Articulator"), false);
+    ShowTab(Page(kArticulatorPage), ShowTabArticulatorAction, tr("Articulator"), false);
 }
 void MainWindow::ShowTabPicturesActionTriggered()
 {
-    ShowTab(m_pictureTab, ShowTabPicturesAction, tr("Pictures"), false);
+    ShowTab(Page(kPicturePage), ShowTabPicturesAction, tr("Pictures"), false);
 }
-void MainWindow::ShowTabSetupActionTriggered() { ShowTab(m_contourTab, ShowTabSetupAction, tr("Setup"), true); }
+void MainWindow::ShowTabSetupActionTriggered() { ShowTab(Page(kContourPage), ShowTabSetupAction, tr("Setup"), true); }
 void MainWindow::ShowTabAlignersActionTriggered()
 {
-    ShowTab(m_alignersTab, ShowTabAlignersAction, tr("Aligners"), false);
+    ShowTab(Page(kAlignersPage), ShowTabAlignersAction, tr("Aligners"), false);
 }
 void MainWindow::ShowTabCefalometryActionTriggered()
 {
-    ShowTab(m_cephalometryTab, ShowTabCefalometryAction, tr("Cephalometry"), false);
+    ShowTab(Page(kCephalometryPage), ShowTabCefalometryAction, tr("Cephalometry"), false);
 }
-void MainWindow::ShowTabIPAActionTriggered() { ShowTab(m_bracketsTab, ShowTabIPAAction, tr("IPA"), false); }
-void MainWindow::ShowTabMotionActionTriggered() { ShowTab(m_motionTab, ShowTabMotionAction, tr("Motion"), false); }
-void MainWindow::ShowTabRusActionTriggered() { ShowTab(m_rusTab, ShowTabRusAction, tr("Patient card"), false); }
+void MainWindow::ShowTabIPAActionTriggered() { ShowTab(Page(kBracketsPage), ShowTabIPAAction, tr("IPA"), false); }
+void MainWindow::ShowTabMotionActionTriggered() { ShowTab(Page(kMotionPage), ShowTabMotionAction, tr("Motion"), false); }
+void MainWindow::ShowTabRusActionTriggered() { ShowTab(Page(kRusPage), ShowTabRusAction, tr("Patient card"), false); }
 
 } // namespace App
 } // namespace Vreo

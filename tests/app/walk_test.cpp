@@ -494,6 +494,17 @@ protected:
         ASSERT_EQ(window->GetTabStack()->currentWidget(), tab) << action->text().toStdString();
     }
 
+    // The tab's button on the side bar, clicked once; `tab` the page of its
+    // class, then in front (a page shown rarely is made when first shown).
+    template <typename Tab>
+    void ShowTabOf(QAction* action, Tab*& tab)
+    {
+        ASSERT_NO_FATAL_FAILURE(Press(action));
+        tab = window->findChild<Tab*>();
+        ASSERT_NE(tab, nullptr) << action->text().toStdString();
+        ASSERT_EQ(window->GetTabStack()->currentWidget(), tab) << action->text().toStdString();
+    }
+
     // Opens the menu of the bar and clicks the entry.
     void ClickMenuEntry(QMenu* menu, QAction* action)
     {
@@ -1109,9 +1120,8 @@ protected:
     void MeasureTeeth(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift,
                       bool relayout = false)
     {
-        auto* tab = window->findChild<Vreo::Components::AnalisysTabWidget*>();
-        ASSERT_NE(tab, nullptr);
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, tab));
+        Vreo::Components::AnalisysTabWidget* tab = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabAnalysisAction, tab));
         ASSERT_NO_FATAL_FAILURE(Choose(tab->GetAnalysisCombo(), QStringLiteral("Bolton")));
         ASSERT_EQ(tab->GetPageStack()->currentWidget(), tab->GetBoltonPage());
         for (const Vreo::App::SampleTooth* tooth : teeth) {
@@ -1163,9 +1173,8 @@ protected:
     // axis drawn in its colour along the line between the picks.
     void PickSymmetryAxis(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
     {
-        auto* tab = window->findChild<Vreo::Components::AnalisysTabWidget*>();
-        ASSERT_NE(tab, nullptr);
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, tab));
+        Vreo::Components::AnalisysTabWidget* tab = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabAnalysisAction, tab));
         ASSERT_NO_FATAL_FAILURE(Choose(tab->GetAnalysisCombo(), QStringLiteral("Symetry")));
         const auto tipOf = [&](int index) {
             for (const Vreo::App::SampleTooth* tooth : teeth) {
@@ -1204,23 +1213,21 @@ protected:
     void MeasureLandmarks(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, const Point& shift,
                           const std::function<void(int toothIndex)>& onto)
     {
-        auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
-        ASSERT_NE(brackets, nullptr);
+        // The motion tab first, then the brackets tab: each warns of the
+        // unmeasured teeth.
+        Vreo::Components::MotionTabWidget* motion = nullptr;
+        dialogs.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabMotionAction, motion));
+        EXPECT_EQ(dialogs.messages.join(' '),
+                  QStringLiteral("Warning!|Teeth do not have a measurements. Motion will not work from this reason."));
+        dialogs.messages.clear();
+        Vreo::Components::BracketsTabWidget* brackets = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabIPAAction, brackets));
         // A tooth by its picture or its number, as the settings show the teeth.
         const auto picker = [brackets](int toothIndex) -> QWidget* {
             QWidget* picture = brackets->GetToothPicture(toothIndex);
             return picture->isVisible() ? picture : brackets->GetToothField(toothIndex);
         };
-        // The motion tab first, then the brackets tab: each warns of the
-        // unmeasured teeth.
-        auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
-        ASSERT_NE(motion, nullptr);
-        dialogs.messages.clear();
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabMotionAction, motion));
-        EXPECT_EQ(dialogs.messages.join(' '),
-                  QStringLiteral("Warning!|Teeth do not have a measurements. Motion will not work from this reason."));
-        dialogs.messages.clear();
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
         EXPECT_EQ(dialogs.messages.join(' '),
                   QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason."));
         ASSERT_NO_FATAL_FAILURE(Unfold(brackets, QStringLiteral("General settings")));
@@ -1276,9 +1283,8 @@ protected:
         }
         // The widths on the analysis tab's chart, nearly half-way from the
         // contacts to the tip, clear of the points step 2 placed.
-        auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
-        ASSERT_NE(analysis, nullptr);
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, analysis));
+        Vreo::Components::AnalisysTabWidget* analysis = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabAnalysisAction, analysis));
         for (const Vreo::App::SampleTooth* tooth : teeth) {
             SCOPED_TRACE(tooth->toothIndex);
             ASSERT_NO_FATAL_FAILURE(ClickField(analysis->GetMeasurementEdit(tooth->toothIndex)));
@@ -1391,11 +1397,10 @@ protected:
     void PlaceAppliances(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth,
                          const std::vector<int>& molars, bool dragHandle = false)
     {
-        auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
-        ASSERT_NE(brackets, nullptr);
         // Measured teeth: neither tab warns.
         dialogs.messages.clear();
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabIPAAction, brackets));
+        Vreo::Components::BracketsTabWidget* brackets = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabIPAAction, brackets));
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
         ASSERT_NO_FATAL_FAILURE(Unfold(brackets, QStringLiteral("Apply brackets for all teeth")));
         const QImage bare = Shot("4-before.png");
@@ -1459,10 +1464,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(DragBracketArrow(view, first->toothIndex));
         }
 
-        auto* motion = window->findChild<Vreo::Components::MotionTabWidget*>();
-        ASSERT_NE(motion, nullptr);
         dialogs.messages.clear();
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabMotionAction, motion));
+        Vreo::Components::MotionTabWidget* motion = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabMotionAction, motion));
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
         ASSERT_NO_FATAL_FAILURE(Unfold(motion, QStringLiteral("Apply selected set")));
         const QImage bareMotion = Shot("4-motion-tab.png");
@@ -1572,9 +1576,8 @@ protected:
     // brackets; with `wires` each wire is looked for along its curve first.
     void ShowArchBrackets(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth, bool wires = false)
     {
-        auto* arches = window->findChild<Vreo::Components::ArchesTabWidget*>();
-        ASSERT_NE(arches, nullptr);
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabArchesAction, arches));
+        Vreo::Components::ArchesTabWidget* arches = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabArchesAction, arches));
         // The upper jaw's page by its title in the tab's tool box.
         for (QAbstractButton* title : arches->GetToolBox()->findChildren<QAbstractButton*>()) {
             if (title->text() == QStringLiteral("Maxilla")) {
@@ -1622,9 +1625,8 @@ protected:
     // colour by its own jaw's brackets, and by none of the other jaw's.
     void ExpectArchesOnTheirCrowns(GLWidget& view, const std::vector<const Vreo::App::SampleTooth*>& teeth)
     {
-        auto* arches = window->findChild<Vreo::Components::ArchesTabWidget*>();
-        ASSERT_NE(arches, nullptr);
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabArchesAction, arches));
+        Vreo::Components::ArchesTabWidget* arches = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabArchesAction, arches));
         struct Jaw
         {
             const char* title;
@@ -1884,9 +1886,8 @@ protected:
     // box at the step, gone from the part of its box before that it left.
     void StepAligners(GLWidget& view, GeometryObject& tooth)
     {
-        auto* tab = window->findChild<Vreo::Components::AlignersTabWidget*>();
-        ASSERT_NE(tab, nullptr);
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAlignersAction, tab));
+        Vreo::Components::AlignersTabWidget* tab = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabAlignersAction, tab));
         ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
         const std::map<int32_t, Vreo::Math::Matrix> steps = tooth.GetAlignerStepMatrixMap();
         ASSERT_GT(steps.size(), 2u);
@@ -2306,11 +2307,12 @@ protected:
     // its save dialog; the file's bytes.
     QByteArray ExportBracketsXml(const QString& path)
     {
+        Press(window->ShowTabIPAAction);
         auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
         EXPECT_NE(brackets, nullptr);
         if (brackets == nullptr)
             return QByteArray();
-        ShowTab(window->ShowTabIPAAction, brackets);
+        EXPECT_EQ(window->GetTabStack()->currentWidget(), brackets);
         if (!brackets->GetGenerateXmlButton()->isVisible())
             Unfold(brackets, QStringLiteral("General settings"));
         AnswerFileDialog(path);
@@ -2331,8 +2333,12 @@ protected:
             const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth);
             values.push_back(b != nullptr && b->IsUsed() ? double(b->distanceToEdge) : -1.0);
         }
+        Press(window->ShowTabIPAAction);
         auto* brackets = window->findChild<Vreo::Components::BracketsTabWidget*>();
-        ShowTab(window->ShowTabIPAAction, brackets);
+        EXPECT_NE(brackets, nullptr);
+        if (brackets == nullptr)
+            return values;
+        EXPECT_EQ(window->GetTabStack()->currentWidget(), brackets);
         if (!brackets->GetDistanceBox()->isVisible())
             Unfold(brackets, QStringLiteral("Brackets settings"));
         Shot("6-distances.png");
@@ -2414,9 +2420,8 @@ protected:
     // The study's objects as the Object 3D tab lists them, in a shot.
     void ShotObjects(const char* name)
     {
-        auto* objects = window->findChild<Vreo::Components::Objects3DTabWidget*>();
-        ASSERT_NE(objects, nullptr);
-        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabObject3DAction, objects));
+        Vreo::Components::Objects3DTabWidget* objects = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabObject3DAction, objects));
         Shot(name);
     }
 
@@ -2679,9 +2684,8 @@ TEST_F(WalkTest, ThePicturesAndCT)
     ASSERT_TRUE(QFile::copy(s_inputs->sample, study));
     ASSERT_NO_FATAL_FAILURE(Open(study));
     const PictureFiles files(dir.path());
-    auto* tab = window->findChild<Vreo::Components::PictureTabWidget*>();
-    ASSERT_NE(tab, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, tab));
+    Vreo::Components::PictureTabWidget* tab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabPicturesAction, tab));
     // The sample's own pictures come first; the new ones follow them.
     const size_t base = Model().pictures.size();
     Vreo::Components::PictureListView* list = tab->GetList();
@@ -2977,9 +2981,8 @@ TEST_F(WalkTest, ThePicturesAndCT)
     }
     EXPECT_EQ(Model().GetXRayIndex(), xRay);
     EXPECT_EQ(Model().pictures[base + 1]->GetMaskPoints(), mask) << "the mask is not kept";
-    auto* cephalometry = window->findChild<Vreo::Components::CephalometryTabWidget*>();
-    ASSERT_NE(cephalometry, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, cephalometry));
+    Vreo::Components::CephalometryTabWidget* cephalometry = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabCefalometryAction, cephalometry));
     GLWidget* view = window->GetOneViewWidget()->GetViews().front();
     ASSERT_TRUE(view->isVisible());
     const QImage drawn = viewShot(*view, "7-xray.png");
@@ -3339,9 +3342,8 @@ TEST_F(WalkTest, TheOpenScan)
     Time("1 segmentation");
 
     // 2. A fresh Bolton page has no widths and gives no verdict.
-    auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
-    ASSERT_NE(analysis, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabAnalysisAction, analysis));
+    Vreo::Components::AnalisysTabWidget* analysis = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabAnalysisAction, analysis));
     ASSERT_NO_FATAL_FAILURE(Choose(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
     {
         const QString verdict = analysis->GetBoltonVerdict()->toPlainText();

@@ -1,0 +1,256 @@
+// The tab pages shown rarely are made when first shown: such a page, first
+// shown after a study was opened, shows the study as a page made with the
+// window does, and the views show what they show with every page made.
+
+#include "app/mainwindow.h"
+#include "app/samplestudy/samplestudy.h"
+#include "app/shellwidgets.h"
+#include "applicationsettings/settings.h"
+#include "components/dialogs/segmentationdialogs.h"
+#include "components/segmentation/contourtabwidget.h"
+#include "platform/kinvale/kinvale.h"
+#include "platform/solvend/solvendcalls.h"
+#include "quietdialogs.h"
+#include "sampleteeth.h"
+#include "studies/study.h"
+#include "support/waits.h"
+#include "views/baseviewwidget.h"
+#include "views/glwidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using Vreo::App::MainWindow;
+
+namespace {
+
+// The views follow their widgets' sizes only on a real window system.
+const bool kXcb = []() {
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}();
+
+void Settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+class MainWindowLatePagesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The appliance sets, for the IPA and Motion pages' lists.
+        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
+        s_dir = new QTemporaryDir();
+        s_path = s_dir->filePath(QStringLiteral("sample.qzt"));
+        ASSERT_TRUE(Vreo::App::WriteSampleStudy(s_path.toStdWString(), 2000));
+        // A study with its teeth segmented, for the Setup page's controls.
+        s_segmentedPath = s_dir->filePath(QStringLiteral("segmented.qzt"));
+        auto study = std::make_unique<Vreo::Studies::Study>(true);
+        study->AddGeometry(study->NewGeometry(true, false));
+        study->SelectGeometry(1);
+        const Vreo::App::SampleArches arches =
+            Vreo::App::AddSampleArchesWithBrackets(*study->GetCurrentGeometry(), 2000);
+        ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
+        study->SetSaveFile(s_segmentedPath.toStdWString(), nullptr, true);
+        ASSERT_TRUE(study->Save());
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    void SetUp() override { Vreo::Components::SegmentationDialogs::Set(&m_dialogs); }
+    void TearDown() override { Vreo::Components::SegmentationDialogs::Set(nullptr); }
+
+    // A shown window with the sample study open; every page is made before
+    // the window is shown when allPagesFirst.
+    static std::unique_ptr<MainWindow> OpenWindow(bool allPagesFirst, const QString& path = s_path)
+    {
+        auto window = std::make_unique<MainWindow>();
+        if (allPagesFirst)
+            window->GetTabList();
+        window->resize(1280, 960);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
+        QApplication::setActiveWindow(window.get());
+        window->OpenFileFromCommandLine(path.toStdWString());
+        EXPECT_NE(window->GetStudy(), nullptr);
+        Settle();
+        return window;
+    }
+
+    static void ClickTab(MainWindow& window, QAction* action)
+    {
+        QWidget* button = window.TabBar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled()) << action->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        Settle();
+    }
+
+    // The page in front of the tab stack as drawn.
+    static QImage ShownPage(MainWindow& window)
+    {
+        QWidget* page = window.GetTabStack()->currentWidget();
+        return page != nullptr ? page->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+    }
+
+    static QImage ShownView(MainWindow& window)
+    {
+        Vreo::App::ViewLayout* layout = window.GetActiveViewWidget();
+        if (layout == nullptr || layout->GetViews().empty())
+            return QImage();
+        return layout->GetViews().front()->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    }
+
+    static inline QTemporaryDir* s_dir = nullptr;
+    static inline QString s_path;
+    static inline QString s_segmentedPath;
+    TestSupport::QuietDialogs m_dialogs;
+};
+
+struct LatePage
+{
+    const char* name;
+    QAction* MainWindow::*button;
+};
+
+const LatePage kLatePages[] = {
+    {"Analysis", &MainWindow::ShowTabAnalysisAction},       {"Arches", &MainWindow::ShowTabArchesAction},
+    {"Measurement", &MainWindow::ShowTabMeasurementAction}, {"Notes", &MainWindow::ShowTabNotesAction},
+    {"Articulator", &MainWindow::ShowTabArticulatorAction}, {"IPA", &MainWindow::ShowTabIPAAction},
+    {"Motion", &MainWindow::ShowTabMotionAction},
+};
+
+// The number of colours up to a few: a page drawn with its controls has more than its background.
+int Colours(const QImage& image)
+{
+    std::vector<QRgb> seen;
+    for (int y = 0; y < image.height() && seen.size() < 8; ++y) {
+        for (int x = 0; x < image.width() && seen.size() < 8; ++x) {
+            if (std::find(seen.begin(), seen.end(), image.pixel(x, y)) == seen.end())
+                seen.push_back(image.pixel(x, y));
+        }
+    }
+    return static_cast<int>(seen.size());
+}
+
+// Counts the pixels that differ.
+int Differing(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// Each page first shown after the study was opened draws as the page made
+// with the window draws once the same study is open, and the views behind
+// it are the same.
+TEST_F(MainWindowLatePagesTest, APageFirstShownAfterTheStudyOpenedShowsItAsAPageMadeAtStart)
+{
+    for (const LatePage& page : kLatePages) {
+        SCOPED_TRACE(page.name);
+        QImage late;
+        QImage lateView;
+        {
+            std::unique_ptr<MainWindow> window = OpenWindow(false);
+            ASSERT_NE(window->GetTabStack(), nullptr);
+            const int pages = window->GetTabStack()->count();
+            ASSERT_NO_FATAL_FAILURE(ClickTab(*window, (*window).*page.button));
+            EXPECT_EQ(window->GetTabStack()->count(), pages);
+            late = ShownPage(*window);
+            lateView = ShownView(*window);
+        }
+        QImage early;
+        QImage earlyView;
+        {
+            std::unique_ptr<MainWindow> window = OpenWindow(true);
+            ASSERT_NO_FATAL_FAILURE(ClickTab(*window, (*window).*page.button));
+            early = ShownPage(*window);
+            earlyView = ShownView(*window);
+        }
+        ASSERT_FALSE(early.isNull());
+        EXPECT_GE(Colours(early), 3);
+        EXPECT_EQ(late.size(), early.size());
+        EXPECT_EQ(Differing(late, early), 0);
+        ASSERT_FALSE(earlyView.isNull());
+        EXPECT_EQ(Differing(lateView, earlyView), 0);
+    }
+}
+
+// The arches turned on from the Setup page are drawn while it is in front;
+// another page brought up hides them again, also while the Arches page, which
+// takes them off, has not been made. The views after each step are those of a
+// window whose pages were all made at start.
+TEST_F(MainWindowLatePagesTest, ArchesTurnedOnInTheSetupPageGoWhenAnotherPageIsShownAsWithEveryPageMade)
+{
+    const auto steps = [](bool allPagesFirst, std::vector<QImage>& shots) {
+        std::unique_ptr<MainWindow> window = OpenWindow(allPagesFirst, s_segmentedPath);
+        window->OneViewAction->trigger();
+        Settle();
+        shots.push_back(ShownView(*window));
+        ASSERT_NO_FATAL_FAILURE(ClickTab(*window, window->ShowTabSetupAction));
+        Vreo::Components::ContourTabWidget* setup = window->GetContourTab();
+        ASSERT_NE(setup, nullptr);
+        QAction* arches = setup->ShowArchesAction;
+        QToolBar* bar = nullptr;
+        for (QToolBar* each : setup->findChildren<QToolBar*>()) {
+            if (each->actions().contains(arches))
+                bar = each;
+        }
+        ASSERT_NE(bar, nullptr);
+        QWidget* button = bar->widgetForAction(arches);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        ASSERT_FALSE(arches->isChecked());
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+        ASSERT_TRUE(arches->isChecked());
+        shots.push_back(ShownView(*window));
+        ASSERT_NO_FATAL_FAILURE(ClickTab(*window, window->ShowTabObject3DAction));
+        shots.push_back(ShownView(*window));
+    };
+    std::vector<QImage> late;
+    ASSERT_NO_FATAL_FAILURE(steps(false, late));
+    std::vector<QImage> early;
+    ASSERT_NO_FATAL_FAILURE(steps(true, early));
+    ASSERT_EQ(late.size(), 3u);
+    ASSERT_EQ(early.size(), 3u);
+    // The arches change the views while on.
+    EXPECT_GT(Differing(early[1], early[0]), 0);
+    EXPECT_EQ(Differing(early[2], early[0]), 0);
+    for (size_t i = 0; i < late.size(); ++i) {
+        ASSERT_FALSE(early[i].isNull()) << i;
+        EXPECT_EQ(Differing(late[i], early[i]), 0) << i;
+    }
+}
