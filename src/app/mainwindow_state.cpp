@@ -114,7 +114,8 @@ void MainWindow::UpdateComponents()
     const bool superimposed = hasStudy && study->IsSuperimposed();
     Geometry::Geometry* model = hasStudy ? study->GetCurrentGeometry() : nullptr;
     const bool studyAndModel = hasStudy && model != nullptr;
-    const bool cephTab = m_cephalometryTab != nullptr;
+    // The cephalometry page, made or still to be made.
+    const bool cephTab = m_tabStack != nullptr;
     const bool cephShown = IsCephalometryTabActive();
     const bool notCeph = !cephShown;
 
@@ -342,7 +343,7 @@ void MainWindow::UpdateComponents()
         }
     }
     if (cephTab) {
-        m_cephalometryTab->setEnabled(!comparison);
+        EnableTab(m_cephalometryTab, LatePageEnabled(kCephalometryPage));
         UpdateCefalometryActions(cephShown);
     }
     // A step above may have switched to the one-view layout or changed its view mode.
@@ -382,6 +383,8 @@ bool MainWindow::LatePageEnabled(int index) const
     const bool comparison = hasStudy && study->IsComparison();
     const bool zeroModel = hasStudy && study->IsZeroModel();
     switch (index) {
+    case kCephalometryPage:
+        return !comparison;
     case kNotesPage:
         return hasStudy;
     case kMeasurementsPage:
@@ -417,6 +420,9 @@ void MainWindow::RefreshNewPage(int index)
         break;
     case kMotionPage:
         m_motionTab->Update(m_study);
+        break;
+    case kCephalometryPage:
+        m_cephalometryTab->Update(m_study);
         break;
     default:
         return;

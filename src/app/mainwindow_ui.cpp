@@ -54,7 +54,7 @@ void MainWindow::CreateTabWidgets()
     // The pages shown rarely are made when first shown or used; each made
     // one takes its place in the stack from an empty stand-in.
     m_tabList.assign(kPageCount, nullptr);
-    for (int index : {kPicturePage, kObjects3DPage, kRusPage, kCephalometryPage, kContourPage, kAlignersPage}) {
+    for (int index : {kPicturePage, kObjects3DPage, kRusPage, kContourPage, kAlignersPage}) {
         m_tabList[static_cast<size_t>(index)] = CreatePage(index);
     }
     for (Components::TabVisibility* tab : m_tabList) {
@@ -70,6 +70,7 @@ bool MainWindow::IsLatePage(int index)
     case kMeasurementsPage:
     case kNotesPage:
     case kArticulatorPage:
+    case kCephalometryPage:
     case kBracketsPage:
     case kMotionPage:
         return true;
@@ -228,6 +229,10 @@ void MainWindow::HideUnmadePage(int index)
         break;
     case kMotionPage:
         study->ShowMotion(false);
+        break;
+    case kCephalometryPage:
+        if (!study->IsSuperimposed())
+            study->SetCephalometryVisible(false);
         break;
     default:
         // The articulator page acts only on a change of its own state.

@@ -140,7 +140,7 @@ const LatePage kLatePages[] = {
     {"Analysis", &MainWindow::ShowTabAnalysisAction},       {"Arches", &MainWindow::ShowTabArchesAction},
     {"Measurement", &MainWindow::ShowTabMeasurementAction}, {"Notes", &MainWindow::ShowTabNotesAction},
     {"Articulator", &MainWindow::ShowTabArticulatorAction}, {"IPA", &MainWindow::ShowTabIPAAction},
-    {"Motion", &MainWindow::ShowTabMotionAction},
+    {"Motion", &MainWindow::ShowTabMotionAction},           {"Cephalometry", &MainWindow::ShowTabCefalometryAction},
 };
 
 // The number of colours up to a few: a page drawn with its controls has more than its background.

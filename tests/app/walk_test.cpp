@@ -3612,9 +3612,8 @@ TEST_F(WalkTest, TheCephalometry)
     Modals modals;
     ASSERT_NO_FATAL_FAILURE(Open(study));
     auto* pictures = window->findChild<PictureTabWidget*>();
-    auto* tab = window->findChild<CephalometryTabWidget*>();
     ASSERT_NE(pictures, nullptr);
-    ASSERT_NE(tab, nullptr);
+    CephalometryTabWidget* tab = nullptr;
 
     // The view's pixel of a pixel of the X-ray picture.
     const auto XRayPixel = [this](GLWidget& on, Vreo::Images::InternalImage& picture, const QPointF& pixel) {
@@ -3706,7 +3705,7 @@ TEST_F(WalkTest, TheCephalometry)
 
     // 3. Start on the cephalometry tab: the X-ray calibrated by two clicks
     // on the ruler's marks and its length.
-    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, tab));
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabCefalometryAction, tab));
     GLWidget* view = window->GetOneViewWidget()->GetViews().front();
     ASSERT_TRUE(view->isVisible());
     ASSERT_EQ(tab->GetDefinitions()->currentText(), QStringLiteral("walk.xml"));
@@ -4065,8 +4064,7 @@ TEST_F(WalkTest, TheCephalometry)
     EXPECT_TRUE(first->IsCalibrated());
     EXPECT_FALSE(second->IsCalibrated());
     EXPECT_EQ(Vreo::Geometry::GetXRayPicture(Model()), second);
-    tab = window->findChild<CephalometryTabWidget*>();
-    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabCefalometryAction, tab));
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabCefalometryAction, tab));
     view = window->GetOneViewWidget()->GetViews().front();
     const QImage reopened = Shot("c9-reopened.png");
     // The picture's grey round the landmarks and their dark dots where they lie.
