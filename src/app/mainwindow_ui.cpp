@@ -54,8 +54,11 @@ void MainWindow::CreateTabWidgets()
     // The pages shown rarely are made when first shown or used; each made
     // one takes its place in the stack from an empty stand-in.
     m_tabList.assign(kPageCount, nullptr);
-    for (int index : {kPicturePage, kObjects3DPage, kRusPage, kContourPage, kAlignersPage}) {
-        m_tabList[static_cast<size_t>(index)] = CreatePage(index);
+    for (int index : {kPicturePage, kObjects3DPage, kArticulatorPage, kAnalysisPage, kBracketsPage, kMotionPage,
+                      kRusPage, kCephalometryPage, kContourPage, kAlignersPage, kNotesPage, kArchesPage,
+                      kMeasurementsPage}) {
+        if (!IsLatePage(index))
+            m_tabList[static_cast<size_t>(index)] = CreatePage(index);
     }
     for (Components::TabVisibility* tab : m_tabList) {
         m_tabStack->addWidget(tab != nullptr ? static_cast<QWidget*>(tab) : new QWidget(m_tabStack));
@@ -165,9 +168,9 @@ Components::TabVisibility* MainWindow::Page(int index)
     // Made under the window, then moved once into the stack, as the pages
     // made with the window are: the second styling pass gives them their look.
     Components::TabVisibility* page = CreatePage(index);
-    // Its opacity and translucency, set under the shown window, mark it native
-    // (a window of its own in the stack); a page made before the window is
-    // shown is not.
+    // Made under the shown window, a page comes out marked native (a window of
+    // its own in the stack, which the X server refuses to draw); one made
+    // before the window is shown is not.
     page->setAttribute(Qt::WA_NativeWindow, false);
     slot = page;
     QWidget* standIn = m_tabStack->widget(index);
