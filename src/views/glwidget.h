@@ -242,6 +242,9 @@ public:
     // painted by its window's expose).
     static void HoldPaints();
     static void ReleasePaints(const std::function<void()>& repaint = {});
+    // The frames the view has drawn on its window, and the size of the last.
+    int GetFrameCount() const { return frameCount; }
+    QSize GetFrameSize() const { return drawableSize; }
     void DrawRotateModeCorners();
     void DrawCoordinateAxes(QPainter* painter);
     void DrawRuler(QPainter* painter);
@@ -395,6 +398,11 @@ private:
     // window system, paints it; the paints asked for before are skipped.
     bool awaitingExpose = false;
     bool exposeWatched = false; // the event filter sits on the view's window
+    int frameCount = 0;
+    // The window's size the rasterizer holds: taken at its first draw after a
+    // swap (none before the first frame).
+    QSize drawableSize;
+    void WatchExposes();
     void NoteShownUnderHold();
     float savedGingivaAlpha[2] = {1.0f, 1.0f};
     // The press saved them: only its own release gives them back.
