@@ -304,10 +304,10 @@ void GLWidget::WatchExposes()
     }
 }
 
-void GLWidget::NoteShownUnderHold()
+void GLWidget::NoteShown()
 {
     WatchExposes();
-    if (s_paintHolds == 0 || !exposeWatched)
+    if (!exposeWatched)
         return;
     awaitingExpose = true;
     // Should no expose come, the view paints anyway.

@@ -394,7 +394,7 @@ private:
     static GLWidget* s_paintingView;
     static int s_paintHolds;
     bool paintHeld = false; // noted while the paints are held
-    // Shown while the paints were held: its window's expose, due from the
+    // Shown (its window mapped again): its window's expose, due from the
     // window system, paints it; the paints asked for before are skipped.
     bool awaitingExpose = false;
     bool exposeWatched = false; // the event filter sits on the view's window
@@ -403,7 +403,7 @@ private:
     // swap (none before the first frame).
     QSize drawableSize;
     void WatchExposes();
-    void NoteShownUnderHold();
+    void NoteShown();
     float savedGingivaAlpha[2] = {1.0f, 1.0f};
     // The press saved them: only its own release gives them back.
     bool gingivaAlphaSaved = false;
