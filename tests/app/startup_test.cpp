@@ -423,7 +423,7 @@ TEST_F(StartupTest, EveryViewOfTheFileOnTheCommandLineIsDrawnOnTheScreen)
         ASSERT_EQ(rects.size(), 6) << run.lines.join('\n').toStdString();
         const QStringList frames = run.Starting("VIEWFRAMES ");
         ASSERT_EQ(frames.size(), 6) << run.lines.join('\n').toStdString();
-        EXPECT_EQ(frames.join(QLatin1Char(' ')), QStringLiteral("1 1 1 1 1 1"));
+        EXPECT_EQ(frames.join(QLatin1Char(' ')).toStdString(), "1 1 1 1 1 1");
         for (const QString& line : rects) {
             const QStringList n = line.split(QLatin1Char(' '));
             ASSERT_EQ(n.size(), 4);
