@@ -1,5 +1,5 @@
 // Opening a file in the main window, from the open until the window is idle,
-// against the open's own first frame (the end of the first paint of a view
+// against the open's own first frame (the end of the first frame a view draws
 // once the open has shown all it opens: a scan's two jaws are imported one
 // after the other), both taken in the same open. Files: the
 // sample study (two arches of 300000 triangles) and a generated two-jaw scan
@@ -39,7 +39,7 @@ using namespace Vreo;
 namespace {
 
 // Times every event the GUI thread delivers at the top level, and notes the
-// first paint of a view once the watched window shows its study.
+// first frame a view draws once the watched window shows its study.
 class TimedApplication : public QApplication
 {
 public:
@@ -53,12 +53,16 @@ public:
         ++depth;
         const qint64 start = outer ? clock.nsecsElapsed() : 0;
         bool result = false;
-        if (event->type() == QEvent::Paint && firstFrameNs < 0 && openReturned && StudyShown() &&
-            qobject_cast<Components::GLWidget*>(receiver) != nullptr) {
+        auto* view = qobject_cast<Components::GLWidget*>(receiver);
+        if (event->type() == QEvent::Paint && firstFrameNs < 0 && openReturned && StudyShown() && view != nullptr) {
+            // A paint that draws no frame (held, or its window not shown yet) does not count.
+            const int frames = view->GetFrameCount();
             result = QApplication::notify(receiver, event);
-            static_cast<Components::GLWidget*>(receiver)->makeCurrent();
-            glFinish();
-            firstFrameNs = clock.nsecsElapsed();
+            if (view->GetFrameCount() > frames) {
+                view->makeCurrent();
+                glFinish();
+                firstFrameNs = clock.nsecsElapsed();
+            }
         } else {
             result = QApplication::notify(receiver, event);
         }

@@ -728,12 +728,18 @@ Components::GLWidget* MainWindow::SetActiveViewWidget(ViewLayout* layout)
     Components::GLWidget* focused = nullptr;
     if (layout != nullptr) {
         const bool brought = m_centralStack->currentWidget() != layout;
-        // The sizes its views had while hidden.
-        std::vector<std::pair<QPointer<Components::GLWidget>, QSize>> hiddenSizes;
+        // The sizes its views had while hidden, and the frames they had drawn.
+        struct Hidden
+        {
+            QPointer<Components::GLWidget> view;
+            QSize size;
+            int frames;
+        };
+        std::vector<Hidden> hidden;
         if (brought) {
             for (Components::GLWidget* view : layout->GetViews()) {
                 if (view != nullptr)
-                    hiddenSizes.emplace_back(view, view->size());
+                    hidden.push_back({view, view->size(), view->GetFrameCount()});
             }
         }
         m_centralStack->setCurrentWidget(layout);
@@ -742,11 +748,17 @@ Components::GLWidget* MainWindow::SetActiveViewWidget(ViewLayout* layout)
             // the window system may still hold its views' windows at the size
             // they had when hidden (after a resize of the main window); a view
             // the area resized is drawn again once the window system has its
-            // size. One that kept its size was drawn right.
-            QTimer::singleShot(kBroughtLayoutRepaintMs, layout, [hiddenSizes]() {
-                for (const auto& entry : hiddenSizes) {
-                    if (entry.first != nullptr && entry.first->size() != entry.second)
-                        entry.first->update();
+            // size. One that kept its size was drawn right, and so was one that
+            // has drawn a frame at its present size since (a view draws at the
+            // size its window has).
+            QTimer::singleShot(kBroughtLayoutRepaintMs, layout, [hidden]() {
+                for (const Hidden& entry : hidden) {
+                    Components::GLWidget* view = entry.view;
+                    if (view == nullptr || view->size() == entry.size)
+                        continue;
+                    if (view->GetFrameCount() > entry.frames && view->GetFrameSize() == view->size())
+                        continue;
+                    view->update();
                 }
             });
         }

@@ -294,17 +294,21 @@ void GLWidget::ReleasePaints(const std::function<void()>& repaint)
     }
 }
 
-void GLWidget::NoteShownUnderHold()
+void GLWidget::WatchExposes()
 {
-    if (s_paintHolds == 0 || !testAttribute(Qt::WA_WState_Created))
+    if (exposeWatched || !testAttribute(Qt::WA_WState_Created))
         return;
-    QWindow* window = windowHandle();
-    if (window == nullptr)
-        return;
-    if (!exposeWatched) {
+    if (QWindow* window = windowHandle()) {
         window->installEventFilter(this);
         exposeWatched = true;
     }
+}
+
+void GLWidget::NoteShown()
+{
+    WatchExposes();
+    if (!exposeWatched)
+        return;
     awaitingExpose = true;
     // Should no expose come, the view paints anyway.
     QTimer::singleShot(250, this, [this]() {
@@ -315,11 +319,20 @@ void GLWidget::NoteShownUnderHold()
     });
 }
 
+// The window system exposes a newly shown view's window more than once (its
+// map, then the server's own expose). Qt takes each as mapping the window, and
+// the frame it would draw at once is asked for instead: the exposes that come
+// together and the repaints asked for meanwhile make one frame.
 bool GLWidget::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::Expose && watched == windowHandle() &&
-        !static_cast<QExposeEvent*>(e)->region().isEmpty())
+        !static_cast<QExposeEvent*>(e)->region().isEmpty()) {
         awaitingExpose = false;
+        QExposeEvent mapped{QRegion()};
+        watched->event(&mapped);
+        update();
+        return true;
+    }
     return QGLWidget::eventFilter(watched, e);
 }
 
@@ -339,6 +352,13 @@ void GLWidget::paintGL()
     paintHeld = false; // drawn now: no paint is owed for the hold
     if (GetUpdateCount() != 0 || !GL().GetUpdatesEnabled())
         return;
+    if (!OpenGL::TileRendering::IsActive() && drawableSize != size()) {
+        // The rasterizer takes the window's size when it first draws after a
+        // swap, and keeps it until the next: one swap first, and this frame is
+        // drawn at the size the window has now (the first frame of a window
+        // made at another size, the first after a resize).
+        swapBuffers();
+    }
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, int(width() * ratio), int(height() * ratio));
     const ViewRenderFlags& flags = ViewRenderFlags::Instance();
@@ -377,7 +397,9 @@ void GLWidget::paintGL()
     }
     if (!OpenGL::TileRendering::IsActive()) {
         swapBuffers();
-        LetGoOfFrame();
+        LetGoOfFrame(); // draws after the swap: the size is taken again
+        drawableSize = size();
+        ++frameCount;
     }
 }
 

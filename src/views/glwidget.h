@@ -242,6 +242,9 @@ public:
     // painted by its window's expose).
     static void HoldPaints();
     static void ReleasePaints(const std::function<void()>& repaint = {});
+    // The frames the view has drawn on its window, and the size of the last.
+    int GetFrameCount() const { return frameCount; }
+    QSize GetFrameSize() const { return drawableSize; }
     void DrawRotateModeCorners();
     void DrawCoordinateAxes(QPainter* painter);
     void DrawRuler(QPainter* painter);
@@ -391,11 +394,16 @@ private:
     static GLWidget* s_paintingView;
     static int s_paintHolds;
     bool paintHeld = false; // noted while the paints are held
-    // Shown while the paints were held: its window's expose, due from the
+    // Shown (its window mapped again): its window's expose, due from the
     // window system, paints it; the paints asked for before are skipped.
     bool awaitingExpose = false;
     bool exposeWatched = false; // the event filter sits on the view's window
-    void NoteShownUnderHold();
+    int frameCount = 0;
+    // The window's size the rasterizer holds: taken at its first draw after a
+    // swap (none before the first frame).
+    QSize drawableSize;
+    void WatchExposes();
+    void NoteShown();
     float savedGingivaAlpha[2] = {1.0f, 1.0f};
     // The press saved them: only its own release gives them back.
     bool gingivaAlphaSaved = false;

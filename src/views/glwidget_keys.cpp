@@ -54,7 +54,7 @@ bool GLWidget::event(QEvent* e)
         }
     }
     if (e->type() == QEvent::Show)
-        NoteShownUnderHold();
+        NoteShown();
     if (e->type() == QEvent::Gesture)
         return gestureEvent(static_cast<QGestureEvent*>(e));
     if (e->type() == QEvent::KeyPress) {

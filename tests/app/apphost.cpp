@@ -11,7 +11,8 @@
 //   --screenshot FILE   once no load or dialog is running (and the keys are
 //                       sent), wait --delay ms (500 by default), save the window
 //                       to FILE and quit; prints "VIEWRECT <x> <y> <w> <h>" for
-//                       each shown view of the shown layout, in the picture
+//                       each shown view of the shown layout, in the picture, and
+//                       "VIEWFRAMES <n>" for the frames each has drawn
 //   --view-shot FILE    the same with the frame of the shown layout's focused
 //                       OpenGL view; also prints "VIEWSHOT_LAYOUT <class>"
 //   --keys SEQUENCE     once idle (with a file to open, once its study is
@@ -27,6 +28,7 @@
 #include "app/mainwindowthreads.h"
 #include "app/startup.h"
 #include "views/baseviewwidget.h"
+#include "views/glwidget.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -278,11 +280,12 @@ int main(int argc, char** argv)
                 const QPixmap shot = screen->grabWindow(0, window.geometry().x(), window.geometry().y(),
                                                         window.frameGeometry().width(), window.frameGeometry().height());
                 if (Vreo::App::ViewLayout* layout = window.GetActiveViewWidget()) {
-                    for (QGLWidget* view : layout->GetViews()) {
+                    for (Vreo::Components::GLWidget* view : layout->GetViews()) {
                         if (view == nullptr || !view->isVisible())
                             continue;
                         const QPoint at = view->mapTo(&window, QPoint(0, 0));
                         Print(QStringLiteral("VIEWRECT %1 %2 %3 %4").arg(at.x()).arg(at.y()).arg(view->width()).arg(view->height()));
+                        Print(QStringLiteral("VIEWFRAMES %1").arg(view->GetFrameCount()));
                     }
                 }
                 Print(QStringLiteral("SCREENSHOT %1").arg(shot.save(g_options.screenshot) ? 1 : 0));

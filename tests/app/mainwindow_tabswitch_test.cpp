@@ -36,6 +36,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <vector>
@@ -454,4 +455,70 @@ TEST_F(MainWindowTabSwitchTest, TheViewsShowTheShownTabsStateOnTheScreen)
             EXPECT_GT(lists, 0);
         }
     }
+}
+
+namespace {
+
+// Pixels that differ between two pictures of one size by more than a little
+// in any channel; all of them when the sizes differ.
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) > 8 || std::abs(p.green() - q.green()) > 8 ||
+                std::abs(p.blue() - q.blue()) > 8)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// The six views brought back after the window was resized while the one view
+// was shown are each drawn once, at their new size: the screen shows in each
+// the arches, as a repaint then draws them.
+TEST_F(MainWindowTabSwitchTest, TheSixViewsBroughtBackAfterAResizeAreEachDrawnOnceAtTheirSize)
+{
+    const std::vector<GLWidget*> views = ShownViews();
+    ASSERT_EQ(views.size(), 6u);
+    const QSize before = s_window->size();
+    // Smaller, then larger again.
+    for (const QSize size : {QSize(1000, 760), QSize(1280, 960)}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().OneViewAction));
+        QTest::qWait(300);
+        ASSERT_FALSE(views.front()->isVisible());
+        s_window->resize(size);
+        Settle();
+        QTest::qWait(300);
+        std::vector<int> frames;
+        std::vector<QSize> sizes;
+        for (GLWidget* view : views) {
+            frames.push_back(view->GetFrameCount());
+            sizes.push_back(view->size());
+        }
+        ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().SixViewAction));
+        QTest::qWait(600);
+        for (size_t i = 0; i < views.size(); ++i) {
+            GLWidget& view = *views[i];
+            ASSERT_TRUE(view.isVisible());
+            EXPECT_NE(view.size(), sizes[i]);
+            EXPECT_EQ(view.GetFrameCount() - frames[i], 1) << "view " << i;
+            const QImage shown = OnScreen(view);
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_GT(ArchPixels(shown), shown.width() * shown.height() / 100) << "view " << i;
+            view.update();
+            QTest::qWait(200);
+            const QImage repainted = OnScreen(view);
+            EXPECT_LT(DifferingPixels(shown, repainted), shown.width() * shown.height() / 200) << "view " << i;
+        }
+    }
+    s_window->resize(before);
+    Settle();
 }

@@ -397,7 +397,9 @@ double ModelColourShareIn(const QImage& shot, const QRect& rect)
 
 // The study named on the command line is drawn in every view of its layout, as
 // the screen shows them (no repaint asked for): in the window as it starts and
-// in the window given the whole screen once shown.
+// in the window given the whole screen once shown. Each view has drawn one
+// frame: its window's exposes, the layout's showing and the study's binding
+// make that one.
 TEST_F(StartupTest, EveryViewOfTheFileOnTheCommandLineIsDrawnOnTheScreen)
 {
     const QString sample = m_root.filePath(QStringLiteral("sample.qzt"));
@@ -419,6 +421,9 @@ TEST_F(StartupTest, EveryViewOfTheFileOnTheCommandLineIsDrawnOnTheScreen)
         ASSERT_FALSE(frame.isNull());
         const QStringList rects = run.Starting("VIEWRECT ");
         ASSERT_EQ(rects.size(), 6) << run.lines.join('\n').toStdString();
+        const QStringList frames = run.Starting("VIEWFRAMES ");
+        ASSERT_EQ(frames.size(), 6) << run.lines.join('\n').toStdString();
+        EXPECT_EQ(frames.join(QLatin1Char(' ')).toStdString(), "1 1 1 1 1 1");
         for (const QString& line : rects) {
             const QStringList n = line.split(QLatin1Char(' '));
             ASSERT_EQ(n.size(), 4);
