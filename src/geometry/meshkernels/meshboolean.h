@@ -188,6 +188,7 @@ public:
     void SelectFacesForOperation();
     void BuildResult();
     void SnapResultVerticesToAxisPlanes();
+    bool SplitCornerBetweenPlanes(int v, std::vector<uint8_t>& anchored, std::unordered_map<int, std::vector<int>>& added);
 
     bool AddVerticesBelongingToFaceAndEdgesData(int face, int k);
     int AddEdge(int first, int second);

@@ -569,6 +569,7 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
     };
     std::vector<std::pair<int, PointD>> moves;
     std::vector<uint8_t> movedAxes;
+    std::vector<int> split; // corners between two planes
     // A few rounds: a corner may wait for its neighbours to move first.
     for (int round = 0; round < 3; ++round) {
         moves.clear();
@@ -625,11 +626,13 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
                     }
                 }
             }
+            if ((two & static_cast<uint8_t>(~conflict)) != 0)
+                split.push_back(v);
             double q[3] = {pv[0], pv[1], pv[2]};
             uint8_t moved = 0;
             for (int k = 0; k < 3; ++k) {
                 const uint8_t bit = static_cast<uint8_t>(1u << k);
-                // Between two planes, the one of the larger faces: the smaller ones lean.
+                // Between two planes, the one of the larger faces (until the corner splits).
                 const double target = (two & bit) != 0 && otherArea[k] > area[k] ? other[k] : value[k];
                 if ((found & bit) == 0 || (conflict & bit) != 0 || q[k] == target ||
                     !(std::fabs(q[k] - target) < m_tolerance))
@@ -643,7 +646,7 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
             }
         }
         if (moves.empty())
-            return;
+            break;
         for (size_t i = 0; i < moves.size(); ++i) {
             const int v = moves[i].first;
             m_vertices[static_cast<size_t>(v)].position = moves[i].second;
@@ -652,12 +655,233 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
         }
         movedAxes.clear();
     }
+    if (split.empty())
+        return;
+    std::sort(split.begin(), split.end());
+    split.erase(std::unique(split.begin(), split.end()), split.end());
+    // A split may wait for a neighbour's: a few passes while any goes through.
+    std::unordered_map<int, std::vector<int>> added;
+    for (int pass = 0; pass < 3 && !split.empty(); ++pass) {
+        const size_t before = split.size();
+        split.erase(std::remove_if(split.begin(), split.end(),
+                                   [&](int v) { return SplitCornerBetweenPlanes(v, anchored, added); }),
+                    split.end());
+        if (split.size() == before)
+            break;
+    }
+}
+
+// Corner v, whose kept faces nearly in a plane across one axis lie in two such planes within
+// the tolerance of each other, goes into one of them and a new corner into the other, each
+// with the faces of its plane: between the two sets of faces lie faces in a plane along that
+// axis (beside the corner where the parts of two joined faces meet), and on each side a
+// sliver on the two corners and one of theirs joins them. Only where the faces go round the
+// corner in that order and each side's faces lie in one axis plane with v; false otherwise.
+bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::vector<uint8_t>& anchored,
+                                           std::unordered_map<int, std::vector<int>>& added)
+{
+    const auto anchoredOf = [&](int u) -> uint8_t {
+        return u < m_crossingVertexStart ? uint8_t(7) : anchored[static_cast<size_t>(u - m_crossingVertexStart)];
+    };
+    std::vector<int> faces;
+    const VertexConnections& c = m_connections[static_cast<size_t>(v)];
+    for (uint32_t i = 0; i + 2 < c.count; i += 3)
+        faces.push_back(c.entries[i + 1]);
+    const auto extra = added.find(v);
+    if (extra != added.end())
+        faces.insert(faces.end(), extra->second.begin(), extra->second.end());
+    faces.erase(std::remove_if(faces.begin(), faces.end(),
+                               [&](int f) {
+                                   const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+                                   return face.removed != 0 || face.faceClass != 10;
+                               }),
+                faces.end());
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    if (faces.size() < 4)
+        return false;
+    // The faces round v: each one's corner after v is the next one's corner before it.
+    struct Spoke
+    {
+        int face;
+        int out; // the corner after v
+        int in;  // the corner before v
+        int side = 0; // 1, 2: in the first or second plane; 0 between them
+    };
+    std::vector<Spoke> fan;
+    for (int f : faces) {
+        const uint32_t* corners = m_faces[static_cast<size_t>(f)].face.vertices;
+        int at = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (static_cast<int>(corners[k]) == v)
+                at = k;
+        }
+        if (at < 0)
+            return false;
+        fan.push_back({f, static_cast<int>(corners[(at + 1) % 3]), static_cast<int>(corners[(at + 2) % 3])});
+    }
+    std::vector<Spoke> ring;
+    ring.reserve(fan.size());
+    std::vector<uint8_t> taken(fan.size(), 0);
+    ring.push_back(fan[0]);
+    taken[0] = 1;
+    while (ring.size() < fan.size()) {
+        size_t next = fan.size();
+        for (size_t i = 0; i < fan.size(); ++i) {
+            if (taken[i] == 0 && fan[i].in == ring.back().out) {
+                if (next != fan.size())
+                    return false;
+                next = i;
+            }
+        }
+        if (next == fan.size())
+            return false;
+        taken[next] = 1;
+        ring.push_back(fan[next]);
+    }
+    if (ring.back().out != ring.front().in)
+        return false;
+    const PointD p = Position(v);
+    const double pv[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) {
+        const uint8_t bit = static_cast<uint8_t>(1u << k);
+        double plane[2] = {0.0, 0.0};
+        int planes = 0;
+        bool conflict = false;
+        for (Spoke& s : ring) {
+            s.side = 0;
+            const PointD a = Position(s.out);
+            const PointD b = Position(s.in);
+            const PointD normal = (a - p).Cross(b - p);
+            const double pa[3] = {a.x, a.y, a.z};
+            const double pb[3] = {b.x, b.y, b.z};
+            const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
+            if (!(nk[k] > (1.0 - 1e-6) * normal.Length()) || pa[k] != pb[k] || (anchoredOf(s.out) & bit) == 0 ||
+                (anchoredOf(s.in) & bit) == 0)
+                continue;
+            for (int i = 0; i < planes && s.side == 0; ++i) {
+                if (plane[i] == pa[k])
+                    s.side = i + 1;
+            }
+            if (s.side == 0 && planes < 2) {
+                plane[planes++] = pa[k];
+                s.side = planes;
+            }
+            conflict = conflict || s.side == 0;
+        }
+        if (conflict || planes != 2 || !(std::fabs(pv[k] - plane[0]) < m_tolerance) ||
+            !(std::fabs(pv[k] - plane[1]) < m_tolerance))
+            continue;
+        // Round from the first face of the first plane: its faces, those between, the
+        // second plane's, those between.
+        size_t start = ring.size();
+        for (size_t i = 0; i < ring.size(); ++i) {
+            if (ring[i].side == 1 && ring[(i + ring.size() - 1) % ring.size()].side != 1) {
+                start = i;
+                break;
+            }
+        }
+        if (start == ring.size())
+            return false;
+        std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(start), ring.end());
+        size_t runStart[4] = {0, 0, 0, 0};
+        size_t runEnd[4] = {0, 0, 0, 0};
+        const int runSide[4] = {1, 0, 2, 0};
+        size_t at = 0;
+        for (int r = 0; r < 4; ++r) {
+            runStart[r] = at;
+            while (at < ring.size() && ring[at].side == runSide[r])
+                ++at;
+            runEnd[r] = at;
+            if (runEnd[r] == runStart[r])
+                return false;
+        }
+        if (at != ring.size())
+            return false;
+        double low[3] = {pv[0], pv[1], pv[2]};
+        double high[3] = {pv[0], pv[1], pv[2]};
+        low[k] = plane[0];
+        high[k] = plane[1];
+        const PointD first(low[0], low[1], low[2]);
+        const PointD second(high[0], high[1], high[2]);
+        // Each side between: in one axis plane with v, and the spoke whose sliver faces the
+        // way of those faces, the widest.
+        int spoke[2] = {-1, -1};
+        for (int side = 0; side < 2; ++side) {
+            const size_t from = runStart[1 + 2 * side];
+            const size_t to = runEnd[1 + 2 * side];
+            bool flat = false;
+            for (int j = 0; j < 3 && !flat; ++j) {
+                if (j == k)
+                    continue;
+                flat = true;
+                for (size_t i = from; i < to && flat; ++i) {
+                    const PointD a = Position(ring[i].out);
+                    const PointD b = Position(ring[i].in);
+                    const double pa[3] = {a.x, a.y, a.z};
+                    const double pb[3] = {b.x, b.y, b.z};
+                    flat = pa[j] == pv[j] && pb[j] == pv[j];
+                }
+            }
+            if (!flat)
+                return false;
+            PointD facing;
+            for (size_t i = from; i < to; ++i)
+                facing += (Position(ring[i].out) - p).Cross(Position(ring[i].in) - p);
+            // From the first plane's corner to the second's on the first side, back on the other.
+            const PointD along = side == 0 ? second - first : first - second;
+            const PointD base = side == 0 ? first : second;
+            double widest = 0.0;
+            for (size_t i = from; i <= to; ++i) {
+                const int corner = i < to ? ring[i].in : ring[to - 1].out;
+                const double width = along.Cross(Position(corner) - base).Dot(facing);
+                if (width > widest) {
+                    widest = width;
+                    spoke[side] = static_cast<int>(i);
+                }
+            }
+            if (spoke[side] < 0)
+                return false;
+        }
+        // v goes into the first plane, the new corner into the second with the faces from
+        // the first side's spoke to the other side's.
+        const int corner = static_cast<int>(m_vertices.size());
+        BooleanVertex made;
+        made.position = second;
+        m_vertices.push_back(made);
+        m_vertices[static_cast<size_t>(v)].position = first;
+        if (v >= m_crossingVertexStart)
+            anchored[static_cast<size_t>(v - m_crossingVertexStart)] |= bit;
+        anchored.resize(static_cast<size_t>(corner - m_crossingVertexStart), 0);
+        anchored.push_back(static_cast<uint8_t>(anchoredOf(v) | bit));
+        for (size_t i = static_cast<size_t>(spoke[0]); i < static_cast<size_t>(spoke[1]); ++i) {
+            uint32_t* corners = m_faces[static_cast<size_t>(ring[i].face)].face.vertices;
+            for (int m = 0; m < 3; ++m) {
+                if (static_cast<int>(corners[m]) == v)
+                    corners[m] = static_cast<uint32_t>(corner);
+            }
+        }
+        for (int side = 0; side < 2; ++side) {
+            const size_t i = static_cast<size_t>(spoke[side]);
+            const size_t to = runEnd[1 + 2 * side];
+            const int tip = i < to ? ring[i].in : ring[to - 1].out;
+            BooleanFace sliver = m_faces[static_cast<size_t>(ring[std::min(i, to - 1)].face)];
+            sliver.face.vertices[0] = static_cast<uint32_t>(side == 0 ? v : corner);
+            sliver.face.vertices[1] = static_cast<uint32_t>(side == 0 ? corner : v);
+            sliver.face.vertices[2] = static_cast<uint32_t>(tip);
+            m_faces.push_back(sliver);
+            added[tip].push_back(static_cast<int>(m_faces.size() - 1));
+        }
+        return true;
+    }
+    return false;
 }
 
 void MeshBoolean::BuildResult()
 {
     m_resultVertices.clear();
     m_resultFaces.clear();
+    SnapResultVerticesToAxisPlanes();
     for (BooleanVertex& v : m_vertices) {
         v.used = 0;
         v.newIndex = 0;
@@ -690,7 +914,6 @@ void MeshBoolean::BuildResult()
         if (v.used)
             v.newIndex = next++;
     }
-    SnapResultVerticesToAxisPlanes();
     // The fresh storage of the result is faulted in by several threads at once.
     PopulateSideBySide({{m_resultVertices.data(), m_resultVertices.capacity() * sizeof(MeshVertex)},
                         {m_resultFaces.data(), m_resultFaces.capacity() * sizeof(MeshFace)}});
