@@ -189,6 +189,7 @@ public:
     void BuildResult();
     void SnapResultVerticesToAxisPlanes();
     bool SplitCornerBetweenPlanes(int v, std::vector<uint8_t>& anchored, std::unordered_map<int, std::vector<int>>& added);
+    void MoveCornersIntoParentPlanes(const std::vector<int>& corners, const std::unordered_map<int, std::vector<int>>& added);
 
     bool AddVerticesBelongingToFaceAndEdgesData(int face, int k);
     int AddEdge(int first, int second);

@@ -655,8 +655,6 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
         }
         movedAxes.clear();
     }
-    if (split.empty())
-        return;
     std::sort(split.begin(), split.end());
     split.erase(std::unique(split.begin(), split.end()), split.end());
     // A split may wait for a neighbour's: a few passes while any goes through.
@@ -668,6 +666,105 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
                     split.end());
         if (split.size() == before)
             break;
+    }
+    MoveCornersIntoParentPlanes(corners, added);
+}
+
+// A corner whose kept faces nearly in a plane across an axis were all cut from operand faces
+// exactly in one such plane moves into it (within the tolerance): the operands' own positions
+// give the plane, as a corner moved onto a near face of the other operand left its faces'.
+void MeshBoolean::MoveCornersIntoParentPlanes(const std::vector<int>& corners,
+                                              const std::unordered_map<int, std::vector<int>>& added)
+{
+    const int firstNew = m_operandB.firstFace + m_operandB.faceCount;
+    struct Planes
+    {
+        uint8_t mask = 0;
+        double value[3] = {0.0, 0.0, 0.0};
+    };
+    std::unordered_map<int, Planes> cache;
+    const auto original = [this](uint32_t v) {
+        const bool inA = static_cast<int>(v) < m_operandB.firstVertex;
+        const BooleanOperandMesh& mesh = inA ? m_a : m_b;
+        const uint32_t i = inA ? v : v - static_cast<uint32_t>(m_operandB.firstVertex);
+        return PointD(mesh.vertices[i].position).Transform(mesh.transform);
+    };
+    const auto planesOf = [&](int face) -> Planes {
+        int root = face;
+        if (face >= firstNew) {
+            const auto parent = m_parents.find(face);
+            if (parent == m_parents.end() || parent->second >= firstNew)
+                return Planes();
+            root = parent->second;
+        }
+        const auto found = cache.find(root);
+        if (found != cache.end())
+            return found->second;
+        Planes planes;
+        const uint32_t* c = m_faces[static_cast<size_t>(root)].face.vertices;
+        if (static_cast<int>(std::max({c[0], c[1], c[2]})) < m_crossingVertexStart) {
+            const PointD a = original(c[0]);
+            const PointD b = original(c[1]);
+            const PointD d = original(c[2]);
+            const double pa[3] = {a.x, a.y, a.z};
+            const double pb[3] = {b.x, b.y, b.z};
+            const double pd[3] = {d.x, d.y, d.z};
+            for (int k = 0; k < 3; ++k) {
+                if (pa[k] == pb[k] && pa[k] == pd[k]) {
+                    planes.mask |= static_cast<uint8_t>(1u << k);
+                    planes.value[k] = pa[k];
+                }
+            }
+        }
+        cache.emplace(root, planes);
+        return planes;
+    };
+    std::vector<int> faces;
+    for (int v : corners) {
+        faces.clear();
+        const VertexConnections& c = m_connections[static_cast<size_t>(v)];
+        for (uint32_t i = 0; i + 2 < c.count; i += 3)
+            faces.push_back(c.entries[i + 1]);
+        const auto extra = added.find(v);
+        if (extra != added.end())
+            faces.insert(faces.end(), extra->second.begin(), extra->second.end());
+        std::sort(faces.begin(), faces.end());
+        faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+        const PointD p = Position(v);
+        double q[3] = {p.x, p.y, p.z};
+        bool moved = false;
+        for (int k = 0; k < 3; ++k) {
+            const uint8_t bit = static_cast<uint8_t>(1u << k);
+            double target = 0.0;
+            bool found = false;
+            bool conflict = false;
+            for (int f : faces) {
+                const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+                const uint32_t* on = face.face.vertices;
+                if (face.removed != 0 || face.faceClass != 10 ||
+                    (static_cast<int>(on[0]) != v && static_cast<int>(on[1]) != v && static_cast<int>(on[2]) != v))
+                    continue;
+                const PointD a = Position(static_cast<int>(face.face.vertices[0]));
+                const PointD normal = (Position(static_cast<int>(face.face.vertices[1])) - a)
+                                          .Cross(Position(static_cast<int>(face.face.vertices[2])) - a);
+                const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
+                if (!(nk[k] > (1.0 - 1e-6) * normal.Length()))
+                    continue;
+                const Planes planes = planesOf(f);
+                if ((planes.mask & bit) == 0 || (found && planes.value[k] != target)) {
+                    conflict = true;
+                    break;
+                }
+                target = planes.value[k];
+                found = true;
+            }
+            if (!found || conflict || q[k] == target || !(std::fabs(q[k] - target) < m_tolerance))
+                continue;
+            q[k] = target;
+            moved = true;
+        }
+        if (moved)
+            m_vertices[static_cast<size_t>(v)].position = PointD(q[0], q[1], q[2]);
     }
 }
 
@@ -869,8 +966,14 @@ bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::vector<uint8_t>& anchored
             sliver.face.vertices[0] = static_cast<uint32_t>(side == 0 ? v : corner);
             sliver.face.vertices[1] = static_cast<uint32_t>(side == 0 ? corner : v);
             sliver.face.vertices[2] = static_cast<uint32_t>(tip);
+            const int parent = ring[std::min(i, to - 1)].face;
             m_faces.push_back(sliver);
-            added[tip].push_back(static_cast<int>(m_faces.size() - 1));
+            const int made = static_cast<int>(m_faces.size() - 1);
+            const auto root = m_parents.find(parent);
+            m_parents[made] = root != m_parents.end() ? root->second : parent;
+            added[tip].push_back(made);
+            added[v].push_back(made);
+            added[corner].push_back(made);
         }
         return true;
     }
