@@ -700,12 +700,11 @@ TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveTheirVolume)
 
 // B moved 1e-7 to 1e-4 mm off A's face or into A, axis-aligned and turned. Every result
 // succeeds, closed and of its volume: within 1e-5 of both volumes turned; axis-aligned
-// within 1e-9 where B stands off A by 1e-5 mm or more or reaches 1e-5 mm or deeper into it
-// (crossings within the tolerance of each other are one point, in the axis planes of all
-// their faces). Where faces closer than the tolerance are joined, within 2e-8 beyond the gap
-// over the contact: at a corner where the part of A's face beside B and the part of B's face
-// beside A meet, the one point lies in one of the two planes, and the faces of the other
-// part there lean by up to the gap.
+// within 1e-9 (crossings within the tolerance of each other are one point, in the axis
+// planes of all their faces), where faces closer than the tolerance are joined beyond the
+// gap over the contact: at a corner where the part of A's face beside B and the part of B's
+// face beside A meet there is a point in each plane, with slivers between them, so that no
+// face of either part leans.
 TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVolume)
 {
     const Turn turn = GeneralTurn();
@@ -722,13 +721,96 @@ TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVo
             std::ostringstream where;
             where << placement.name << ", " << offset << " mm apart";
             // Within the tolerance (about 8e-6 mm at these coordinates) faces are joined.
-            const bool joined = std::fabs(offset) < 1e-5;
-            const double relative = placement.turn != nullptr ? 1e-5 : (joined ? 2e-8 : 1e-9);
+            const double relative = placement.turn != nullptr ? 1e-5 : 1e-9;
             for (const BoxPair& pair : pairs)
                 RunPair(Moved(pair, offset), placement.turn, where.str(), relative, check);
         }
     }
     ExpectNoBadCase(check);
+}
+
+// Faces whose normal lies within 1e-6 of an axis but whose corners are not in one plane
+// across it.
+int LeaningFaces(const std::vector<MeshVertex>& vertices, const std::vector<MeshFace>& faces)
+{
+    int leaning = 0;
+    for (const MeshFace& f : faces) {
+        const Point& a = vertices[f.vertices[0]].position;
+        const Point& b = vertices[f.vertices[1]].position;
+        const Point& c = vertices[f.vertices[2]].position;
+        const double u[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
+        const double w[3] = {double(c.x) - a.x, double(c.y) - a.y, double(c.z) - a.z};
+        const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        const float pa[3] = {a.x, a.y, a.z};
+        const float pb[3] = {b.x, b.y, b.z};
+        const float pc[3] = {c.x, c.y, c.z};
+        for (int k = 0; k < 3; ++k) {
+            if (std::fabs(n[k]) > (1.0 - 1e-6) * length && (pa[k] != pb[k] || pa[k] != pc[k]))
+                ++leaning;
+        }
+    }
+    return leaning;
+}
+
+// Edges on other than two faces.
+int EdgesNotOnTwoFaces(const std::vector<MeshFace>& faces)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    for (const MeshFace& f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = f.vertices[k];
+            const uint32_t b = f.vertices[(k + 1) % 3];
+            ++uses[{std::min(a, b), std::max(a, b)}];
+        }
+    }
+    return static_cast<int>(std::count_if(uses.begin(), uses.end(), [](const auto& use) { return use.second != 2; }));
+}
+
+// Faces joined within the tolerance, at the corners where the part of A's face beside B
+// meets the part of B's face beside A: across two crossing edges, and where a corner of B
+// lies on an edge of A (sides in one plane) next to a point of A moved onto B's face. Each
+// union keeps every face in its plane, closed with each edge on two faces, of its volume
+// beyond the gap over the contact.
+TEST(MeshBooleanTriangulations, WhereJoinedFacesMeetAtACornerEveryFaceKeepsItsPlane)
+{
+    const struct
+    {
+        const char* name;
+        BoxPair pair;
+        double offset;
+    } cases[] = {
+        {"crossing edges",
+         {{{9.5, 4.5, 11}, {16, 7, 15}, {3, 3, 4}, Style::Fan, 10539624u},
+          {{11, 7, 13.5}, {18, 8, 14}, {3, 2, 2}, Style::Random, 5491165u},
+          1,
+          1},
+         7e-6},
+        {"a corner on an edge",
+         {{{0, 10, 7.5}, {3, 14, 13}, {4, 4, 4}, Style::Random, 671319u},
+          {{0, 14, 9.5}, {3, 15, 11.5}, {3, 3, 1}, Style::Random, 796345u},
+          1,
+          1},
+         2e-6},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const BoxPair pair = Moved(test.pair, test.offset);
+        const Mesh a = MeshOf(pair.a, nullptr);
+        const Mesh b = MeshOf(pair.b, nullptr);
+        MeshBoolean job(kFineTolerance);
+        job.SetParameters(BooleanFixtures::Operand(a), BooleanFixtures::Operand(b), 0);
+        job.Run(nullptr);
+        double area = 0.0;
+        double gap = 0.0;
+        Contact(pair, area, gap);
+        EXPECT_TRUE(job.Succeeded());
+        EXPECT_TRUE(BooleanFixtures::IsClosedSurface(job.ResultFaces()));
+        EXPECT_EQ(EdgesNotOnTwoFaces(job.ResultFaces()), 0);
+        EXPECT_EQ(LeaningFaces(job.ResultVertices(), job.ResultFaces()), 0);
+        const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
+        EXPECT_NEAR(volume, ResultVolumes(pair)[0], 1e-9 * (Volume(pair.a) + Volume(pair.b)) + std::fabs(gap) * area);
+    }
 }
 
 } // namespace
