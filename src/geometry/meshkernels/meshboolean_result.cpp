@@ -569,7 +569,6 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
     };
     std::vector<std::pair<int, PointD>> moves;
     std::vector<uint8_t> movedAxes;
-    std::vector<int> split; // corners between two planes
     // A few rounds: a corner may wait for its neighbours to move first.
     for (int round = 0; round < 3; ++round) {
         moves.clear();
@@ -626,13 +625,12 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
                     }
                 }
             }
-            if ((two & static_cast<uint8_t>(~conflict)) != 0)
-                split.push_back(v);
             double q[3] = {pv[0], pv[1], pv[2]};
             uint8_t moved = 0;
             for (int k = 0; k < 3; ++k) {
                 const uint8_t bit = static_cast<uint8_t>(1u << k);
-                // Between two planes, the one of the larger faces (until the corner splits).
+                // Between two planes, the one of the larger faces (until the corner splits, see
+                // MoveCornersIntoParentPlanes).
                 const double target = (two & bit) != 0 && otherArea[k] > area[k] ? other[k] : value[k];
                 if ((found & bit) == 0 || (conflict & bit) != 0 || q[k] == target ||
                     !(std::fabs(q[k] - target) < m_tolerance))
@@ -655,132 +653,55 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
         }
         movedAxes.clear();
     }
-    std::sort(split.begin(), split.end());
-    split.erase(std::unique(split.begin(), split.end()), split.end());
-    // A split may wait for a neighbour's: a few passes while any goes through.
-    std::unordered_map<int, std::vector<int>> added;
-    for (int pass = 0; pass < 3 && !split.empty(); ++pass) {
-        const size_t before = split.size();
-        split.erase(std::remove_if(split.begin(), split.end(),
-                                   [&](int v) { return SplitCornerBetweenPlanes(v, anchored, added); }),
-                    split.end());
-        if (split.size() == before)
-            break;
-    }
-    MoveCornersIntoParentPlanes(corners, added);
+    MoveCornersIntoParentPlanes(corners);
 }
 
-// A corner whose kept faces nearly in a plane across an axis were all cut from operand faces
-// exactly in one such plane moves into it (within the tolerance): the operands' own positions
-// give the plane, as a corner moved onto a near face of the other operand left its faces'.
-void MeshBoolean::MoveCornersIntoParentPlanes(const std::vector<int>& corners,
-                                              const std::unordered_map<int, std::vector<int>>& added)
+// The axis planes that the operand face a kept face was cut from lies exactly in, from the
+// operands' own positions (a corner moved onto a near face of the other operand left its
+// faces' plane); none for a face made here from no operand face.
+MeshBoolean::AxisSnap MeshBoolean::ParentPlanesOf(int face, std::unordered_map<int, AxisSnap>& cache) const
 {
     const int firstNew = m_operandB.firstFace + m_operandB.faceCount;
-    struct Planes
-    {
-        uint8_t mask = 0;
-        double value[3] = {0.0, 0.0, 0.0};
-    };
-    std::unordered_map<int, Planes> cache;
-    const auto original = [this](uint32_t v) {
-        const bool inA = static_cast<int>(v) < m_operandB.firstVertex;
-        const BooleanOperandMesh& mesh = inA ? m_a : m_b;
-        const uint32_t i = inA ? v : v - static_cast<uint32_t>(m_operandB.firstVertex);
-        return PointD(mesh.vertices[i].position).Transform(mesh.transform);
-    };
-    const auto planesOf = [&](int face) -> Planes {
-        int root = face;
-        if (face >= firstNew) {
-            const auto parent = m_parents.find(face);
-            if (parent == m_parents.end() || parent->second >= firstNew)
-                return Planes();
-            root = parent->second;
-        }
-        const auto found = cache.find(root);
-        if (found != cache.end())
-            return found->second;
-        Planes planes;
-        const uint32_t* c = m_faces[static_cast<size_t>(root)].face.vertices;
-        if (static_cast<int>(std::max({c[0], c[1], c[2]})) < m_crossingVertexStart) {
-            const PointD a = original(c[0]);
-            const PointD b = original(c[1]);
-            const PointD d = original(c[2]);
-            const double pa[3] = {a.x, a.y, a.z};
-            const double pb[3] = {b.x, b.y, b.z};
-            const double pd[3] = {d.x, d.y, d.z};
-            for (int k = 0; k < 3; ++k) {
-                if (pa[k] == pb[k] && pa[k] == pd[k]) {
-                    planes.mask |= static_cast<uint8_t>(1u << k);
-                    planes.value[k] = pa[k];
-                }
-            }
-        }
-        cache.emplace(root, planes);
-        return planes;
-    };
-    std::vector<int> faces;
-    for (int v : corners) {
-        faces.clear();
-        const VertexConnections& c = m_connections[static_cast<size_t>(v)];
-        for (uint32_t i = 0; i + 2 < c.count; i += 3)
-            faces.push_back(c.entries[i + 1]);
-        const auto extra = added.find(v);
-        if (extra != added.end())
-            faces.insert(faces.end(), extra->second.begin(), extra->second.end());
-        std::sort(faces.begin(), faces.end());
-        faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
-        const PointD p = Position(v);
-        double q[3] = {p.x, p.y, p.z};
-        bool moved = false;
-        for (int k = 0; k < 3; ++k) {
-            const uint8_t bit = static_cast<uint8_t>(1u << k);
-            double target = 0.0;
-            bool found = false;
-            bool conflict = false;
-            for (int f : faces) {
-                const BooleanFace& face = m_faces[static_cast<size_t>(f)];
-                const uint32_t* on = face.face.vertices;
-                if (face.removed != 0 || face.faceClass != 10 ||
-                    (static_cast<int>(on[0]) != v && static_cast<int>(on[1]) != v && static_cast<int>(on[2]) != v))
-                    continue;
-                const PointD a = Position(static_cast<int>(face.face.vertices[0]));
-                const PointD normal = (Position(static_cast<int>(face.face.vertices[1])) - a)
-                                          .Cross(Position(static_cast<int>(face.face.vertices[2])) - a);
-                const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
-                if (!(nk[k] > (1.0 - 1e-6) * normal.Length()))
-                    continue;
-                const Planes planes = planesOf(f);
-                if ((planes.mask & bit) == 0 || (found && planes.value[k] != target)) {
-                    conflict = true;
-                    break;
-                }
-                target = planes.value[k];
-                found = true;
-            }
-            if (!found || conflict || q[k] == target || !(std::fabs(q[k] - target) < m_tolerance))
-                continue;
-            q[k] = target;
-            moved = true;
-        }
-        if (moved)
-            m_vertices[static_cast<size_t>(v)].position = PointD(q[0], q[1], q[2]);
+    int root = face;
+    if (face >= firstNew) {
+        const auto parent = m_parents.find(face);
+        if (parent == m_parents.end() || parent->second >= firstNew)
+            return AxisSnap();
+        root = parent->second;
     }
+    const auto found = cache.find(root);
+    if (found != cache.end())
+        return found->second;
+    AxisSnap planes;
+    const uint32_t* c = m_faces[static_cast<size_t>(root)].face.vertices;
+    if (static_cast<int>(std::max({c[0], c[1], c[2]})) < m_crossingVertexStart) {
+        const auto original = [this](uint32_t v) {
+            const bool inA = static_cast<int>(v) < m_operandB.firstVertex;
+            const BooleanOperandMesh& mesh = inA ? m_a : m_b;
+            const uint32_t i = inA ? v : v - static_cast<uint32_t>(m_operandB.firstVertex);
+            return PointD(mesh.vertices[i].position).Transform(mesh.transform);
+        };
+        const PointD a = original(c[0]);
+        const PointD b = original(c[1]);
+        const PointD d = original(c[2]);
+        const double pa[3] = {a.x, a.y, a.z};
+        const double pb[3] = {b.x, b.y, b.z};
+        const double pd[3] = {d.x, d.y, d.z};
+        for (int k = 0; k < 3; ++k) {
+            if (pa[k] == pb[k] && pa[k] == pd[k]) {
+                planes.mask |= static_cast<uint8_t>(1u << k);
+                planes.value[k] = pa[k];
+            }
+        }
+    }
+    cache.emplace(root, planes);
+    return planes;
 }
 
-// Corner v, whose kept faces nearly in a plane across one axis lie in two such planes within
-// the tolerance of each other, goes into one of them and a new corner into the other, each
-// with the faces of its plane: between the two sets of faces lie faces in a plane along that
-// axis (beside the corner where the parts of two joined faces meet), and on each side a
-// sliver on the two corners and one of theirs joins them. Only where the faces go round the
-// corner in that order and each side's faces lie in one axis plane with v; false otherwise.
-bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::vector<uint8_t>& anchored,
-                                           std::unordered_map<int, std::vector<int>>& added)
+// The kept faces on v, each once, with those a split added.
+void MeshBoolean::KeptFacesOn(int v, const std::unordered_map<int, std::vector<int>>& added, std::vector<int>& faces) const
 {
-    const auto anchoredOf = [&](int u) -> uint8_t {
-        return u < m_crossingVertexStart ? uint8_t(7) : anchored[static_cast<size_t>(u - m_crossingVertexStart)];
-    };
-    std::vector<int> faces;
+    faces.clear();
     const VertexConnections& c = m_connections[static_cast<size_t>(v)];
     for (uint32_t i = 0; i + 2 < c.count; i += 3)
         faces.push_back(c.entries[i + 1]);
@@ -790,11 +711,95 @@ bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::vector<uint8_t>& anchored
     faces.erase(std::remove_if(faces.begin(), faces.end(),
                                [&](int f) {
                                    const BooleanFace& face = m_faces[static_cast<size_t>(f)];
-                                   return face.removed != 0 || face.faceClass != 10;
+                                   const uint32_t* on = face.face.vertices;
+                                   return face.removed != 0 || face.faceClass != 10 ||
+                                          (static_cast<int>(on[0]) != v && static_cast<int>(on[1]) != v &&
+                                           static_cast<int>(on[2]) != v);
                                }),
                 faces.end());
     std::sort(faces.begin(), faces.end());
     faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+}
+
+// The planes across `axis` of the operand faces that the faces nearly in such a plane
+// were cut from: how many (0 to 2, -1 for more or for such a face from none), and which.
+int MeshBoolean::ParentPlanesAt(int axis, const std::vector<int>& faces, std::unordered_map<int, AxisSnap>& cache,
+                                double planes[2]) const
+{
+    const uint8_t bit = static_cast<uint8_t>(1u << axis);
+    int count = 0;
+    for (int f : faces) {
+        const uint32_t* on = m_faces[static_cast<size_t>(f)].face.vertices;
+        const PointD a = Position(static_cast<int>(on[0]));
+        const PointD normal = (Position(static_cast<int>(on[1])) - a).Cross(Position(static_cast<int>(on[2])) - a);
+        const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
+        if (!(nk[axis] > (1.0 - 1e-6) * normal.Length()))
+            continue;
+        const AxisSnap parent = ParentPlanesOf(f, cache);
+        if ((parent.mask & bit) == 0)
+            return -1;
+        const double value = parent.value[axis];
+        if ((count > 0 && planes[0] == value) || (count > 1 && planes[1] == value))
+            continue;
+        if (count == 2)
+            return -1;
+        planes[count++] = value;
+    }
+    return count;
+}
+
+// A corner whose kept faces nearly in a plane across an axis were all cut from operand faces
+// exactly in one such plane moves into it (within the tolerance). Where they were cut from
+// two (the parts of two faces joined within the tolerance meet there), the corner splits.
+void MeshBoolean::MoveCornersIntoParentPlanes(const std::vector<int>& corners)
+{
+    std::unordered_map<int, AxisSnap> cache;
+    std::unordered_map<int, std::vector<int>> added;
+    std::vector<int> faces;
+    std::vector<int> split;
+    for (int v : corners) {
+        KeptFacesOn(v, added, faces);
+        const PointD p = Position(v);
+        double q[3] = {p.x, p.y, p.z};
+        bool moved = false;
+        bool two = false;
+        for (int k = 0; k < 3; ++k) {
+            double planes[2] = {0.0, 0.0};
+            const int count = ParentPlanesAt(k, faces, cache, planes);
+            two = two || count == 2;
+            if (count != 1 || q[k] == planes[0] || !(std::fabs(q[k] - planes[0]) < m_tolerance))
+                continue;
+            q[k] = planes[0];
+            moved = true;
+        }
+        if (moved)
+            m_vertices[static_cast<size_t>(v)].position = PointD(q[0], q[1], q[2]);
+        if (two)
+            split.push_back(v);
+    }
+    // A split may wait for a neighbour's: a few passes while any goes through.
+    for (int pass = 0; pass < 3 && !split.empty(); ++pass) {
+        const size_t before = split.size();
+        split.erase(std::remove_if(split.begin(), split.end(),
+                                   [&](int v) { return SplitCornerBetweenPlanes(v, cache, added); }),
+                    split.end());
+        if (split.size() == before)
+            break;
+    }
+}
+
+// Corner v, whose kept faces nearly in a plane across one axis were cut from operand faces
+// in two such planes within the tolerance of each other, goes into one of them and a new
+// corner into the other, each with the faces of its plane: between the two sets of faces lie
+// faces in a plane along that axis (beside the corner where the parts of two joined faces
+// meet), and on each side a sliver on the two corners and one of theirs joins them. Only
+// where the faces go round the corner in that order and each side's faces lie in one axis
+// plane with v; false otherwise.
+bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::unordered_map<int, AxisSnap>& cache,
+                                           std::unordered_map<int, std::vector<int>>& added)
+{
+    std::vector<int> faces;
+    KeptFacesOn(v, added, faces);
     if (faces.size() < 4)
         return false;
     // The faces round v: each one's corner after v is the next one's corner before it.
@@ -847,21 +852,21 @@ bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::vector<uint8_t>& anchored
         bool conflict = false;
         for (Spoke& s : ring) {
             s.side = 0;
-            const PointD a = Position(s.out);
-            const PointD b = Position(s.in);
-            const PointD normal = (a - p).Cross(b - p);
-            const double pa[3] = {a.x, a.y, a.z};
-            const double pb[3] = {b.x, b.y, b.z};
+            const PointD normal = (Position(s.out) - p).Cross(Position(s.in) - p);
             const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
-            if (!(nk[k] > (1.0 - 1e-6) * normal.Length()) || pa[k] != pb[k] || (anchoredOf(s.out) & bit) == 0 ||
-                (anchoredOf(s.in) & bit) == 0)
+            if (!(nk[k] > (1.0 - 1e-6) * normal.Length()))
                 continue;
+            const AxisSnap parent = ParentPlanesOf(s.face, cache);
+            if ((parent.mask & bit) == 0) {
+                conflict = true;
+                break;
+            }
             for (int i = 0; i < planes && s.side == 0; ++i) {
-                if (plane[i] == pa[k])
+                if (plane[i] == parent.value[k])
                     s.side = i + 1;
             }
             if (s.side == 0 && planes < 2) {
-                plane[planes++] = pa[k];
+                plane[planes++] = parent.value[k];
                 s.side = planes;
             }
             conflict = conflict || s.side == 0;
@@ -947,10 +952,6 @@ bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::vector<uint8_t>& anchored
         made.position = second;
         m_vertices.push_back(made);
         m_vertices[static_cast<size_t>(v)].position = first;
-        if (v >= m_crossingVertexStart)
-            anchored[static_cast<size_t>(v - m_crossingVertexStart)] |= bit;
-        anchored.resize(static_cast<size_t>(corner - m_crossingVertexStart), 0);
-        anchored.push_back(static_cast<uint8_t>(anchoredOf(v) | bit));
         for (size_t i = static_cast<size_t>(spoke[0]); i < static_cast<size_t>(spoke[1]); ++i) {
             uint32_t* corners = m_faces[static_cast<size_t>(ring[i].face)].face.vertices;
             for (int m = 0; m < 3; ++m) {
