@@ -283,12 +283,12 @@ private:
         double other[3] = {0.0, 0.0, 0.0};
     };
     AxisSnap AxisPlanesOf(const std::vector<int>& faces) const;
-    // The corners of the kept faces into the planes of the operand faces they were cut from.
+    // The result's corners into the planes of the operand faces their faces were cut from
+    // (see SnapResultVerticesToAxisPlanes).
     AxisSnap ParentPlanesOf(int face, std::unordered_map<int, AxisSnap>& cache) const;
     void KeptFacesOn(int v, const std::unordered_map<int, std::vector<int>>& added, std::vector<int>& faces) const;
     int ParentPlanesAt(int axis, const std::vector<int>& faces, std::unordered_map<int, AxisSnap>& cache,
                        double planes[2]) const;
-    void MoveCornersIntoParentPlanes(const std::vector<int>& corners);
     bool SplitCornerBetweenPlanes(int v, std::unordered_map<int, AxisSnap>& cache,
                                   std::unordered_map<int, std::vector<int>>& added);
     Math::PointD SnappedPoint(const Math::PointD& point, const AxisSnap& snap) const;

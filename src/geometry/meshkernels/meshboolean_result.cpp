@@ -538,11 +538,12 @@ void MeshBoolean::SelectFacesForOperation()
     }
 }
 
-// A corner of the cut faces kept for the result moves into the axis plane that the other
-// corners of its kept faces nearly in such a plane lie exactly in (faces joined within the
-// tolerance of each other, where the corner came from the other operand's plane), so that
-// those faces keep it. Where they lie in two planes (a corner where the parts of both joined
-// faces beside the other meet), into the plane of the larger faces; not where in three.
+// A corner of the cut faces kept for the result moves into the axis plane of the operand
+// faces that its kept faces nearly in such a plane were cut from, when those all lie in one
+// (faces joined within the tolerance of each other, where the corner came from the other
+// operand's plane or was moved onto its face), so that those faces keep it. Where they lie in
+// two (a corner where the parts of both joined faces beside the other meet), the corner
+// splits (see SplitCornerBetweenPlanes); not where in three.
 void MeshBoolean::SnapResultVerticesToAxisPlanes()
 {
     const size_t firstNew = static_cast<size_t>(m_operandB.firstFace + m_operandB.faceCount);
@@ -558,102 +559,40 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
         return;
     std::sort(corners.begin(), corners.end());
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
-    // The axes on which a crossing vertex lies in a plane of the operands: those it was put
-    // into (see SnapCrossingVertex) or moved into here. Crossings between two planes would
-    // give a plane of their own.
-    std::vector<uint8_t> anchored(m_vertices.size() - static_cast<size_t>(m_crossingVertexStart), 0);
-    for (size_t i = 0; i < anchored.size() && i < m_crossingSnaps.size(); ++i)
-        anchored[i] = m_crossingSnaps[i].mask;
-    const auto anchoredOf = [&](int v) -> uint8_t {
-        return v < m_crossingVertexStart ? uint8_t(7) : anchored[static_cast<size_t>(v - m_crossingVertexStart)];
-    };
-    std::vector<std::pair<int, PointD>> moves;
-    std::vector<uint8_t> movedAxes;
-    // A few rounds: a corner may wait for its neighbours to move first.
-    for (int round = 0; round < 3; ++round) {
-        moves.clear();
-        for (int v : corners) {
-            const PointD p = Position(v);
-            const double pv[3] = {p.x, p.y, p.z};
-            double value[3] = {0.0, 0.0, 0.0};
-            double other[3] = {0.0, 0.0, 0.0};
-            double area[3] = {0.0, 0.0, 0.0};
-            double otherArea[3] = {0.0, 0.0, 0.0};
-            uint8_t found = 0;
-            uint8_t two = 0;
-            uint8_t conflict = 0;
-            const VertexConnections& c = m_connections[static_cast<size_t>(v)];
-            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-                const BooleanFace& f = m_faces[static_cast<size_t>(c.entries[i + 1])];
-                if (f.removed || f.faceClass != 10)
-                    continue;
-                // Only corners of the operands give a plane: crossings between two planes
-                // would give one of their own.
-                int others[2];
-                int n = 0;
-                for (uint32_t corner : f.face.vertices) {
-                    if (static_cast<int>(corner) != v && n < 2)
-                        others[n++] = static_cast<int>(corner);
-                }
-                if (n != 2)
-                    continue;
-                const PointD a = Position(others[0]);
-                const PointD b = Position(others[1]);
-                const PointD normal = (a - p).Cross(b - p);
-                const double length = normal.Length();
-                const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
-                const double pa[3] = {a.x, a.y, a.z};
-                const double pb[3] = {b.x, b.y, b.z};
-                for (int k = 0; k < 3; ++k) {
-                    // A face whose other corners are not in one axis plane gives none.
-                    const uint8_t bit = static_cast<uint8_t>(1u << k);
-                    if (!(nk[k] > (1.0 - 1e-6) * length) || pa[k] != pb[k] || (anchoredOf(others[0]) & bit) == 0 ||
-                        (anchoredOf(others[1]) & bit) == 0)
-                        continue;
-                    if ((found & bit) == 0) {
-                        found |= bit;
-                        value[k] = pa[k];
-                    }
-                    if (value[k] == pa[k]) {
-                        area[k] += length;
-                    } else if ((two & bit) == 0 || other[k] == pa[k]) {
-                        two |= bit;
-                        other[k] = pa[k];
-                        otherArea[k] += length;
-                    } else {
-                        conflict |= bit;
-                    }
-                }
-            }
-            double q[3] = {pv[0], pv[1], pv[2]};
-            uint8_t moved = 0;
-            for (int k = 0; k < 3; ++k) {
-                const uint8_t bit = static_cast<uint8_t>(1u << k);
-                // Between two planes, the one of the larger faces (until the corner splits, see
-                // MoveCornersIntoParentPlanes).
-                const double target = (two & bit) != 0 && otherArea[k] > area[k] ? other[k] : value[k];
-                if ((found & bit) == 0 || (conflict & bit) != 0 || q[k] == target ||
-                    !(std::fabs(q[k] - target) < m_tolerance))
-                    continue;
-                q[k] = target;
-                moved |= bit;
-            }
-            if (moved != 0) {
-                moves.emplace_back(v, PointD(q[0], q[1], q[2]));
-                movedAxes.push_back(moved);
-            }
+    std::unordered_map<int, AxisSnap> cache;
+    std::unordered_map<int, std::vector<int>> added;
+    std::vector<int> faces;
+    std::vector<int> split;
+    for (int v : corners) {
+        KeptFacesOn(v, added, faces);
+        const PointD p = Position(v);
+        double q[3] = {p.x, p.y, p.z};
+        bool moved = false;
+        bool two = false;
+        for (int k = 0; k < 3; ++k) {
+            double planes[2] = {0.0, 0.0};
+            const int count = ParentPlanesAt(k, faces, cache, planes);
+            two = two || count == 2;
+            if (count != 1 || q[k] == planes[0] || !(std::fabs(q[k] - planes[0]) < m_tolerance))
+                continue;
+            q[k] = planes[0];
+            moved = true;
         }
-        if (moves.empty())
-            break;
-        for (size_t i = 0; i < moves.size(); ++i) {
-            const int v = moves[i].first;
-            m_vertices[static_cast<size_t>(v)].position = moves[i].second;
-            if (v >= m_crossingVertexStart)
-                anchored[static_cast<size_t>(v - m_crossingVertexStart)] |= movedAxes[i];
-        }
-        movedAxes.clear();
+        if (moved)
+            m_vertices[static_cast<size_t>(v)].position = PointD(q[0], q[1], q[2]);
+        if (two)
+            split.push_back(v);
     }
-    MoveCornersIntoParentPlanes(corners);
+    // After the moves, so that the faces beside a split lie in their planes; a split may wait
+    // for a neighbour's: a few passes while any goes through.
+    for (int pass = 0; pass < 3 && !split.empty(); ++pass) {
+        const size_t before = split.size();
+        split.erase(std::remove_if(split.begin(), split.end(),
+                                   [&](int v) { return SplitCornerBetweenPlanes(v, cache, added); }),
+                    split.end());
+        if (split.size() == before)
+            break;
+    }
 }
 
 // The axis planes that the operand face a kept face was cut from lies exactly in, from the
@@ -746,46 +685,6 @@ int MeshBoolean::ParentPlanesAt(int axis, const std::vector<int>& faces, std::un
         planes[count++] = value;
     }
     return count;
-}
-
-// A corner whose kept faces nearly in a plane across an axis were all cut from operand faces
-// exactly in one such plane moves into it (within the tolerance). Where they were cut from
-// two (the parts of two faces joined within the tolerance meet there), the corner splits.
-void MeshBoolean::MoveCornersIntoParentPlanes(const std::vector<int>& corners)
-{
-    std::unordered_map<int, AxisSnap> cache;
-    std::unordered_map<int, std::vector<int>> added;
-    std::vector<int> faces;
-    std::vector<int> split;
-    for (int v : corners) {
-        KeptFacesOn(v, added, faces);
-        const PointD p = Position(v);
-        double q[3] = {p.x, p.y, p.z};
-        bool moved = false;
-        bool two = false;
-        for (int k = 0; k < 3; ++k) {
-            double planes[2] = {0.0, 0.0};
-            const int count = ParentPlanesAt(k, faces, cache, planes);
-            two = two || count == 2;
-            if (count != 1 || q[k] == planes[0] || !(std::fabs(q[k] - planes[0]) < m_tolerance))
-                continue;
-            q[k] = planes[0];
-            moved = true;
-        }
-        if (moved)
-            m_vertices[static_cast<size_t>(v)].position = PointD(q[0], q[1], q[2]);
-        if (two)
-            split.push_back(v);
-    }
-    // A split may wait for a neighbour's: a few passes while any goes through.
-    for (int pass = 0; pass < 3 && !split.empty(); ++pass) {
-        const size_t before = split.size();
-        split.erase(std::remove_if(split.begin(), split.end(),
-                                   [&](int v) { return SplitCornerBetweenPlanes(v, cache, added); }),
-                    split.end());
-        if (split.size() == before)
-            break;
-    }
 }
 
 // Corner v, whose kept faces nearly in a plane across one axis were cut from operand faces
@@ -945,18 +844,18 @@ bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::unordered_map<int, AxisSn
             if (spoke[side] < 0)
                 return false;
         }
-        // v goes into the first plane, the new corner into the second with the faces from
-        // the first side's spoke to the other side's.
-        const int corner = static_cast<int>(m_vertices.size());
-        BooleanVertex made;
-        made.position = second;
-        m_vertices.push_back(made);
+        // v goes into the first plane, its twin into the second with the faces from the
+        // first side's spoke to the other side's.
+        const int twin = static_cast<int>(m_vertices.size());
+        BooleanVertex twinVertex;
+        twinVertex.position = second;
+        m_vertices.push_back(twinVertex);
         m_vertices[static_cast<size_t>(v)].position = first;
         for (size_t i = static_cast<size_t>(spoke[0]); i < static_cast<size_t>(spoke[1]); ++i) {
             uint32_t* corners = m_faces[static_cast<size_t>(ring[i].face)].face.vertices;
             for (int m = 0; m < 3; ++m) {
                 if (static_cast<int>(corners[m]) == v)
-                    corners[m] = static_cast<uint32_t>(corner);
+                    corners[m] = static_cast<uint32_t>(twin);
             }
         }
         for (int side = 0; side < 2; ++side) {
@@ -964,17 +863,18 @@ bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::unordered_map<int, AxisSn
             const size_t to = runEnd[1 + 2 * side];
             const int tip = i < to ? ring[i].in : ring[to - 1].out;
             BooleanFace sliver = m_faces[static_cast<size_t>(ring[std::min(i, to - 1)].face)];
-            sliver.face.vertices[0] = static_cast<uint32_t>(side == 0 ? v : corner);
-            sliver.face.vertices[1] = static_cast<uint32_t>(side == 0 ? corner : v);
+            sliver.face.vertices[0] = static_cast<uint32_t>(side == 0 ? v : twin);
+            sliver.face.vertices[1] = static_cast<uint32_t>(side == 0 ? twin : v);
             sliver.face.vertices[2] = static_cast<uint32_t>(tip);
-            const int parent = ring[std::min(i, to - 1)].face;
+            // Cut from the operand face of the faces beside it.
+            const int beside = ring[std::min(i, to - 1)].face;
             m_faces.push_back(sliver);
-            const int made = static_cast<int>(m_faces.size() - 1);
-            const auto root = m_parents.find(parent);
-            m_parents[made] = root != m_parents.end() ? root->second : parent;
-            added[tip].push_back(made);
-            added[v].push_back(made);
-            added[corner].push_back(made);
+            const int index = static_cast<int>(m_faces.size() - 1);
+            const auto root = m_parents.find(beside);
+            m_parents[index] = root != m_parents.end() ? root->second : beside;
+            added[tip].push_back(index);
+            added[v].push_back(index);
+            added[twin].push_back(index);
         }
         return true;
     }
