@@ -434,6 +434,7 @@ private:
     // the two meet.
     std::unordered_map<int, std::pair<Math::PlaneD, Math::PlaneD>> m_flatCrossings;
     std::vector<int> m_snapFaces; // the faces a crossing is put into the axis planes of
+    std::vector<int> m_movedOntoFaces; // operand vertices moved onto a near face of the other
     // The axis planes each crossing vertex was put into, by index from m_crossingVertexStart.
     std::vector<AxisSnap> m_crossingSnaps;
     std::vector<MeshVertex> m_resultVertices;

@@ -555,6 +555,8 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
         for (uint32_t v : f.face.vertices)
             corners.push_back(static_cast<int>(v));
     }
+    // Also those of faces no crossing cut, moved onto a face of the other operand.
+    corners.insert(corners.end(), m_movedOntoFaces.begin(), m_movedOntoFaces.end());
     if (corners.empty())
         return;
     std::sort(corners.begin(), corners.end());
