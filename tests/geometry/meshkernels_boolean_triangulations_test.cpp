@@ -382,6 +382,7 @@ struct Settings
 {
     double tolerance = kFineTolerance;
     bool sharedFaceShortcut = true;
+    bool facesKeepPlanes = false; // no face within 1e-6 of an axis plane leans out of it
 };
 
 // The volumes of the union, A - B and B - A.
@@ -409,6 +410,44 @@ void Contact(const BoxPair& pair, double& area, double& gap)
             area *= std::max(0.0, std::min(ahi[axis], bhi[axis]) - std::max(alo[axis], blo[axis]));
     }
     gap = pair.side == 1 ? blo[pair.axis] - ahi[pair.axis] : alo[pair.axis] - bhi[pair.axis];
+}
+
+// Faces whose normal lies within 1e-6 of an axis but whose corners are not in one plane
+// across it.
+int LeaningFaces(const std::vector<MeshVertex>& vertices, const std::vector<MeshFace>& faces)
+{
+    int leaning = 0;
+    for (const MeshFace& f : faces) {
+        const Point& a = vertices[f.vertices[0]].position;
+        const Point& b = vertices[f.vertices[1]].position;
+        const Point& c = vertices[f.vertices[2]].position;
+        const double u[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
+        const double w[3] = {double(c.x) - a.x, double(c.y) - a.y, double(c.z) - a.z};
+        const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        const float pa[3] = {a.x, a.y, a.z};
+        const float pb[3] = {b.x, b.y, b.z};
+        const float pc[3] = {c.x, c.y, c.z};
+        for (int k = 0; k < 3; ++k) {
+            if (std::fabs(n[k]) > (1.0 - 1e-6) * length && (pa[k] != pb[k] || pa[k] != pc[k]))
+                ++leaning;
+        }
+    }
+    return leaning;
+}
+
+// Edges on other than two faces.
+int EdgesNotOnTwoFaces(const std::vector<MeshFace>& faces)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    for (const MeshFace& f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = f.vertices[k];
+            const uint32_t b = f.vertices[(k + 1) % 3];
+            ++uses[{std::min(a, b), std::max(a, b)}];
+        }
+    }
+    return static_cast<int>(std::count_if(uses.begin(), uses.end(), [](const auto& use) { return use.second != 2; }));
 }
 
 // Union, A - B and B - A of one pair; `relative` is the volume error allowed, as a part
@@ -444,7 +483,8 @@ void RunPair(const BoxPair& pair, const Turn* turn, const std::string& where, do
             slack += std::fabs(gap) * area;
         const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
         const bool closed = BooleanFixtures::IsClosedSurface(job.ResultFaces());
-        const bool right = closed && job.LostAreas() == 0 && std::fabs(volume - run.volume) <= slack;
+        const int leaning = settings.facesKeepPlanes ? LeaningFaces(job.ResultVertices(), job.ResultFaces()) : 0;
+        const bool right = closed && job.LostAreas() == 0 && leaning == 0 && std::fabs(volume - run.volume) <= slack;
         if (job.Succeeded() && right)
             continue;
         pairBad = true;
@@ -455,12 +495,20 @@ void RunPair(const BoxPair& pair, const Turn* turn, const std::string& where, do
         std::ostringstream text;
         text.precision(12);
         text << where << ", " << run.name << " of" << Describe(pair) << ": " << (job.Succeeded() ? "" : "failed, ")
-             << (closed ? "" : "open, ") << job.ResultFaces().size() << " faces, volume " << volume << " instead of "
-             << run.volume;
+             << (closed ? "" : "open, ") << job.ResultFaces().size() << " faces (" << leaning << " leaning), volume "
+             << volume << " instead of " << run.volume;
         check.bad.push_back(text.str());
     }
     if (pairBad)
         ++check.badPairs;
+}
+
+// Axis-aligned results whose every face keeps its axis plane as well.
+Settings InTheirPlanes()
+{
+    Settings settings;
+    settings.facesKeepPlanes = true;
+    return settings;
 }
 
 void ExpectNoBadCase(const Check& check)
@@ -535,7 +583,7 @@ TEST(MeshBooleanTriangulations, BoxesOnAFaceOfOtherTriangulationGiveTheExactVolu
     const std::vector<BoxPair> pairs = Pairs(30);
     Check check;
     for (const BoxPair& pair : pairs)
-        RunPair(pair, nullptr, "axis-aligned", 1e-9, check);
+        RunPair(pair, nullptr, "axis-aligned", 1e-9, check, InTheirPlanes());
     ExpectNoBadCase(check);
 }
 
@@ -596,7 +644,7 @@ BoxPair MovedBySteps(BoxPair pair, int steps)
 
 // Farther apart than the tolerance (four float steps at the largest coordinate) and
 // within twice it, where the search for crossings still pairs the faces: nothing is
-// joined, and every result has the exact volume.
+// joined, and every result has the exact volume, each face in its plane.
 TEST(MeshBooleanTriangulations, BoxesFiveToEightFloatStepsApartGiveTheExactVolume)
 {
     const std::vector<BoxPair> pairs = Pairs(6);
@@ -605,7 +653,7 @@ TEST(MeshBooleanTriangulations, BoxesFiveToEightFloatStepsApartGiveTheExactVolum
         std::ostringstream where;
         where << steps << " float steps apart";
         for (const BoxPair& pair : pairs)
-            RunPair(MovedBySteps(pair, steps), nullptr, where.str(), 1e-9, check);
+            RunPair(MovedBySteps(pair, steps), nullptr, where.str(), 1e-9, check, InTheirPlanes());
     }
     ExpectNoBadCase(check);
 }
@@ -613,19 +661,19 @@ TEST(MeshBooleanTriangulations, BoxesFiveToEightFloatStepsApartGiveTheExactVolum
 // B's face 4 to 12 float steps into A: a sliver from exactly the tolerance to three times
 // it, where the search for crossings pairs the faces but no crossing test joins them (the
 // results there are made again at the larger tolerance). Every result is closed and has
-// the exact volume, also with many faces on the sliver (grids) and without the shortcut
-// for shared faces.
+// the exact volume with each face in its plane, also with many faces on the sliver (grids)
+// and without the shortcut for shared faces.
 TEST(MeshBooleanTriangulations, SliversFourToTwelveFloatStepsIntoAGiveTheExactVolume)
 {
     const std::vector<BoxPair> pairs = Pairs(6);
-    Settings tested;
+    Settings tested = InTheirPlanes();
     tested.sharedFaceShortcut = false;
     Check check;
     for (int steps = 4; steps <= 12; ++steps) {
         std::ostringstream where;
         where << steps << " float steps into A";
         for (const BoxPair& pair : pairs)
-            RunPair(MovedBySteps(pair, -steps), nullptr, where.str(), 1e-9, check);
+            RunPair(MovedBySteps(pair, -steps), nullptr, where.str(), 1e-9, check, InTheirPlanes());
         if (steps == 4 || steps == 7) {
             where << ", without the shortcut";
             for (const BoxPair& pair : pairs)
@@ -702,9 +750,9 @@ TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveTheirVolume)
 // succeeds, closed and of its volume: within 1e-5 of both volumes turned; axis-aligned
 // within 1e-9 (crossings within the tolerance of each other are one point, in the axis
 // planes of all their faces), where faces closer than the tolerance are joined beyond the
-// gap over the contact: at a corner where the part of A's face beside B and the part of B's
-// face beside A meet there is a point in each plane, with slivers between them, so that no
-// face of either part leans.
+// gap over the contact, and every face keeps its plane: at a corner where the part of A's
+// face beside B and the part of B's face beside A meet there is a point in each plane, with
+// slivers between them.
 TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVolume)
 {
     const Turn turn = GeneralTurn();
@@ -722,49 +770,12 @@ TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVo
             where << placement.name << ", " << offset << " mm apart";
             // Within the tolerance (about 8e-6 mm at these coordinates) faces are joined.
             const double relative = placement.turn != nullptr ? 1e-5 : 1e-9;
+            const Settings settings = placement.turn != nullptr ? Settings() : InTheirPlanes();
             for (const BoxPair& pair : pairs)
-                RunPair(Moved(pair, offset), placement.turn, where.str(), relative, check);
+                RunPair(Moved(pair, offset), placement.turn, where.str(), relative, check, settings);
         }
     }
     ExpectNoBadCase(check);
-}
-
-// Faces whose normal lies within 1e-6 of an axis but whose corners are not in one plane
-// across it.
-int LeaningFaces(const std::vector<MeshVertex>& vertices, const std::vector<MeshFace>& faces)
-{
-    int leaning = 0;
-    for (const MeshFace& f : faces) {
-        const Point& a = vertices[f.vertices[0]].position;
-        const Point& b = vertices[f.vertices[1]].position;
-        const Point& c = vertices[f.vertices[2]].position;
-        const double u[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
-        const double w[3] = {double(c.x) - a.x, double(c.y) - a.y, double(c.z) - a.z};
-        const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
-        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        const float pa[3] = {a.x, a.y, a.z};
-        const float pb[3] = {b.x, b.y, b.z};
-        const float pc[3] = {c.x, c.y, c.z};
-        for (int k = 0; k < 3; ++k) {
-            if (std::fabs(n[k]) > (1.0 - 1e-6) * length && (pa[k] != pb[k] || pa[k] != pc[k]))
-                ++leaning;
-        }
-    }
-    return leaning;
-}
-
-// Edges on other than two faces.
-int EdgesNotOnTwoFaces(const std::vector<MeshFace>& faces)
-{
-    std::map<std::pair<uint32_t, uint32_t>, int> uses;
-    for (const MeshFace& f : faces) {
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t a = f.vertices[k];
-            const uint32_t b = f.vertices[(k + 1) % 3];
-            ++uses[{std::min(a, b), std::max(a, b)}];
-        }
-    }
-    return static_cast<int>(std::count_if(uses.begin(), uses.end(), [](const auto& use) { return use.second != 2; }));
 }
 
 // Faces joined within the tolerance, at the corners where the part of A's face beside B
