@@ -779,10 +779,11 @@ TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVo
 }
 
 // Faces joined within the tolerance, at the corners where the part of A's face beside B
-// meets the part of B's face beside A: across two crossing edges, and where a corner of B
-// lies on an edge of A (sides in one plane) next to a point of A moved onto B's face. Each
-// union keeps every face in its plane, closed with each edge on two faces, of its volume
-// beyond the gap over the contact.
+// meets the part of B's face beside A: across two crossing edges, where a corner of B lies
+// on an edge of A (sides in one plane) next to a point of A moved onto B's face, and where
+// B's corners lie exactly the tolerance (four float steps) inside A's face. Each union keeps
+// every face in its plane, closed with each edge on two faces, of its volume beyond the gap
+// over the contact.
 TEST(MeshBooleanTriangulations, WhereJoinedFacesMeetAtACornerEveryFaceKeepsItsPlane)
 {
     const struct
@@ -803,6 +804,12 @@ TEST(MeshBooleanTriangulations, WhereJoinedFacesMeetAtACornerEveryFaceKeepsItsPl
           1,
           1},
          2e-6},
+        {"corners of B exactly the tolerance into A's face",
+         {{{13.5, 8, 1.5}, {15, 13.5, 5.5}, {4, 1, 1}, Style::Fan, 14584964u},
+          {{8, 8, 1.5}, {13.5, 8.5, 4.5}, {1, 2, 1}, Style::Random, 5507523u},
+          0,
+          0},
+         -4e-6},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);

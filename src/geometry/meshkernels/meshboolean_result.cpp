@@ -575,7 +575,7 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
             double planes[2] = {0.0, 0.0};
             const int count = ParentPlanesAt(k, faces, cache, planes);
             two = two || count == 2;
-            if (count != 1 || q[k] == planes[0] || !(std::fabs(q[k] - planes[0]) < m_tolerance))
+            if (count != 1 || q[k] == planes[0] || !(std::fabs(q[k] - planes[0]) <= m_tolerance))
                 continue;
             q[k] = planes[0];
             moved = true;
@@ -772,8 +772,8 @@ bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::unordered_map<int, AxisSn
             }
             conflict = conflict || s.side == 0;
         }
-        if (conflict || planes != 2 || !(std::fabs(pv[k] - plane[0]) < m_tolerance) ||
-            !(std::fabs(pv[k] - plane[1]) < m_tolerance))
+        if (conflict || planes != 2 || !(std::fabs(pv[k] - plane[0]) <= m_tolerance) ||
+            !(std::fabs(pv[k] - plane[1]) <= m_tolerance))
             continue;
         // Round from the first face of the first plane: its faces, those between, the
         // second plane's, those between.
