@@ -287,8 +287,8 @@ private:
     // (see SnapResultVerticesToAxisPlanes).
     AxisSnap ParentPlanesOf(int face, std::unordered_map<int, AxisSnap>& cache) const;
     void KeptFacesOn(int v, const std::unordered_map<int, std::vector<int>>& added, std::vector<int>& faces) const;
-    int ParentPlanesAt(int axis, const std::vector<int>& faces, std::unordered_map<int, AxisSnap>& cache,
-                       double planes[2]) const;
+    void ParentPlanesAt(const std::vector<int>& faces, std::unordered_map<int, AxisSnap>& cache, double planes[3][2],
+                        int counts[3]) const;
     bool SplitCornerBetweenPlanes(int v, std::unordered_map<int, AxisSnap>& cache,
                                   std::unordered_map<int, std::vector<int>>& added);
     Math::PointD SnappedPoint(const Math::PointD& point, const AxisSnap& snap) const;

@@ -567,17 +567,18 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
     std::vector<int> split;
     for (int v : corners) {
         KeptFacesOn(v, added, faces);
+        double planes[3][2] = {{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
+        int counts[3] = {0, 0, 0};
+        ParentPlanesAt(faces, cache, planes, counts);
         const PointD p = Position(v);
         double q[3] = {p.x, p.y, p.z};
         bool moved = false;
         bool two = false;
         for (int k = 0; k < 3; ++k) {
-            double planes[2] = {0.0, 0.0};
-            const int count = ParentPlanesAt(k, faces, cache, planes);
-            two = two || count == 2;
-            if (count != 1 || q[k] == planes[0] || !(std::fabs(q[k] - planes[0]) <= m_tolerance))
+            two = two || counts[k] == 2;
+            if (counts[k] != 1 || q[k] == planes[k][0] || !(std::fabs(q[k] - planes[k][0]) <= m_tolerance))
                 continue;
-            q[k] = planes[0];
+            q[k] = planes[k][0];
             moved = true;
         }
         if (moved)
@@ -662,31 +663,31 @@ void MeshBoolean::KeptFacesOn(int v, const std::unordered_map<int, std::vector<i
     faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
 }
 
-// The planes across `axis` of the operand faces that the faces nearly in such a plane
-// were cut from: how many (0 to 2, -1 for more or for such a face from none), and which.
-int MeshBoolean::ParentPlanesAt(int axis, const std::vector<int>& faces, std::unordered_map<int, AxisSnap>& cache,
-                                double planes[2]) const
+// For each axis, the planes across it of the operand faces that the faces nearly in such a
+// plane were cut from: how many (0 to 2, -1 for more or for such a face from none), and which.
+void MeshBoolean::ParentPlanesAt(const std::vector<int>& faces, std::unordered_map<int, AxisSnap>& cache,
+                                 double planes[3][2], int counts[3]) const
 {
-    const uint8_t bit = static_cast<uint8_t>(1u << axis);
-    int count = 0;
     for (int f : faces) {
         const uint32_t* on = m_faces[static_cast<size_t>(f)].face.vertices;
         const PointD a = Position(static_cast<int>(on[0]));
         const PointD normal = (Position(static_cast<int>(on[1])) - a).Cross(Position(static_cast<int>(on[2])) - a);
         const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
-        if (!(nk[axis] > (1.0 - 1e-6) * normal.Length()))
+        const double limit = (1.0 - 1e-6) * normal.Length();
+        const int axis = nk[0] > limit ? 0 : nk[1] > limit ? 1 : nk[2] > limit ? 2 : -1;
+        if (axis < 0 || counts[axis] < 0)
             continue;
         const AxisSnap parent = ParentPlanesOf(f, cache);
-        if ((parent.mask & bit) == 0)
-            return -1;
+        int& count = counts[axis];
         const double value = parent.value[axis];
-        if ((count > 0 && planes[0] == value) || (count > 1 && planes[1] == value))
+        if ((parent.mask & (1u << axis)) == 0 || (count == 2 && planes[axis][0] != value && planes[axis][1] != value)) {
+            count = -1;
             continue;
-        if (count == 2)
-            return -1;
-        planes[count++] = value;
+        }
+        if ((count > 0 && planes[axis][0] == value) || (count > 1 && planes[axis][1] == value))
+            continue;
+        planes[axis][count++] = value;
     }
-    return count;
 }
 
 // Corner v, whose kept faces nearly in a plane across one axis were cut from operand faces
