@@ -382,6 +382,7 @@ struct Settings
 {
     double tolerance = kFineTolerance;
     bool sharedFaceShortcut = true;
+    bool facesKeepPlanes = false; // no face within 1e-6 of an axis plane leans out of it
 };
 
 // The volumes of the union, A - B and B - A.
@@ -409,6 +410,44 @@ void Contact(const BoxPair& pair, double& area, double& gap)
             area *= std::max(0.0, std::min(ahi[axis], bhi[axis]) - std::max(alo[axis], blo[axis]));
     }
     gap = pair.side == 1 ? blo[pair.axis] - ahi[pair.axis] : alo[pair.axis] - bhi[pair.axis];
+}
+
+// Faces whose normal lies within 1e-6 of an axis but whose corners are not in one plane
+// across it.
+int LeaningFaces(const std::vector<MeshVertex>& vertices, const std::vector<MeshFace>& faces)
+{
+    int leaning = 0;
+    for (const MeshFace& f : faces) {
+        const Point& a = vertices[f.vertices[0]].position;
+        const Point& b = vertices[f.vertices[1]].position;
+        const Point& c = vertices[f.vertices[2]].position;
+        const double u[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
+        const double w[3] = {double(c.x) - a.x, double(c.y) - a.y, double(c.z) - a.z};
+        const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        const float pa[3] = {a.x, a.y, a.z};
+        const float pb[3] = {b.x, b.y, b.z};
+        const float pc[3] = {c.x, c.y, c.z};
+        for (int k = 0; k < 3; ++k) {
+            if (std::fabs(n[k]) > (1.0 - 1e-6) * length && (pa[k] != pb[k] || pa[k] != pc[k]))
+                ++leaning;
+        }
+    }
+    return leaning;
+}
+
+// Edges on other than two faces.
+int EdgesNotOnTwoFaces(const std::vector<MeshFace>& faces)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    for (const MeshFace& f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = f.vertices[k];
+            const uint32_t b = f.vertices[(k + 1) % 3];
+            ++uses[{std::min(a, b), std::max(a, b)}];
+        }
+    }
+    return static_cast<int>(std::count_if(uses.begin(), uses.end(), [](const auto& use) { return use.second != 2; }));
 }
 
 // Union, A - B and B - A of one pair; `relative` is the volume error allowed, as a part
@@ -444,7 +483,8 @@ void RunPair(const BoxPair& pair, const Turn* turn, const std::string& where, do
             slack += std::fabs(gap) * area;
         const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
         const bool closed = BooleanFixtures::IsClosedSurface(job.ResultFaces());
-        const bool right = closed && job.LostAreas() == 0 && std::fabs(volume - run.volume) <= slack;
+        const int leaning = settings.facesKeepPlanes ? LeaningFaces(job.ResultVertices(), job.ResultFaces()) : 0;
+        const bool right = closed && job.LostAreas() == 0 && leaning == 0 && std::fabs(volume - run.volume) <= slack;
         if (job.Succeeded() && right)
             continue;
         pairBad = true;
@@ -455,12 +495,20 @@ void RunPair(const BoxPair& pair, const Turn* turn, const std::string& where, do
         std::ostringstream text;
         text.precision(12);
         text << where << ", " << run.name << " of" << Describe(pair) << ": " << (job.Succeeded() ? "" : "failed, ")
-             << (closed ? "" : "open, ") << job.ResultFaces().size() << " faces, volume " << volume << " instead of "
-             << run.volume;
+             << (closed ? "" : "open, ") << job.ResultFaces().size() << " faces (" << leaning << " leaning), volume "
+             << volume << " instead of " << run.volume;
         check.bad.push_back(text.str());
     }
     if (pairBad)
         ++check.badPairs;
+}
+
+// Axis-aligned results whose every face keeps its axis plane as well.
+Settings InTheirPlanes()
+{
+    Settings settings;
+    settings.facesKeepPlanes = true;
+    return settings;
 }
 
 void ExpectNoBadCase(const Check& check)
@@ -535,7 +583,7 @@ TEST(MeshBooleanTriangulations, BoxesOnAFaceOfOtherTriangulationGiveTheExactVolu
     const std::vector<BoxPair> pairs = Pairs(30);
     Check check;
     for (const BoxPair& pair : pairs)
-        RunPair(pair, nullptr, "axis-aligned", 1e-9, check);
+        RunPair(pair, nullptr, "axis-aligned", 1e-9, check, InTheirPlanes());
     ExpectNoBadCase(check);
 }
 
@@ -596,7 +644,7 @@ BoxPair MovedBySteps(BoxPair pair, int steps)
 
 // Farther apart than the tolerance (four float steps at the largest coordinate) and
 // within twice it, where the search for crossings still pairs the faces: nothing is
-// joined, and every result has the exact volume.
+// joined, and every result has the exact volume, each face in its plane.
 TEST(MeshBooleanTriangulations, BoxesFiveToEightFloatStepsApartGiveTheExactVolume)
 {
     const std::vector<BoxPair> pairs = Pairs(6);
@@ -605,7 +653,7 @@ TEST(MeshBooleanTriangulations, BoxesFiveToEightFloatStepsApartGiveTheExactVolum
         std::ostringstream where;
         where << steps << " float steps apart";
         for (const BoxPair& pair : pairs)
-            RunPair(MovedBySteps(pair, steps), nullptr, where.str(), 1e-9, check);
+            RunPair(MovedBySteps(pair, steps), nullptr, where.str(), 1e-9, check, InTheirPlanes());
     }
     ExpectNoBadCase(check);
 }
@@ -613,19 +661,19 @@ TEST(MeshBooleanTriangulations, BoxesFiveToEightFloatStepsApartGiveTheExactVolum
 // B's face 4 to 12 float steps into A: a sliver from exactly the tolerance to three times
 // it, where the search for crossings pairs the faces but no crossing test joins them (the
 // results there are made again at the larger tolerance). Every result is closed and has
-// the exact volume, also with many faces on the sliver (grids) and without the shortcut
-// for shared faces.
+// the exact volume with each face in its plane, also with many faces on the sliver (grids)
+// and without the shortcut for shared faces.
 TEST(MeshBooleanTriangulations, SliversFourToTwelveFloatStepsIntoAGiveTheExactVolume)
 {
     const std::vector<BoxPair> pairs = Pairs(6);
-    Settings tested;
+    Settings tested = InTheirPlanes();
     tested.sharedFaceShortcut = false;
     Check check;
     for (int steps = 4; steps <= 12; ++steps) {
         std::ostringstream where;
         where << steps << " float steps into A";
         for (const BoxPair& pair : pairs)
-            RunPair(MovedBySteps(pair, -steps), nullptr, where.str(), 1e-9, check);
+            RunPair(MovedBySteps(pair, -steps), nullptr, where.str(), 1e-9, check, InTheirPlanes());
         if (steps == 4 || steps == 7) {
             where << ", without the shortcut";
             for (const BoxPair& pair : pairs)
@@ -700,12 +748,11 @@ TEST(MeshBooleanTriangulations, BoxesExactlyTheToleranceApartGiveTheirVolume)
 
 // B moved 1e-7 to 1e-4 mm off A's face or into A, axis-aligned and turned. Every result
 // succeeds, closed and of its volume: within 1e-5 of both volumes turned; axis-aligned
-// within 1e-9 where B stands off A by 1e-5 mm or more or reaches 1e-5 mm or deeper into it
-// (crossings within the tolerance of each other are one point, in the axis planes of all
-// their faces). Where faces closer than the tolerance are joined, within 2e-8 beyond the gap
-// over the contact: at a corner where the part of A's face beside B and the part of B's face
-// beside A meet, the one point lies in one of the two planes, and the faces of the other
-// part there lean by up to the gap.
+// within 1e-9 (crossings within the tolerance of each other are one point, in the axis
+// planes of all their faces), where faces closer than the tolerance are joined beyond the
+// gap over the contact, and every face keeps its plane: at a corner where the part of A's
+// face beside B and the part of B's face beside A meet there is a point in each plane, with
+// slivers between them.
 TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVolume)
 {
     const Turn turn = GeneralTurn();
@@ -722,13 +769,66 @@ TEST(MeshBooleanTriangulations, BoxesAFewFloatStepsApartComeOutClosedWithTheirVo
             std::ostringstream where;
             where << placement.name << ", " << offset << " mm apart";
             // Within the tolerance (about 8e-6 mm at these coordinates) faces are joined.
-            const bool joined = std::fabs(offset) < 1e-5;
-            const double relative = placement.turn != nullptr ? 1e-5 : (joined ? 2e-8 : 1e-9);
+            const double relative = placement.turn != nullptr ? 1e-5 : 1e-9;
+            const Settings settings = placement.turn != nullptr ? Settings() : InTheirPlanes();
             for (const BoxPair& pair : pairs)
-                RunPair(Moved(pair, offset), placement.turn, where.str(), relative, check);
+                RunPair(Moved(pair, offset), placement.turn, where.str(), relative, check, settings);
         }
     }
     ExpectNoBadCase(check);
+}
+
+// Faces joined within the tolerance, at the corners where the part of A's face beside B
+// meets the part of B's face beside A: across two crossing edges, where a corner of B lies
+// on an edge of A (sides in one plane) next to a point of A moved onto B's face, and where
+// B's corners lie exactly the tolerance (four float steps) inside A's face. Each union keeps
+// every face in its plane, closed with each edge on two faces, of its volume beyond the gap
+// over the contact.
+TEST(MeshBooleanTriangulations, WhereJoinedFacesMeetAtACornerEveryFaceKeepsItsPlane)
+{
+    const struct
+    {
+        const char* name;
+        BoxPair pair;
+        double offset;
+    } cases[] = {
+        {"crossing edges",
+         {{{9.5, 4.5, 11}, {16, 7, 15}, {3, 3, 4}, Style::Fan, 10539624u},
+          {{11, 7, 13.5}, {18, 8, 14}, {3, 2, 2}, Style::Random, 5491165u},
+          1,
+          1},
+         7e-6},
+        {"a corner on an edge",
+         {{{0, 10, 7.5}, {3, 14, 13}, {4, 4, 4}, Style::Random, 671319u},
+          {{0, 14, 9.5}, {3, 15, 11.5}, {3, 3, 1}, Style::Random, 796345u},
+          1,
+          1},
+         2e-6},
+        {"corners of B exactly the tolerance into A's face",
+         {{{13.5, 8, 1.5}, {15, 13.5, 5.5}, {4, 1, 1}, Style::Fan, 14584964u},
+          {{8, 8, 1.5}, {13.5, 8.5, 4.5}, {1, 2, 1}, Style::Random, 5507523u},
+          0,
+          0},
+         -4e-6},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const BoxPair pair = Moved(test.pair, test.offset);
+        const Mesh a = MeshOf(pair.a, nullptr);
+        const Mesh b = MeshOf(pair.b, nullptr);
+        MeshBoolean job(kFineTolerance);
+        job.SetParameters(BooleanFixtures::Operand(a), BooleanFixtures::Operand(b), 0);
+        job.Run(nullptr);
+        double area = 0.0;
+        double gap = 0.0;
+        Contact(pair, area, gap);
+        EXPECT_TRUE(job.Succeeded());
+        EXPECT_TRUE(BooleanFixtures::IsClosedSurface(job.ResultFaces()));
+        EXPECT_EQ(EdgesNotOnTwoFaces(job.ResultFaces()), 0);
+        EXPECT_EQ(LeaningFaces(job.ResultVertices(), job.ResultFaces()), 0);
+        const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
+        EXPECT_NEAR(volume, ResultVolumes(pair)[0], 1e-9 * (Volume(pair.a) + Volume(pair.b)) + std::fabs(gap) * area);
+    }
 }
 
 } // namespace

@@ -1303,6 +1303,7 @@ void MeshBoolean::MoveVerticesOntoNearFaces()
         }
         m_vertices[index].position = q;
         moved[index] = 1;
+        m_movedOntoFaces.push_back(v);
         const VertexConnections& c = m_connections[index];
         for (uint32_t i = 0; i + 2 < c.count; i += 3)
             planeMade[static_cast<size_t>(c.entries[i + 1])] = 0;

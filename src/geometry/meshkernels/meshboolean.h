@@ -283,6 +283,14 @@ private:
         double other[3] = {0.0, 0.0, 0.0};
     };
     AxisSnap AxisPlanesOf(const std::vector<int>& faces) const;
+    // The result's corners into the planes of the operand faces their faces were cut from
+    // (see SnapResultVerticesToAxisPlanes).
+    AxisSnap ParentPlanesOf(int face, std::unordered_map<int, AxisSnap>& cache) const;
+    void KeptFacesOn(int v, const std::unordered_map<int, std::vector<int>>& added, std::vector<int>& faces) const;
+    void ParentPlanesAt(const std::vector<int>& faces, std::unordered_map<int, AxisSnap>& cache, double planes[3][2],
+                        int counts[3]) const;
+    bool SplitCornerBetweenPlanes(int v, std::unordered_map<int, AxisSnap>& cache,
+                                  std::unordered_map<int, std::vector<int>>& added);
     Math::PointD SnappedPoint(const Math::PointD& point, const AxisSnap& snap) const;
     void SnapCrossingVertex(int vertex, const AxisSnap& snap);
     void FindVertexEdgeCrossing(int edge, int v);
@@ -426,6 +434,7 @@ private:
     // the two meet.
     std::unordered_map<int, std::pair<Math::PlaneD, Math::PlaneD>> m_flatCrossings;
     std::vector<int> m_snapFaces; // the faces a crossing is put into the axis planes of
+    std::vector<int> m_movedOntoFaces; // operand vertices moved onto a near face of the other
     // The axis planes each crossing vertex was put into, by index from m_crossingVertexStart.
     std::vector<AxisSnap> m_crossingSnaps;
     std::vector<MeshVertex> m_resultVertices;

@@ -538,11 +538,12 @@ void MeshBoolean::SelectFacesForOperation()
     }
 }
 
-// A corner of the cut faces kept for the result moves into the axis plane that the other
-// corners of its kept faces nearly in such a plane lie exactly in (faces joined within the
-// tolerance of each other, where the corner came from the other operand's plane), so that
-// those faces keep it. Where they lie in two planes (a corner where the parts of both joined
-// faces beside the other meet), into the plane of the larger faces; not where in three.
+// A corner of the cut faces kept for the result moves into the axis plane of the operand
+// faces that its kept faces nearly in such a plane were cut from, when those all lie in one
+// (faces joined within the tolerance of each other, where the corner came from the other
+// operand's plane or was moved onto its face), so that those faces keep it. Where they lie in
+// two (a corner where the parts of both joined faces beside the other meet), the corner
+// splits (see SplitCornerBetweenPlanes); not where in three.
 void MeshBoolean::SnapResultVerticesToAxisPlanes()
 {
     const size_t firstNew = static_cast<size_t>(m_operandB.firstFace + m_operandB.faceCount);
@@ -554,110 +555,340 @@ void MeshBoolean::SnapResultVerticesToAxisPlanes()
         for (uint32_t v : f.face.vertices)
             corners.push_back(static_cast<int>(v));
     }
+    // Also those of faces no crossing cut, moved onto a face of the other operand.
+    corners.insert(corners.end(), m_movedOntoFaces.begin(), m_movedOntoFaces.end());
     if (corners.empty())
         return;
     std::sort(corners.begin(), corners.end());
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
-    // The axes on which a crossing vertex lies in a plane of the operands: those it was put
-    // into (see SnapCrossingVertex) or moved into here. Crossings between two planes would
-    // give a plane of their own.
-    std::vector<uint8_t> anchored(m_vertices.size() - static_cast<size_t>(m_crossingVertexStart), 0);
-    for (size_t i = 0; i < anchored.size() && i < m_crossingSnaps.size(); ++i)
-        anchored[i] = m_crossingSnaps[i].mask;
-    const auto anchoredOf = [&](int v) -> uint8_t {
-        return v < m_crossingVertexStart ? uint8_t(7) : anchored[static_cast<size_t>(v - m_crossingVertexStart)];
-    };
-    std::vector<std::pair<int, PointD>> moves;
-    std::vector<uint8_t> movedAxes;
-    // A few rounds: a corner may wait for its neighbours to move first.
-    for (int round = 0; round < 3; ++round) {
-        moves.clear();
-        for (int v : corners) {
-            const PointD p = Position(v);
-            const double pv[3] = {p.x, p.y, p.z};
-            double value[3] = {0.0, 0.0, 0.0};
-            double other[3] = {0.0, 0.0, 0.0};
-            double area[3] = {0.0, 0.0, 0.0};
-            double otherArea[3] = {0.0, 0.0, 0.0};
-            uint8_t found = 0;
-            uint8_t two = 0;
-            uint8_t conflict = 0;
-            const VertexConnections& c = m_connections[static_cast<size_t>(v)];
-            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-                const BooleanFace& f = m_faces[static_cast<size_t>(c.entries[i + 1])];
-                if (f.removed || f.faceClass != 10)
-                    continue;
-                // Only corners of the operands give a plane: crossings between two planes
-                // would give one of their own.
-                int others[2];
-                int n = 0;
-                for (uint32_t corner : f.face.vertices) {
-                    if (static_cast<int>(corner) != v && n < 2)
-                        others[n++] = static_cast<int>(corner);
-                }
-                if (n != 2)
-                    continue;
-                const PointD a = Position(others[0]);
-                const PointD b = Position(others[1]);
-                const PointD normal = (a - p).Cross(b - p);
-                const double length = normal.Length();
-                const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
-                const double pa[3] = {a.x, a.y, a.z};
-                const double pb[3] = {b.x, b.y, b.z};
-                for (int k = 0; k < 3; ++k) {
-                    // A face whose other corners are not in one axis plane gives none.
-                    const uint8_t bit = static_cast<uint8_t>(1u << k);
-                    if (!(nk[k] > (1.0 - 1e-6) * length) || pa[k] != pb[k] || (anchoredOf(others[0]) & bit) == 0 ||
-                        (anchoredOf(others[1]) & bit) == 0)
-                        continue;
-                    if ((found & bit) == 0) {
-                        found |= bit;
-                        value[k] = pa[k];
-                    }
-                    if (value[k] == pa[k]) {
-                        area[k] += length;
-                    } else if ((two & bit) == 0 || other[k] == pa[k]) {
-                        two |= bit;
-                        other[k] = pa[k];
-                        otherArea[k] += length;
-                    } else {
-                        conflict |= bit;
-                    }
-                }
-            }
-            double q[3] = {pv[0], pv[1], pv[2]};
-            uint8_t moved = 0;
-            for (int k = 0; k < 3; ++k) {
-                const uint8_t bit = static_cast<uint8_t>(1u << k);
-                // Between two planes, the one of the larger faces: the smaller ones lean.
-                const double target = (two & bit) != 0 && otherArea[k] > area[k] ? other[k] : value[k];
-                if ((found & bit) == 0 || (conflict & bit) != 0 || q[k] == target ||
-                    !(std::fabs(q[k] - target) < m_tolerance))
-                    continue;
-                q[k] = target;
-                moved |= bit;
-            }
-            if (moved != 0) {
-                moves.emplace_back(v, PointD(q[0], q[1], q[2]));
-                movedAxes.push_back(moved);
-            }
+    std::unordered_map<int, AxisSnap> cache;
+    std::unordered_map<int, std::vector<int>> added;
+    std::vector<int> faces;
+    std::vector<int> split;
+    for (int v : corners) {
+        KeptFacesOn(v, added, faces);
+        double planes[3][2] = {{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
+        int counts[3] = {0, 0, 0};
+        ParentPlanesAt(faces, cache, planes, counts);
+        const PointD p = Position(v);
+        double q[3] = {p.x, p.y, p.z};
+        bool moved = false;
+        bool two = false;
+        for (int k = 0; k < 3; ++k) {
+            two = two || counts[k] == 2;
+            if (counts[k] != 1 || q[k] == planes[k][0] || !(std::fabs(q[k] - planes[k][0]) <= m_tolerance))
+                continue;
+            q[k] = planes[k][0];
+            moved = true;
         }
-        if (moves.empty())
-            return;
-        for (size_t i = 0; i < moves.size(); ++i) {
-            const int v = moves[i].first;
-            m_vertices[static_cast<size_t>(v)].position = moves[i].second;
-            if (v >= m_crossingVertexStart)
-                anchored[static_cast<size_t>(v - m_crossingVertexStart)] |= movedAxes[i];
-        }
-        movedAxes.clear();
+        if (moved)
+            m_vertices[static_cast<size_t>(v)].position = PointD(q[0], q[1], q[2]);
+        if (two)
+            split.push_back(v);
     }
+    // After the moves, so that the faces beside a split lie in their planes; a split may wait
+    // for a neighbour's: a few passes while any goes through.
+    for (int pass = 0; pass < 3 && !split.empty(); ++pass) {
+        const size_t before = split.size();
+        split.erase(std::remove_if(split.begin(), split.end(),
+                                   [&](int v) { return SplitCornerBetweenPlanes(v, cache, added); }),
+                    split.end());
+        if (split.size() == before)
+            break;
+    }
+}
+
+// The axis planes that the operand face a kept face was cut from lies exactly in, from the
+// operands' own positions (a corner moved onto a near face of the other operand left its
+// faces' plane); none for a face made here from no operand face.
+MeshBoolean::AxisSnap MeshBoolean::ParentPlanesOf(int face, std::unordered_map<int, AxisSnap>& cache) const
+{
+    const int firstNew = m_operandB.firstFace + m_operandB.faceCount;
+    int root = face;
+    if (face >= firstNew) {
+        const auto parent = m_parents.find(face);
+        if (parent == m_parents.end() || parent->second >= firstNew)
+            return AxisSnap();
+        root = parent->second;
+    }
+    const auto found = cache.find(root);
+    if (found != cache.end())
+        return found->second;
+    AxisSnap planes;
+    const uint32_t* c = m_faces[static_cast<size_t>(root)].face.vertices;
+    if (static_cast<int>(std::max({c[0], c[1], c[2]})) < m_crossingVertexStart) {
+        const auto original = [this](uint32_t v) {
+            const bool inA = static_cast<int>(v) < m_operandB.firstVertex;
+            const BooleanOperandMesh& mesh = inA ? m_a : m_b;
+            const uint32_t i = inA ? v : v - static_cast<uint32_t>(m_operandB.firstVertex);
+            return PointD(mesh.vertices[i].position).Transform(mesh.transform);
+        };
+        const PointD a = original(c[0]);
+        const PointD b = original(c[1]);
+        const PointD d = original(c[2]);
+        const double pa[3] = {a.x, a.y, a.z};
+        const double pb[3] = {b.x, b.y, b.z};
+        const double pd[3] = {d.x, d.y, d.z};
+        for (int k = 0; k < 3; ++k) {
+            if (pa[k] == pb[k] && pa[k] == pd[k]) {
+                planes.mask |= static_cast<uint8_t>(1u << k);
+                planes.value[k] = pa[k];
+            }
+        }
+    }
+    cache.emplace(root, planes);
+    return planes;
+}
+
+// The kept faces on v, each once, with those a split added.
+void MeshBoolean::KeptFacesOn(int v, const std::unordered_map<int, std::vector<int>>& added, std::vector<int>& faces) const
+{
+    faces.clear();
+    const VertexConnections& c = m_connections[static_cast<size_t>(v)];
+    for (uint32_t i = 0; i + 2 < c.count; i += 3)
+        faces.push_back(c.entries[i + 1]);
+    const auto extra = added.find(v);
+    if (extra != added.end())
+        faces.insert(faces.end(), extra->second.begin(), extra->second.end());
+    faces.erase(std::remove_if(faces.begin(), faces.end(),
+                               [&](int f) {
+                                   const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+                                   const uint32_t* on = face.face.vertices;
+                                   return face.removed != 0 || face.faceClass != 10 ||
+                                          (static_cast<int>(on[0]) != v && static_cast<int>(on[1]) != v &&
+                                           static_cast<int>(on[2]) != v);
+                               }),
+                faces.end());
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+}
+
+// For each axis, the planes across it of the operand faces that the faces nearly in such a
+// plane were cut from: how many (0 to 2, -1 for more or for such a face from none), and which.
+void MeshBoolean::ParentPlanesAt(const std::vector<int>& faces, std::unordered_map<int, AxisSnap>& cache,
+                                 double planes[3][2], int counts[3]) const
+{
+    for (int f : faces) {
+        const uint32_t* on = m_faces[static_cast<size_t>(f)].face.vertices;
+        const PointD a = Position(static_cast<int>(on[0]));
+        const PointD normal = (Position(static_cast<int>(on[1])) - a).Cross(Position(static_cast<int>(on[2])) - a);
+        const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
+        const double limit = (1.0 - 1e-6) * normal.Length();
+        const int axis = nk[0] > limit ? 0 : nk[1] > limit ? 1 : nk[2] > limit ? 2 : -1;
+        if (axis < 0 || counts[axis] < 0)
+            continue;
+        const AxisSnap parent = ParentPlanesOf(f, cache);
+        int& count = counts[axis];
+        const double value = parent.value[axis];
+        if ((parent.mask & (1u << axis)) == 0 || (count == 2 && planes[axis][0] != value && planes[axis][1] != value)) {
+            count = -1;
+            continue;
+        }
+        if ((count > 0 && planes[axis][0] == value) || (count > 1 && planes[axis][1] == value))
+            continue;
+        planes[axis][count++] = value;
+    }
+}
+
+// Corner v, whose kept faces nearly in a plane across one axis were cut from operand faces
+// in two such planes within the tolerance of each other, goes into one of them and a new
+// corner into the other, each with the faces of its plane: between the two sets of faces lie
+// faces in a plane along that axis (beside the corner where the parts of two joined faces
+// meet), and on each side a sliver on the two corners and one of theirs joins them. Only
+// where the faces go round the corner in that order and each side's faces lie in one axis
+// plane with v; false otherwise.
+bool MeshBoolean::SplitCornerBetweenPlanes(int v, std::unordered_map<int, AxisSnap>& cache,
+                                           std::unordered_map<int, std::vector<int>>& added)
+{
+    std::vector<int> faces;
+    KeptFacesOn(v, added, faces);
+    if (faces.size() < 4)
+        return false;
+    // The faces round v: each one's corner after v is the next one's corner before it.
+    struct Spoke
+    {
+        int face;
+        int out; // the corner after v
+        int in;  // the corner before v
+        int side = 0; // 1, 2: in the first or second plane; 0 between them
+    };
+    std::vector<Spoke> fan;
+    for (int f : faces) {
+        const uint32_t* corners = m_faces[static_cast<size_t>(f)].face.vertices;
+        int at = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (static_cast<int>(corners[k]) == v)
+                at = k;
+        }
+        if (at < 0)
+            return false;
+        fan.push_back({f, static_cast<int>(corners[(at + 1) % 3]), static_cast<int>(corners[(at + 2) % 3])});
+    }
+    std::vector<Spoke> ring;
+    ring.reserve(fan.size());
+    std::vector<uint8_t> taken(fan.size(), 0);
+    ring.push_back(fan[0]);
+    taken[0] = 1;
+    while (ring.size() < fan.size()) {
+        size_t next = fan.size();
+        for (size_t i = 0; i < fan.size(); ++i) {
+            if (taken[i] == 0 && fan[i].in == ring.back().out) {
+                if (next != fan.size())
+                    return false;
+                next = i;
+            }
+        }
+        if (next == fan.size())
+            return false;
+        taken[next] = 1;
+        ring.push_back(fan[next]);
+    }
+    if (ring.back().out != ring.front().in)
+        return false;
+    const PointD p = Position(v);
+    const double pv[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) {
+        const uint8_t bit = static_cast<uint8_t>(1u << k);
+        double plane[2] = {0.0, 0.0};
+        int planes = 0;
+        bool conflict = false;
+        for (Spoke& s : ring) {
+            s.side = 0;
+            const PointD normal = (Position(s.out) - p).Cross(Position(s.in) - p);
+            const double nk[3] = {std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)};
+            if (!(nk[k] > (1.0 - 1e-6) * normal.Length()))
+                continue;
+            const AxisSnap parent = ParentPlanesOf(s.face, cache);
+            if ((parent.mask & bit) == 0) {
+                conflict = true;
+                break;
+            }
+            for (int i = 0; i < planes && s.side == 0; ++i) {
+                if (plane[i] == parent.value[k])
+                    s.side = i + 1;
+            }
+            if (s.side == 0 && planes < 2) {
+                plane[planes++] = parent.value[k];
+                s.side = planes;
+            }
+            conflict = conflict || s.side == 0;
+        }
+        if (conflict || planes != 2 || !(std::fabs(pv[k] - plane[0]) <= m_tolerance) ||
+            !(std::fabs(pv[k] - plane[1]) <= m_tolerance))
+            continue;
+        // Round from the first face of the first plane: its faces, those between, the
+        // second plane's, those between.
+        size_t start = ring.size();
+        for (size_t i = 0; i < ring.size(); ++i) {
+            if (ring[i].side == 1 && ring[(i + ring.size() - 1) % ring.size()].side != 1) {
+                start = i;
+                break;
+            }
+        }
+        if (start == ring.size())
+            return false;
+        std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(start), ring.end());
+        size_t runStart[4] = {0, 0, 0, 0};
+        size_t runEnd[4] = {0, 0, 0, 0};
+        const int runSide[4] = {1, 0, 2, 0};
+        size_t at = 0;
+        for (int r = 0; r < 4; ++r) {
+            runStart[r] = at;
+            while (at < ring.size() && ring[at].side == runSide[r])
+                ++at;
+            runEnd[r] = at;
+            if (runEnd[r] == runStart[r])
+                return false;
+        }
+        if (at != ring.size())
+            return false;
+        double low[3] = {pv[0], pv[1], pv[2]};
+        double high[3] = {pv[0], pv[1], pv[2]};
+        low[k] = plane[0];
+        high[k] = plane[1];
+        const PointD first(low[0], low[1], low[2]);
+        const PointD second(high[0], high[1], high[2]);
+        // Each side between: in one axis plane with v, and the spoke whose sliver faces the
+        // way of those faces, the widest.
+        int spoke[2] = {-1, -1};
+        for (int side = 0; side < 2; ++side) {
+            const size_t from = runStart[1 + 2 * side];
+            const size_t to = runEnd[1 + 2 * side];
+            bool flat = false;
+            for (int j = 0; j < 3 && !flat; ++j) {
+                if (j == k)
+                    continue;
+                flat = true;
+                for (size_t i = from; i < to && flat; ++i) {
+                    const PointD a = Position(ring[i].out);
+                    const PointD b = Position(ring[i].in);
+                    const double pa[3] = {a.x, a.y, a.z};
+                    const double pb[3] = {b.x, b.y, b.z};
+                    flat = pa[j] == pv[j] && pb[j] == pv[j];
+                }
+            }
+            if (!flat)
+                return false;
+            PointD facing;
+            for (size_t i = from; i < to; ++i)
+                facing += (Position(ring[i].out) - p).Cross(Position(ring[i].in) - p);
+            // From the first plane's corner to the second's on the first side, back on the other.
+            const PointD along = side == 0 ? second - first : first - second;
+            const PointD base = side == 0 ? first : second;
+            double widest = 0.0;
+            for (size_t i = from; i <= to; ++i) {
+                const int corner = i < to ? ring[i].in : ring[to - 1].out;
+                const double width = along.Cross(Position(corner) - base).Dot(facing);
+                if (width > widest) {
+                    widest = width;
+                    spoke[side] = static_cast<int>(i);
+                }
+            }
+            if (spoke[side] < 0)
+                return false;
+        }
+        // v goes into the first plane, its twin into the second with the faces from the
+        // first side's spoke to the other side's.
+        const int twin = static_cast<int>(m_vertices.size());
+        BooleanVertex twinVertex;
+        twinVertex.position = second;
+        m_vertices.push_back(twinVertex);
+        m_vertices[static_cast<size_t>(v)].position = first;
+        for (size_t i = static_cast<size_t>(spoke[0]); i < static_cast<size_t>(spoke[1]); ++i) {
+            uint32_t* corners = m_faces[static_cast<size_t>(ring[i].face)].face.vertices;
+            for (int m = 0; m < 3; ++m) {
+                if (static_cast<int>(corners[m]) == v)
+                    corners[m] = static_cast<uint32_t>(twin);
+            }
+        }
+        for (int side = 0; side < 2; ++side) {
+            const size_t i = static_cast<size_t>(spoke[side]);
+            const size_t to = runEnd[1 + 2 * side];
+            const int tip = i < to ? ring[i].in : ring[to - 1].out;
+            BooleanFace sliver = m_faces[static_cast<size_t>(ring[std::min(i, to - 1)].face)];
+            sliver.face.vertices[0] = static_cast<uint32_t>(side == 0 ? v : twin);
+            sliver.face.vertices[1] = static_cast<uint32_t>(side == 0 ? twin : v);
+            sliver.face.vertices[2] = static_cast<uint32_t>(tip);
+            // Cut from the operand face of the faces beside it.
+            const int beside = ring[std::min(i, to - 1)].face;
+            m_faces.push_back(sliver);
+            const int index = static_cast<int>(m_faces.size() - 1);
+            const auto root = m_parents.find(beside);
+            m_parents[index] = root != m_parents.end() ? root->second : beside;
+            added[tip].push_back(index);
+            added[v].push_back(index);
+            added[twin].push_back(index);
+        }
+        return true;
+    }
+    return false;
 }
 
 void MeshBoolean::BuildResult()
 {
     m_resultVertices.clear();
     m_resultFaces.clear();
+    SnapResultVerticesToAxisPlanes();
     for (BooleanVertex& v : m_vertices) {
         v.used = 0;
         v.newIndex = 0;
@@ -690,7 +921,6 @@ void MeshBoolean::BuildResult()
         if (v.used)
             v.newIndex = next++;
     }
-    SnapResultVerticesToAxisPlanes();
     // The fresh storage of the result is faulted in by several threads at once.
     PopulateSideBySide({{m_resultVertices.data(), m_resultVertices.capacity() * sizeof(MeshVertex)},
                         {m_resultFaces.data(), m_resultFaces.capacity() * sizeof(MeshFace)}});
