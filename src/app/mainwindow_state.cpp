@@ -327,24 +327,9 @@ void MainWindow::UpdateComponents()
     }
 
     // 8. The segmentation step, the cephalometry step and the setup position action.
-    if (m_contourTab != nullptr) {
-        const bool segmentationShown = TabShown(m_contourTab);
-        if (model != nullptr && model->GetBracketsShowMode() != segmentationShown)
-            model->SetSegmentationTabShown(segmentationShown);
-        if (!segmentationShown)
-            m_segmentationSwitchPending = true;
-        else if (m_segmentationSwitchPending && !UpdatingComponents) {
-            UpdatingComponents = true;
-            m_segmentationSwitchPending = false;
-            if (ShownViewLayout() != m_oneView)
-                SetActiveViewWidget(m_oneView);
-            UpdatingComponents = false;
-        }
-    }
-    if (cephTab) {
+    if (cephTab)
         m_cephalometryTab->setEnabled(!comparison);
-        UpdateCefalometryActions(cephShown);
-    }
+    FollowTabModes();
     // A step above may have switched to the one-view layout or changed its view mode.
     SetLayoutCheckMarks();
     if (ViewLayout* shown = ShownViewLayout()) {
@@ -373,6 +358,27 @@ void MainWindow::UpdateComponents()
         m_objects3DTab->RefreshControls();
     }
     UpdatingComponents = false;
+}
+
+void MainWindow::FollowTabModes()
+{
+    Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    if (m_contourTab != nullptr) {
+        const bool segmentationShown = TabShown(m_contourTab);
+        if (model != nullptr && model->GetBracketsShowMode() != segmentationShown)
+            model->SetSegmentationTabShown(segmentationShown);
+        if (!segmentationShown)
+            m_segmentationSwitchPending = true;
+        else if (m_segmentationSwitchPending && !UpdatingComponents) {
+            UpdatingComponents = true;
+            m_segmentationSwitchPending = false;
+            if (ShownViewLayout() != m_oneView)
+                SetActiveViewWidget(m_oneView);
+            UpdatingComponents = false;
+        }
+    }
+    if (m_cephalometryTab != nullptr)
+        UpdateCefalometryActions(IsCephalometryTabActive());
 }
 
 void MainWindow::SetLayoutCheckMarks()
