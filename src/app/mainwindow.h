@@ -510,6 +510,8 @@ public slots:
     void paintRequestedPrintMeasurements(QPrinter* printer);
     void UpdateCefalometryActions(bool shown);
     void UpdateContourActions(bool shown);
+    // Switches the segmentation and cephalometry modes to the shown tab.
+    void FollowTabModes();
     void ShowOclussionOnlyContactActionTriggered();
     void SetupStepActionTriggered();
     void OpenNextModelActionTriggered();

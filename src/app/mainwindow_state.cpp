@@ -328,24 +328,9 @@ void MainWindow::UpdateComponents()
     }
 
     // 8. The segmentation step, the cephalometry step and the setup position action.
-    if (m_contourTab != nullptr) {
-        const bool segmentationShown = TabShown(m_contourTab);
-        if (model != nullptr && model->GetBracketsShowMode() != segmentationShown)
-            model->SetSegmentationTabShown(segmentationShown);
-        if (!segmentationShown)
-            m_segmentationSwitchPending = true;
-        else if (m_segmentationSwitchPending && !UpdatingComponents) {
-            UpdatingComponents = true;
-            m_segmentationSwitchPending = false;
-            if (ShownViewLayout() != m_oneView)
-                SetActiveViewWidget(m_oneView);
-            UpdatingComponents = false;
-        }
-    }
-    if (cephTab) {
+    if (cephTab)
         EnableTab(m_cephalometryTab, LatePageEnabled(kCephalometryPage));
-        UpdateCefalometryActions(cephShown);
-    }
+    FollowTabModes();
     // A step above may have switched to the one-view layout or changed its view mode.
     SetLayoutCheckMarks();
     if (ViewLayout* shown = ShownViewLayout()) {
@@ -428,6 +413,28 @@ void MainWindow::RefreshNewPage(int index)
         return;
     }
     EnableTab(m_tabList[static_cast<size_t>(index)], LatePageEnabled(index));
+}
+
+void MainWindow::FollowTabModes()
+{
+    Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    if (m_contourTab != nullptr) {
+        const bool segmentationShown = TabShown(m_contourTab);
+        if (model != nullptr && model->GetBracketsShowMode() != segmentationShown)
+            model->SetSegmentationTabShown(segmentationShown);
+        if (!segmentationShown)
+            m_segmentationSwitchPending = true;
+        else if (m_segmentationSwitchPending && !UpdatingComponents) {
+            UpdatingComponents = true;
+            m_segmentationSwitchPending = false;
+            if (ShownViewLayout() != m_oneView)
+                SetActiveViewWidget(m_oneView);
+            UpdatingComponents = false;
+        }
+    }
+    // The cephalometry page, made or still to be made.
+    if (m_tabStack != nullptr)
+        UpdateCefalometryActions(IsCephalometryTabActive());
 }
 
 void MainWindow::SetLayoutCheckMarks()

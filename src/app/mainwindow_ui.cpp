@@ -564,21 +564,18 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, QAction* button, const 
     m_tabsDock->setWindowTitle(dockTitle);
     tab->visibilityChangedSlot(true);
     SetupStepAction->setEnabled(enableSetupStep);
-    // The cephalometry and segmentation modes follow the shown tab: one refresh
-    // for it and for every refresh the tabs asked for.
+    // The cephalometry and segmentation modes follow the shown tab first, so that
+    // one refresh makes every state from the layout they leave: for the switch
+    // and for every refresh the tabs asked for.
     struct Running
     {
         explicit Running(bool& flag) : flag(flag) { flag = true; }
         ~Running() { flag = false; }
         bool& flag;
     } running(m_runningHeldRefresh);
+    FollowTabModes();
+    m_refreshHeld = false;
     UpdateComponents();
-    // The refresh that switched the modes made the tabs' states before the
-    // switch: those the tabs asked for come after it.
-    if (m_refreshHeld) {
-        m_refreshHeld = false;
-        UpdateComponents();
-    }
 }
 
 void MainWindow::ShowTabObject3DActionTriggered()

@@ -29,6 +29,7 @@
 #include <QDesktopWidget>
 #include <QDialog>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -485,6 +486,19 @@ void CephalometryTabWidget::RefreshDefinitionList()
 {
     // Sorted, so that the list does not depend on the folder's order.
     const std::wstring folder = Settings::GetCephalometryFolder();
+    // A folder that has not changed since the list was made from it is not listed
+    // again. Its change time tells a change only when it is older than the file
+    // system's time steps: a listing of a folder changed in the last seconds is
+    // not kept.
+    const QDateTime changed = QFileInfo(QString::fromStdWString(folder)).lastModified();
+    if (folder == listedFolder && listedFolderChange.isValid() && changed == listedFolderChange) {
+        if (definitions->currentIndex() < 0 && definitions->count() > 0)
+            definitions->setCurrentIndex(0);
+        return;
+    }
+    const bool keepable = changed.isValid() && changed.secsTo(QDateTime::currentDateTime()) >= 2;
+    listedFolder = folder;
+    listedFolderChange = keepable ? changed : QDateTime();
     std::list<std::wstring> names;
     Utils::FileUtils::ListFiles(names, folder, L"*.xml", true, false);
     names.sort();

@@ -2,6 +2,7 @@
 
 #include "components/widgets/tabvisibility.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
@@ -228,6 +229,11 @@ private:
     bool updating = false;
     // The comparison's display: shown while page 2 is, and its three parts.
     std::vector<std::wstring> definitionPaths;
+    // The folder the list was made from and its change time then; invalid when the
+    // listing may not be kept (the folder had changed too recently to tell a change
+    // made right after the listing).
+    std::wstring listedFolder;
+    QDateTime listedFolderChange;
     std::wstring currentDefinitionPath;
     ViewPictureWidget* pictureViewer = nullptr;  // owned
     QScrollArea* pictureViewerWindow = nullptr;  // owned

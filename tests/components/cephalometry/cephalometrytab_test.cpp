@@ -59,7 +59,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
 #include <memory>
+#include <vector>
+
+#include <utime.h>
 
 using namespace Vreo;
 using ApplicationSettings::Settings;
@@ -323,6 +328,49 @@ TEST_F(CephalometryTabTest, TheRefreshEnablesByStudyModelAndDefinitions)
     EXPECT_FALSE(tab.GetStartButton()->isEnabled());
     EXPECT_FALSE(tab.GetEditAction()->isEnabled());
     EXPECT_TRUE(tab.GetAddNewAction()->isEnabled());
+}
+
+// The list of a folder that stood unchanged for a while is kept from one refresh to
+// the next; a definition added, removed or renamed in it is listed at the next
+// refresh all the same, and the chosen one stays chosen.
+TEST_F(CephalometryTabTest, AFolderThatStoodUnchangedIsListedAgainOnceItChanges)
+{
+    // The folder's change time an hour back, as if it had stood since.
+    const auto standStill = [this]() {
+        const time_t hourAgo = time(nullptr) - 3600;
+        const utimbuf times{hourAgo, hourAgo};
+        ASSERT_EQ(0, utime(QFile::encodeName(folder).constData(), &times));
+    };
+    struct Change
+    {
+        const char* what;
+        std::function<void(const QString&)> make;
+        QStringList listed;
+    };
+    const std::vector<Change> changes = {
+        {"added", [](const QString& f) { Write(f + "/another.xml", kDefinition); }, {"another.xml", "small.xml"}},
+        {"removed", [](const QString& f) { QFile::remove(f + "/another.xml"); }, {"small.xml"}},
+        {"renamed", [](const QString& f) { QFile::rename(f + "/small.xml", f + "/zeta.xml"); }, {"zeta.xml"}},
+    };
+    tab.Update(&study);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        standStill();
+        tab.Update(&study); // made from the folder as it stands
+        tab.Update(&study); // kept
+        const int last = tab.GetDefinitions()->count() - 1;
+        tab.GetDefinitions()->setCurrentIndex(last);
+        tab.Update(&study);
+        EXPECT_EQ(last, tab.GetDefinitions()->currentIndex());
+        change.make(folder);
+        tab.Update(&study);
+        QStringList listed;
+        for (int i = 0; i < tab.GetDefinitions()->count(); ++i)
+            listed << tab.GetDefinitions()->itemText(i);
+        EXPECT_EQ(change.listed, listed);
+        ASSERT_EQ(static_cast<size_t>(listed.size()), tab.GetDefinitionPaths().size());
+        EXPECT_EQ(QDir(folder).filePath(listed.back()).toStdWString(), tab.GetDefinitionPaths().back());
+    }
 }
 
 TEST_F(CephalometryTabTest, EachFailedStartSaysWhyAndLeavesNoUndoStep)
