@@ -265,8 +265,9 @@ bool SeesWholeLoop(const ContourVertices& vertices, const std::vector<BorderEdge
 // One simple loop of vertices triangulated in the plane across its normal
 // by clipping ears, the shortest closing edge first, slivers (three corners
 // nearly on one line, whose normal is no good) only when no other ear is
-// left; no closing edge is an edge the mesh has already (in `taken`). False when the loop cannot be
-// clipped so (it crosses itself seen along the normal).
+// left; no closing edge is an edge the mesh has already (in `taken`). False
+// when the loop cannot be clipped so (it crosses itself seen along the
+// normal).
 bool ClipEars(const ContourVertices& vertices, const std::vector<uint32_t>& corners, const Math::PointD& normal,
               const std::unordered_set<uint64_t>& taken, std::vector<std::array<uint32_t, 3>>& out)
 {
@@ -1439,8 +1440,7 @@ void UnfoldMadeFaces(ContourFaces& faces, ContourVertices& vertices, double limi
 {
     const size_t n = vertices.size();
     for (const ContourFace& f : faces) {
-        if (f.corner0 >= n || f.corner1 >= n || f.corner2 >= n || f.corner0 == f.corner1 ||
-            f.corner1 == f.corner2 || f.corner2 == f.corner0)
+        if (f.corner0 >= n || f.corner1 >= n || f.corner2 >= n)
             return;
     }
     const auto normal = [&faces, &vertices](uint32_t j) {
@@ -1487,7 +1487,12 @@ void UnfoldMadeFaces(ContourFaces& faces, ContourVertices& vertices, double limi
         }
         return worst;
     };
-    const auto made = [&faces](uint32_t j) { return (faces[j].flags & kMadeFace) != 0; };
+    // A face on a repeated corner is neither flipped nor moved.
+    const auto made = [&faces](uint32_t j) {
+        const ContourFace& f = faces[j];
+        return (f.flags & kMadeFace) != 0 && f.corner0 != f.corner1 && f.corner1 != f.corner2 &&
+               f.corner2 != f.corner0;
+    };
     // The corners of the scanned faces stay where the scan put them.
     std::vector<uint8_t> fixed(n, 0);
     std::vector<std::vector<uint32_t>> around(n); // the made faces of each vertex

@@ -220,9 +220,12 @@ void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table);
 // faces touching it stay.
 void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t first, uint32_t levels, float cx,
                         float cy, float cz, int iterations);
-// Where a made face turns against a neighbour across an edge (their
-// normals' dot below limit), the corners off the scanned faces around both
-// move to their neighbours' mean, in rounds, until none turns so.
+// The made faces (kMadeFace) cleaned of slivers and folds, in rounds until
+// nothing changes: a sliver's longest edge is flipped where the pair's shape
+// gets better; a face turned against a neighbour (their normals' dot below
+// limit) gets an edge flipped, then its corners off the scanned faces moved,
+// where its worst dot rises. The scanned faces keep their corners and
+// positions; the made ones keep their winding.
 void UnfoldMadeFaces(ContourFaces& faces, ContourVertices& vertices, double limit, int rounds);
 
 } // namespace Contours
