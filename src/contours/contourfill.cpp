@@ -224,6 +224,10 @@ namespace {
 // An ear whose doubled area is below this share of its closing edge's
 // square (its corner opens wider than about 170 degrees) is a sliver.
 constexpr double kSliverEar = 0.044;
+// A sliver ear's closing edge counts five times its length: one across the
+// loop is taken before it only while shorter than that, so a long fan is
+// not made to spare a sliver.
+constexpr double kSliverEarWeight = 5.0;
 
 uint64_t EdgeKey(const BorderEdge& edge)
 {
@@ -263,9 +267,9 @@ bool SeesWholeLoop(const ContourVertices& vertices, const std::vector<BorderEdge
 }
 
 // One simple loop of vertices triangulated in the plane across its normal
-// by clipping ears, the shortest closing edge first, slivers (three corners
-// nearly on one line, whose normal is no good) only when no other ear is
-// left; no closing edge is an edge the mesh has already (in `taken`). False
+// by clipping ears, the shortest closing edge first, that of a sliver (three
+// corners nearly on one line, whose normal is no good) weighed as longer; no
+// closing edge is an edge the mesh has already (in `taken`). False
 // when the loop cannot be clipped so (it crosses itself seen along the
 // normal).
 bool ClipEars(const ContourVertices& vertices, const std::vector<uint32_t>& corners, const Math::PointD& normal,
@@ -320,6 +324,7 @@ bool ClipEars(const ContourVertices& vertices, const std::vector<uint32_t>& corn
         const double dx = px[b] - px[a], dy = py[b] - py[a];
         sliver[c] = turn < kSliverEar * (dx * dx + dy * dy) ? 1 : 0;
     };
+    const auto weighed = [&](size_t c) { return sliver[c] != 0 ? kSliverEarWeight * length[c] : length[c]; };
     for (size_t k = 0; k < n; ++k)
         judge(k);
     size_t left = n;
@@ -329,8 +334,7 @@ bool ClipEars(const ContourVertices& vertices, const std::vector<uint32_t>& corn
         for (size_t pass = 0; pass < 2 && best == n; ++pass) {
             size_t k = start;
             for (size_t m = 0; m < left; ++m, k = next[k]) {
-                if (length[k] >= 0.0 &&
-                    (best == n || sliver[k] < sliver[best] || (sliver[k] == sliver[best] && length[k] < length[best])))
+                if (length[k] >= 0.0 && (best == n || weighed(k) < weighed(best)))
                     best = k;
             }
             // An ear may have come free where a clipped corner stood in it.
