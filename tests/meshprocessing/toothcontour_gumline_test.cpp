@@ -286,6 +286,7 @@ TEST(GumLineFillTest, MadeFacesAreUnfoldedWhileTheScannedOnesStay)
         c.spoil(patch);
         const MadePatch spoilt = patch;
         const size_t folds = CountFolds(patch.faces, patch.vertices);
+        EXPECT_GT(folds, 0u);
         Vreo::Contours::UnfoldMadeFaces(patch.faces, patch.vertices, -0.25, 30);
         EXPECT_EQ(CountFolds(patch.faces, patch.vertices), 0u) << folds << " before";
         for (size_t j = 0; j < patch.faces.size(); ++j) {
