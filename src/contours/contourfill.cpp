@@ -29,7 +29,7 @@ void AppendFillFace(ContourFaces& faces, uint32_t a, uint32_t b, uint32_t c)
     f.corner0 = a;
     f.corner1 = b;
     f.corner2 = c;
-    f.flags = 1;
+    f.flags = kNewFace;
     faces.push_back(f);
 }
 
@@ -221,6 +221,14 @@ std::vector<BorderEdge> BorderEdgeTable::Collect(ContourFaces& faces, const Cont
 
 namespace {
 
+// An ear whose doubled area is below this share of its closing edge's
+// square (its corner opens wider than about 170 degrees) is a sliver.
+constexpr double kSliverEar = 0.044;
+// A sliver ear's closing edge counts five times its length: one across the
+// loop is taken before it only while shorter than that, so a long fan is
+// not made to spare a sliver.
+constexpr double kSliverEarWeight = 5.0;
+
 uint64_t EdgeKey(const BorderEdge& edge)
 {
     return static_cast<uint64_t>(static_cast<uint32_t>(edge.from)) << 32 | static_cast<uint32_t>(edge.to);
@@ -259,9 +267,11 @@ bool SeesWholeLoop(const ContourVertices& vertices, const std::vector<BorderEdge
 }
 
 // One simple loop of vertices triangulated in the plane across its normal
-// by clipping ears, the shortest closing edge first; no closing edge is an
-// edge the mesh has already (in `taken`). False when the loop cannot be
-// clipped so (it crosses itself seen along the normal).
+// by clipping ears, the shortest closing edge first, that of a sliver (three
+// corners nearly on one line, whose normal is no good) weighed as longer; no
+// closing edge is an edge the mesh has already (in `taken`). False
+// when the loop cannot be clipped so (it crosses itself seen along the
+// normal).
 bool ClipEars(const ContourVertices& vertices, const std::vector<uint32_t>& corners, const Math::PointD& normal,
               const std::unordered_set<uint64_t>& taken, std::vector<std::array<uint32_t, 3>>& out)
 {
@@ -291,9 +301,11 @@ bool ClipEars(const ContourVertices& vertices, const std::vector<uint32_t>& corn
     std::unordered_set<uint64_t> added;
     // Per corner: whether it is an ear, and its closing edge's length.
     std::vector<double> length(n, -1.0);
+    std::vector<uint8_t> sliver(n, 0);
     const auto judge = [&](size_t c) {
         const size_t a = prev[c], b = next[c];
         length[c] = -1.0;
+        sliver[c] = 0;
         const double turn = cross(a, c, b);
         if (turn <= 0.0)
             return;
@@ -309,7 +321,10 @@ bool ClipEars(const ContourVertices& vertices, const std::vector<uint32_t>& corn
                 return;
         }
         length[c] = (vertices[corners[a]].position - vertices[corners[b]].position).Length();
+        const double dx = px[b] - px[a], dy = py[b] - py[a];
+        sliver[c] = turn < kSliverEar * (dx * dx + dy * dy) ? 1 : 0;
     };
+    const auto weighed = [&](size_t c) { return sliver[c] != 0 ? kSliverEarWeight * length[c] : length[c]; };
     for (size_t k = 0; k < n; ++k)
         judge(k);
     size_t left = n;
@@ -319,7 +334,7 @@ bool ClipEars(const ContourVertices& vertices, const std::vector<uint32_t>& corn
         for (size_t pass = 0; pass < 2 && best == n; ++pass) {
             size_t k = start;
             for (size_t m = 0; m < left; ++m, k = next[k]) {
-                if (length[k] >= 0.0 && (best == n || length[k] < length[best]))
+                if (length[k] >= 0.0 && (best == n || weighed(k) < weighed(best)))
                     best = k;
             }
             // An ear may have come free where a clipped corner stood in it.
@@ -1002,7 +1017,7 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
         f.label = 0;
         f.marker = true;
         f.part = 0;
-        if ((f.flags & 1) != 0)
+        if ((f.flags & kMadeFace) != 0)
             return;
         for (int c = 0; c < 3; ++c) {
             if (f.Corner(c) < n)
@@ -1011,7 +1026,7 @@ void CollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices, floa
     });
     const auto closed = [&faces, &surface, n](size_t j) {
         const ContourFace& f = faces[j];
-        if (!f.marker || (f.flags & 1) == 0)
+        if (!f.marker || (f.flags & kMadeFace) == 0)
             return true;
         for (int c = 0; c < 3; ++c) {
             if (f.Corner(c) < n && surface[f.Corner(c)] != 0)
@@ -1179,7 +1194,7 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
     std::vector<uint8_t> surface(n, 0);
     const VertexFaceIndex around(faces, n, [&surface, n](ContourFace& f) {
         f.label = 0;
-        if ((f.flags & 1) != 0)
+        if ((f.flags & kMadeFace) != 0)
             return;
         for (int c = 0; c < 3; ++c) {
             if (f.Corner(c) < n)
@@ -1254,7 +1269,7 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
             continue;
         for (const uint32_t* g = around.Begin(v); g != around.End(v); ++g) {
             const ContourFace& f = faces[*g];
-            if ((f.flags & 1) != 0 && !f.marker && !touches(f))
+            if ((f.flags & kMadeFace) != 0 && !f.marker && !touches(f))
                 listed[*g] = 1;
         }
     }
@@ -1357,6 +1372,286 @@ void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t
             r.position = Math::PointD(clamp(mean.x, r.position.x, w * cx), clamp(mean.y, r.position.y, w * cy),
                                       clamp(mean.z, r.position.z, w * cz));
         }
+    }
+}
+
+namespace {
+
+// The faces of each edge of a working mesh (by its ends, lower first), kept
+// up while faces change their corners.
+class EdgeFaces
+{
+public:
+    struct Entry
+    {
+        uint32_t face[2] = {0, 0};
+        uint32_t count = 0;
+        bool many = false; // once held by more than two: never taken as a pair
+        bool Pair() const { return count == 2 && !many; }
+    };
+    explicit EdgeFaces(const ContourFaces& faces)
+    {
+        m_map.reserve(faces.size() * 3 / 2 + 1);
+        for (size_t j = 0; j < faces.size(); ++j)
+            Add(faces[j], static_cast<uint32_t>(j));
+    }
+    static uint64_t Key(uint32_t a, uint32_t b)
+    {
+        return static_cast<uint64_t>(std::min(a, b)) << 32 | std::max(a, b);
+    }
+    const Entry* Find(uint32_t a, uint32_t b) const
+    {
+        const auto found = m_map.find(Key(a, b));
+        return found == m_map.end() ? nullptr : &found->second;
+    }
+    void Add(const ContourFace& f, uint32_t j)
+    {
+        for (int e = 0; e < 3; ++e) {
+            Entry& entry = m_map[Key(f.Corner(e), f.Corner((e + 1) % 3))];
+            if (entry.count < 2)
+                entry.face[entry.count] = j;
+            else
+                entry.many = true;
+            ++entry.count;
+        }
+    }
+    void Remove(const ContourFace& f, uint32_t j)
+    {
+        for (int e = 0; e < 3; ++e) {
+            const auto found = m_map.find(Key(f.Corner(e), f.Corner((e + 1) % 3)));
+            if (found == m_map.end())
+                continue;
+            Entry& entry = found->second;
+            if (entry.face[0] == j)
+                entry.face[0] = entry.face[1];
+            --entry.count;
+            if (entry.count == 0)
+                m_map.erase(found);
+        }
+    }
+
+private:
+    std::unordered_map<uint64_t, Entry> m_map;
+};
+
+// A made face of a lower shape (twice its area over its longest edge's
+// square; three corners nearly on one line) is a sliver.
+constexpr double kSliverShape = 0.05;
+
+} // namespace
+
+void UnfoldMadeFaces(ContourFaces& faces, ContourVertices& vertices, double limit, int rounds)
+{
+    const size_t n = vertices.size();
+    for (const ContourFace& f : faces) {
+        if (f.corner0 >= n || f.corner1 >= n || f.corner2 >= n)
+            return;
+    }
+    const auto normal = [&faces, &vertices](uint32_t j) {
+        const ContourFace& f = faces[j];
+        const Math::PointD& p0 = vertices[f.corner0].position;
+        Math::PointD m = (vertices[f.corner1].position - p0).Cross(vertices[f.corner2].position - p0);
+        m.Normalize();
+        return m;
+    };
+    // Twice the area over the longest edge's square: 0.87 for an even
+    // triangle, 0 for three corners on one line.
+    const auto shape = [&faces, &vertices](uint32_t j) {
+        const ContourFace& f = faces[j];
+        const Math::PointD& p0 = vertices[f.corner0].position;
+        const Math::PointD& p1 = vertices[f.corner1].position;
+        const Math::PointD& p2 = vertices[f.corner2].position;
+        const double longest = std::max({(p1 - p0).Dot(p1 - p0), (p2 - p1).Dot(p2 - p1), (p0 - p2).Dot(p0 - p2)});
+        return longest > 0.0 ? (p1 - p0).Cross(p2 - p0).Length() / longest : 0.0;
+    };
+    EdgeFaces edges(faces);
+    struct Measure
+    {
+        double least;  // the pair's least neighbour dot
+        double shape;  // its lower shape
+        double shaped; // its least dot with the neighbours that are no slivers
+    };
+    // The face across the edge of j from corner e, or j itself.
+    const auto across = [&edges, &faces](uint32_t j, int e) {
+        const ContourFace& f = faces[j];
+        const EdgeFaces::Entry* entry = edges.Find(f.Corner(e), f.Corner((e + 1) % 3));
+        if (entry == nullptr || !entry->Pair())
+            return j;
+        return entry->face[0] == j ? entry->face[1] : entry->face[0];
+    };
+    // The least dot of the face's normal with its neighbours' normals; those
+    // of slivers, whose normals say little, left out when asked.
+    const auto least = [&](uint32_t j, bool slivers = true) {
+        const Math::PointD m = normal(j);
+        double worst = 1.0;
+        for (int e = 0; e < 3; ++e) {
+            const uint32_t other = across(j, e);
+            if (other != j && (slivers || shape(other) >= kSliverShape))
+                worst = std::min(worst, m.Dot(normal(other)));
+        }
+        return worst;
+    };
+    // A face on a repeated corner is neither flipped nor moved.
+    const auto made = [&faces](uint32_t j) {
+        const ContourFace& f = faces[j];
+        return (f.flags & kMadeFace) != 0 && f.corner0 != f.corner1 && f.corner1 != f.corner2 &&
+               f.corner2 != f.corner0;
+    };
+    // The corners of the scanned faces stay where the scan put them.
+    std::vector<uint8_t> fixed(n, 0);
+    std::vector<std::vector<uint32_t>> around(n); // the made faces of each vertex
+    for (size_t j = 0; j < faces.size(); ++j) {
+        const ContourFace& f = faces[j];
+        for (int c = 0; c < 3; ++c) {
+            if (made(static_cast<uint32_t>(j)))
+                around[f.Corner(c)].push_back(static_cast<uint32_t>(j));
+            else
+                fixed[f.Corner(c)] = 1;
+        }
+    }
+    const auto drop = [&around](uint32_t v, uint32_t face) {
+        std::vector<uint32_t>& list = around[v];
+        list.erase(std::remove(list.begin(), list.end(), face), list.end());
+    };
+    // The edge of j from corner e flipped when both its faces are made, the
+    // other diagonal is no edge yet and better(old pair, new pair) holds of
+    // the two faces; the quad keeps its winding.
+    const auto flip = [&](uint32_t j, int e, const auto& better) {
+        const uint32_t g = across(j, e);
+        if (g == j || !made(j) || !made(g))
+            return false;
+        const ContourFace oldF = faces[j], oldG = faces[g];
+        const uint32_t p = oldF.Corner(e), q = oldF.Corner((e + 1) % 3), r = oldF.Corner((e + 2) % 3);
+        uint32_t s = oldG.corner0;
+        for (int c = 0; c < 3; ++c) {
+            if (oldG.Corner(c) != p && oldG.Corner(c) != q)
+                s = oldG.Corner(c);
+        }
+        if (s == r || edges.Find(r, s) != nullptr)
+            return false;
+        const auto measure = [&]() {
+            return Measure{std::min(least(j), least(g)), std::min(shape(j), shape(g)),
+                           std::min(least(j, false), least(g, false))};
+        };
+        const auto before = measure();
+        edges.Remove(oldF, j);
+        edges.Remove(oldG, g);
+        faces[j].corner0 = r;
+        faces[j].corner1 = p;
+        faces[j].corner2 = s;
+        faces[g].corner0 = s;
+        faces[g].corner1 = q;
+        faces[g].corner2 = r;
+        edges.Add(faces[j], j);
+        edges.Add(faces[g], g);
+        if (better(before, measure())) {
+            // j gave q up for s, g gave p up for r.
+            drop(q, j);
+            drop(p, g);
+            around[s].push_back(j);
+            around[r].push_back(g);
+            return true;
+        }
+        edges.Remove(faces[j], j);
+        edges.Remove(faces[g], g);
+        faces[j] = oldF;
+        faces[g] = oldG;
+        edges.Add(oldF, j);
+        edges.Add(oldG, g);
+        return false;
+    };
+    // Slivers: their longest edge flipped where the pair's shape gets better
+    // and no fold with a face of a shape comes of it.
+    const auto unsliver = [limit](const Measure& was, const Measure& now) {
+        return now.shape > was.shape && now.shaped >= std::min(was.shaped, limit);
+    };
+    const auto unfold = [](const Measure& was, const Measure& now) { return now.least > was.least; };
+    std::vector<Math::PointD> tried;
+    for (int round = 0; round < rounds; ++round) {
+        bool changed = false;
+        for (size_t k = 0; k < faces.size(); ++k) {
+            const auto j = static_cast<uint32_t>(k);
+            if (!made(j) || shape(j) >= kSliverShape)
+                continue;
+            const ContourFace& f = faces[j];
+            int longest = 0;
+            double length = -1.0;
+            for (int e = 0; e < 3; ++e) {
+                const Math::PointD d = vertices[f.Corner((e + 1) % 3)].position - vertices[f.Corner(e)].position;
+                if (d.Dot(d) > length) {
+                    length = d.Dot(d);
+                    longest = e;
+                }
+            }
+            changed = flip(j, longest, unsliver) || changed;
+        }
+        std::vector<uint32_t> folded;
+        for (size_t k = 0; k < faces.size(); ++k) {
+            if (made(static_cast<uint32_t>(k)) && least(static_cast<uint32_t>(k)) < limit)
+                folded.push_back(static_cast<uint32_t>(k));
+        }
+        if (folded.empty() && !changed)
+            return;
+        // Folded faces: an edge flipped where the pair's worst dot rises.
+        for (const uint32_t j : folded) {
+            for (int e = 0; e < 3; ++e) {
+                if (flip(j, e, unfold)) {
+                    changed = true;
+                    break;
+                }
+            }
+        }
+        // Then their free corners moved where the worst dot round them rises
+        // most: tried are the neighbours' mean, half and a quarter way to it,
+        // and most and half the way to each neighbour.
+        for (const uint32_t j : folded) {
+            if (least(j) >= limit)
+                continue;
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = faces[j].Corner(c);
+                if (fixed[v] != 0 || around[v].empty())
+                    continue;
+                const auto worstAround = [&]() {
+                    double worst = 1.0;
+                    for (const uint32_t k : around[v])
+                        worst = std::min(worst, least(k));
+                    return worst;
+                };
+                const Math::PointD was = vertices[v].position;
+                Math::PointD mean;
+                double count = 0.0;
+                tried.clear();
+                for (const uint32_t k : around[v]) {
+                    for (int d = 0; d < 3; ++d) {
+                        const uint32_t o = faces[k].Corner(d);
+                        if (o == v)
+                            continue;
+                        mean += vertices[o].position;
+                        count += 1.0;
+                        for (const double t : {0.9, 0.5})
+                            tried.push_back(was + (vertices[o].position - was) * t);
+                    }
+                }
+                mean = mean * (1.0 / count);
+                for (const double t : {1.0, 0.5, 0.25})
+                    tried.push_back(was + (mean - was) * t);
+                double best = worstAround();
+                const double start = best;
+                Math::PointD chosen = was;
+                for (const Math::PointD& at : tried) {
+                    vertices[v].position = at;
+                    const double worst = worstAround();
+                    if (worst > best) {
+                        best = worst;
+                        chosen = at;
+                    }
+                }
+                vertices[v].position = chosen;
+                changed = changed || best > start;
+            }
+        }
+        if (!changed)
+            return;
     }
 }
 

@@ -193,7 +193,7 @@ void UpdateFaceNormal(ContourFaces& faces, ContourVertices& vertices, size_t fac
     const Math::PointD& p1 = Position(vertices, f.corner1);
     const Math::PointD& p2 = Position(vertices, f.corner2);
     Math::PointD n = (p2 - p1).Cross(p0 - p1);
-    if ((f.flags & 1) != 0) {
+    if ((f.flags & kSmoothFace) != 0) {
         for (int c = 0; c < 3; ++c) {
             Math::PointD& vn = vertices[f.Corner(c)].normal;
             vn += n;
@@ -211,7 +211,7 @@ void AppendContourFace(ContourFaces& faces, ContourVertices& vertices, uint32_t 
     f.corner0 = a;
     f.corner1 = b;
     f.corner2 = c;
-    f.flags = 1;
+    f.flags = kNewFace;
     faces.push_back(f);
     if (update)
         UpdateFaceNormal(faces, vertices, faces.size() - 1);

@@ -14,6 +14,14 @@
 namespace Vreo {
 namespace Contours {
 
+// Bits of a working face's flags: the low byte is a render face's (bit 0
+// drawn smooth, its normal added into its corners'), kMadeFace marks the
+// faces the contour steps made or split, which the cleaning may change.
+constexpr uint16_t kSmoothFace = 1;
+constexpr uint16_t kMadeFace = 0x100;
+constexpr uint16_t kNewFace = kMadeFace | kSmoothFace;
+constexpr uint16_t kRenderFlags = 0xff;
+
 // A face of a contour working mesh; the first five fields are a render face's.
 // The flags to the marker fill one word: 32 bytes, two faces to a cache line.
 struct ContourFace
@@ -22,7 +30,7 @@ struct ContourFace
     uint32_t corner1 = 0;
     uint32_t corner2 = 0;
     Math::Point normal;
-    uint16_t flags = 0;  // bit 0: made by the contour steps
+    uint16_t flags = 0;  // render flags and kMadeFace
     uint8_t label = 0;   // tooth label or piece number; labelled faces are left out of tables
     bool marker = false; // deletion mark, also a visited mark
     int32_t part = 0;    // mesh part to build an object from; a working mark
@@ -212,6 +220,13 @@ void BuildVertexNeighbours(const ContourFaces& faces, ConnectionTable& table);
 // faces touching it stay.
 void SmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uint32_t first, uint32_t levels, float cx,
                         float cy, float cz, int iterations);
+// The made faces (kMadeFace) cleaned of slivers and folds, in rounds until
+// nothing changes: a sliver's longest edge is flipped where the pair's shape
+// gets better; a face turned against a neighbour (their normals' dot below
+// limit) gets an edge flipped, then its corners off the scanned faces moved,
+// where its worst dot rises. The scanned faces keep their corners and
+// positions; the made ones keep their winding.
+void UnfoldMadeFaces(ContourFaces& faces, ContourVertices& vertices, double limit, int rounds);
 
 } // namespace Contours
 } // namespace Vreo

@@ -41,6 +41,8 @@ constexpr int kCollapsePasses = 5;
 constexpr uint32_t kSmoothLevels = 6;
 constexpr float kSmoothLimit = 5.0f;
 constexpr int kSmoothFillIterations = 8;
+constexpr double kUnfoldLimit = -0.25;
+constexpr int kUnfoldRounds = 30;
 
 int32_t ToothFdi(int32_t tooth)
 {
@@ -111,7 +113,7 @@ GeometryObject* GeometryJobContour::ObjectFromWorkingMesh(const Contours::Contou
         e.vertices[1] = index[f.corner1 - low];
         e.vertices[2] = index[f.corner2 - low];
         e.normal = f.normal;
-        e.flags = static_cast<uint8_t>(f.flags);
+        e.flags = static_cast<uint8_t>(f.flags & Contours::kRenderFlags);
     }
     MeshVertex* point = created->vertices.get();
     for (const uint32_t v : used) {
@@ -340,6 +342,7 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
     Contours::SmoothFillVertices(faces, vertices, firstFill, kSmoothLevels, kSmoothLimit, kSmoothLimit, kSmoothLimit,
                                  kSmoothFillIterations);
     Contours::RemoveMarkedFaces(faces);
+    Contours::UnfoldMadeFaces(faces, vertices, kUnfoldLimit, kUnfoldRounds);
     Step();
     for (Contours::ContourFace& f : faces)
         f.part = f.label != 0 ? 1 : 0;

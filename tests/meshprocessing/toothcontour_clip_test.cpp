@@ -922,7 +922,7 @@ TEST(ContourMeshTopology, AppendedFacesCarryTheirNormalIntoTheVertices)
     mesh.AddVertex(0, 2);
     Vreo::Contours::AppendContourFace(mesh.faces, mesh.vertices, 0, 1, 2, true);
     ASSERT_EQ(mesh.faces.size(), 1u);
-    EXPECT_EQ(mesh.faces[0].flags, 1);
+    EXPECT_EQ(mesh.faces[0].flags, Vreo::Contours::kNewFace);
     EXPECT_EQ(mesh.faces[0].normal, Point(0, 0, 1));
     for (const ContourClipRecord& v : mesh.vertices)
         EXPECT_EQ(v.normal.z, 1.0);

@@ -44,6 +44,8 @@ using Vreo::Contours::ContourClipRecord;
 using Vreo::Contours::ContourFace;
 using Vreo::Contours::ContourFaces;
 using Vreo::Contours::ContourVertices;
+using Vreo::Contours::kMadeFace;
+using Vreo::Contours::kNewFace;
 using Vreo::Contours::ToothContour;
 using Vreo::Geometry::Geometry;
 using Vreo::Geometry::GeometryJobContour;
@@ -303,7 +305,7 @@ TEST(JawHoleFillingTest, RingsHalveTheLoopAndTheFanClosesIt)
         EXPECT_EQ(mesh.faces.size(), c.faces);
         EXPECT_EQ(mesh.vertices.size() - c.edges, c.vertices);
         for (const ContourFace& f : mesh.faces) {
-            EXPECT_EQ(f.flags, 1);
+            EXPECT_EQ(f.flags, kNewFace);
             EXPECT_EQ(f.label, 0);
         }
         if (c.edges == 32) {
@@ -603,7 +605,7 @@ TEST(FillRefinementTest, ShortEdgesOfTheFillingCollapseAwayFromTheSurface)
         mesh.AddFace(0, 1, 2);
         if (c.repeatedCorner)
             mesh.faces[0].corner1 = 0;
-        mesh.faces[0].flags = 1;
+        mesh.faces[0].flags = kNewFace;
         if (c.scannedNeighbour) {
             mesh.AddVertex(-1.0, -1.0);
             mesh.AddFace(0, 3, 1);
@@ -646,7 +648,7 @@ TEST(FillRefinementTest, ACollapseThatWouldPutAnEdgeInFourFacesIsRefused)
                                        {a, q, b},  {b, q, y1}, {b, y1, d},   {b, d, y2},   {b, y2, p}};
         for (const auto& f : corners) {
             mesh.AddFace(f[0], f[1], f[2]);
-            mesh.faces.back().flags = 1;
+            mesh.faces.back().flags = kNewFace;
         }
         Vreo::Contours::CollapseShortFillEdges(mesh.faces, mesh.vertices, 1.5f, 5);
         ContourFaces live;
@@ -714,7 +716,7 @@ void PlainCollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices,
         f.marker = true;
     }
     for (const ContourFace& f : faces) {
-        if ((f.flags & 1) != 0)
+        if ((f.flags & kMadeFace) != 0)
             continue;
         for (int c = 0; c < 3; ++c) {
             const Vreo::Geometry::VertexConnections& entry = table[f.Corner(c)];
@@ -724,7 +726,7 @@ void PlainCollapseShortFillEdges(ContourFaces& faces, ContourVertices& vertices,
     }
     const auto open = [&faces](size_t j) {
         const ContourFace& f = faces[j];
-        return f.marker && f.part == 0 && f.label != 1 && (f.flags & 1) != 0;
+        return f.marker && f.part == 0 && f.label != 1 && (f.flags & kMadeFace) != 0;
     };
     const auto position = [&vertices](uint32_t v) -> const PointD& { return vertices[v].position; };
     const double farSquare = static_cast<double>(x) * static_cast<double>(x) * (1.0 + 1e-6);
@@ -795,7 +797,7 @@ void PlainSmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uin
     for (ContourFace& f : faces)
         f.label = 0;
     for (const ContourFace& f : faces) {
-        if ((f.flags & 1) == 0)
+        if ((f.flags & kMadeFace) == 0)
             setCorners(f, 1);
     }
     for (ContourFace& f : faces) {
@@ -835,13 +837,13 @@ void PlainSmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uin
         ring.swap(next);
     }
     for (const ContourFace& f : faces) {
-        if (f.label == 1 || (f.flags & 1) == 0)
+        if (f.label == 1 || (f.flags & kMadeFace) == 0)
             setCorners(f, 0);
     }
     std::vector<size_t> filling;
     for (size_t j = 0; j < faces.size(); ++j) {
         const ContourFace& f = faces[j];
-        if ((f.flags & 1) != 0 && !f.marker && f.label != 1)
+        if ((f.flags & kMadeFace) != 0 && !f.marker && f.label != 1)
             filling.push_back(j);
     }
     for (const int32_t level : sources) {
@@ -862,7 +864,7 @@ void PlainSmoothFillVertices(ContourFaces& faces, ContourVertices& vertices, uin
     }
     for (int it = 0; it < iterations; ++it) {
         for (const ContourFace& f : faces) {
-            if (f.label == 1 || (f.flags & 1) == 0)
+            if (f.label == 1 || (f.flags & kMadeFace) == 0)
                 setCorners(f, 0);
         }
         for (size_t v = 0; v < vertices.size(); ++v) {
@@ -908,7 +910,7 @@ Mesh ShakenFilledPlate(bool scanned, uint32_t& first)
     for (size_t j = 0; j < mesh.faces.size(); ++j) {
         ContourFace& f = mesh.faces[j];
         if (!scanned)
-            f.flags = 1;
+            f.flags = kNewFace;
         f.part = static_cast<int32_t>(j % 3);
         f.marker = j % 17 == 5;
         if (j >= first && (j - first) % 29 == 7)
@@ -966,7 +968,7 @@ TEST(FillRefinementTest, TheCollapseGivesWhatPlainPassesGive)
     mesh.AddFace(v, p, q);
     mesh.AddFace(v, c, y);
     for (ContourFace& f : mesh.faces)
-        f.flags = 1;
+        f.flags = kNewFace;
     Mesh plain = mesh, fast = mesh;
     PlainCollapseShortFillEdges(plain.faces, plain.vertices, 0.15f, 5);
     Vreo::Contours::CollapseShortFillEdges(fast.faces, fast.vertices, 0.15f, 5);

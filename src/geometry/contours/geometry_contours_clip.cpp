@@ -985,7 +985,7 @@ void ContourClipPlane::SplitFaces(ContourFaces& faces, ContourVertices& vertices
         f.corner1 = static_cast<uint32_t>(b);
         f.corner2 = static_cast<uint32_t>(c);
         f.normal = parent.normal;
-        f.flags = 1;
+        f.flags = kNewFace;
         f.label = parent.label;
         faces.push_back(f);
         candidates.push_back(static_cast<int32_t>(faces.size() - 1));

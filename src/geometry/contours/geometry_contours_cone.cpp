@@ -36,7 +36,7 @@ void AppendBandFace(ContourFaces& faces, int32_t a, int32_t b, int32_t c)
     f.corner0 = static_cast<uint32_t>(a);
     f.corner1 = static_cast<uint32_t>(b);
     f.corner2 = static_cast<uint32_t>(c);
-    f.flags = 1;
+    f.flags = kNewFace;
     faces.push_back(f);
 }
 
@@ -165,7 +165,7 @@ bool ToothContour::GenerateCone(ContourFaces& faces, ContourVertices& vertices, 
     for (int k = 0; k < kConeSteps; ++k) {
         AppendContourFace(faces, vertices, capVertex, static_cast<uint32_t>(ringA[(k + 1) % kConeSteps]),
                           static_cast<uint32_t>(ringA[k]), true);
-        faces.back().flags = 0;
+        faces.back().flags = kMadeFace;
     }
     for (int k = 0; k < kConeSteps; ++k) {
         const auto next = static_cast<uint32_t>((k + 1) % kConeSteps);
