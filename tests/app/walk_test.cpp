@@ -53,6 +53,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "math/geometryobjecttypes.h"
 #include "geometry/pictures/geometrypictures.h"
 #include "geometry/setup/toothcontacts.h"
@@ -2116,10 +2117,48 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ExpectContactLabelsApart(view));
     }
 
+    // How far (mm) the nearest shown object lies before the model point on
+    // the view's ray through the point moved by (dx, dy) pixels, by the
+    // objects' ray picks; 0 when none lies before it.
+    float DepthBefore(GLWidget& view, const Point& point, int dx, int dy)
+    {
+        Vreo::Math::Matrix m;
+        view.GetViewMatrix(m, true, true, true);
+        Vreo::Math::Matrix toView = m;
+        toView.Multiply(Model().parameters.globalMatrix);
+        const Point p = point.Transform(toView);
+        const float x = p.x + 2.0f * float(dx) / float(view.width());
+        const float y = p.y - 2.0f * float(dy) / float(view.height());
+        const Vreo::Geometry::GeometryObjectIndirectMatrix indirect(
+            &Model(), Vreo::Geometry::GeometryObjectIndirectMatrix::kAll);
+        float nearest = std::numeric_limits<float>::max();
+        for (GeometryObject* object : Model().objects) {
+            if (object == nullptr)
+                continue;
+            Vreo::Math::Matrix pick = m;
+            pick.Multiply(indirect.GetMatrixForObject(object));
+            pick.Multiply(Model().parameters.globalMatrix);
+            GeometryObjectPoint hit;
+            object->Pick(x, y, pick, nearest, hit, GeometryObject::PickFilter());
+        }
+        if (nearest == std::numeric_limits<float>::max() || nearest >= p.z)
+            return 0.0f;
+        Vreo::Math::Matrix back = toView;
+        back.Invert();
+        return (Point(x, y, nearest).Transform(back) - Point(x, y, p.z).Transform(back)).Length();
+    }
+
     // The contact labels the set-up writes between neighbouring crowns, in
-    // each preset view: one per contact of the jaws the view shows (the top
-    // view the upper, the bottom view the lower), no two covering each
-    // other, each by its own contact (its pair of teeth).
+    // each preset view: of the jaws the view shows (the top view the upper,
+    // the bottom view the lower), a label for each contact that the models
+    // leave in sight and none for a contact well behind them (the far side of
+    // the arch in the side views), no two covering each other, each by its
+    // own contact (its pair of teeth). A contact counts as in sight when the
+    // objects' ray picks at its pixel and round it find nothing 5 mm or more
+    // before it and it lies less than 20 mm behind the view's nearest contact
+    // (past that the near side's brackets and wire, which the picks leave out,
+    // may stand before it), as hidden when the picks find something 15 mm or
+    // more before it each time.
     void ExpectContactLabelsApart(GLWidget& view)
     {
         const Vreo::Geometry::ToothContacts& contacts = Model().parameters.toothContacts;
@@ -2130,14 +2169,16 @@ protected:
             const char* name;
             bool upper;
             bool lower;
+            bool side;
         };
-        const Preset presets[] = {{window->FrontViewAction, "front", true, true},
-                                  {window->BackViewAction, "back", true, true},
-                                  {window->LeftViewAction, "left", true, true},
-                                  {window->RightViewAction, "right", true, true},
-                                  {window->TopViewAction, "top", true, false},
-                                  {window->BottomViewAction, "bottom", false, true}};
+        const Preset presets[] = {{window->FrontViewAction, "front", true, true, false},
+                                  {window->BackViewAction, "back", true, true, false},
+                                  {window->LeftViewAction, "left", true, true, true},
+                                  {window->RightViewAction, "right", true, true, true},
+                                  {window->TopViewAction, "top", true, false, false},
+                                  {window->BottomViewAction, "bottom", false, true, false}};
         const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+        const QPoint around[] = {QPoint(0, 0), QPoint(-2, 0), QPoint(2, 0), QPoint(0, -2), QPoint(0, 2)};
         for (const Preset& preset : presets) {
             const char* name = preset.name;
             ASSERT_NO_FATAL_FAILURE(PresetView(view, preset.action));
@@ -2153,18 +2194,65 @@ protected:
                         << name << " view: \"" << labels[i].text.toStdString() << "\" and \""
                         << labels[j].text.toStdString() << "\" cover each other";
             }
-            // Each contact's label: the nearest not yet taken that reads its value.
-            std::vector<bool> taken(labels.size(), false);
-            size_t shown = 0;
-            const int height = view.fontMetrics().height();
+            // The contacts in sight first, then those neither in sight nor hidden.
+            struct Shown
+            {
+                Vreo::Geometry::ToothPair pair;
+                const Vreo::Geometry::ToothContact* contact;
+                bool inSight;
+            };
+            std::vector<Shown> shown;
+            int hidden = 0;
+            int inSight = 0;
+            // Millimetres along the view away from the viewer.
+            Vreo::Math::Matrix back;
+            view.GetViewMatrix(back, true, true, true);
+            back.Multiply(Model().parameters.globalMatrix);
+            back.Invert();
+            Point away = Point(0.0f, 0.0f, 1.0f).Transform(back) - Point().Transform(back);
+            away = away * (1.0f / away.Length());
+            const auto depthOf = [&away](const Vreo::Geometry::ToothContact& c) {
+                return c.x * away.x + c.y * away.y + c.z * away.z;
+            };
+            float nearestContact = std::numeric_limits<float>::max();
+            for (const auto& [pair, index] : contacts.contactIndex) {
+                if (GeometryObjectTypes::IsMaxilla(pair.first) ? preset.upper : preset.lower)
+                    nearestContact = std::min(nearestContact, depthOf(contacts.contacts[index]));
+            }
             for (const auto& [pair, index] : contacts.contactIndex) {
                 const bool upper = GeometryObjectTypes::IsMaxilla(pair.first);
                 if (upper ? !preset.upper : !preset.lower)
                     continue;
-                ++shown;
                 const Vreo::Geometry::ToothContact& contact = contacts.contacts[index];
-                const QPoint at = PixelOfModelPoint(view, Point(contact.x, contact.y, contact.z));
-                const QString value = QString::asprintf("%.2f", double(contact.distance));
+                float nearest = std::numeric_limits<float>::max();
+                float farthest = 0.0f;
+                for (const QPoint& d : around) {
+                    const float before = DepthBefore(view, Point(contact.x, contact.y, contact.z), d.x(), d.y());
+                    nearest = std::min(nearest, before);
+                    farthest = std::max(farthest, before);
+                }
+                if (nearest >= 15.0f) {
+                    ++hidden;
+                    continue;
+                }
+                const bool seen = farthest < 5.0f && depthOf(contact) - nearestContact < 20.0f;
+                shown.push_back({pair, &contact, seen});
+                inSight += seen ? 1 : 0;
+            }
+            std::stable_partition(shown.begin(), shown.end(), [](const Shown& s) { return s.inSight; });
+            if (preset.side) {
+                EXPECT_GE(hidden, 10) << name << " view: the far side's contacts are not behind the near side";
+                EXPECT_GE(inSight, 8) << name << " view: the near side's contacts are not in sight";
+            }
+            // Each contact's label: the nearest not yet taken that reads its
+            // value, across it first (labels move off the bite, not sideways).
+            std::vector<bool> taken(labels.size(), false);
+            size_t matched = 0;
+            const int height = view.fontMetrics().height();
+            for (const Shown& s : shown) {
+                const Vreo::Geometry::ToothPair& pair = s.pair;
+                const QPoint at = PixelOfModelPoint(view, Point(s.contact->x, s.contact->y, s.contact->z));
+                const QString value = QString::asprintf("%.2f", double(s.contact->distance));
                 int best = -1;
                 QPoint off;
                 for (size_t i = 0; i < labels.size(); ++i) {
@@ -2173,21 +2261,27 @@ protected:
                     const QRect& r = labels[i].rect;
                     const QPoint d(std::max({r.left() - at.x(), 0, at.x() - r.right()}),
                                    std::max({r.top() - at.y(), 0, at.y() - r.bottom()}));
-                    if (best < 0 || std::hypot(d.x(), d.y()) < std::hypot(off.x(), off.y())) {
+                    if (best < 0 || 10 * d.x() + d.y() < 10 * off.x() + off.y()) {
                         best = int(i);
                         off = d;
                     }
                 }
+                // A label far off is another contact's of the same value.
+                if (!s.inSight && (best < 0 || off.x() > height || off.y() > 8 * height))
+                    continue;
                 ASSERT_GE(best, 0) << name << " view: no label " << value.toStdString() << " for the teeth "
-                                   << pair.first << " and " << pair.second;
+                                   << pair.first << " and " << pair.second << " in sight";
                 taken[size_t(best)] = true;
+                ++matched;
                 // Across the contact, above or below it by a few rows at most.
                 EXPECT_LE(off.x(), height) << name << " view: the label of the teeth " << pair.first << " and "
                                            << pair.second << " is " << off.x() << " px beside their contact";
                 EXPECT_LE(off.y(), 8 * height) << name << " view: the label of the teeth " << pair.first << " and "
                                                << pair.second << " is " << off.y() << " px off their contact";
             }
-            EXPECT_EQ(labels.size(), shown) << name << " view: contact labels drawn";
+            EXPECT_EQ(labels.size(), matched)
+                << name << " view: labels drawn for " << labels.size() - matched << " of the " << hidden
+                << " contacts behind the models";
         }
         ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
     }
