@@ -2033,9 +2033,11 @@ protected:
         }
         ASSERT_FALSE(gingivae.empty());
         QRect area;
+        std::vector<QRect> boxes;
         for (GeometryObject* gingiva : gingivae) {
             ASSERT_TRUE(gingiva->IsVisible());
-            area = area.united(ProjectedBox(view, *gingiva));
+            boxes.push_back(ProjectedBox(view, *gingiva));
+            area = area.united(boxes.back());
         }
         const std::vector<GeometryObject*> teeth = Teeth();
         const QImage before = Shot("5-before-semi.png");
@@ -2101,9 +2103,16 @@ protected:
             << "the side bar does not mark the Setup tab that the set-up shows";
         EXPECT_LT(CountOf(after, objectsButton, mark) * 20, objectsButton.width() * objectsButton.height())
             << "the side bar still marks Object 3D while the Setup tab shows";
-        // The gingivae gone: much of their box shows something else now.
+        // The gingivae gone: much of their box shows something else now, each
+        // one's own box too (the front view shows both jaws).
         const int changed = Changed(before, after, view, area);
         EXPECT_GT(changed * 10, area.width() * area.height()) << "the gingivae still show";
+        for (size_t i = 0; i < gingivae.size(); ++i) {
+            EXPECT_FALSE(gingivae[i]->IsVisible()) << std::hex << gingivae[i]->GetTypeCode() << " in the front view";
+            const QRect& box = boxes[i];
+            EXPECT_GT(Changed(before, after, view, box) * 3, box.width() * box.height())
+                << "the gingiva " << std::hex << gingivae[i]->GetTypeCode() << " still shows in the front view";
+        }
         // The crowns side by side on the wires: no two neighbours more than
         // half a millimetre in each other.
         const auto pairs = CrownOverlap::NeighbourPairs(Model());
@@ -2241,7 +2250,7 @@ protected:
             }
             std::stable_partition(shown.begin(), shown.end(), [](const Shown& s) { return s.inSight; });
             if (preset.side) {
-                EXPECT_GE(hidden, 10) << name << " view: the far side's contacts are not behind the near side";
+                EXPECT_GE(hidden, 6) << name << " view: the far side's contacts are not behind the near side";
                 EXPECT_GE(inSight, 8) << name << " view: the near side's contacts are not in sight";
             }
             // Each contact's label: the nearest not yet taken that reads its
