@@ -2203,7 +2203,7 @@ protected:
                         << name << " view: \"" << labels[i].text.toStdString() << "\" and \""
                         << labels[j].text.toStdString() << "\" cover each other";
             }
-            // The contacts in sight first, then those neither in sight nor hidden.
+            // The contacts in sight and those neither in sight nor hidden.
             struct Shown
             {
                 Vreo::Geometry::ToothPair pair;
@@ -2248,45 +2248,60 @@ protected:
                 shown.push_back({pair, &contact, seen});
                 inSight += seen ? 1 : 0;
             }
-            std::stable_partition(shown.begin(), shown.end(), [](const Shown& s) { return s.inSight; });
             if (preset.side) {
                 EXPECT_GE(hidden, 6) << name << " view: the far side's contacts are not behind the near side";
                 EXPECT_GE(inSight, 8) << name << " view: the near side's contacts are not in sight";
             }
-            // Each contact's label: the nearest not yet taken that reads its
-            // value, across it first (labels move off the bite, not sideways).
-            std::vector<bool> taken(labels.size(), false);
-            size_t matched = 0;
+            // Each contact's label, the closest pairs of a contact and a label
+            // that reads its value first; across the contact counts most
+            // (labels move off the bite, not sideways).
             const int height = view.fontMetrics().height();
-            for (const Shown& s : shown) {
-                const Vreo::Geometry::ToothPair& pair = s.pair;
-                const QPoint at = PixelOfModelPoint(view, Point(s.contact->x, s.contact->y, s.contact->z));
-                const QString value = QString::asprintf("%.2f", double(s.contact->distance));
-                int best = -1;
+            struct Candidate
+            {
+                size_t contact;
+                size_t label;
                 QPoint off;
+            };
+            std::vector<Candidate> candidates;
+            for (size_t k = 0; k < shown.size(); ++k) {
+                const Vreo::Geometry::ToothContact& c = *shown[k].contact;
+                const QPoint at = PixelOfModelPoint(view, Point(c.x, c.y, c.z));
+                const QString value = QString::asprintf("%.2f", double(c.distance));
                 for (size_t i = 0; i < labels.size(); ++i) {
-                    if (taken[i] || labels[i].text != value)
+                    if (labels[i].text != value)
                         continue;
                     const QRect& r = labels[i].rect;
                     const QPoint d(std::max({r.left() - at.x(), 0, at.x() - r.right()}),
                                    std::max({r.top() - at.y(), 0, at.y() - r.bottom()}));
-                    if (best < 0 || 10 * d.x() + d.y() < 10 * off.x() + off.y()) {
-                        best = int(i);
-                        off = d;
-                    }
+                    // A label far off is another contact's of the same value.
+                    if (shown[k].inSight || (d.x() <= height && d.y() <= 8 * height))
+                        candidates.push_back({k, i, d});
                 }
-                // A label far off is another contact's of the same value.
-                if (!s.inSight && (best < 0 || off.x() > height || off.y() > 8 * height))
+            }
+            std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+                return 10 * a.off.x() + a.off.y() < 10 * b.off.x() + b.off.y();
+            });
+            std::vector<bool> taken(labels.size(), false);
+            std::vector<bool> labelled(shown.size(), false);
+            size_t matched = 0;
+            for (const Candidate& c : candidates) {
+                if (taken[c.label] || labelled[c.contact])
                     continue;
-                ASSERT_GE(best, 0) << name << " view: no label " << value.toStdString() << " for the teeth "
-                                   << pair.first << " and " << pair.second << " in sight";
-                taken[size_t(best)] = true;
+                taken[c.label] = true;
+                labelled[c.contact] = true;
                 ++matched;
+                const Vreo::Geometry::ToothPair& pair = shown[c.contact].pair;
                 // Across the contact, above or below it by a few rows at most.
-                EXPECT_LE(off.x(), height) << name << " view: the label of the teeth " << pair.first << " and "
-                                           << pair.second << " is " << off.x() << " px beside their contact";
-                EXPECT_LE(off.y(), 8 * height) << name << " view: the label of the teeth " << pair.first << " and "
-                                               << pair.second << " is " << off.y() << " px off their contact";
+                EXPECT_LE(c.off.x(), height) << name << " view: the label of the teeth " << pair.first << " and "
+                                             << pair.second << " is " << c.off.x() << " px beside their contact";
+                EXPECT_LE(c.off.y(), 8 * height) << name << " view: the label of the teeth " << pair.first << " and "
+                                                 << pair.second << " is " << c.off.y() << " px off their contact";
+            }
+            for (size_t k = 0; k < shown.size(); ++k) {
+                const double value = double(shown[k].contact->distance);
+                EXPECT_TRUE(labelled[k] || !shown[k].inSight)
+                    << name << " view: no label " << QString::asprintf("%.2f", value).toStdString() << " for the teeth "
+                    << shown[k].pair.first << " and " << shown[k].pair.second << " in sight";
             }
             EXPECT_EQ(labels.size(), matched)
                 << name << " view: labels drawn for " << labels.size() - matched << " of the " << hidden
