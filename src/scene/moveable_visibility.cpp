@@ -9,7 +9,9 @@ namespace Geometry {
 
 void Moveable::SetVisible(bool visible, History::HistorySet* pSet)
 {
-    if (visible == IsVisible())
+    // The flag itself: an object's IsVisible is also false while its jaw is
+    // not shown, and hiding it then must still clear the flag.
+    if (visible == GetMoveableState().visible)
         return;
 
     RecordTarget records(pSet);

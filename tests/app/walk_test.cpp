@@ -53,6 +53,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "math/geometryobjecttypes.h"
 #include "geometry/pictures/geometrypictures.h"
 #include "geometry/setup/toothcontacts.h"
@@ -2033,9 +2034,11 @@ protected:
         }
         ASSERT_FALSE(gingivae.empty());
         QRect area;
+        std::vector<QRect> boxes;
         for (GeometryObject* gingiva : gingivae) {
             ASSERT_TRUE(gingiva->IsVisible());
-            area = area.united(ProjectedBox(view, *gingiva));
+            boxes.push_back(ProjectedBox(view, *gingiva));
+            area = area.united(boxes.back());
         }
         const std::vector<GeometryObject*> teeth = Teeth();
         const QImage before = Shot("5-before-semi.png");
@@ -2101,9 +2104,16 @@ protected:
             << "the side bar does not mark the Setup tab that the set-up shows";
         EXPECT_LT(CountOf(after, objectsButton, mark) * 20, objectsButton.width() * objectsButton.height())
             << "the side bar still marks Object 3D while the Setup tab shows";
-        // The gingivae gone: much of their box shows something else now.
+        // The gingivae gone: much of their box shows something else now, each
+        // one's own box too (the front view shows both jaws).
         const int changed = Changed(before, after, view, area);
         EXPECT_GT(changed * 10, area.width() * area.height()) << "the gingivae still show";
+        for (size_t i = 0; i < gingivae.size(); ++i) {
+            EXPECT_FALSE(gingivae[i]->IsVisible()) << std::hex << gingivae[i]->GetTypeCode() << " in the front view";
+            const QRect& box = boxes[i];
+            EXPECT_GT(Changed(before, after, view, box) * 3, box.width() * box.height())
+                << "the gingiva " << std::hex << gingivae[i]->GetTypeCode() << " still shows in the front view";
+        }
         // The crowns side by side on the wires: no two neighbours more than
         // half a millimetre in each other.
         const auto pairs = CrownOverlap::NeighbourPairs(Model());
@@ -2117,10 +2127,48 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ExpectContactLabelsApart(view));
     }
 
+    // How far (mm) the nearest shown object lies before the model point on
+    // the view's ray through the point moved by (dx, dy) pixels, by the
+    // objects' ray picks; 0 when none lies before it.
+    float DepthBefore(GLWidget& view, const Point& point, int dx, int dy)
+    {
+        Vreo::Math::Matrix m;
+        view.GetViewMatrix(m, true, true, true);
+        Vreo::Math::Matrix toView = m;
+        toView.Multiply(Model().parameters.globalMatrix);
+        const Point p = point.Transform(toView);
+        const float x = p.x + 2.0f * float(dx) / float(view.width());
+        const float y = p.y - 2.0f * float(dy) / float(view.height());
+        const Vreo::Geometry::GeometryObjectIndirectMatrix indirect(
+            &Model(), Vreo::Geometry::GeometryObjectIndirectMatrix::kAll);
+        float nearest = std::numeric_limits<float>::max();
+        for (GeometryObject* object : Model().objects) {
+            if (object == nullptr)
+                continue;
+            Vreo::Math::Matrix pick = m;
+            pick.Multiply(indirect.GetMatrixForObject(object));
+            pick.Multiply(Model().parameters.globalMatrix);
+            GeometryObjectPoint hit;
+            object->Pick(x, y, pick, nearest, hit, GeometryObject::PickFilter());
+        }
+        if (nearest == std::numeric_limits<float>::max() || nearest >= p.z)
+            return 0.0f;
+        Vreo::Math::Matrix back = toView;
+        back.Invert();
+        return (Point(x, y, nearest).Transform(back) - Point(x, y, p.z).Transform(back)).Length();
+    }
+
     // The contact labels the set-up writes between neighbouring crowns, in
-    // each preset view: one per contact of the jaws the view shows (the top
-    // view the upper, the bottom view the lower), no two covering each
-    // other, each by its own contact (its pair of teeth).
+    // each preset view: of the jaws the view shows (the top view the upper,
+    // the bottom view the lower), a label for each contact that the models
+    // leave in sight and none for a contact well behind them (the far side of
+    // the arch in the side views), no two covering each other, each by its
+    // own contact (its pair of teeth). A contact counts as in sight when the
+    // objects' ray picks at its pixel and round it find nothing 5 mm or more
+    // before it and it lies less than 20 mm behind the view's nearest contact
+    // (past that the near side's brackets and wire, which the picks leave out,
+    // may stand before it), as hidden when the picks find something 15 mm or
+    // more before it each time.
     void ExpectContactLabelsApart(GLWidget& view)
     {
         const Vreo::Geometry::ToothContacts& contacts = Model().parameters.toothContacts;
@@ -2131,14 +2179,16 @@ protected:
             const char* name;
             bool upper;
             bool lower;
+            bool side;
         };
-        const Preset presets[] = {{window->FrontViewAction, "front", true, true},
-                                  {window->BackViewAction, "back", true, true},
-                                  {window->LeftViewAction, "left", true, true},
-                                  {window->RightViewAction, "right", true, true},
-                                  {window->TopViewAction, "top", true, false},
-                                  {window->BottomViewAction, "bottom", false, true}};
+        const Preset presets[] = {{window->FrontViewAction, "front", true, true, false},
+                                  {window->BackViewAction, "back", true, true, false},
+                                  {window->LeftViewAction, "left", true, true, true},
+                                  {window->RightViewAction, "right", true, true, true},
+                                  {window->TopViewAction, "top", true, false, false},
+                                  {window->BottomViewAction, "bottom", false, true, false}};
         const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+        const QPoint around[] = {QPoint(0, 0), QPoint(-2, 0), QPoint(2, 0), QPoint(0, -2), QPoint(0, 2)};
         for (const Preset& preset : presets) {
             const char* name = preset.name;
             ASSERT_NO_FATAL_FAILURE(PresetView(view, preset.action));
@@ -2154,41 +2204,109 @@ protected:
                         << name << " view: \"" << labels[i].text.toStdString() << "\" and \""
                         << labels[j].text.toStdString() << "\" cover each other";
             }
-            // Each contact's label: the nearest not yet taken that reads its value.
-            std::vector<bool> taken(labels.size(), false);
-            size_t shown = 0;
-            const int height = view.fontMetrics().height();
+            // The contacts in sight and those neither in sight nor hidden.
+            struct Shown
+            {
+                Vreo::Geometry::ToothPair pair;
+                const Vreo::Geometry::ToothContact* contact;
+                bool inSight;
+            };
+            std::vector<Shown> shown;
+            int hidden = 0;
+            int inSight = 0;
+            // Millimetres along the view away from the viewer.
+            Vreo::Math::Matrix back;
+            view.GetViewMatrix(back, true, true, true);
+            back.Multiply(Model().parameters.globalMatrix);
+            back.Invert();
+            Point away = Point(0.0f, 0.0f, 1.0f).Transform(back) - Point().Transform(back);
+            away = away * (1.0f / away.Length());
+            const auto depthOf = [&away](const Vreo::Geometry::ToothContact& c) {
+                return c.x * away.x + c.y * away.y + c.z * away.z;
+            };
+            float nearestContact = std::numeric_limits<float>::max();
+            for (const auto& [pair, index] : contacts.contactIndex) {
+                if (GeometryObjectTypes::IsMaxilla(pair.first) ? preset.upper : preset.lower)
+                    nearestContact = std::min(nearestContact, depthOf(contacts.contacts[index]));
+            }
             for (const auto& [pair, index] : contacts.contactIndex) {
                 const bool upper = GeometryObjectTypes::IsMaxilla(pair.first);
                 if (upper ? !preset.upper : !preset.lower)
                     continue;
-                ++shown;
                 const Vreo::Geometry::ToothContact& contact = contacts.contacts[index];
-                const QPoint at = PixelOfModelPoint(view, Point(contact.x, contact.y, contact.z));
-                const QString value = QString::asprintf("%.2f", double(contact.distance));
-                int best = -1;
+                float nearest = std::numeric_limits<float>::max();
+                float farthest = 0.0f;
+                for (const QPoint& d : around) {
+                    const float before = DepthBefore(view, Point(contact.x, contact.y, contact.z), d.x(), d.y());
+                    nearest = std::min(nearest, before);
+                    farthest = std::max(farthest, before);
+                }
+                if (nearest >= 15.0f) {
+                    ++hidden;
+                    continue;
+                }
+                const bool seen = farthest < 5.0f && depthOf(contact) - nearestContact < 20.0f;
+                shown.push_back({pair, &contact, seen});
+                inSight += seen ? 1 : 0;
+            }
+            if (preset.side) {
+                EXPECT_GE(hidden, 6) << name << " view: the far side's contacts are not behind the near side";
+                EXPECT_GE(inSight, 8) << name << " view: the near side's contacts are not in sight";
+            }
+            // Each contact's label, the closest pairs of a contact and a label
+            // that reads its value first; across the contact counts most
+            // (labels move off the bite, not sideways).
+            const int height = view.fontMetrics().height();
+            struct Candidate
+            {
+                size_t contact;
+                size_t label;
                 QPoint off;
+            };
+            std::vector<Candidate> candidates;
+            for (size_t k = 0; k < shown.size(); ++k) {
+                const Vreo::Geometry::ToothContact& c = *shown[k].contact;
+                const QPoint at = PixelOfModelPoint(view, Point(c.x, c.y, c.z));
+                const QString value = QString::asprintf("%.2f", double(c.distance));
                 for (size_t i = 0; i < labels.size(); ++i) {
-                    if (taken[i] || labels[i].text != value)
+                    if (labels[i].text != value)
                         continue;
                     const QRect& r = labels[i].rect;
                     const QPoint d(std::max({r.left() - at.x(), 0, at.x() - r.right()}),
                                    std::max({r.top() - at.y(), 0, at.y() - r.bottom()}));
-                    if (best < 0 || std::hypot(d.x(), d.y()) < std::hypot(off.x(), off.y())) {
-                        best = int(i);
-                        off = d;
-                    }
+                    // A label far off is another contact's of the same value.
+                    if (shown[k].inSight || (d.x() <= height && d.y() <= 8 * height))
+                        candidates.push_back({k, i, d});
                 }
-                ASSERT_GE(best, 0) << name << " view: no label " << value.toStdString() << " for the teeth "
-                                   << pair.first << " and " << pair.second;
-                taken[size_t(best)] = true;
-                // Across the contact, above or below it by a few rows at most.
-                EXPECT_LE(off.x(), height) << name << " view: the label of the teeth " << pair.first << " and "
-                                           << pair.second << " is " << off.x() << " px beside their contact";
-                EXPECT_LE(off.y(), 8 * height) << name << " view: the label of the teeth " << pair.first << " and "
-                                               << pair.second << " is " << off.y() << " px off their contact";
             }
-            EXPECT_EQ(labels.size(), shown) << name << " view: contact labels drawn";
+            std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+                return 10 * a.off.x() + a.off.y() < 10 * b.off.x() + b.off.y();
+            });
+            std::vector<bool> taken(labels.size(), false);
+            std::vector<bool> labelled(shown.size(), false);
+            size_t matched = 0;
+            for (const Candidate& c : candidates) {
+                if (taken[c.label] || labelled[c.contact])
+                    continue;
+                taken[c.label] = true;
+                labelled[c.contact] = true;
+                ++matched;
+                const Vreo::Geometry::ToothPair& pair = shown[c.contact].pair;
+                // Across the contact, above or below it by a few rows at most.
+                EXPECT_LE(c.off.x(), height) << name << " view: the label of the teeth " << pair.first << " and "
+                                             << pair.second << " is " << c.off.x() << " px beside their contact";
+                EXPECT_LE(c.off.y(), 8 * height) << name << " view: the label of the teeth " << pair.first << " and "
+                                                 << pair.second << " is " << c.off.y() << " px off their contact";
+            }
+            for (size_t k = 0; k < shown.size(); ++k) {
+                const double value = double(shown[k].contact->distance);
+                EXPECT_TRUE(labelled[k] || !shown[k].inSight)
+                    << name << " view: no label " << QString::asprintf("%.2f", value).toStdString() << " for the teeth "
+                    << shown[k].pair.first << " and " << shown[k].pair.second << " in sight";
+            }
+            EXPECT_EQ(labels.size(), matched)
+                << name << " view: labels drawn for " << labels.size() - matched << " of the " << hidden
+                << " contacts behind the models";
         }
         ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
     }

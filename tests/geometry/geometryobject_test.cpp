@@ -657,6 +657,51 @@ TEST_F(GeometryObjectTest, VisibilityFollowsTheVisibleFlagAndTheDocumentsJawFlag
     EXPECT_TRUE(detached.IsJawShown());
 }
 
+// Showing or hiding while the object's jaw is not shown sets the flag all
+// the same (one undo step), so that the jaw shown again shows the object as
+// asked; asking for the flag it has does nothing.
+TEST_F(GeometryObjectTest, SetVisibleWhileTheJawIsNotShownSetsTheFlag)
+{
+    struct Case
+    {
+        int32_t code;
+        bool showMaxilla;
+        bool showMandible;
+        bool before;
+        bool asked;
+        size_t steps;
+    };
+    const Case cases[] = {
+        {0x10700, true, false, true, false, 1u}, // the lower gingiva hidden from the upper jaw's view
+        {0x0700, false, true, true, false, 1u},
+        {0x11F00, true, false, false, true, 1u},
+        {0x10700, true, false, false, false, 0u},
+        {0x10700, true, true, true, false, 1u},
+        {0x10700, true, true, true, true, 0u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.code << " asked " << c.asked);
+        HistoryManager::Instance().Clear();
+        Geometry document(nullptr);
+        document.display.showMaxilla = c.showMaxilla;
+        document.display.showMandible = c.showMandible;
+        GeometryObject object(&document, false);
+        object.SetTypeCode(c.code);
+        object.GetState().visible = c.before;
+        object.SetVisible(c.asked, nullptr);
+        EXPECT_EQ(object.GetState().visible, c.asked);
+        EXPECT_EQ(UndoCount(), c.steps);
+        document.display.showMaxilla = true;
+        document.display.showMandible = true;
+        EXPECT_EQ(object.IsVisible(), c.asked);
+        if (c.steps != 0) {
+            HistoryManager::Instance().Undo();
+            EXPECT_EQ(object.GetState().visible, c.before);
+        }
+    }
+    HistoryManager::Instance().Clear();
+}
+
 // ---- Measures ----
 
 TEST_F(GeometryObjectTest, VolumeAndAreasOfClosedFixtures)

@@ -390,6 +390,8 @@ void AlignersTabWidget::ShowRow(int row)
     if (model == nullptr || row < 0 || static_cast<size_t>(row) >= model->setup.alignerRowPairs.size())
         return;
     const auto rowPair = model->setup.alignerRowPairs[static_cast<size_t>(row)];
+    // The row first: the jaw steps' gingiva update places the teeth by it.
+    model->setup.currentAlignerStep = row;
     m_upperSlider->setValue(static_cast<int>(rowPair.first));
     m_lowerSlider->setValue(static_cast<int>(rowPair.second));
     // A slider already at the step changes nothing: the lists are given the

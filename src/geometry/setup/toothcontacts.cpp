@@ -10,6 +10,7 @@
 #include "opengl/glhelper.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -190,6 +191,33 @@ bool IsShown(Geometry& model, GeometryObject* object)
     return true;
 }
 
+// Millimetres a contact may lie behind the surface drawn at its pixel and keep
+// its label: the crowns round it, their brackets and the wire stand up to some
+// 10 mm before it; the far side of an arch seen from the side lies 15 mm or
+// more behind the near one.
+constexpr float kHidingDepth = 12.0f;
+
+// Whether the depth buffer holds a surface more than kHidingDepth before the
+// eye point (eye co-ordinates under the projection; eyePerMm eye units a mm).
+bool BehindSurface(const Math::Point& eye, const Math::Matrix& projection, const Math::Matrix& eyeOfDevice,
+                   const GLint viewport[4], float eyePerMm)
+{
+    const Math::Point device = eye.Transform(projection);
+    if (std::abs(device.x) > 1.0f || std::abs(device.y) > 1.0f || std::abs(device.z) > 1.0f)
+        return false;
+    const GLint x = std::min(viewport[0] + GLint((device.x + 1.0f) * 0.5f * float(viewport[2])),
+                             viewport[0] + viewport[2] - 1);
+    const GLint y = std::min(viewport[1] + GLint((device.y + 1.0f) * 0.5f * float(viewport[3])),
+                             viewport[1] + viewport[3] - 1);
+    GLfloat depth = 1.0f;
+    glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    // The depth test keeps the smaller depth: the nearer surface.
+    if (depth >= (device.z + 1.0f) * 0.5f)
+        return false;
+    const Math::Point surface = Math::Point(device.x, device.y, depth * 2.0f - 1.0f).Transform(eyeOfDevice);
+    return (surface - eye).Length() > kHidingDepth * eyePerMm;
+}
+
 } // namespace
 
 std::vector<float> ToothContacts::StackLabels(const std::vector<LabelBox>& boxes)
@@ -235,19 +263,29 @@ void ToothContacts::PaintLabels(Geometry& model) const
     Math::Matrix modelView;
     glGetDoublev(GL_PROJECTION_MATRIX, projection.m);
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView.m);
+    Math::Matrix eyeOfDevice = projection;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    float eyePerMm = 1.0f;
+    float sy = 1.0f;
+    float sz = 1.0f;
+    modelView.GetScales(eyePerMm, sy, sz);
+    const bool depthTested = eyeOfDevice.Invert() && viewport[2] > 0 && viewport[3] > 0;
     std::vector<Label> labels;
     for (const auto& entry : contactIndex) {
         if (entry.second >= contacts.size() || !IsShown(model, model.GetGeometryObjectOfType(entry.first.first)) ||
             !IsShown(model, model.GetGeometryObjectOfType(entry.first.second)))
             continue;
         const ToothContact& contact = contacts[entry.second];
+        const Math::Point eye = Math::Point(contact.x, contact.y, contact.z).Transform(modelView);
+        if (depthTested && BehindSurface(eye, projection, eyeOfDevice, viewport, eyePerMm))
+            continue;
         char text[32];
         std::snprintf(text, sizeof text, "%.2f", static_cast<double>(contact.distance));
         const std::string narrow(text);
         Label label{std::wstring(narrow.begin(), narrow.end()), contact.distance > 0.0f ? kGreen : kRed,
                     Math::Point(), 0.0f, LabelBox()};
         // Just below the contact, a little before it.
-        const Math::Point eye = Math::Point(contact.x, contact.y, contact.z).Transform(modelView);
         label.at = (eye + Math::Point(-0.01f * float(label.text.size()), -0.02f, -0.1f)).Transform(projection);
         label.depth = eye.z;
         float width = 0.0f;

@@ -80,9 +80,9 @@ struct ToothContacts : SetupTarget
     int32_t PickLabel(const Geometry& model, float x, float y, const Math::Matrix& projection) const;
     // The distance of the first contact starting at the tooth; 0 none.
     float GetContactDistance(int32_t typeCode) const;
-    // One "%.2f" label per contact of two shown teeth, by the contact:
-    // green above zero, red otherwise. Labels that would cover one another
-    // move off their jaw's bite (StackLabels).
+    // One "%.2f" label per contact of two shown teeth not hidden behind what
+    // the view drew (toothcontacts.cpp), by the contact: green above zero, red
+    // otherwise. Labels that would cover one another move off the bite (StackLabels).
     void PaintLabels(Geometry& model) const;
 
     // A label's box on the screen (y up) and the way it moves off the bite.

@@ -1,6 +1,7 @@
 // The aligners tab on a study: the step lists, the aligner rows it makes,
-// choosing a row, and activating the tab.
+// choosing a row, the gingiva following the row's teeth, and activating the tab.
 #include "components/appliances/alignerstabwidget.h"
+#include "brackets/bracket.h"
 #include "components/widgets/listwidget.h"
 #include "components/widgets/mylabel.h"
 #include "components/widgets/slider.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +173,59 @@ private slots:
         QCOMPARE(model->setup.currentAlignerStep, 0);
         QVERIFY(Highlighted(tab.GetUpperCells()).isEmpty());
         QVERIFY(!tab.GetPreviousButton()->isEnabled());
+    }
+
+    // With the soft tissue simulated, each row ">" and the slider show puts
+    // the upper gingiva where the row's step puts the tooth, not the row
+    // before: tooth 11 (rest point at the origin) moves 1 mm along x a step.
+    void theGingivaFollowsTheTeethToEachRowShown()
+    {
+        Vreo::Studies::Study study(true);
+        MakeStudy(study);
+        Vreo::Geometry::Geometry* model = study.GetCurrentGeometry();
+        QVERIFY(model->parameters.jawObjectsFromTeeth);
+        auto* tooth = new Vreo::Geometry::GeometryObject(model, false);
+        tooth->SetTypeCode(Vreo::Geometry::Geometry::GetObjectTypeOfTooth(0));
+        model->objects.push_back(tooth);
+        model->brackets[Vreo::Geometry::Geometry::GetToothNumberIndex(tooth->GetTypeCode())];
+        Vreo::Brackets::Bracket* record = model->GetBracketOfType(tooth->GetTypeCode());
+        QVERIFY(record != nullptr);
+        const Vreo::Math::Point points[] = {{0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}};
+        for (int i = 0; i < 4; ++i)
+            record->settings.referenceEntries[i].point = points[i];
+        record->settings.derivedPoints[0].point = Vreo::Math::Point(0.0f, 0.0f, 1.0f);
+        record->settings.axisReady = true;
+        QVERIFY(record->IsAxisReady());
+        for (int step = 0; step < 5; ++step) {
+            Vreo::Math::Matrix m;
+            m.Translate(float(step), 0.0f, 0.0f);
+            tooth->GetAlignerStepMatrixMap()[step] = m;
+        }
+        auto* gingiva = new Vreo::Geometry::GeometryObject(model, false);
+        gingiva->SetTypeCode(0x0700);
+        QVERIFY(gingiva->CreateVertices(1) && gingiva->CreateFaces(1));
+        gingiva->vertices[0].position = Vreo::Math::Point();
+        model->objects.push_back(gingiva);
+
+        AlignersTabWidget tab(QStringLiteral("Aligners"), nullptr);
+        tab.Update(&study);
+        tab.visibilityChangedSlot(true);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab, TestSupport::kWindowWaitMs));
+        QCOMPARE(model->setup.alignerRowPairs, (Rows{{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 2}}));
+        for (int row = 1; row <= 4; ++row) {
+            QTest::mouseClick(tab.GetNextButton(), Qt::LeftButton);
+            QCOMPARE(tab.GetRowSlider()->value(), row);
+            QCOMPARE(Vreo::Math::Point().Transform(tooth->GetTransform()).x, float(row));
+            QVERIFY2(std::abs(gingiva->vertices[0].offset.x - float(row)) < 1e-4f,
+                     qPrintable(QStringLiteral("row %1: the gingiva is %2 mm along").arg(row).arg(gingiva->vertices[0].offset.x)));
+        }
+        // The slider dragged back to the start.
+        tab.GetRowSlider()->setValue(0);
+        QCOMPARE(model->setup.currentAlignerStep, 0);
+        QVERIFY2(std::abs(gingiva->vertices[0].offset.x) < 1e-4f,
+                 qPrintable(QStringLiteral("row 0: the gingiva is %1 mm along").arg(gingiva->vertices[0].offset.x)));
+        tab.visibilityChangedSlot(false);
     }
 
     void activatingTurnsTheAlignerViewOnAndTheStageToZeroWithoutUndo()
