@@ -14,6 +14,7 @@
 #include "math/geometryobjecttypes.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Vreo {
 namespace Geometry {
@@ -387,7 +388,27 @@ Geometry::ArchElement& Geometry::PickArchElement(ArchElement& out, float x, floa
     const Math::Point cursor(x, y, 0.0f);
     Math::Matrix modelView = viewMatrix;
     modelView.Multiply(GetGlobalMatrix());
-    const int32_t label = parameters.toothContacts.PickLabel(*this, x, y, modelView);
+    // A contact whose label the view leaves out, a surface far before it, is not picked either.
+    const auto hidden = [this, &viewMatrix, &modelView](const ToothContact& contact) {
+        const Math::Point at = Math::Point(contact.x, contact.y, contact.z).Transform(modelView);
+        Math::GeometryObjectPoint hit;
+        if (!PickObjectPointInRange(at.x, at.y, viewMatrix, hit, 0u, std::numeric_limits<uint32_t>::max()))
+            return false;
+        const GeometryObject* object = GetGeometryObjectOfType(hit.objectType);
+        if (object == nullptr)
+            return false;
+        const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+        Math::Matrix placed = indirect.GetMatrixForObject(object);
+        placed.Multiply(parameters.globalMatrix);
+        Math::Matrix seen = viewMatrix;
+        seen.Multiply(placed);
+        if (hit.point.Transform(seen).z >= at.z)
+            return false;
+        const Math::Point surface = hit.point.Transform(placed);
+        const Math::Point point = Math::Point(contact.x, contact.y, contact.z).Transform(parameters.globalMatrix);
+        return (surface - point).Length() > ToothContacts::kHidingDepth;
+    };
+    const int32_t label = parameters.toothContacts.PickLabel(*this, x, y, modelView, hidden);
     if (label >= 0) {
         out.index = label;
         out.kind = 1;

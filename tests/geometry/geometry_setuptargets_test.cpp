@@ -249,6 +249,48 @@ TEST_F(SetupTargetsTest, ALabelIsPickedWithinTwoHundredthsOfItsProjectedPointWhi
     EXPECT_EQ(ToothContacts().PickLabel(document, contact.x, contact.y, Matrix()), -1);
 }
 
+// A label whose contact lies far behind a shown surface is not drawn, and a
+// click at its contact picks nothing either; a surface near before it, or
+// behind it, leaves it to pick.
+TEST_F(SetupTargetsTest, AContactFarBehindAShownSurfaceIsNotPicked)
+{
+    TwoTeethWithContact();
+    document.parameters.showCurves = true;
+    document.parameters.showCurvesInGlobalScope = true;
+    const ToothContact contact = document.parameters.toothContacts.contacts[0];
+    // Under the identity view the smaller z is the nearer.
+    struct Case
+    {
+        const char* name;
+        float before; // mm of the plate's far face before the contact, negative behind
+        bool picked;
+    };
+    const Case cases[] = {
+        {"no plate", 0.0f, true},
+        {"13 mm before", 13.0f, false},
+        {"10 mm before", 10.0f, true},
+        {"13 mm behind", -13.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeometryObject* plate = nullptr;
+        if (c.before != 0.0f) {
+            plate = AddObject(document, 0x700);
+            const float nearZ = contact.z - c.before - (c.before > 0.0f ? 1.0f : 0.0f);
+            ObjectTestSupport::SetCube(*plate, Point(contact.x - 0.5f, contact.y - 0.5f, nearZ), 1.0f);
+            plate->RefreshMesh();
+        }
+        int32_t tooth = 0;
+        int kind = 0;
+        EXPECT_EQ(document.PickTeethDistanceLabel(contact.x, contact.y, Matrix(), tooth, kind), c.picked);
+        if (plate != nullptr) {
+            document.objects.pop_back();
+            if (plate->Release())
+                delete plate;
+        }
+    }
+}
+
 TEST_F(SetupTargetsTest, TheSetupValuesAreTheContactDistanceAndTheStrippings)
 {
     TwoTeethWithContact(0.5f);

@@ -145,7 +145,8 @@ void ToothContacts::SetContactDistance(Geometry& model, int32_t typeCode, float 
     }
 }
 
-int32_t ToothContacts::PickLabel(const Geometry& model, float x, float y, const Math::Matrix& projection) const
+int32_t ToothContacts::PickLabel(const Geometry& model, float x, float y, const Math::Matrix& projection,
+                                 const std::function<bool(const ToothContact&)>& hidden) const
 {
     if (contacts.empty())
         return -1;
@@ -159,7 +160,7 @@ int32_t ToothContacts::PickLabel(const Geometry& model, float x, float y, const 
         const ToothContact& contact = contacts[entry.second];
         Math::Point p = Math::Point(contact.x, contact.y, contact.z).Transform(projection);
         p.z = 0.0f;
-        if ((p - cursor).Length() < 0.02f)
+        if ((p - cursor).Length() < 0.02f && !(hidden && hidden(contact)))
             return entry.first.first;
     }
     return -1;
@@ -191,12 +192,6 @@ bool IsShown(Geometry& model, GeometryObject* object)
     return true;
 }
 
-// Millimetres a contact may lie behind the surface drawn at its pixel and keep
-// its label: the crowns round it, their brackets and the wire stand up to some
-// 10 mm before it; the far side of an arch seen from the side lies 15 mm or
-// more behind the near one.
-constexpr float kHidingDepth = 12.0f;
-
 // Whether the depth buffer holds a surface more than kHidingDepth before the
 // eye point (eye co-ordinates under the projection; eyePerMm eye units a mm).
 bool BehindSurface(const Math::Point& eye, const Math::Matrix& projection, const Math::Matrix& eyeOfDevice,
@@ -215,7 +210,7 @@ bool BehindSurface(const Math::Point& eye, const Math::Matrix& projection, const
     if (depth >= (device.z + 1.0f) * 0.5f)
         return false;
     const Math::Point surface = Math::Point(device.x, device.y, depth * 2.0f - 1.0f).Transform(eyeOfDevice);
-    return (surface - eye).Length() > kHidingDepth * eyePerMm;
+    return (surface - eye).Length() > ToothContacts::kHidingDepth * eyePerMm;
 }
 
 } // namespace
@@ -256,7 +251,7 @@ void ToothContacts::PaintLabels(Geometry& model) const
         std::wstring text;
         int colour;
         Math::Point at; // the text's start, device units
-        float depth;    // towards the viewer, eye units
+        float depth;    // device depth, the smaller the nearer
         LabelBox box;
     };
     Math::Matrix projection;
@@ -287,7 +282,7 @@ void ToothContacts::PaintLabels(Geometry& model) const
                     Math::Point(), 0.0f, LabelBox()};
         // Just below the contact, a little before it.
         label.at = (eye + Math::Point(-0.01f * float(label.text.size()), -0.02f, -0.1f)).Transform(projection);
-        label.depth = eye.z;
+        label.depth = eye.Transform(projection).z;
         float width = 0.0f;
         float above = 0.0f;
         float below = 0.0f;
@@ -298,7 +293,7 @@ void ToothContacts::PaintLabels(Geometry& model) const
         labels.push_back(std::move(label));
     }
     // The labels nearest the viewer keep their places.
-    std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.depth > b.depth; });
+    std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.depth < b.depth; });
     std::vector<LabelBox> boxes;
     for (const Label& label : labels)
         boxes.push_back(label.box);

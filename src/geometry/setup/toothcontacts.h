@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -75,15 +76,22 @@ struct ToothContacts : SetupTarget
     // when no contact starts there.
     void SetContactDistance(Geometry& model, int32_t typeCode, float distance) const;
     // The first tooth's type code of the first contact (in key order) of two
-    // visible teeth whose point the matrix projects within 0.02 of (x, y);
-    // -1 none.
-    int32_t PickLabel(const Geometry& model, float x, float y, const Math::Matrix& projection) const;
+    // visible teeth whose point the matrix projects within 0.02 of (x, y) and
+    // which hidden (given the contact) does not call hidden; -1 none.
+    int32_t PickLabel(const Geometry& model, float x, float y, const Math::Matrix& projection,
+                      const std::function<bool(const ToothContact&)>& hidden = nullptr) const;
     // The distance of the first contact starting at the tooth; 0 none.
     float GetContactDistance(int32_t typeCode) const;
     // One "%.2f" label per contact of two shown teeth not hidden behind what
     // the view drew (toothcontacts.cpp), by the contact: green above zero, red
     // otherwise. Labels that would cover one another move off the bite (StackLabels).
     void PaintLabels(Geometry& model) const;
+
+    // Millimetres a contact may lie behind the surface drawn over it and keep
+    // its label: the crowns round it, their brackets and the wire stand up to
+    // some 10 mm before it; the far side of an arch seen from the side lies
+    // 15 mm or more behind the near one.
+    static constexpr float kHidingDepth = 12.0f;
 
     // A label's box on the screen (y up) and the way it moves off the bite.
     struct LabelBox
