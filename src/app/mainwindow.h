@@ -628,6 +628,8 @@ private:
     bool LatePageEnabled(int index) const;
     // What a late page not made yet would do to the study when told it is hidden.
     void HideUnmadePage(int index);
+    // Shows or hides the aligners page and its button as the current model asks.
+    void ShowAlignersPage();
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();

@@ -672,6 +672,7 @@ void MainWindow::LayersCurrentChanged(int layer)
 
 void MainWindow::TakePictureActionTriggered()
 {
+    Page(kPicturePage);
     if (m_pictureTab != nullptr)
         m_pictureTab->TakePictureActionTriggered();
 }

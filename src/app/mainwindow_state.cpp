@@ -306,17 +306,8 @@ void MainWindow::UpdateComponents()
     if (m_rusTab != nullptr)
         m_rusTab->SetControlsEnabled(hasStudy);
     EnableTab(m_contourTab, hasStudy && !comparison && !zeroModel);
-    EnableTab(m_alignersTab, hasStudy && !comparison && !zeroModel);
-    if (!hasStudy) {
-        if (m_alignersTab != nullptr)
-            m_alignersTab->setVisible(false);
-        Show(ShowTabAlignersAction, false);
-    } else if (model != nullptr) {
-        const bool aligners = model->HasAlignerData();
-        if (m_alignersTab != nullptr)
-            m_alignersTab->setVisible(aligners);
-        Show(ShowTabAlignersAction, aligners);
-    }
+    EnableTab(m_alignersTab, LatePageEnabled(kAlignersPage));
+    ShowAlignersPage();
     Show(ShowTabMotionAction, MotionTabWidget::AreLibrariesInstalled());
 
     // 6. Pan and zoom keep their single/all choice out of the tool buttons.
@@ -409,10 +400,35 @@ void MainWindow::RefreshNewPage(int index)
     case kCephalometryPage:
         m_cephalometryTab->Update(m_study);
         break;
+    case kPicturePage:
+        // The pictures page is always enabled.
+        m_pictureTab->SetStudy(m_study);
+        return;
+    case kAlignersPage:
+        m_alignersTab->Update(m_study);
+        ShowAlignersPage();
+        break;
     default:
         return;
     }
     EnableTab(m_tabList[static_cast<size_t>(index)], LatePageEnabled(index));
+}
+
+void MainWindow::ShowAlignersPage()
+{
+    // The aligners page and its button show only for a model with aligners.
+    const Studies::Study* study = m_study;
+    const Geometry::Geometry* model = study != nullptr ? study->GetCurrentGeometry() : nullptr;
+    if (study == nullptr) {
+        if (m_alignersTab != nullptr)
+            m_alignersTab->setVisible(false);
+        Show(ShowTabAlignersAction, false);
+    } else if (model != nullptr) {
+        const bool aligners = model->HasAlignerData();
+        if (m_alignersTab != nullptr)
+            m_alignersTab->setVisible(aligners);
+        Show(ShowTabAlignersAction, aligners);
+    }
 }
 
 void MainWindow::FollowTabModes()

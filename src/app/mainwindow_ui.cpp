@@ -76,6 +76,8 @@ bool MainWindow::IsLatePage(int index)
     case kCephalometryPage:
     case kBracketsPage:
     case kMotionPage:
+    case kPicturePage:
+    case kAlignersPage:
         return true;
     default:
         return false;
@@ -237,8 +239,15 @@ void MainWindow::HideUnmadePage(int index)
         if (!study->IsSuperimposed())
             study->SetCephalometryVisible(false);
         break;
+    case kAlignersPage:
+        if (Geometry::Geometry* model = study->GetCurrentGeometry())
+            model->setup.alignerMode = false;
+        study->UpdateComponents();
+        study->GeometryRepaint();
+        break;
     default:
-        // The articulator page acts only on a change of its own state.
+        // The articulator page acts only on a change of its own state, the
+        // pictures page only on its own list.
         break;
     }
 }

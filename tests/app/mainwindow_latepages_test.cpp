@@ -72,6 +72,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
         study->SetSaveFile(s_segmentedPath.toStdWString(), nullptr, true);
         ASSERT_TRUE(study->Save());
+        // The same with aligner steps in both jaws, for the Aligners page.
+        s_alignersPath = s_dir->filePath(QStringLiteral("aligners.qzt"));
+        for (auto& steps : study->GetCurrentGeometry()->setup.alignerStepNames)
+            steps = {{0, L"Start"}, {1, L"Step 1"}, {2, L"Step 2"}};
+        study->SetSaveFile(s_alignersPath.toStdWString(), nullptr, true);
+        ASSERT_TRUE(study->Save());
     }
 
     static void TearDownTestSuite()
@@ -104,7 +110,7 @@ protected:
     {
         QWidget* button = window.TabBar->widgetForAction(action);
         ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled()) << action->text().toStdString();
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << action->text().toStdString();
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         Settle();
     }
@@ -127,6 +133,7 @@ protected:
     static inline QTemporaryDir* s_dir = nullptr;
     static inline QString s_path;
     static inline QString s_segmentedPath;
+    static inline QString s_alignersPath;
     TestSupport::QuietDialogs m_dialogs;
 };
 
@@ -134,6 +141,8 @@ struct LatePage
 {
     const char* name;
     QAction* MainWindow::*button;
+    // The page is shown for a study with aligner steps.
+    bool aligners = false;
 };
 
 const LatePage kLatePages[] = {
@@ -141,6 +150,7 @@ const LatePage kLatePages[] = {
     {"Measurement", &MainWindow::ShowTabMeasurementAction}, {"Notes", &MainWindow::ShowTabNotesAction},
     {"Articulator", &MainWindow::ShowTabArticulatorAction}, {"IPA", &MainWindow::ShowTabIPAAction},
     {"Motion", &MainWindow::ShowTabMotionAction},           {"Cephalometry", &MainWindow::ShowTabCefalometryAction},
+    {"Pictures", &MainWindow::ShowTabPicturesAction},       {"Aligners", &MainWindow::ShowTabAlignersAction, true},
 };
 
 // The number of colours up to a few: a page drawn with its controls has more than its background.
@@ -183,7 +193,7 @@ TEST_F(MainWindowLatePagesTest, APageFirstShownAfterTheStudyOpenedShowsItAsAPage
         QImage late;
         QImage lateView;
         {
-            std::unique_ptr<MainWindow> window = OpenWindow(false);
+            std::unique_ptr<MainWindow> window = OpenWindow(false, page.aligners ? s_alignersPath : s_path);
             ASSERT_NE(window->GetTabStack(), nullptr);
             const int pages = window->GetTabStack()->count();
             ASSERT_NO_FATAL_FAILURE(ClickTab(*window, (*window).*page.button));
@@ -194,7 +204,7 @@ TEST_F(MainWindowLatePagesTest, APageFirstShownAfterTheStudyOpenedShowsItAsAPage
         QImage early;
         QImage earlyView;
         {
-            std::unique_ptr<MainWindow> window = OpenWindow(true);
+            std::unique_ptr<MainWindow> window = OpenWindow(true, page.aligners ? s_alignersPath : s_path);
             ASSERT_NO_FATAL_FAILURE(ClickTab(*window, (*window).*page.button));
             early = ShownPage(*window);
             earlyView = ShownView(*window);

@@ -3729,8 +3729,7 @@ TEST_F(WalkTest, TheCephalometry)
     const QString later = WriteXRay(dir.filePath(QStringLiteral("later.png")), kShift, false);
     Modals modals;
     ASSERT_NO_FATAL_FAILURE(Open(study));
-    auto* pictures = window->findChild<PictureTabWidget*>();
-    ASSERT_NE(pictures, nullptr);
+    PictureTabWidget* pictures = nullptr;
     CephalometryTabWidget* tab = nullptr;
 
     // The view's pixel of a pixel of the X-ray picture.
@@ -3785,7 +3784,7 @@ TEST_F(WalkTest, TheCephalometry)
     Time("1 definition imported");
 
     // 2. The picture tab adds both X-rays as cephalograms, each an undo step at once.
-    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabPicturesAction, pictures));
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabPicturesAction, pictures));
     const auto addPicture = [&](const QString& file, const QString& name) {
         const size_t before = Model().pictures.size();
         AnswerFileDialog(file);
