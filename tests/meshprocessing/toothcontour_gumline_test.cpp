@@ -10,6 +10,7 @@
 #include "history/historyset.h"
 #include "math/pointd.h"
 #include "meshprocessing/geometryjobcontour.h"
+#include "meshprocessing/sampledocumenttest.h"
 #include "scene/meshface.h"
 
 #include <gtest/gtest.h>
@@ -346,15 +347,12 @@ size_t MadeFolds(const GeometryObject& object, const std::set<FaceKey>& scanned)
 
 // The sample study's arches (as `make run` writes them) with every crown's
 // picks as its contour, contoured as "Check contours" does and segmented.
-class GumLineSampleTest : public ::testing::Test
+class GumLineSampleTest : public SampleDocumentTest
 {
 protected:
     void SetUp() override
     {
-        DocumentTest::ResetHistory();
-        m_document = std::make_unique<Geometry>(nullptr);
-        m_arches = Vreo::App::AddSampleArches(*m_document, 300000, 1);
-        m_document->parameters.segmentationState = 2;
+        MakeDocument(300000, 1);
         for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
             const GeometryObject* object = m_document->GetGeometryObjectOfType(jaw->typeCode);
             ASSERT_NE(object, nullptr);
@@ -377,14 +375,6 @@ protected:
             }
         }
     }
-    void TearDown() override
-    {
-        DocumentTest::ResetHistory();
-        for (auto& entry : m_document->toothContours)
-            delete entry.second;
-        m_document->toothContours.clear();
-        m_document.reset();
-    }
     bool Segment()
     {
         auto* set = new HistorySet();
@@ -405,8 +395,6 @@ protected:
         return m_document->SegmentTeeth(nullptr, text, failed);
     }
 
-    std::unique_ptr<Geometry> m_document;
-    Vreo::App::SampleArches m_arches;
     std::set<FaceKey> m_scannedFaces[2];
     std::vector<Point> m_gum[2];     // the scanned vertices of no crown face
     std::vector<PointD> m_cut[2];    // the contour points the cut runs along

@@ -15,6 +15,7 @@
 #include "math/geometryobjecttypes.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "meshprocessing/geometryjobcontour.h"
+#include "meshprocessing/sampledocumenttest.h"
 #include "studies/study.h"
 #include "support/logcapture.h"
 #include "support/recordingprogress.h"
@@ -1453,31 +1454,6 @@ TEST(ToothConeMergeTest, TheCrownAndItsConeBecomeOneClosedMeshWoundAsTheCrown)
 // ---- The whole segmentation on the sample arches ----
 
 constexpr uint32_t kSeed = 20261216;
-
-// A document with the sample arches, ready for the segmentation; its
-// contours go with it.
-class SampleDocumentTest : public ::testing::Test
-{
-protected:
-    void MakeDocument(uint32_t triangles, uint32_t seed)
-    {
-        DocumentTest::ResetHistory();
-        m_document = std::make_unique<Geometry>(nullptr);
-        m_arches = Vreo::App::AddSampleArches(*m_document, triangles, seed);
-        m_document->parameters.segmentationState = 2;
-    }
-    void TearDown() override
-    {
-        DocumentTest::ResetHistory();
-        for (auto& entry : m_document->toothContours)
-            delete entry.second;
-        m_document->toothContours.clear();
-        m_document.reset();
-    }
-
-    std::unique_ptr<Geometry> m_document;
-    Vreo::App::SampleArches m_arches;
-};
 
 class SegmentationRunTest : public SampleDocumentTest
 {
