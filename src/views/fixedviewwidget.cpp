@@ -204,6 +204,12 @@ void FixedViewWidget::ResetViews(History::HistorySet* set)
 {
     for (GLWidget* view : views)
         view->ResetView(set);
+    // Each view fits itself with its own jaws given to the model; the model then
+    // keeps the focused view's, and what was refreshed meanwhile is refreshed again.
+    if (GLWidget* view = OwnFocusedView()) {
+        view->ApplyJawVisibility();
+        emit UpdateComponentsSignal();
+    }
 }
 
 void FixedViewWidget::SetViewJawVisibility(bool upper, bool lower, int viewIndex, History::HistorySet* set)

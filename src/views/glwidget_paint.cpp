@@ -139,6 +139,10 @@ void GLWidget::PaintModelPass()
     Math::Matrix view;
     GetViewMatrix(view, true, true, true);
 
+    // The jaws this view shows count while it paints; afterwards the model keeps
+    // those of the view that set them (the focused one), not of the last painted.
+    const bool upperBefore = model == nullptr || model->display.renderOptions[0];
+    const bool lowerBefore = model == nullptr || model->display.renderOptions[1];
     if (model != nullptr) {
         model->SetSuperimpositionPaintMode(superimpositionMode);
         model->SetRenderOptions(camera.showUpperJaw, camera.showLowerJaw);
@@ -252,6 +256,7 @@ void GLWidget::PaintModelPass()
             model->PaintOrientationMarks(view);
         model->SetSuperimpositionPaintMode(false);
         model->SetPaintingViewRotation(nullptr);
+        model->SetRenderOptions(upperBefore, lowerBefore);
     }
 }
 

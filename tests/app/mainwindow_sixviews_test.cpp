@@ -5,6 +5,8 @@
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
+#include "app/shellwidgets.h"
+#include "components/widgets/listwidget.h"
 #include "filedialoganswer.h"
 #include "menuclicks.h"
 #include "sharedmainwindowtest.h"
@@ -13,6 +15,7 @@
 #include "textcontrast.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
+#include "views/objects3dtabwidget.h"
 #include "views/rulerscale.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QListWidgetItem>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -28,6 +32,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <vector>
 
 using Vreo::App::MainWindow;
@@ -326,4 +331,77 @@ TEST_F(MainWindowSixViewsTest, TheMeshesColoursChangedAfterTheUploadShowInEveryV
     ASSERT_NO_FATAL_FAILURE(ExpectEveryViewDraws(true, "occlusion on"));
     ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ToolsMenu, window().ShowOclussionAction));
     ASSERT_NO_FATAL_FAILURE(ExpectEveryViewDraws(false, "occlusion off"));
+}
+
+// Which jaw the six views drew last does not decide which jaw the lists
+// offer: after a two-file scan's open each jaw's entry is there to click, and a
+// click on the upper jaw's box takes it out of every view.
+TEST_F(MainWindowSixViewsTest, TheUpperJawsEntryHidesItFromTheSixViewsAfterAnOpen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(Vreo::App::WriteSampleScan(dir.path().toStdWString(), 2000));
+    // The lists' tab shows when the scan comes in.
+    QWidget* button = window().TabBar->widgetForAction(window().ShowTabObject3DAction);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+    const auto file = [&dir](const wchar_t* name) {
+        return dir.filePath(QString::fromWCharArray(name)).toStdWString();
+    };
+    window().OpenFileFromCommandLine(file(Vreo::App::kSampleScanFiles[0]), file(Vreo::App::kSampleScanFiles[1]));
+    ASSERT_NE(window().GetStudy(), nullptr);
+    QApplication::setActiveWindow(s_window);
+    Settle();
+    // The coloured pixels of the models in each of the six views on the screen.
+    const auto coloured = []() {
+        std::vector<int> counts;
+        for (GLWidget* view : SixViews()) {
+            const QImage shot =
+                view->screen()->grabWindow(view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            int count = 0;
+            for (int y = shot.height() * 15 / 100; y < shot.height() * 70 / 100; ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c(shot.pixel(x, y));
+                    count += c.value() >= 60 && c.hsvSaturation() >= 80 ? 1 : 0;
+                }
+            counts.push_back(count);
+        }
+        return counts;
+    };
+    std::vector<int> before;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            before = coloured();
+            return before.size() == 6u && *std::min_element(before.begin(), before.end()) > 500;
+        },
+        5000))
+        << "the six views do not all show the scan";
+    Vreo::Components::Objects3DTabWidget* tab = window().GetObjects3DTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    QListWidget* upper = tab->GetUpperList();
+    ASSERT_NE(upper, nullptr);
+    ASSERT_GT(upper->count(), 0);
+    QListWidgetItem* item = upper->item(0);
+    ASSERT_EQ(item->checkState(), Qt::Checked);
+    EXPECT_TRUE(item->flags() & Qt::ItemIsEnabled) << "the upper jaw's entry is greyed";
+    const QRect rect = upper->visualItemRect(item);
+    const QPoint box(rect.left() + rect.height() / 2, rect.center().y());
+    QTest::mouseClick(upper->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    Settle();
+    EXPECT_EQ(item->checkState(), Qt::Unchecked) << "the click did not reach the box";
+    // The upper occlusal view shows the upper jaw alone: little coloured is left there.
+    std::vector<int> after;
+    static_cast<void>(QTest::qWaitFor(
+        [&]() {
+            after = coloured();
+            return after.size() == 6u && *std::min_element(after.begin(), after.end()) < 500;
+        },
+        3000));
+    ASSERT_EQ(after.size(), 6u);
+    EXPECT_LT(*std::min_element(after.begin(), after.end()), 500)
+        << "every view still shows the upper jaw: " << ::testing::PrintToString(before) << " before, "
+        << ::testing::PrintToString(after) << " after";
+    QTest::mouseClick(upper->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    Settle();
 }
