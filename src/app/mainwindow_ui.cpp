@@ -214,30 +214,26 @@ void MainWindow::HideUnmadePage(int index)
         return;
     switch (index) {
     case kAnalysisPage:
-        if (!study->IsComparison())
-            study->ShowTeethAnalyses(false);
+        Components::AnalisysTabWidget::ShowInStudy(study, false);
         break;
     case kArchesPage:
-        if (!study->IsComparison()) {
-            study->ShowArches(false);
-            study->GeometryObjectsRepaint();
-        }
+        Components::ArchesTabWidget::ShowInStudy(study, false);
         break;
     case kMeasurementsPage:
+        // Hidden, the page shows neither of its pages' flags.
         study->ShowMeasurements(false, false);
         break;
     case kNotesPage:
-        study->ShowNotes(false);
+        Components::NotesTabWidget::ShowInStudy(study, false);
         break;
     case kBracketsPage:
-        study->ShowBrackets(false);
+        Components::BracketsTabWidget::ShowInStudy(study, false);
         break;
     case kMotionPage:
-        study->ShowMotion(false);
+        Components::MotionTabWidget::ShowInStudy(study, false);
         break;
     case kCephalometryPage:
-        if (!study->IsSuperimposed())
-            study->SetCephalometryVisible(false);
+        Components::CephalometryTabWidget::ShowInStudy(study, false);
         break;
     case kAlignersPage:
         if (Geometry::Geometry* model = study->GetCurrentGeometry())

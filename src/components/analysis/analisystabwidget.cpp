@@ -512,15 +512,19 @@ void AnalisysTabWidget::AnalysisIndexChangedSlot(int index)
     model->SetCurrentAnalyse(index);
 }
 
+void AnalisysTabWidget::ShowInStudy(Studies::Study* study, bool shown)
+{
+    if (study != nullptr && !study->IsComparison())
+        study->ShowTeethAnalyses(shown);
+}
+
 void AnalisysTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
     const bool comparison = m_study != nullptr && m_study->IsComparison();
-    if (m_study != nullptr && !comparison) {
-        m_study->ShowTeethAnalyses(visible);
-        if (!visible)
-            m_tip->hide();
-    }
+    ShowInStudy(m_study, visible);
+    if (m_study != nullptr && !comparison && !visible)
+        m_tip->hide();
     Geometry::Geometry* model = CurrentModel();
     if (visible && CurrentOfKind<Measurements::SymetryAnalyse>() != nullptr) {
         History::HistorySet scratch;

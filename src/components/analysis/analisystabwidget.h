@@ -108,6 +108,11 @@ public:
     // Opens the written juxtaposition (the desktop's handler when not set).
     void SetShellOpen(std::function<bool(const QUrl&)> open) { m_shellOpen = std::move(open); }
 
+public:
+    // What showing or hiding the page does to the study; the window does it
+    // for a page not made yet.
+    static void ShowInStudy(Studies::Study* study, bool shown);
+
 public slots:
     void visibilityChangedSlot(bool visible) override;
     void AnalysisIndexChangedSlot(int index);

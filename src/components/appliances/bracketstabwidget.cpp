@@ -673,11 +673,16 @@ void BracketsTabWidget::EditFocusInSlot(ToothEdit* edit)
         SelectTooth(edit->GetNumber(), true);
 }
 
+void BracketsTabWidget::ShowInStudy(Studies::Study* study, bool shown)
+{
+    if (study != nullptr)
+        study->ShowBrackets(shown);
+}
+
 void BracketsTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
-    if (m_study != nullptr)
-        m_study->ShowBrackets(visible);
+    ShowInStudy(m_study, visible);
     if (!visible) {
         m_positionHelper->hide();
         return;

@@ -81,6 +81,11 @@ public:
 signals:
     void SendModelOnServer();
 
+public:
+    // What showing or hiding the page does to the study; the window does it
+    // for a page not made yet.
+    static void ShowInStudy(Studies::Study* study, bool shown);
+
 public slots:
     void EditFocusInSlot(MeasurementEdit* edit);
     void visibilityChangedSlot(bool visible) override;

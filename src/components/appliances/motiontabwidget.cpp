@@ -563,11 +563,16 @@ void MotionTabWidget::ZAxisChangedSlot(int state)
         motion->SetZAxisVisible(state == Qt::Checked);
 }
 
+void MotionTabWidget::ShowInStudy(Studies::Study* study, bool shown)
+{
+    if (study != nullptr)
+        study->ShowMotion(shown);
+}
+
 void MotionTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
-    if (m_study != nullptr)
-        m_study->ShowMotion(visible);
+    ShowInStudy(m_study, visible);
     if (!visible)
         return;
     if (m_applySetCombo->count() < 2)

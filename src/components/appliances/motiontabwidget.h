@@ -68,6 +68,11 @@ public:
     MeasurementEdit* GetToothField(int toothIndex) const { return m_toothFields[static_cast<size_t>(toothIndex)]; }
     ToothEdit* GetToothPicture(int toothIndex) const { return m_toothPictures[static_cast<size_t>(toothIndex)]; }
 
+public:
+    // What showing or hiding the page does to the study; the window does it
+    // for a page not made yet.
+    static void ShowInStudy(Studies::Study* study, bool shown);
+
 public slots:
     void visibilityChangedSlot(bool visible) override;
     // "11".."48" for tooth indices 0..31, "none" otherwise.

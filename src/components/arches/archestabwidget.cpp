@@ -766,13 +766,18 @@ void ArchesTabWidget::CopyToRusianMeasureClicked()
     first->Modified();
 }
 
+void ArchesTabWidget::ShowInStudy(Studies::Study* study, bool shown)
+{
+    if (study == nullptr || study->IsComparison())
+        return;
+    study->ShowArches(shown);
+    study->GeometryObjectsRepaint();
+}
+
 void ArchesTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
-    if (m_study == nullptr || m_study->IsComparison())
-        return;
-    m_study->ShowArches(visible);
-    m_study->GeometryObjectsRepaint();
+    ShowInStudy(m_study, visible);
 }
 
 } // namespace Components

@@ -94,6 +94,11 @@ public:
     // The text of a read-out: fixed, 2 decimals, default locale.
     static QString FormatValue(double value);
 
+public:
+    // What showing or hiding the page does to the study; the window does it
+    // for a page not made yet.
+    static void ShowInStudy(Studies::Study* study, bool shown);
+
 public slots:
     void visibilityChangedSlot(bool visible) override;
     void ArchesIndexChangedSlot(int index);

@@ -908,16 +908,20 @@ void CephalometryTabWidget::TryFocusMainWindow()
     window()->activateWindow();
 }
 
+void CephalometryTabWidget::ShowInStudy(Studies::Study* study, bool shown)
+{
+    if (study != nullptr && !study->IsSuperimposed())
+        study->SetCephalometryVisible(shown);
+}
+
 void CephalometryTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
     if (study != nullptr && study->IsSuperimposed())
         return;
-    if (study != nullptr) {
-        study->SetCephalometryVisible(visible);
-        if (CurrentAnalysis() != nullptr && visible)
-            return;
-    }
+    ShowInStudy(study, visible);
+    if (study != nullptr && CurrentAnalysis() != nullptr && visible)
+        return;
     if (helpPictureWindow != nullptr)
         helpPictureWindow->hide();
     if (liveTable != nullptr)

@@ -153,6 +153,11 @@ public:
 signals:
     void PrintViewOnPainter(QPainter* painter);
 
+public:
+    // What showing or hiding the page does to the study; the window does it
+    // for a page not made yet.
+    static void ShowInStudy(Studies::Study* study, bool shown);
+
 public slots:
     void PointSelectClickedSlot();
     void CalibratePictureActionTriggered();

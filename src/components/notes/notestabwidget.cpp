@@ -231,11 +231,16 @@ void NotesTabWidget::changeEvent(QEvent* event)
     TabVisibility::changeEvent(event);
 }
 
+void NotesTabWidget::ShowInStudy(Studies::Study* study, bool shown)
+{
+    if (study != nullptr)
+        study->ShowNotes(shown);
+}
+
 void NotesTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
-    if (m_study != nullptr)
-        m_study->ShowNotes(visible);
+    ShowInStudy(m_study, visible);
 }
 
 QString NotesTabWidget::NoteLabel(const Notes::RegionNote& note)

@@ -88,6 +88,11 @@ public:
     QAction* SaveSelectedNoteAction = nullptr;
     QAction* SaveAllNotesAction = nullptr;
 
+public:
+    // What showing or hiding the page does to the study; the window does it
+    // for a page not made yet.
+    static void ShowInStudy(Studies::Study* study, bool shown);
+
 public slots:
     void visibilityChangedSlot(bool visible) override;
     void ItemChanged(QListWidgetItem* item);
