@@ -659,6 +659,95 @@ TEST_F(MainWindowFirstUseTest, AClickOnABoltonFieldInAnInactiveWindowStartsItsPi
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 }
 
+// The focus coming back to a chart field (a menu closed, the window brought to
+// the front again) chooses nothing: after the other model of the study is
+// chosen in its menu, the field that kept the focus starts no picks on it,
+// and its picks on the first model go on when that one is chosen again.
+TEST_F(MainWindowFirstUseTest, TheFocusComingBackToABoltonFieldStartsNoPicks)
+{
+    Click(window().ShowTabAnalysisAction);
+    auto* tab = window().findChild<Vreo::Components::AnalisysTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseAnalysis(tab, QStringLiteral("Bolton")));
+    Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(0);
+    ASSERT_NE(field, nullptr);
+    QApplication::setActiveWindow(&window());
+    QTest::mouseClick(field, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(Model().parameters.interactionMode, 15);
+    ASSERT_EQ(Model().parameters.toothMeasurementKind, 0);
+    ASSERT_TRUE(field->hasFocus());
+
+    const auto entryOf = [](const Vreo::Geometry::Geometry* model) -> QAction* {
+        Vreo::Studies::Study* study = window().GetStudy();
+        for (QAction* entry : window().GeometryActionGroup->actions()) {
+            if (study->GetGeometry(entry->data().toUInt()) == model)
+                return entry;
+        }
+        return nullptr;
+    };
+    Vreo::Geometry::Geometry* first = &Model();
+    Vreo::Geometry::Geometry* second = nullptr;
+    for (uint32_t i = 0; i < window().GetStudy()->GetGeometryCount(); ++i) {
+        if (window().GetStudy()->GetGeometry(i) != first)
+            second = window().GetStudy()->GetGeometry(i);
+    }
+    ASSERT_NE(second, nullptr) << "the sample has one model";
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window().ManageModelsMenu, entryOf(second)));
+    ASSERT_EQ(&Model(), second);
+    ASSERT_TRUE(field->hasFocus());
+    const int32_t mode = Model().parameters.interactionMode;
+    EXPECT_NE(mode, 15) << "the closed menu started the field's picks on the chosen model";
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    const QImage shown = Frame();
+
+    // A menu opened and closed with Escape.
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().HelpMenu));
+    QTest::keyClick(window().HelpMenu, Qt::Key_Escape);
+    Settle();
+    ASSERT_FALSE(window().HelpMenu->isVisible());
+    EXPECT_EQ(Model().parameters.interactionMode, mode) << "the closed menu started the field's picks";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+    EXPECT_TRUE(Frame() == shown) << "the view turned to the field's jaw";
+    // The window brought to the front after another one.
+    {
+        QDialog other(&window());
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, TestSupport::kWindowWaitMs));
+        QApplication::setActiveWindow(&other);
+        Settle();
+        other.close();
+        Settle();
+    }
+    QApplication::setActiveWindow(&window());
+    Settle();
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(Model().parameters.interactionMode, mode) << "the activated window started the field's picks";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+    EXPECT_TRUE(Frame() == shown) << "the view turned to the field's jaw";
+
+    // Back on the first model the field's picks measure its tooth.
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window().ManageModelsMenu, entryOf(first)));
+    ASSERT_EQ(&Model(), first);
+    ASSERT_EQ(Model().parameters.interactionMode, 15);
+    ASSERT_EQ(Model().parameters.toothMeasurementKind, 0);
+    const Vreo::App::SampleTooth& tooth = Tooth(0);
+    std::vector<QPoint> picked;
+    for (int i = 0; i < 2; ++i) {
+        picked.push_back(CrownPixel(tooth, Contact(tooth, i)));
+        PickAt(picked.back());
+    }
+    Vreo::Measurements::Measurement* width = Model().GetToothMeasurement(0);
+    ASSERT_NE(width, nullptr);
+    ASSERT_TRUE(width->IsComplete());
+    EXPECT_EQ(field->text(), QLocale().toString(double(width->GetValue()), 'f', 1));
+    EXPECT_NE(field->text(), QLocale().toString(0.0, 'f', 1));
+    EXPECT_GT(ColourPixels(Frame(), Around(picked, 4), {7}), 10) << "the width is not drawn";
+    // The other model measured nothing.
+    const Vreo::Measurements::Measurement* untouched = second->GetToothMeasurement(0);
+    EXPECT_TRUE(untouched == nullptr || !untouched->IsComplete());
+}
+
 // The picks of a field go on in the layout chosen after the field's click.
 TEST_F(MainWindowFirstUseTest, TheFieldsPicksGoOnInTheLayoutChosenAfterItsClick)
 {

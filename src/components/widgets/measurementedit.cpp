@@ -15,12 +15,11 @@ MeasurementEdit::MeasurementEdit(const QString& name, int number, QWidget* paren
 
 bool MeasurementEdit::event(QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        // The focus arrives before the press it comes with.
-        if (!m_focusReported) {
-            m_pressReported = !isActiveWindow();
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        // The focus arrives before the press it comes with (of any button).
+        if (event->type() == QEvent::MouseButtonPress && !m_focusReported
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             emit FocusIn(this);
-        }
         m_focusReported = false;
     }
     if (event->type() == QEvent::HoverEnter)
@@ -38,11 +37,12 @@ void MeasurementEdit::mouseDoubleClickEvent(QMouseEvent* event)
 
 void MeasurementEdit::focusInEvent(QFocusEvent* event)
 {
-    if (m_pressReported) {
-        m_pressReported = false;
-    } else {
+    // The focus coming back (the window brought to the front, a menu or
+    // popup closed) chooses nothing: the field had it already.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         emit FocusIn(this);
-        m_focusReported = event->reason() == Qt::MouseFocusReason;
+        m_focusReported = reason == Qt::MouseFocusReason;
     }
     event->ignore();
 }

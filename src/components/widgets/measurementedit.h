@@ -10,6 +10,8 @@ namespace Components {
 // hovering, each time passing itself. A click reports the focus as well when
 // the field has it already or its window is not the active one (the focus
 // then comes later, or not at all), so that each click chooses the field.
+// The focus coming back to the field (its window activated again, a popup
+// closed) is not reported.
 class MeasurementEdit : public QLineEdit
 {
     Q_OBJECT
@@ -45,9 +47,6 @@ private:
     int m_number = 0;
     // The focus of this press was reported: the press itself adds nothing.
     bool m_focusReported = false;
-    // A press in an inactive window was reported: the focus that follows
-    // when the window comes to the front adds nothing.
-    bool m_pressReported = false;
 };
 
 } // namespace Components

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
@@ -277,6 +278,52 @@ private slots:
         QCOMPARE(in.count(), 2);
         QTest::mouseClick(edit, Qt::RightButton);
         QCOMPARE(in.count(), 2);
+    }
+
+    // The focus coming back to the field that had it (a menu closed, the window
+    // brought to the front again) reports nothing; a click in an inactive
+    // window reports once, the focus its window's activation then gives it
+    // nothing more; a press of another button leaves the next click reported.
+    void measurementEditReportsNoFocusComingBack()
+    {
+        auto* edit = new MeasurementEdit(QStringLiteral("Tooth 11"), 0);
+        Window window(edit);
+        QSignalSpy in(edit, &MeasurementEdit::FocusIn);
+        window.other->setFocus();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCOMPARE(in.count(), 1);
+
+        QMenu menu;
+        menu.addAction(QStringLiteral("Entry"));
+        menu.popup(edit->mapToGlobal(QPoint(0, edit->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu, TestSupport::kWindowWaitMs));
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu.isVisible());
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(in.count(), 1);
+
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other, TestSupport::kWindowWaitMs));
+        QApplication::setActiveWindow(&other);
+        QVERIFY(!edit->hasFocus());
+        QApplication::setActiveWindow(&window.top);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(in.count(), 1);
+
+        QApplication::setActiveWindow(&other);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCOMPARE(in.count(), 2);
+        QApplication::setActiveWindow(&window.top);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(in.count(), 2);
+
+        window.other->setFocus();
+        QTest::mouseClick(edit, Qt::MiddleButton);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(in.count(), 3);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCOMPARE(in.count(), 4);
     }
 
     void toothPictureSignalsAndDrawsTheSelectionFrame()
