@@ -652,8 +652,9 @@ void MainWindow::GeometryIndexChanged(QAction* action)
     }
     m_study->SelectGeometry(action->data().toUInt());
     Geometry::Geometry* model = CurrentModel();
-    if (model != nullptr && model->IsSegmented() && m_contourTab != nullptr) {
-        model->SetSegmentationTabShown(m_contourTab->IsTabVisible());
+    if (model != nullptr && model->IsSegmented()) {
+        // A Setup page not made yet is hidden.
+        model->SetSegmentationTabShown(m_contourTab != nullptr && m_contourTab->IsTabVisible());
     }
     if (m_tabStack->currentWidget() == m_cephalometryTab) {
         return;

@@ -2,6 +2,7 @@
 
 #include "app/activeviewrecord.h"
 #include "app/viewlayouts.h"
+#include "components/segmentation/contourtabwidget.h"
 #include "components/widgets/tabvisibility.h"
 #include "studies/studyobserver.h"
 #include "utils/progress.h"
@@ -279,10 +280,10 @@ public:
     // The import commands' dialogs: 0 upper jaw, 1 lower jaw, 2 object (null until used).
     Components::STLImportDialog* GetSTLImportDialog(int command) const { return m_stlImportDialogs[command]; }
 
-    // The tab widgets; the measurements page is made on first use, the others with the window.
+    // The tab widgets; the measurements and Setup pages are made on first use.
     Components::Objects3DTabWidget* GetObjects3DTab() const { return m_objects3DTab; }
     MeasurementsTabWidget* GetMeasurementsTab();
-    ContourTabWidget* GetContourTab() const { return m_contourTab; }
+    ContourTabWidget* GetContourTab();
     AlignersTabWidget* GetAlignersTab() const { return m_alignersTab; }
 
     // What the guide report forms answered last (kept between commands).
@@ -628,6 +629,11 @@ private:
     bool LatePageEnabled(int index) const;
     // What a late page not made yet would do to the study when told it is hidden.
     void HideUnmadePage(int index);
+    // What the Setup page asks of the views.
+    Components::ContourTabViews ContourViews();
+    // The Setup page's refresh for the study; while the page is not made, what
+    // it keeps of it, until a refresh needs the page.
+    void RefreshSetupPage(Studies::Study* study);
     // Shows or hides the aligners page and its button as the current model asks.
     void ShowAlignersPage();
     void CreateActions();
@@ -993,6 +999,8 @@ private:
     VirtualArticulatorTabWidget* m_articulatorTab = nullptr;
     PictureTabWidget* m_pictureTab = nullptr;
     ContourTabWidget* m_contourTab = nullptr;
+    // What the Setup page's refreshes keep while the page is not made.
+    Components::ContourTabState m_contourState;
     AlignersTabWidget* m_alignersTab = nullptr;
     CephalometryTabWidget* m_cephalometryTab = nullptr;
     RusianPluginTabWidget* m_rusTab = nullptr;

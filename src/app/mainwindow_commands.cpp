@@ -90,7 +90,9 @@ ViewLayout* MainWindow::Layout(ViewLayoutKind kind)
 {
     ViewLayout*& slot = this->*MemberOf(kind);
     if (slot == nullptr && m_centralStack != nullptr) {
-        slot = Components::CreateViewLayout(kind);
+        // Made in its place: moved there from a window of its own, its views'
+        // native windows would be made again, and its widgets styled again.
+        slot = Components::CreateViewLayout(kind, m_centralStack->parentWidget());
         AdoptViewLayout(kind, slot);
     }
     return slot;

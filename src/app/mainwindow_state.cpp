@@ -90,8 +90,7 @@ void MainWindow::UpdateComponents()
         m_pictureTab->SetStudy(m_study);
     if (m_cephalometryTab != nullptr)
         m_cephalometryTab->Update(m_study);
-    if (m_contourTab != nullptr)
-        m_contourTab->Update(m_study);
+    RefreshSetupPage(m_study);
     if (m_analysisTab != nullptr)
         m_analysisTab->Update(m_study, false);
     if (m_notesTab != nullptr)
@@ -408,10 +407,30 @@ void MainWindow::RefreshNewPage(int index)
         m_alignersTab->Update(m_study);
         ShowAlignersPage();
         break;
+    case kContourPage:
+        // What the refreshes kept, then the refresh of the window's start
+        // (which sets the controls a later one may leave) and the study's.
+        m_contourTab->SetState(m_contourState);
+        m_contourTab->Update(nullptr);
+        m_contourTab->Update(m_study);
+        break;
     default:
         return;
     }
     EnableTab(m_tabList[static_cast<size_t>(index)], LatePageEnabled(index));
+}
+
+void MainWindow::RefreshSetupPage(Studies::Study* study)
+{
+    if (m_contourTab != nullptr) {
+        m_contourTab->Update(study);
+    } else if (m_tabStack == nullptr || ContourTabWidget::RefreshKeepsOnlyState(study)) {
+        ContourTabWidget::UpdateStudy(study, m_contourState);
+    } else {
+        // A refresh that leaves controls which later ones need not set again:
+        // the page is made now and refreshed as one made at start.
+        Page(kContourPage);
+    }
 }
 
 void MainWindow::ShowAlignersPage()
@@ -434,7 +453,8 @@ void MainWindow::ShowAlignersPage()
 void MainWindow::FollowTabModes()
 {
     Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
-    if (m_contourTab != nullptr) {
+    // The Setup page, made or still to be made (then hidden).
+    if (m_tabStack != nullptr) {
         const bool segmentationShown = TabShown(m_contourTab);
         if (model != nullptr && model->GetBracketsShowMode() != segmentationShown)
             model->SetSegmentationTabShown(segmentationShown);

@@ -165,21 +165,22 @@ void MainWindow::UseStudy(Studies::Study* study)
     if (m_cephalometryTab != nullptr) {
         m_cephalometryTab->Update(study);
     }
-    if (m_contourTab != nullptr) {
-        // The neighbour points follow the tab; the method question comes
-        // again for the new study when the tab is shown.
-        if (study != nullptr) {
-            for (const Studies::Study::GeometryPtr& model : study->GetModels()) {
-                if (model)
-                    model->dragTargets.contourNeighbours =
-                        static_cast<uint32_t>(m_contourTab->GetNeighbourPointsCount());
-            }
+    // The neighbour points follow the Setup page (or what its refreshes kept
+    // while it is not made); the method question comes again for the new
+    // study when the page is shown.
+    const int neighbours =
+        m_contourTab != nullptr ? m_contourTab->GetNeighbourPointsCount() : m_contourState.neighbourPoints;
+    if (study != nullptr) {
+        for (const Studies::Study::GeometryPtr& model : study->GetModels()) {
+            if (model)
+                model->dragTargets.contourNeighbours = static_cast<uint32_t>(neighbours);
         }
-        m_contourTab->ResetSegmentationMethodAsked();
-        m_contourTab->Update(study);
-        if (m_contourTab->IsTabVisible())
-            m_contourTab->AskSegmentationMethod(study, nullptr);
     }
+    if (m_contourTab != nullptr)
+        m_contourTab->ResetSegmentationMethodAsked();
+    RefreshSetupPage(study);
+    if (m_contourTab != nullptr && m_contourTab->IsTabVisible())
+        m_contourTab->AskSegmentationMethod(study, nullptr);
     PicturesChanged();
     BuildGeometryMenu();
     if (study != nullptr && ShowTabObject3DAction != nullptr) {

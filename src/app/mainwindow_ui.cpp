@@ -78,6 +78,7 @@ bool MainWindow::IsLatePage(int index)
     case kMotionPage:
     case kPicturePage:
     case kAlignersPage:
+    case kContourPage:
         return true;
     default:
         return false;
@@ -116,17 +117,7 @@ Components::TabVisibility* MainWindow::CreatePage(int index)
     case kContourPage:
         m_contourTab = new ContourTabWidget(tr("Teeth Segmentation"), this);
         connect(m_contourTab, &ContourTabWidget::claerAligners, this, &MainWindow::ClearAligners);
-        m_contourTab->views.setPerspectiveView = [this](bool on, History::HistorySet* set) {
-            SetPerspectiveView(on, set);
-        };
-        m_contourTab->views.setPerspectiveViewWithoutViewReset = [this](bool on, History::HistorySet* set) {
-            SetPerspectiveViewWithoutViewReset(on, set);
-        };
-        m_contourTab->views.resetViews = [this](History::HistorySet* set) { ResetViews(set); };
-        m_contourTab->views.buildGeometryMenu = [this]() { BuildGeometryMenu(); };
-        m_contourTab->views.isPerspective = [this]() {
-            return m_activeViewWidget == nullptr || m_activeViewWidget->IsPerspective();
-        };
+        m_contourTab->views = ContourViews();
         return m_contourTab;
     case kAlignersPage:
         m_alignersTab = new AlignersTabWidget(tr("Aligners"), this);
@@ -206,6 +197,25 @@ MeasurementsTabWidget* MainWindow::GetMeasurementsTab()
     return m_measurementsTab;
 }
 
+ContourTabWidget* MainWindow::GetContourTab()
+{
+    Page(kContourPage);
+    return m_contourTab;
+}
+
+Components::ContourTabViews MainWindow::ContourViews()
+{
+    Components::ContourTabViews views;
+    views.setPerspectiveView = [this](bool on, History::HistorySet* set) { SetPerspectiveView(on, set); };
+    views.setPerspectiveViewWithoutViewReset = [this](bool on, History::HistorySet* set) {
+        SetPerspectiveViewWithoutViewReset(on, set);
+    };
+    views.resetViews = [this](History::HistorySet* set) { ResetViews(set); };
+    views.buildGeometryMenu = [this]() { BuildGeometryMenu(); };
+    views.isPerspective = [this]() { return m_activeViewWidget == nullptr || m_activeViewWidget->IsPerspective(); };
+    return views;
+}
+
 void MainWindow::HideUnmadePage(int index)
 {
     // As the page's visibilityChangedSlot(false) does with the open study.
@@ -234,6 +244,9 @@ void MainWindow::HideUnmadePage(int index)
         break;
     case kCephalometryPage:
         Components::CephalometryTabWidget::ShowInStudy(study, false);
+        break;
+    case kContourPage:
+        Components::ContourTabWidget::HideFromStudy(study, m_contourState, ContourViews());
         break;
     case kAlignersPage:
         if (Geometry::Geometry* model = study->GetCurrentGeometry())

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,14 @@ void Settle()
     }
 }
 
+// The study a page is shown with.
+enum class Sample
+{
+    kPlain,
+    kSegmented,
+    kAligners
+};
+
 class MainWindowLatePagesTest : public ::testing::Test
 {
 protected:
@@ -72,6 +81,20 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
         study->SetSaveFile(s_segmentedPath.toStdWString(), nullptr, true);
         ASSERT_TRUE(study->Save());
+        // An unsegmented study with a set-up model whose smile picture plane
+        // tilts: hiding the Setup page resets the views.
+        {
+            s_tiltedPath = s_dir->filePath(QStringLiteral("tilted.qzt"));
+            auto tilted = std::make_unique<Vreo::Studies::Study>(true);
+            tilted->AddGeometry(tilted->NewGeometry(true, false));
+            tilted->SelectGeometry(1);
+            Vreo::App::AddSampleArchesWithBrackets(*tilted->GetCurrentGeometry(), 2000);
+            ASSERT_NE(tilted->GetOrCreateSetupGeometry(), nullptr);
+            for (const Vreo::Studies::Study::GeometryPtr& model : tilted->GetModels())
+                model->parameters.segmentationPicturePlane.tilt = true;
+            tilted->SetSaveFile(s_tiltedPath.toStdWString(), nullptr, true);
+            ASSERT_TRUE(tilted->Save());
+        }
         // The same with aligner steps in both jaws, for the Aligners page.
         s_alignersPath = s_dir->filePath(QStringLiteral("aligners.qzt"));
         for (auto& steps : study->GetCurrentGeometry()->setup.alignerStepNames)
@@ -130,10 +153,23 @@ protected:
         return layout->GetViews().front()->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
     }
 
+    static const QString& PathOf(Sample sample)
+    {
+        switch (sample) {
+        case Sample::kSegmented:
+            return s_segmentedPath;
+        case Sample::kAligners:
+            return s_alignersPath;
+        default:
+            return s_path;
+        }
+    }
+
     static inline QTemporaryDir* s_dir = nullptr;
     static inline QString s_path;
     static inline QString s_segmentedPath;
     static inline QString s_alignersPath;
+    static inline QString s_tiltedPath;
     TestSupport::QuietDialogs m_dialogs;
 };
 
@@ -141,8 +177,8 @@ struct LatePage
 {
     const char* name;
     QAction* MainWindow::*button;
-    // The page is shown for a study with aligner steps.
-    bool aligners = false;
+    // One with aligner steps for the Aligners page.
+    Sample sample = Sample::kPlain;
 };
 
 const LatePage kLatePages[] = {
@@ -150,7 +186,9 @@ const LatePage kLatePages[] = {
     {"Measurement", &MainWindow::ShowTabMeasurementAction}, {"Notes", &MainWindow::ShowTabNotesAction},
     {"Articulator", &MainWindow::ShowTabArticulatorAction}, {"IPA", &MainWindow::ShowTabIPAAction},
     {"Motion", &MainWindow::ShowTabMotionAction},           {"Cephalometry", &MainWindow::ShowTabCefalometryAction},
-    {"Pictures", &MainWindow::ShowTabPicturesAction},       {"Aligners", &MainWindow::ShowTabAlignersAction, true},
+    {"Pictures", &MainWindow::ShowTabPicturesAction},       {"Aligners", &MainWindow::ShowTabAlignersAction, Sample::kAligners},
+    // The segmentation wizard, and the set-up controls of a segmented study.
+    {"Setup", &MainWindow::ShowTabSetupAction},             {"Setup, segmented", &MainWindow::ShowTabSetupAction, Sample::kSegmented},
 };
 
 // The number of colours up to a few: a page drawn with its controls has more than its background.
@@ -193,7 +231,7 @@ TEST_F(MainWindowLatePagesTest, APageFirstShownAfterTheStudyOpenedShowsItAsAPage
         QImage late;
         QImage lateView;
         {
-            std::unique_ptr<MainWindow> window = OpenWindow(false, page.aligners ? s_alignersPath : s_path);
+            std::unique_ptr<MainWindow> window = OpenWindow(false, PathOf(page.sample));
             ASSERT_NE(window->GetTabStack(), nullptr);
             const int pages = window->GetTabStack()->count();
             ASSERT_NO_FATAL_FAILURE(ClickTab(*window, (*window).*page.button));
@@ -204,7 +242,7 @@ TEST_F(MainWindowLatePagesTest, APageFirstShownAfterTheStudyOpenedShowsItAsAPage
         QImage early;
         QImage earlyView;
         {
-            std::unique_ptr<MainWindow> window = OpenWindow(true, page.aligners ? s_alignersPath : s_path);
+            std::unique_ptr<MainWindow> window = OpenWindow(true, PathOf(page.sample));
             ASSERT_NO_FATAL_FAILURE(ClickTab(*window, (*window).*page.button));
             early = ShownPage(*window);
             earlyView = ShownView(*window);
@@ -263,4 +301,85 @@ TEST_F(MainWindowLatePagesTest, ArchesTurnedOnInTheSetupPageGoWhenAnotherPageIsS
         ASSERT_FALSE(early[i].isNull()) << i;
         EXPECT_EQ(Differing(late[i], early[i]), 0) << i;
     }
+}
+
+// The opening shows a segmented study at its planned positions and brings up
+// the Objects 3D page; hiding the Setup page then takes the models back to the
+// initial positions, as its set-up slider, refreshed from the opened model,
+// stands above the start. A window whose Setup page was not made at start does
+// the same: its set-up step button on the toolbar and its views are those of a
+// window with every page made.
+TEST_F(MainWindowLatePagesTest, ASegmentedStudyOpensAtTheInitialPositionsAsWithEveryPageMade)
+{
+    struct Shots
+    {
+        QImage toolbar;
+        QImage view;
+        QString step;
+    };
+    const auto open = [](bool allPagesFirst, Shots& shots) {
+        std::unique_ptr<MainWindow> window = OpenWindow(allPagesFirst, s_segmentedPath);
+        ASSERT_TRUE(window->ShowTabObject3DAction->isChecked());
+        ASSERT_NE(window->ThirdToolbar->widgetForAction(window->SetupStepAction), nullptr);
+        shots.toolbar = window->ThirdToolbar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shots.view = ShownView(*window);
+        shots.step = window->SetupStepAction->text();
+    };
+    Shots late;
+    ASSERT_NO_FATAL_FAILURE(open(false, late));
+    Shots early;
+    ASSERT_NO_FATAL_FAILURE(open(true, early));
+    // The button offers the planned positions: the initial ones are shown.
+    EXPECT_EQ(early.step, QStringLiteral("Final position"));
+    EXPECT_EQ(late.step, early.step);
+    ASSERT_FALSE(early.toolbar.isNull());
+    EXPECT_EQ(Differing(late.toolbar, early.toolbar), 0);
+    ASSERT_FALSE(early.view.isNull());
+    EXPECT_EQ(Differing(late.view, early.view), 0);
+}
+
+// With a set-up model whose smile picture plane tilts, every tab switch that
+// hides the Setup page resets the views, also while the page has not been
+// made: a view turned by a drag goes back to its start when the Notes page is
+// brought up, as in a window with every page made.
+TEST_F(MainWindowLatePagesTest, HidingTheSetupPageOfATiltedPictureResetsTheViewsAsWithEveryPageMade)
+{
+    const auto steps = [](bool allPagesFirst, std::vector<QImage>& shots) {
+        std::unique_ptr<MainWindow> window = OpenWindow(allPagesFirst, s_tiltedPath);
+        QWidget* button = window->SecondToolbar->widgetForAction(window->OneViewAction);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle();
+        // The view turned by a drag across it.
+        Vreo::App::ViewLayout* layout = window->GetActiveViewWidget();
+        ASSERT_TRUE(layout != nullptr && !layout->GetViews().empty());
+        QWidget* view = layout->GetViews().front();
+        const QPoint from(view->width() / 3, view->height() / 2);
+        const QPoint to(view->width() * 2 / 3, view->height() / 3);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 20; ++i) {
+            const QPoint at = from + (to - from) * i / 20;
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        Settle();
+        shots.push_back(ShownView(*window));
+        ASSERT_NO_FATAL_FAILURE(ClickTab(*window, window->ShowTabNotesAction));
+        shots.push_back(ShownView(*window));
+    };
+    std::vector<QImage> late;
+    ASSERT_NO_FATAL_FAILURE(steps(false, late));
+    std::vector<QImage> early;
+    ASSERT_NO_FATAL_FAILURE(steps(true, early));
+    ASSERT_EQ(late.size(), 2u);
+    ASSERT_EQ(early.size(), 2u);
+    ASSERT_FALSE(early[0].isNull());
+    // The turned view went back.
+    EXPECT_GT(Differing(early[1], early[0]), 0);
+    for (size_t i = 0; i < late.size(); ++i)
+        EXPECT_EQ(Differing(late[i], early[i]), 0) << i;
 }

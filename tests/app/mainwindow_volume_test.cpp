@@ -236,7 +236,7 @@ TEST_F(MainWindowVolumeTest, ADicomSeriesOpenedOnTheSetupTabGetsNoSetupModel)
         {"Open DICOM...", DataFile("series_axial/IM0005.dcm")},
         {"Open DICOM folder...", DataFile("series_axial")},
     };
-    auto* tab = window().findChild<Vreo::Components::ContourTabWidget*>();
+    auto* tab = window().GetContourTab();
     ASSERT_NE(nullptr, tab);
     const auto open = [](const char* entry, const QString& answer) {
         Vreo::Studies::Study* before = window().GetStudy();

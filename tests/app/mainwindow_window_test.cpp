@@ -504,7 +504,7 @@ TEST_F(MainWindowWindowTest, AnOpenedStudyShowsNoSetupStepAndNewContoursDropTheA
     EXPECT_EQ(model.setup.setupProgress, 1000);
 
     // The segmentation tab's signal reaches the window.
-    auto* contour = window().findChild<Vreo::App::ContourTabWidget*>();
+    auto* contour = window().GetContourTab();
     ASSERT_NE(contour, nullptr);
     // It empties the aligners tab's rows; the positions the tab is about to
     // rewrite (per jaw) and the required steps are left to their owners.
@@ -525,7 +525,7 @@ TEST_F(MainWindowWindowTest, ChoosingASegmentedModelInTheModelsMenuTakesTheSegme
     second->parameters.segmentationTabShown = true;
     study->AddGeometry(second);
     window().SetStudy(study);
-    auto* contour = window().findChild<Vreo::App::ContourTabWidget*>();
+    auto* contour = window().GetContourTab();
     ASSERT_NE(contour, nullptr);
 
     // The segmentation tab not shown: the flag goes off.

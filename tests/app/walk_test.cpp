@@ -2559,9 +2559,8 @@ TEST_F(WalkTest, TheSampleStudy)
     const size_t jawsBefore = Jaws().size();
     ASSERT_EQ(jawsBefore, 2u);
     dialogs.method = QStringLiteral("Semi automatic segmentation");
-    Vreo::Components::ContourTabWidget* tab = SegmentationTab();
-    ASSERT_NE(tab, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
+    Vreo::Components::ContourTabWidget* tab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, tab));
     ASSERT_EQ(dialogs.asked.size(), 1) << "the method question was not asked";
     EXPECT_EQ(dialogs.asked[0], QStringLiteral("Choose the mode of segmentation."));
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << dialogs.messages.join(' ').toStdString();
@@ -3008,8 +3007,8 @@ TEST_F(WalkTest, ThePicturesAndCT)
     MaskEditorDialogs masks;
     masks.method = QStringLiteral("Semi automatic segmentation");
     Vreo::Components::SegmentationDialogs::Set(&masks);
-    Vreo::Components::ContourTabWidget* setup = SegmentationTab();
-    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, setup));
+    Vreo::Components::ContourTabWidget* setup = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, setup));
     // After the sample's own walk its file is segmented already.
     if (Model().GetCurrentSegmentationStep() < 8) {
         ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << masks.messages.join(' ').toStdString();
@@ -3273,9 +3272,8 @@ TEST_F(WalkTest, TheOpenScan)
             << "the jaw " << std::hex << hidden.GetTypeCode() << " is drawn";
     };
     dialogs.method = QStringLiteral("Manual segmentation");
-    Vreo::Components::ContourTabWidget* tab = SegmentationTab();
-    ASSERT_NE(tab, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
+    Vreo::Components::ContourTabWidget* tab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, tab));
     // The page's tooth marked current on the chart is the one its picks go to.
     const auto expectPicksGoToTheMarkedTooth = [&]() {
         const int32_t picked = Model().parameters.contourTooth;

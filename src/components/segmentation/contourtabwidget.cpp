@@ -308,8 +308,8 @@ void ContourTabWidget::BuildContourControls(QWidget* parent)
     form->setContentsMargins(5, 5, 5, 5);
     NeighbourPointsLabel = new QLabel(neighbourForm);
     NeighbourPointsSpinBox = new SpinBox(neighbourForm);
-    NeighbourPointsSpinBox->setRange(0, 10);
-    NeighbourPointsSpinBox->setValue(3);
+    NeighbourPointsSpinBox->setRange(0, ContourTabState::kNeighbourPointsMax);
+    NeighbourPointsSpinBox->setValue(ContourTabState().neighbourPoints);
     connect(NeighbourPointsSpinBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
             &ContourTabWidget::valueChangedSpinBoxSlot);
     form->addRow(NeighbourPointsLabel, NeighbourPointsSpinBox);
@@ -392,8 +392,8 @@ void ContourTabWidget::BuildSetupControls(QWidget* parent)
     grid->addWidget(SetupLayout1Label, 0, 0);
     grid->addWidget(SetupLayout2Label, 0, 2, Qt::AlignRight);
     SetupStepSlider = new Slider(Qt::Horizontal, SetupGroup);
-    SetupStepSlider->setRange(0, 1000);
-    SetupStepSlider->setValue(0);
+    SetupStepSlider->setRange(0, ContourTabState::kSetupStageMax);
+    SetupStepSlider->setValue(ContourTabState().setupStage);
     connect(SetupStepSlider, qOverload<int, bool>(&Slider::valueChanged), this,
             &ContourTabWidget::SetupStepSliderValueChangedSlot);
     connect(SetupStepSlider, &QSlider::sliderReleased, this, &ContourTabWidget::SetupStepSliderReleasedSlot);
@@ -741,7 +741,7 @@ Geometry::Geometry* ContourTabWidget::SetupModel() const
     return study != nullptr ? study->GetOrCreateSetupGeometry() : nullptr;
 }
 
-Geometry::Geometry* ContourTabWidget::ShownSetupModel(Studies::Study* shown) const
+Geometry::Geometry* ContourTabWidget::ShownSetupModel(Studies::Study* shown)
 {
     if (shown == nullptr || shown->IsComparison() || shown->IsZeroModel())
         return nullptr;
@@ -781,20 +781,94 @@ void ContourTabWidget::Update(Studies::Study* newStudy)
     QString suffix;
     if (study != nullptr && study->GetGeometryCount() >= 2)
         suffix = QStringLiteral(" - ") + QChar('A' + static_cast<int>(study->GetCurrentGeometryIndex()));
-    if (study == nullptr || model == nullptr) {
+    switch (RefreshOf(study)) {
+    case Refresh::kBoth:
         RefreshSegmentationPages(study);
         RefreshSetupPages(study);
-    } else {
-        const int step = model->GetCurrentSegmentationStep();
-        if (!model->IsSegmented() || (step >= 1 && step <= 7)) {
-            setWindowTitle(tr("Teeth Segmentation") + suffix);
-            RefreshSegmentationPages(study);
-        } else {
-            setWindowTitle(tr("Setup") + suffix);
-            RefreshSetupPages(study);
-        }
+        break;
+    case Refresh::kSegmentation:
+        setWindowTitle(tr("Teeth Segmentation") + suffix);
+        RefreshSegmentationPages(study);
+        break;
+    case Refresh::kSetup:
+        setWindowTitle(tr("Setup") + suffix);
+        RefreshSetupPages(study);
+        break;
     }
     updating = 0;
+}
+
+ContourTabWidget::Refresh ContourTabWidget::RefreshOf(Studies::Study* refreshed)
+{
+    Geometry::Geometry* model = refreshed != nullptr ? refreshed->GetCurrentGeometry() : nullptr;
+    if (model == nullptr)
+        return Refresh::kBoth;
+    const int step = model->GetCurrentSegmentationStep();
+    return !model->IsSegmented() || (step >= 1 && step <= 7) ? Refresh::kSegmentation : Refresh::kSetup;
+}
+
+void ContourTabWidget::UpdateStudy(Studies::Study* refreshed, ContourTabState& state)
+{
+    if (Geometry::Geometry* current = refreshed != nullptr ? refreshed->GetCurrentGeometry() : nullptr) {
+        state.showCurves = current->parameters.showCurves;
+        state.showCurvesInGlobalScope = current->parameters.showCurvesInGlobalScope;
+        state.softTissue = current->parameters.jawObjectsFromTeeth;
+    }
+    // As the page refreshes of Update: both return before the model without one.
+    Geometry::Geometry* model = ShownSetupModel(refreshed);
+    if (model == nullptr)
+        return;
+    const Refresh refresh = RefreshOf(refreshed);
+    if (refresh != Refresh::kSetup) {
+        RefreshSegmentationModel(*model);
+        state.neighbourPoints =
+            std::clamp(static_cast<int>(model->dragTargets.contourNeighbours), 0, ContourTabState::kNeighbourPointsMax);
+    }
+    if (refresh != Refresh::kSegmentation) {
+        RefreshSetupModel(*model);
+        state.setupStage = std::clamp(model->GetSetupStage(), 0, ContourTabState::kSetupStageMax);
+    }
+}
+
+bool ContourTabWidget::RefreshKeepsOnlyState(Studies::Study* refreshed)
+{
+    if (refreshed == nullptr)
+        return true;
+    if (RefreshOf(refreshed) != Refresh::kSegmentation)
+        return false;
+    const Geometry::Geometry* model = ShownSetupModel(refreshed);
+    return model == nullptr || model->GetCurrentSegmentationStep() == 0;
+}
+
+ContourTabState ContourTabWidget::GetState() const
+{
+    ContourTabState state;
+    state.neighbourPoints = NeighbourPointsSpinBox->value();
+    state.setupStage = SetupStepSlider->value();
+    state.showCurves = ShowCurvesCheckBox->isChecked();
+    state.showCurvesInGlobalScope = ShowCurvesInGlobalScopeCheckBox->isChecked();
+    state.softTissue = SoftTissueCheckBox->isChecked();
+    return state;
+}
+
+void ContourTabWidget::SetState(const ContourTabState& state)
+{
+    const QSignalBlocker neighbours(NeighbourPointsSpinBox);
+    const QSignalBlocker stage(SetupStepSlider);
+    const QSignalBlocker curves(ShowCurvesCheckBox);
+    const QSignalBlocker global(ShowCurvesInGlobalScopeCheckBox);
+    const QSignalBlocker softTissue(SoftTissueCheckBox);
+    NeighbourPointsSpinBox->setValue(state.neighbourPoints);
+    SetupStepSlider->setValue(state.setupStage);
+    ShowCurvesCheckBox->setChecked(state.showCurves);
+    ShowCurvesInGlobalScopeCheckBox->setChecked(state.showCurvesInGlobalScope);
+    SoftTissueCheckBox->setChecked(state.softTissue);
+}
+
+void ContourTabWidget::RefreshSegmentationModel(Geometry::Geometry& model)
+{
+    if (model.GetBracketsShown() != 0)
+        model.SetWireBracketsMode(false, false, nullptr);
 }
 
 void ContourTabWidget::ShowContourEditingControls(bool show)
@@ -979,8 +1053,7 @@ void ContourTabWidget::RefreshSegmentationPages(Studies::Study* refreshed)
     Geometry::Geometry* model = ShownSetupModel(refreshed);
     if (model == nullptr)
         return;
-    if (model->GetBracketsShown() != 0)
-        model->SetWireBracketsMode(false, false, nullptr);
+    RefreshSegmentationModel(*model);
     ShowSetupControls(false);
     {
         const QSignalBlocker blocker(SetupPictureCombo);

@@ -51,6 +51,20 @@ struct ContourTabViews
     std::function<bool()> isPerspective;
 };
 
+// The values of the tab's controls that its refresh keeps for later and its
+// hiding reads: the neighbour points box, the set-up stage slider and the
+// three display boxes, which keep the last model's values without one.
+struct ContourTabState
+{
+    static constexpr int kNeighbourPointsMax = 10;
+    static constexpr int kSetupStageMax = 1000;
+    int neighbourPoints = 3;
+    int setupStage = 0;
+    bool showCurves = false;
+    bool showCurvesInGlobalScope = false;
+    bool softTissue = false;
+};
+
 // The segmentation tab: the wizard that cuts the study's set-up model into
 // single teeth, and afterwards the set-up controls (layouts, set-up stages,
 // aligner positions, display switches and the smile picture). Every control
@@ -67,6 +81,20 @@ public:
 
     void RetranslateUi();
     void Update(Studies::Study* study);
+    // What Update does to the study and to the kept values, for a window whose
+    // tab is not made yet.
+    static void UpdateStudy(Studies::Study* study, ContourTabState& state);
+    // Whether Update of the study sets only controls that every later refresh
+    // sets again, or the kept values: with no study, or on the first wizard
+    // page. A tab made later and refreshed once with no study, then with the
+    // study, shows what a tab made earlier shows after such refreshes.
+    static bool RefreshKeepsOnlyState(Studies::Study* study);
+    // What hiding the tab of a main window does to the study and its views;
+    // true when the study has a set-up model.
+    static bool HideFromStudy(Studies::Study* study, const ContourTabState& state, const ContourTabViews& views);
+    ContourTabState GetState() const;
+    // The kept values, as the refreshes set them (no model changes).
+    void SetState(const ContourTabState& state);
     void RefreshSegmentationPages(Studies::Study* study);
     void RefreshSetupPages(Studies::Study* study);
 
@@ -298,10 +326,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Which pages Update refreshes: both with no study or no current model.
+    enum class Refresh
+    {
+        kBoth,
+        kSegmentation,
+        kSetup
+    };
+    static Refresh RefreshOf(Studies::Study* study);
+    // What the two page refreshes change in the model.
+    static void RefreshSegmentationModel(Geometry::Geometry& model);
+    static void RefreshSetupModel(Geometry::Geometry& model);
     Geometry::Geometry* SetupModel() const;
     // The set-up model when the study has one, else its current model; the
     // refresh makes no model.
-    Geometry::Geometry* ShownSetupModel(Studies::Study* shown) const;
+    static Geometry::Geometry* ShownSetupModel(Studies::Study* shown);
     Geometry::Geometry* CurrentModel() const;
     // The set goes to the history; the study relays the components update and a repaint.
     void FinishStep(History::HistorySet* set);

@@ -232,12 +232,7 @@ void ContourTabWidget::RefreshSetupPages(Studies::Study* refreshed)
     }
     MeasurementsRadio->setChecked(model->parameters.toothPositionFromMeasurements);
     LongAxisRadio->setChecked(!model->parameters.toothPositionFromMeasurements);
-    if (onWires) {
-        if (!model->GetWireBracketsMode())
-            model->SetWireBracketsMode(true, false, nullptr);
-        if (!model->GetShowArchesOption())
-            model->ShowArches(true);
-    }
+    RefreshSetupModel(*model);
     ShowOnlySelectedToothAction->setEnabled(toothSelected);
 
     {
@@ -288,6 +283,17 @@ void ContourTabWidget::RefreshSetupPages(Studies::Study* refreshed)
     }
     FillLayoutList(InitialMatrixList, model, model->GetInitialMatrixSetId());
     FillLayoutList(FinalMatrixList, model, model->GetCurrentMatrixSetId());
+}
+
+void ContourTabWidget::RefreshSetupModel(Geometry::Geometry& model)
+{
+    // Brackets on wires show the wire brackets and the arches.
+    if (!model.parameters.bracketsOnWires)
+        return;
+    if (!model.GetWireBracketsMode())
+        model.SetWireBracketsMode(true, false, nullptr);
+    if (!model.GetShowArchesOption())
+        model.ShowArches(true);
 }
 
 // ---- Layouts ----

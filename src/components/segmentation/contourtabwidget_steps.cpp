@@ -576,30 +576,48 @@ void ContourTabWidget::AddIntermediateMatrix()
 
 // ---- Visibility ----
 
+bool ContourTabWidget::HideFromStudy(Studies::Study* hidden, const ContourTabState& state,
+                                     const ContourTabViews& views)
+{
+    if (hidden == nullptr)
+        return false;
+    // The models stop the contour picking and drawing; a set-up stage on the
+    // slider takes them back to the initial positions.
+    hidden->ShowSegmentation(false, state.setupStage > 0);
+    Geometry::Geometry* model = ShownSetupModel(hidden);
+    if (model == nullptr || !model->studyFields.setupModel)
+        return false;
+    const Geometry::GeometryParameters::PicturePlane& plane = model->parameters.segmentationPicturePlane;
+    const bool perspective = views.isPerspective ? views.isPerspective() : true;
+    if (plane.pictureIndex >= 0 && !perspective) {
+        if (views.setPerspectiveView)
+            views.setPerspectiveView(true, nullptr);
+    } else if (plane.tilt && views.resetViews) {
+        views.resetViews(nullptr);
+    }
+    return true;
+}
+
 void ContourTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
     if (study == nullptr)
         return;
+    const bool windowViews = mainWindow != nullptr || views.setPerspectiveView;
+    if (!visible && windowViews) {
+        if (HideFromStudy(study, GetState(), views))
+            TipWindow->hide();
+        return;
+    }
     // The models' contour picking, drawing and set-up stage follow the tab.
     study->ShowSegmentation(visible, SetupStepSlider->value() > 0);
     // Showing or hiding the tab makes no model: only an existing set-up model takes part.
     Geometry::Geometry* model = ShownSetupModel(study);
     if (model == nullptr || !model->studyFields.setupModel)
         return;
-    const int picture = model->parameters.segmentationPicturePlane.pictureIndex;
-    const bool perspective = views.isPerspective ? views.isPerspective() : true;
-    if (mainWindow != nullptr || views.setPerspectiveView) {
-        if (!visible) {
-            if (picture >= 0 && !perspective) {
-                if (views.setPerspectiveView)
-                    views.setPerspectiveView(true, nullptr);
-            } else if (model->parameters.segmentationPicturePlane.tilt && views.resetViews) {
-                views.resetViews(nullptr);
-            }
-            TipWindow->hide();
-            return;
-        }
+    if (windowViews) {
+        const int picture = model->parameters.segmentationPicturePlane.pictureIndex;
+        const bool perspective = views.isPerspective ? views.isPerspective() : true;
         if (picture < 0) {
             if (!perspective && views.setPerspectiveViewWithoutViewReset)
                 views.setPerspectiveViewWithoutViewReset(true, nullptr);

@@ -1,7 +1,9 @@
 #include "components/widgets/tabvisibility.h"
 
 #include <QAction>
+#include <QFile>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -69,7 +71,10 @@ QImage DisabledIconImage(const QImage& image)
     return grey;
 }
 
-QIcon CreateIcon(const QString& path)
+namespace {
+
+// The icon of the picture file with its grey disabled picture.
+QIcon ReadIcon(const QString& path)
 {
     QIcon icon;
     const QPixmap pixmap(path);
@@ -78,6 +83,64 @@ QIcon CreateIcon(const QString& path)
     icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
     icon.addPixmap(QPixmap::fromImage(DisabledIconImage(pixmap.toImage())), QIcon::Disabled, QIcon::Off);
     return icon;
+}
+
+// Reads the icon when it is first drawn or asked about (most of a window's
+// icons are in menus not opened yet), then answers as it does.
+class FileIconEngine : public QIconEngine
+{
+public:
+    explicit FileIconEngine(const QString& path) : m_path(path) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new FileIconEngine(*this); }
+    void virtual_hook(int id, void* data) override
+    {
+        if (id == QIconEngine::IsNullHook) {
+            *static_cast<bool*>(data) = Icon().isNull();
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    const QIcon& Icon() const
+    {
+        if (!m_read) {
+            m_icon = ReadIcon(m_path);
+            m_read = true;
+        }
+        return m_icon;
+    }
+
+    QString m_path;
+    mutable QIcon m_icon;
+    mutable bool m_read = false;
+};
+
+} // namespace
+
+QIcon CreateIcon(const QString& path)
+{
+    // A missing file gives the null icon at once.
+    if (!QFile::exists(path))
+        return QIcon();
+    return QIcon(new FileIconEngine(path));
 }
 
 } // namespace Components
