@@ -6,8 +6,9 @@
 // (two STL files, 1000000 triangles each; --scan-triangles N per jaw).
 // Idle: the load has ended and the GUI thread has handled no event taking
 // longer than 2 ms for a second; the idle time is the end of the last such
-// event (--trace lists the events of over 30 ms). Prints per file the medians over the rounds and the median ratio,
-// and the figures of the program's first open (the sample study, the views shown for the first time).
+// event (--trace lists the events of over 30 ms and every event in which a view
+// drew a frame, with the view's type, size and frame number). Prints per file
+// the medians over the rounds and the median ratio, and the figures of the program's first open (the sample study, the views shown for the first time).
 // Needs an X server, e.g.:
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_open [--rounds N]
 
@@ -54,6 +55,7 @@ public:
         const qint64 start = outer ? clock.nsecsElapsed() : 0;
         bool result = false;
         auto* view = qobject_cast<Components::GLWidget*>(receiver);
+        const int framesBefore = outer && trace && view != nullptr ? view->GetFrameCount() : 0;
         if (event->type() == QEvent::Paint && firstFrameNs < 0 && openReturned && StudyShown() && view != nullptr) {
             // A paint that draws no frame (held, or its window not shown yet) does not count.
             const int frames = view->GetFrameCount();
@@ -71,7 +73,10 @@ public:
             const qint64 end = clock.nsecsElapsed();
             if (end - start > 2000000)
                 lastBusyEndNs = end;
-            if (trace && end - start > 30000000)
+            if (trace && view != nullptr && view->GetFrameCount() > framesBefore)
+                std::fprintf(stderr, "  frame of view %d (%dx%d, frame %d): %.1f ms, ends at %.1f\n", view->GetViewType(),
+                             view->width(), view->height(), view->GetFrameCount(), (end - start) / 1e6, end / 1e6);
+            else if (trace && end - start > 30000000)
                 std::fprintf(stderr, "  event %d to %s: %.1f ms, ends at %.1f\n", int(eventType), receiverClass.constData(),
                              (end - start) / 1e6, end / 1e6);
         }

@@ -559,6 +559,7 @@ void MainWindow::OpenFileFromCommandLine(std::wstring path, const std::wstring& 
     if (path.empty()) {
         return;
     }
+    const OpenRepaintHold hold;
     Studies::Study* readAhead = m_readAheadStudy;
     m_readAheadStudy = nullptr;
     if (readAhead != nullptr) {

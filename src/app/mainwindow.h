@@ -682,6 +682,15 @@ private:
     // last hold makes one repaint of the shown layout for all of them.
     void HoldViewRepaints();
     void ReleaseViewRepaints();
+    // The views' paints during an open, from its start until it returns: each
+    // view asked to draw meanwhile draws once after it (a queued paint).
+    struct OpenRepaintHold
+    {
+        OpenRepaintHold();
+        ~OpenRepaintHold();
+        OpenRepaintHold(const OpenRepaintHold&) = delete;
+        OpenRepaintHold& operator=(const OpenRepaintHold&) = delete;
+    };
     // What a run does with the views and the shared OpenGL context.
     enum class GLHandOver
     {

@@ -658,6 +658,16 @@ void MainWindow::ReleaseViewRepaints()
     });
 }
 
+MainWindow::OpenRepaintHold::OpenRepaintHold()
+{
+    Components::GLWidget::HoldPaints();
+}
+
+MainWindow::OpenRepaintHold::~OpenRepaintHold()
+{
+    Components::GLWidget::ReleasePaints();
+}
+
 void MainWindow::LayersSliceChanged()
 {
     if (ViewLayout* shown = ShownViewLayout()) {

@@ -107,6 +107,7 @@ bool MainWindow::OpenModelFileAsStudy(const std::wstring& path, bool temporary, 
     if (RefuseWhileWorkerRuns("opening a model file") || !AskSaveModified()) {
         return false;
     }
+    const OpenRepaintHold hold;
     Studies::Study* study = ReadModelFileIntoNewStudy(path, tr("Loading model file"), tr("Error during loading model file"),
                                                       GLHandOver::UpdatesOff, temporary, fromLaboratory);
     if (study == nullptr) {
@@ -135,6 +136,7 @@ void MainWindow::LoadVREOFileActionTriggeredStep2()
     if (file.isEmpty()) {
         return;
     }
+    const OpenRepaintHold hold;
     Studies::Study* study = ReadModelFileIntoNewStudy(file.toStdWString(), tr("Loading model file"),
                                                       tr("Error during loading model file"), GLHandOver::UpdatesOff);
     if (study == nullptr) {
@@ -324,6 +326,7 @@ void MainWindow::ImportCommandStep3(int command)
     parameters.invert = settings.invert != 0;
     parameters.scale = settings.scale;
     static const int kModes[3] = {Studies::kLoadMaxillaSTL, Studies::kLoadMandibleSTL, Studies::kLoadSTLObject};
+    const OpenRepaintHold hold;
     ImportMeshFile(m_importFiles[command], kModes[command], parameters);
 }
 

@@ -263,6 +263,7 @@ void MainWindow::OpenStudyActionTriggeredStep2()
         return;
     }
     study->SetStudyFile(file.toStdWString(), this);
+    const OpenRepaintHold hold;
     if (!RunLoadWorker(study, false, tr("Loading study file"), GLHandOver::Context)) {
         delete study;
         return;

@@ -277,7 +277,13 @@ void GLWidget::HoldPaints()
 
 void GLWidget::ReleasePaints(const std::function<void()>& repaint)
 {
-    if (s_paintHolds == 0 || --s_paintHolds > 0) {
+    if (s_paintHolds == 0) {
+        return;
+    }
+    if (--s_paintHolds > 0) {
+        // Under an outer hold the repaint only notes the views it draws.
+        if (repaint)
+            repaint();
         return;
     }
     std::vector<QPointer<GLWidget>> held;

@@ -239,7 +239,8 @@ public:
     // of the last hold runs repaint (which draws at once), then asks each noted
     // view it did not draw, still shown, for one paint (queued, so that it joins
     // the paint its showing or resizing brings; a view shown under the hold is
-    // painted by its window's expose).
+    // painted by its window's expose). A release under another hold runs
+    // repaint too, whose views are then only noted.
     static void HoldPaints();
     static void ReleasePaints(const std::function<void()>& repaint = {});
     // The frames the view has drawn on its window, and the size of the last.

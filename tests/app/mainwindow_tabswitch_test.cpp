@@ -522,3 +522,36 @@ TEST_F(MainWindowTabSwitchTest, TheSixViewsBroughtBackAfterAResizeAreEachDrawnOn
     s_window->resize(before);
     Settle();
 }
+
+// A study opened again through the File menu's open entry and its dialog, into
+// the six views already shown, draws each view once, after the open: none is
+// drawn by the events the load and the stripping check let through meanwhile,
+// and the frame shows the arches.
+TEST_F(MainWindowTabSwitchTest, EachOfTheSixViewsDrawsOneFrameForAStudyOpenedAgain)
+{
+    const std::vector<GLWidget*> views = ShownViews();
+    ASSERT_EQ(views.size(), 6u);
+    const Vreo::Studies::Study* before = window().GetStudy();
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().LoadVREOFileAction));
+    ASSERT_TRUE(QTest::qWaitFor([]() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
+                                TestSupport::kWindowWaitMs));
+    // The views the closed menu uncovered have drawn again; the open starts with the answer.
+    QTest::qWait(300);
+    std::vector<int> frames;
+    for (GLWidget* view : views)
+        frames.push_back(view->GetFrameCount());
+    FileDialogAnswer::AnswerFileDialog(s_path);
+    ASSERT_TRUE(QTest::qWaitFor([before]() { return window().GetStudy() != before && window().GetStudy() != nullptr; },
+                                TestSupport::kWindowWaitMs));
+    Settle();
+    QTest::qWait(600);
+    ASSERT_EQ(ShownViews(), views);
+    for (size_t i = 0; i < views.size(); ++i) {
+        GLWidget& view = *views[i];
+        EXPECT_EQ(view.GetFrameCount() - frames[i], 1) << "view " << i;
+        const QImage shown = OnScreen(view);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_GT(ArchPixels(shown), shown.width() * shown.height() / 100) << "view " << i;
+    }
+}
