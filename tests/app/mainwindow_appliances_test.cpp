@@ -31,6 +31,7 @@
 #include "studies/study.h"
 #include "support/waits.h"
 #include "views/glwidget.h"
+#include "viewdrag.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -635,15 +636,7 @@ TEST_F(MainWindowAppliancesTest, TheSelectedBracketsArrowDraggedInAViewSlidesThe
         ASSERT_FALSE(others.empty() || others.back()->IsUpperJawShown()) << "no view of the lower jaw alone";
         for (GLWidget* other : others)
             Frame(*other);
-        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-        for (int i = 1; i <= 10; ++i) {
-            const QPoint at = from + (to - from) * i / 10;
-            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(view, &move);
-            QApplication::processEvents();
-        }
-        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        DragWithLeftButton(view, from, to, 10);
         Settle();
         dragged = true;
         EXPECT_GT(std::fabs(b->settings.param2 - before), 0.05f) << "the bracket did not slide along the tooth";

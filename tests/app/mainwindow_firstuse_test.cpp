@@ -209,6 +209,23 @@ protected:
         ASSERT_EQ(combo->currentIndex(), index);
     }
 
+    // The Analysis tab shown, Bolton chosen and the chart field of the key
+    // clicked in the active window: its picks have started.
+    void ClickBoltonField(int key, Vreo::Components::MeasurementEdit*& field)
+    {
+        Click(window().ShowTabAnalysisAction);
+        auto* tab = window().findChild<Vreo::Components::AnalisysTabWidget*>();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ChooseAnalysis(tab, QStringLiteral("Bolton")));
+        field = tab->GetMeasurementEdit(key);
+        ASSERT_NE(field, nullptr);
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Model().parameters.interactionMode, 15);
+        ASSERT_EQ(Model().parameters.toothMeasurementKind, key);
+    }
+
     // The chart field of the key clicked, then both contacts of the sample
     // tooth picked a fifth in; the two pixels picked.
     std::vector<QPoint> MeasureToothWidth(Vreo::Components::AnalisysTabWidget* tab, int key)
@@ -665,17 +682,8 @@ TEST_F(MainWindowFirstUseTest, AClickOnABoltonFieldInAnInactiveWindowStartsItsPi
 // and its picks on the first model go on when that one is chosen again.
 TEST_F(MainWindowFirstUseTest, TheFocusComingBackToABoltonFieldStartsNoPicks)
 {
-    Click(window().ShowTabAnalysisAction);
-    auto* tab = window().findChild<Vreo::Components::AnalisysTabWidget*>();
-    ASSERT_NE(tab, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ChooseAnalysis(tab, QStringLiteral("Bolton")));
-    Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(0);
-    ASSERT_NE(field, nullptr);
-    QApplication::setActiveWindow(&window());
-    QTest::mouseClick(field, Qt::LeftButton);
-    Settle();
-    ASSERT_EQ(Model().parameters.interactionMode, 15);
-    ASSERT_EQ(Model().parameters.toothMeasurementKind, 0);
+    Vreo::Components::MeasurementEdit* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ClickBoltonField(0, field));
     ASSERT_TRUE(field->hasFocus());
 
     const auto entryOf = [](const Vreo::Geometry::Geometry* model) -> QAction* {
@@ -752,16 +760,8 @@ TEST_F(MainWindowFirstUseTest, TheFocusComingBackToABoltonFieldStartsNoPicks)
 TEST_F(MainWindowFirstUseTest, TheFieldsPicksGoOnInTheLayoutChosenAfterItsClick)
 {
     Click(window().SixViewAction);
-    Click(window().ShowTabAnalysisAction);
-    auto* tab = window().findChild<Vreo::Components::AnalisysTabWidget*>();
-    ASSERT_NE(tab, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ChooseAnalysis(tab, QStringLiteral("Bolton")));
-    Vreo::Components::MeasurementEdit* field = tab->GetMeasurementEdit(0);
-    ASSERT_NE(field, nullptr);
-    QApplication::setActiveWindow(&window());
-    QTest::mouseClick(field, Qt::LeftButton);
-    Settle();
-    ASSERT_EQ(Model().parameters.interactionMode, 15);
+    Vreo::Components::MeasurementEdit* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ClickBoltonField(0, field));
     Click(window().OneViewAction);
     ASSERT_TRUE(view->isVisible());
     const Vreo::App::SampleTooth& tooth = Tooth(0);

@@ -16,6 +16,7 @@
 #include "support/waits.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
+#include "viewdrag.h"
 
 #include <gtest/gtest.h>
 
@@ -357,15 +358,7 @@ TEST_F(MainWindowLatePagesTest, HidingTheSetupPageOfATiltedPictureResetsTheViews
         QWidget* view = layout->GetViews().front();
         const QPoint from(view->width() / 3, view->height() / 2);
         const QPoint to(view->width() * 2 / 3, view->height() / 3);
-        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-        for (int i = 1; i <= 20; ++i) {
-            const QPoint at = from + (to - from) * i / 20;
-            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(view, &move);
-            QApplication::processEvents();
-        }
-        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        DragWithLeftButton(view, from, to, 20);
         Settle();
         shots.push_back(ShownView(*window));
         ASSERT_NO_FATAL_FAILURE(ClickTab(*window, window->ShowTabNotesAction));

@@ -21,6 +21,7 @@
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 #include "support/waits.h"
+#include "viewdrag.h"
 
 #include <gtest/gtest.h>
 
@@ -238,15 +239,7 @@ protected:
     // The left button pressed at one pixel, moved in steps and let go at another.
     void Drag(const QPoint& from, const QPoint& to, int steps = 10)
     {
-        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-        for (int i = 1; i <= steps; ++i) {
-            const QPoint at = from + (to - from) * i / steps;
-            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(view, &move);
-            QApplication::processEvents();
-        }
-        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        DragWithLeftButton(view, from, to, steps);
         Settle();
     }
 
