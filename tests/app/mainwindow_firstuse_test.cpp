@@ -240,6 +240,14 @@ protected:
         QTest::mouseClick(field, Qt::LeftButton);
         Settle();
         EXPECT_EQ(Model().parameters.interactionMode, 15);
+        return PickContacts(key);
+    }
+
+    // Right clicks on both contacts of the sample tooth a fifth in; the two
+    // pixels picked.
+    std::vector<QPoint> PickContacts(int key)
+    {
+        std::vector<QPoint> pixels;
         const Vreo::App::SampleTooth& tooth = Tooth(key);
         for (int i = 0; i < 2; ++i) {
             pixels.push_back(CrownPixel(tooth, Contact(tooth, i)));
@@ -654,12 +662,7 @@ TEST_F(MainWindowFirstUseTest, AClickOnABoltonFieldInAnInactiveWindowStartsItsPi
         ASSERT_EQ(Model().parameters.toothMeasurementKind, key);
         const size_t before = Model().measurements.size();
         const Vreo::Geometry::GeometryObject* selected = Model().GetSelectedGeometryObject();
-        const Vreo::App::SampleTooth& tooth = Tooth(key);
-        std::vector<QPoint> picked;
-        for (int i = 0; i < 2; ++i) {
-            picked.push_back(CrownPixel(tooth, Contact(tooth, i)));
-            PickAt(picked.back());
-        }
+        const std::vector<QPoint> picked = PickContacts(key);
         EXPECT_EQ(Model().GetSelectedGeometryObject(), selected) << "a pick selected an object";
         EXPECT_EQ(Model().measurements.size(), before) << "a pick went to another tool";
         Vreo::Measurements::Measurement* width = Model().GetToothMeasurement(key);
@@ -739,12 +742,7 @@ TEST_F(MainWindowFirstUseTest, TheFocusComingBackToABoltonFieldStartsNoPicks)
     ASSERT_EQ(&Model(), first);
     ASSERT_EQ(Model().parameters.interactionMode, 15);
     ASSERT_EQ(Model().parameters.toothMeasurementKind, 0);
-    const Vreo::App::SampleTooth& tooth = Tooth(0);
-    std::vector<QPoint> picked;
-    for (int i = 0; i < 2; ++i) {
-        picked.push_back(CrownPixel(tooth, Contact(tooth, i)));
-        PickAt(picked.back());
-    }
+    const std::vector<QPoint> picked = PickContacts(0);
     Vreo::Measurements::Measurement* width = Model().GetToothMeasurement(0);
     ASSERT_NE(width, nullptr);
     ASSERT_TRUE(width->IsComplete());
@@ -764,12 +762,7 @@ TEST_F(MainWindowFirstUseTest, TheFieldsPicksGoOnInTheLayoutChosenAfterItsClick)
     ASSERT_NO_FATAL_FAILURE(ClickBoltonField(0, field));
     Click(window().OneViewAction);
     ASSERT_TRUE(view->isVisible());
-    const Vreo::App::SampleTooth& tooth = Tooth(0);
-    std::vector<QPoint> picked;
-    for (int i = 0; i < 2; ++i) {
-        picked.push_back(CrownPixel(tooth, Contact(tooth, i)));
-        PickAt(picked.back());
-    }
+    const std::vector<QPoint> picked = PickContacts(0);
     Vreo::Measurements::Measurement* width = Model().GetToothMeasurement(0);
     ASSERT_NE(width, nullptr);
     ASSERT_TRUE(width->IsComplete()) << "the picks in the one view were lost";
