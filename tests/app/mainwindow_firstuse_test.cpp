@@ -243,6 +243,19 @@ protected:
         return PickContacts(key);
     }
 
+    // Another window (a dialog of parent, or a window of its own) shown,
+    // made the active one and closed.
+    static void ActivateAnotherWindow(QWidget* parent)
+    {
+        QDialog other(parent);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, TestSupport::kWindowWaitMs));
+        QApplication::setActiveWindow(&other);
+        Settle();
+        other.close();
+        Settle();
+    }
+
     // Right clicks on both contacts of the sample tooth a fifth in; the two
     // pixels picked.
     std::vector<QPoint> PickContacts(int key)
@@ -641,15 +654,7 @@ TEST_F(MainWindowFirstUseTest, AClickOnABoltonFieldInAnInactiveWindowStartsItsPi
     auto* tab = window().findChild<Vreo::Components::AnalisysTabWidget*>();
     ASSERT_NE(tab, nullptr);
     ASSERT_NO_FATAL_FAILURE(ChooseAnalysis(tab, QStringLiteral("Bolton")));
-    {
-        QDialog other;
-        other.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, TestSupport::kWindowWaitMs));
-        QApplication::setActiveWindow(&other);
-        Settle();
-        other.close();
-        Settle();
-    }
+    ASSERT_NO_FATAL_FAILURE(ActivateAnotherWindow(nullptr));
     ASSERT_FALSE(window().isActiveWindow());
 
     for (int key : {0, 8}) {
@@ -721,15 +726,7 @@ TEST_F(MainWindowFirstUseTest, TheFocusComingBackToABoltonFieldStartsNoPicks)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
     EXPECT_TRUE(Frame() == shown) << "the view turned to the field's jaw";
     // The window brought to the front after another one.
-    {
-        QDialog other(&window());
-        other.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, TestSupport::kWindowWaitMs));
-        QApplication::setActiveWindow(&other);
-        Settle();
-        other.close();
-        Settle();
-    }
+    ASSERT_NO_FATAL_FAILURE(ActivateAnotherWindow(&window()));
     QApplication::setActiveWindow(&window());
     Settle();
     ASSERT_TRUE(field->hasFocus());
