@@ -452,25 +452,24 @@ void MainWindow::ShowAlignersPage()
 
 void MainWindow::FollowTabModes()
 {
-    Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    if (m_tabStack == nullptr)
+        return;
     // The Setup page, made or still to be made (then hidden).
-    if (m_tabStack != nullptr) {
-        const bool segmentationShown = TabShown(m_contourTab);
-        if (model != nullptr && model->GetBracketsShowMode() != segmentationShown)
-            model->SetSegmentationTabShown(segmentationShown);
-        if (!segmentationShown)
-            m_segmentationSwitchPending = true;
-        else if (m_segmentationSwitchPending && !UpdatingComponents) {
-            UpdatingComponents = true;
-            m_segmentationSwitchPending = false;
-            if (ShownViewLayout() != m_oneView)
-                SetActiveViewWidget(m_oneView);
-            UpdatingComponents = false;
-        }
+    Geometry::Geometry* model = m_study != nullptr ? m_study->GetCurrentGeometry() : nullptr;
+    const bool segmentationShown = TabShown(m_contourTab);
+    if (model != nullptr && model->GetBracketsShowMode() != segmentationShown)
+        model->SetSegmentationTabShown(segmentationShown);
+    if (!segmentationShown) {
+        m_segmentationSwitchPending = true;
+    } else if (m_segmentationSwitchPending && !UpdatingComponents) {
+        UpdatingComponents = true;
+        m_segmentationSwitchPending = false;
+        if (ShownViewLayout() != m_oneView)
+            SetActiveViewWidget(m_oneView);
+        UpdatingComponents = false;
     }
     // The cephalometry page, made or still to be made.
-    if (m_tabStack != nullptr)
-        UpdateCefalometryActions(IsCephalometryTabActive());
+    UpdateCefalometryActions(IsCephalometryTabActive());
 }
 
 void MainWindow::SetLayoutCheckMarks()

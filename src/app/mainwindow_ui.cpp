@@ -249,10 +249,7 @@ void MainWindow::HideUnmadePage(int index)
         Components::ContourTabWidget::HideFromStudy(study, m_contourState, ContourViews());
         break;
     case kAlignersPage:
-        if (Geometry::Geometry* model = study->GetCurrentGeometry())
-            model->setup.alignerMode = false;
-        study->UpdateComponents();
-        study->GeometryRepaint();
+        Components::AlignersTabWidget::HideFromStudy(study);
         break;
     default:
         // The articulator page acts only on a change of its own state, the

@@ -490,20 +490,32 @@ void AlignersTabWidget::NextRow()
     ShowRow(m_rowSlider->value());
 }
 
+void AlignersTabWidget::HideFromStudy(Studies::Study* study)
+{
+    if (study == nullptr)
+        return;
+    if (Geometry::Geometry* model = study->GetCurrentGeometry())
+        model->setup.alignerMode = false;
+    study->UpdateComponents();
+    study->GeometryRepaint();
+}
+
 void AlignersTabWidget::visibilityChangedSlot(bool visible)
 {
     m_tabVisible = visible;
-    if (Geometry::Geometry* model = Model()) {
-        model->setup.alignerMode = visible;
-        if (visible) {
-            model->SetSetupStage(0, false);
-            model->setup.currentStepPerJaw[0] = m_upperList->currentRow();
-            model->setup.currentStepPerJaw[1] = m_lowerList->currentRow();
-            model->setup.currentAlignerStep = m_rowSlider->value();
-        }
-    }
     m_content->setVisible(visible);
     update();
+    if (!visible) {
+        HideFromStudy(m_study);
+        return;
+    }
+    if (Geometry::Geometry* model = Model()) {
+        model->setup.alignerMode = true;
+        model->SetSetupStage(0, false);
+        model->setup.currentStepPerJaw[0] = m_upperList->currentRow();
+        model->setup.currentStepPerJaw[1] = m_lowerList->currentRow();
+        model->setup.currentAlignerStep = m_rowSlider->value();
+    }
     if (m_study != nullptr) {
         m_study->UpdateComponents();
         m_study->GeometryRepaint();

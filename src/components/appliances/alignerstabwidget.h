@@ -56,6 +56,10 @@ public:
     const std::vector<std::pair<QCheckBox*, QLabel*>>& GetToothCells() const { return m_toothCells; }
     const std::vector<MyLabel*>& GetRowLabels() const { return m_rowLabels; }
 
+    // What hiding the page does to the study; the window does it for a page
+    // not made yet.
+    static void HideFromStudy(Studies::Study* study);
+
 public slots:
     void visibilityChangedSlot(bool visible) override;
 
