@@ -1,7 +1,8 @@
 # mirova_write_library_table(<file>)
 # Writes one line per target built from src/: name, type, its sources and the targets it
-# links directly, tab-separated (lists joined with ';'), and whether it sets
-# LINK_INTERFACE_MULTIPLICITY. The layering test reads it, so that the dependency table
+# links directly, tab-separated (lists joined with ';'), whether it sets
+# LINK_INTERFACE_MULTIPLICITY, the headers it precompiles and the target whose precompiled
+# header it takes. The layering test reads it, so that the dependency table
 # it checks the includes against is the one CMake builds with.
 function(_mirova_collect_targets dir out)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -53,7 +54,19 @@ function(mirova_write_library_table file)
     if(NOT multiplicity)
       set(multiplicity "")
     endif()
-    string(APPEND lines "${target}\t${type}\t${sources}\t${deps}\t${multiplicity}\n")
+    set(pch "")
+    set(pch_from "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(pch ${target} PRECOMPILE_HEADERS)
+      get_target_property(pch_from ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    endif()
+    if(NOT pch)
+      set(pch "")
+    endif()
+    if(NOT pch_from)
+      set(pch_from "")
+    endif()
+    string(APPEND lines "${target}\t${type}\t${sources}\t${deps}\t${multiplicity}\t${pch}\t${pch_from}\n")
   endforeach()
   file(WRITE "${file}" "${lines}")
 endfunction()

@@ -44,7 +44,7 @@ function(mirova_library_pch name)
 endfunction()
 
 # The widget areas are compiled with the same flags and Qt modules as components/widgets,
-# so they take its precompiled header instead of building one each. A shared library gets
+# so they take one precompiled header (mirova_components_pch) instead of building one each. A shared library gets
 # a definition of its own, so in that build the larger areas (OWN_WHEN_SHARED) build their
 # own header and the others none.
 function(mirova_library_pch_of_widgets name)
@@ -53,7 +53,7 @@ function(mirova_library_pch_of_widgets name)
     return()
   endif()
   if(MIROVA_AREA_LIBRARY_TYPE STREQUAL "STATIC")
-    target_precompile_headers(${name} REUSE_FROM mirova_components_widgets)
+    target_precompile_headers(${name} REUSE_FROM mirova_components_pch)
   elseif(ARG_OWN_WHEN_SHARED)
     target_precompile_headers(${name} PRIVATE ${MIROVA_PCH_QT_WIDGETS} <geometry/geometry.h>)
   endif()

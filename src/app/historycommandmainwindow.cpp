@@ -1,13 +1,9 @@
 #include "app/historycommandmainwindow.h"
 
-#include "app/mainwindow.h"
-
-#include <utility>
-
 namespace Vreo {
 namespace App {
 
-HistoryCommandMainWindow::HistoryCommandMainWindow(History::HistorySet* owner, int mode, MainWindow* window,
+HistoryCommandMainWindow::HistoryCommandMainWindow(History::HistorySet* owner, int mode, ActiveViewOwner* window,
                                                    const ActiveViewRecord* record)
     : History::HistoryCommand(owner), m_mode(mode), m_window(window)
 {
@@ -22,16 +18,8 @@ void HistoryCommandMainWindow::Swap()
     if (m_window == nullptr || (m_mode != kExchange && m_mode != kActivate))
         return;
     const ActiveViewRecord live = m_window->GetActiveViewRecord();
-    m_window->m_activeViewWidget = m_record.layout;
-    m_window->m_activeViewFlag = m_record.flag;
+    m_window->SetActiveViewRecord(m_record, m_mode == kActivate);
     m_record = live;
-    if (m_mode != kActivate)
-        return;
-    // The activation leaves the layout that was active before the exchange.
-    ViewLayout* restored = m_window->m_activeViewWidget;
-    m_window->m_activeViewWidget = live.layout;
-    m_window->SetActiveViewWidget(restored);
-    m_window->UpdateComponents();
 }
 
 void HistoryCommandMainWindow::After()

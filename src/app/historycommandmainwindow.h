@@ -6,8 +6,6 @@
 namespace Vreo {
 namespace App {
 
-class MainWindow;
-
 // Undo of the main window's active view record. Mode 0 only exchanges the
 // record with the copy and refreshes the window afterwards; mode 1 (a layout
 // switch) exchanges it, activates the restored layout and refreshes at once.
@@ -18,7 +16,7 @@ public:
     static constexpr int kActivate = 1;
 
     // record: the record to keep (copied), or null for the window's own.
-    HistoryCommandMainWindow(History::HistorySet* owner, int mode, MainWindow* window,
+    HistoryCommandMainWindow(History::HistorySet* owner, int mode, ActiveViewOwner* window,
                              const ActiveViewRecord* record = nullptr);
 
     void Before() override {}
@@ -30,7 +28,7 @@ public:
 
 private:
     int m_mode;
-    MainWindow* m_window;
+    ActiveViewOwner* m_window;
     ActiveViewRecord m_record;
 };
 

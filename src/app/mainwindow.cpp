@@ -262,6 +262,12 @@ void MainWindow::StartUpdater()
 
 // ---- Progress dialog and workers ----
 
+std::array<QMetaObject::Connection, 2> MainWindow::ConnectProgress(QProgressDialog* dialog, Qt::ConnectionType type)
+{
+    return {connect(this, &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue, type),
+            connect(this, &MainWindow::SetProgressDialogRange, dialog, &QProgressDialog::setRange, type)};
+}
+
 QProgressDialog* MainWindow::GetProgressDialog()
 {
     if (g_progressDialog != nullptr) {

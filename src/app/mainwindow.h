@@ -2,6 +2,7 @@
 
 #include "app/activeviewrecord.h"
 #include "app/viewlayouts.h"
+#include "app/workerhost.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/widgets/tabvisibility.h"
 #include "studies/studyobserver.h"
@@ -101,7 +102,9 @@ class MainWindow : public QMainWindow,
                    public QAbstractNativeEventFilter,
                    public Utils::Progress,
                    public Studies::StudyObserver,
-                   public Components::TabHost
+                   public Components::TabHost,
+                   public ActiveViewOwner,
+                   public WorkerHost
 {
     Q_OBJECT
 
@@ -157,8 +160,11 @@ public:
     void TabValueChanged2(int value) override;
     void SelectedImplantChanged(int index) override;
 
-    // The shared progress dialog, made on the first call.
-    QProgressDialog* GetProgressDialog();
+    // WorkerHost: the shared progress dialog, made on the first call, and the progress
+    // signals connected to it.
+    QObject* WorkerParent() override { return this; }
+    QProgressDialog* GetProgressDialog() override;
+    std::array<QMetaObject::Connection, 2> ConnectProgress(QProgressDialog* dialog, Qt::ConnectionType type) override;
 
     // Study operations.
     void SetStudy(Studies::Study* study);
@@ -225,7 +231,8 @@ public:
     Components::GLWidget* SetActiveViewWidget(ViewLayout* layout);
     ViewLayout* GetActiveViewWidget() const { return m_activeViewWidget; }
     // The active layout with the byte kept beside it (the layout undo's record).
-    ActiveViewRecord GetActiveViewRecord() const { return {m_activeViewWidget, m_activeViewFlag}; }
+    ActiveViewRecord GetActiveViewRecord() const override { return {m_activeViewWidget, m_activeViewFlag}; }
+    void SetActiveViewRecord(const ActiveViewRecord& record, bool activate) override;
     // The active layout's image written to the file (white background off);
     // false without an active layout or image.
     bool SaveActiveViewImage(int width, int height, int quality, QString fileName);
@@ -591,11 +598,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    friend class MainWindowThreadLoadStudy;
-    friend class MainWindowThreadSaveStudy;
-    friend class MainWindowThreadProgressJob;
-    friend class HistoryCommandMainWindow;
-
     void CreateTabWidgets();
     // The pages of the tab stack, in stack order.
     enum TabPage

@@ -126,6 +126,17 @@ void MainWindow::AdoptViewLayout(ViewLayoutKind kind, ViewLayout* layout)
     }
 }
 
+void MainWindow::SetActiveViewRecord(const ActiveViewRecord& record, bool activate)
+{
+    m_activeViewFlag = record.flag;
+    if (!activate) {
+        m_activeViewWidget = record.layout;
+        return;
+    }
+    SetActiveViewWidget(record.layout);
+    UpdateComponents();
+}
+
 void MainWindow::SwitchLayout(ViewLayout* target)
 {
     if (target == nullptr || target == m_activeViewWidget) {

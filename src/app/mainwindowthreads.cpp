@@ -1,6 +1,5 @@
 #include "app/mainwindowthreads.h"
 
-#include "app/mainwindow.h"
 #include "opengl/glhelper.h"
 #include "studies/study.h"
 #include "utils/log.h"
@@ -14,7 +13,7 @@
 namespace Vreo {
 namespace App {
 
-MainWindowThread::MainWindowThread(MainWindow* parent) : QThread(parent), m_window(parent) {}
+MainWindowThread::MainWindowThread(WorkerHost* host) : QThread(host->WorkerParent()), m_window(host) {}
 
 void MainWindowThread::TakeGLContext()
 {
@@ -47,10 +46,7 @@ void MainWindowThread::run()
     // no other connection of the two signals is touched.
     QProgressDialog* dialog = m_window->GetProgressDialog();
     const Qt::ConnectionType type = m_reportsWait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection;
-    const QMetaObject::Connection value =
-        connect(m_window, &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue, type);
-    const QMetaObject::Connection range =
-        connect(m_window, &MainWindow::SetProgressDialogRange, dialog, &QProgressDialog::setRange, type);
+    const std::array<QMetaObject::Connection, 2> progress = m_window->ConnectProgress(dialog, type);
     OpenGL::GLHelper& gl = OpenGL::GLHelper::Instance();
     if (m_context != nullptr) {
         gl.MakeCurrent();
@@ -60,12 +56,12 @@ void MainWindowThread::run()
         gl.DoneCurrent();
         m_context->moveToThread(QCoreApplication::instance()->thread());
     }
-    disconnect(value);
-    disconnect(range);
+    for (const QMetaObject::Connection& connection : progress)
+        disconnect(connection);
 }
 
-MainWindowThreadLoadStudy::MainWindowThreadLoadStudy(MainWindow* parent, Studies::Study* study, bool flag)
-    : MainWindowThread(parent), m_study(study), m_flag(flag)
+MainWindowThreadLoadStudy::MainWindowThreadLoadStudy(WorkerHost* host, Studies::Study* study, bool flag)
+    : MainWindowThread(host), m_study(study), m_flag(flag)
 {
 }
 
@@ -74,9 +70,9 @@ void MainWindowThreadLoadStudy::Work()
     m_result = m_study != nullptr && m_study->Load(nullptr, false, m_flag);
 }
 
-MainWindowThreadSaveStudy::MainWindowThreadSaveStudy(MainWindow* parent, Studies::Study* study,
+MainWindowThreadSaveStudy::MainWindowThreadSaveStudy(WorkerHost* host, Studies::Study* study,
                                                      const std::wstring& copyPath)
-    : MainWindowThread(parent), m_study(study), m_copyPath(copyPath)
+    : MainWindowThread(host), m_study(study), m_copyPath(copyPath)
 {
 }
 
@@ -85,8 +81,8 @@ void MainWindowThreadSaveStudy::Work()
     m_result = m_study != nullptr && (m_copyPath.empty() ? m_study->Save() : m_study->SaveCopy(m_copyPath));
 }
 
-MainWindowThreadProgressJob::MainWindowThreadProgressJob(MainWindow* parent, Utils::ThreadJob* job)
-    : MainWindowThread(parent), m_job(job)
+MainWindowThreadProgressJob::MainWindowThreadProgressJob(WorkerHost* host, Utils::ThreadJob* job)
+    : MainWindowThread(host), m_job(job)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/workerhost.h"
+
 #include <QThread>
 
 #include <string>
@@ -15,8 +17,6 @@ class ThreadJob;
 }
 namespace App {
 
-class MainWindow;
-
 // The worker threads of the main window's long operations. While one runs it
 // holds the shared OpenGL context (when there is one) and sends its progress
 // to the shared progress dialog.
@@ -25,7 +25,7 @@ class MainWindowThread : public QThread
     Q_OBJECT
 
 public:
-    explicit MainWindowThread(MainWindow* parent);
+    explicit MainWindowThread(WorkerHost* host);
 
     // Takes the current GL widget's context for the run; the GUI thread must not
     // use OpenGL until the thread has ended.
@@ -41,7 +41,7 @@ protected:
     void run() final;
     virtual void Work() = 0;
 
-    MainWindow* m_window;
+    WorkerHost* m_window;
 
 private:
     QGLContext* m_context = nullptr;
@@ -55,7 +55,7 @@ class MainWindowThreadLoadStudy : public MainWindowThread
 public:
     // flag: the add-only answer of the next-model command (the reader then
     // drops the file's pictures and notes).
-    MainWindowThreadLoadStudy(MainWindow* parent, Studies::Study* study, bool flag);
+    MainWindowThreadLoadStudy(WorkerHost* host, Studies::Study* study, bool flag);
     bool GetResult() const { return m_result; }
 
 protected:
@@ -73,7 +73,7 @@ class MainWindowThreadSaveStudy : public MainWindowThread
 
 public:
     // copyPath: the study is written there as a copy (Study::SaveCopy), not saved.
-    MainWindowThreadSaveStudy(MainWindow* parent, Studies::Study* study, const std::wstring& copyPath = {});
+    MainWindowThreadSaveStudy(WorkerHost* host, Studies::Study* study, const std::wstring& copyPath = {});
     bool GetResult() const { return m_result; }
 
 protected:
@@ -90,7 +90,7 @@ class MainWindowThreadProgressJob : public MainWindowThread
     Q_OBJECT
 
 public:
-    MainWindowThreadProgressJob(MainWindow* parent, Utils::ThreadJob* job);
+    MainWindowThreadProgressJob(WorkerHost* host, Utils::ThreadJob* job);
 
 protected:
     void Work() override;

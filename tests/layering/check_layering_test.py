@@ -18,19 +18,21 @@ class Tree:
         self.src = os.path.join(root, "src")
         self.rows = []
 
-    def file(self, path, *includes):
+    def file(self, path, *includes, text=""):
         full = os.path.join(self.src, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as out:
             out.writelines(f'#include "{i}"\n' for i in includes)
             out.write("#include <vector>\n")
+            out.write(text)
         return full
 
-    def library(self, name, files, deps=(), multiplicity="", kind="STATIC_LIBRARY"):
+    def library(self, name, files, deps=(), multiplicity="", kind="STATIC_LIBRARY", pch=(), pch_from=""):
         sources = ";".join(os.path.join(self.src, f) for f in files)
-        self.rows.append(f"{name}\t{kind}\t{sources}\t{';'.join(deps)}\t{multiplicity}\n")
+        self.rows.append(f"{name}\t{kind}\t{sources}\t{';'.join(deps)}\t{multiplicity}\t"
+                         f"{';'.join(pch)}\t{pch_from}\n")
 
-    def check(self, ninja_text=None):
+    def check(self, ninja_text=None, placement=None):
         table = os.path.join(self.root, "library_table.txt")
         with open(table, "w", encoding="utf-8") as out:
             out.writelines(self.rows)
@@ -39,7 +41,12 @@ class Tree:
             ninja = os.path.join(self.root, "build.ninja")
             with open(ninja, "w", encoding="utf-8") as out:
                 out.write(ninja_text)
-        return check_layering.check(table, self.src, ninja)
+        allowed = None
+        if placement is not None:
+            allowed = os.path.join(self.root, "placement.txt")
+            with open(allowed, "w", encoding="utf-8") as out:
+                out.write(placement)
+        return check_layering.check(table, self.src, ninja, allowed)
 
 
 def base_tree(root):
@@ -83,12 +90,16 @@ def widget_areas(tree, notes_deps):
                                            "mirova_components_notes"], kind="INTERFACE_LIBRARY")
 
 
+POINT_BODY = "namespace Vreo { namespace Math {\nfloat Point::Length() const\n{\n    return 0;\n}\n} }\n"
+POINT_CLASS = "namespace Vreo { namespace Math {\nclass Point\n{\npublic:\n    float Length() const;\n};\n} }\n"
+
+
 class LayeringTest(unittest.TestCase):
-    def run_case(self, build, expected, ninja_text=None):
+    def run_case(self, build, expected, ninja_text=None, placement=None):
         with tempfile.TemporaryDirectory() as root:
             tree = base_tree(root)
             build(tree)
-            faults = tree.check(ninja_text)
+            faults = tree.check(ninja_text, placement)
         if expected is None:
             self.assertEqual(faults, [])
         else:
@@ -141,6 +152,67 @@ class LayeringTest(unittest.TestCase):
         for name, build, expected, ninja_text in cases:
             with self.subTest(name):
                 self.run_case(build, expected, ninja_text)
+
+    def test_what_the_compiler_reads(self):
+        """Includes as the compiler finds them, the precompiled headers, links no file uses and
+        method bodies compiled away from their class's library."""
+        def point_in_geometry(t, placement_line=False):
+            t.file("math/point.h", text=POINT_CLASS)
+            t.file("geometry/point_length.cpp", "math/point.h", text=POINT_BODY)
+            libraries(t, extra_geometry_files=["geometry/point_length.cpp"])
+
+        cases = [
+            ("angle include reaching up",
+             lambda t: (t.file("math/point.cpp", text="#include <geometry/geometry.h>\n"), libraries(t)),
+             "math/point.cpp (mirova_math) includes geometry/geometry.h of mirova_geometry", None),
+            ("angle include of a system header", lambda t: (
+                t.file("math/point.cpp", text="#include <QtCore/QString>  // text\n"), libraries(t)),
+             None, None),
+            ("include by macro",
+             lambda t: (t.file("math/point.cpp", text="#define HEADER <geometry/geometry.h>\n#include HEADER\n"),
+                        libraries(t)),
+             "math/point.cpp includes by macro (HEADER)", None),
+            ("precompiled header reaching up", lambda t: (
+                t.library("mirova_math", ["math/point.h", "math/point.cpp"], pch=["<geometry/geometry.h>"]),
+                t.library("mirova_geometry", ["geometry/geometry.h", "geometry/geometry.cpp"], ["mirova_math"]),
+                t.library("mirova_studies", ["studies/study.h", "studies/study.cpp"], ["mirova_geometry"])),
+             "mirova_math takes geometry/geometry.h of mirova_geometry in its precompiled header", None),
+            ("precompiled header taken from another library", lambda t: (
+                t.library("mirova_math", ["math/point.h", "math/point.cpp"], pch_from="mirova_studies"),
+                t.library("mirova_geometry", ["geometry/geometry.h", "geometry/geometry.cpp"], ["mirova_math"]),
+                t.library("mirova_studies", ["studies/study.h", "studies/study.cpp"], ["mirova_geometry"],
+                          pch=["<studies/study.h>", "<QtCore/QString>"])),
+             "mirova_math takes studies/study.h of mirova_studies in the precompiled header of mirova_studies",
+             None),
+            ("precompiled header within reach", lambda t: (
+                t.library("mirova_math", ["math/point.h", "math/point.cpp"]),
+                t.library("mirova_geometry", ["geometry/geometry.h", "geometry/geometry.cpp"], ["mirova_math"],
+                          pch=["<math/point.h>", "<geometry/geometry.h>"]),
+                t.library("mirova_studies", ["studies/study.h", "studies/study.cpp"], ["mirova_geometry"],
+                          pch_from="mirova_geometry")),
+             None, None),
+            ("a link no file uses", lambda t: (
+                t.file("notes/note.h"), t.file("notes/note.cpp", "notes/note.h"), libraries(t),
+                t.library("mirova_notes", ["notes/note.h", "notes/note.cpp"], ["mirova_math", "mirova_studies"])),
+             "mirova_notes links mirova_studies, but none of its files includes a header of it", None),
+            ("method compiled in another library", point_in_geometry,
+             "methods of Point (math/point.h, mirova_math) are compiled in mirova_geometry", None),
+        ]
+        for name, build, expected, placement in cases:
+            with self.subTest(name):
+                self.run_case(build, expected, placement=placement)
+
+        with self.subTest("method placement allowed"):
+            self.run_case(point_in_geometry, None, placement="# the length is the document's\nPoint mirova_geometry\n")
+        with self.subTest("method in its own library, calls and declarations elsewhere"):
+            def own(t):
+                t.file("math/point.h", text=POINT_CLASS)
+                t.file("math/point.cpp", "math/point.h", text=POINT_BODY)
+                t.file("geometry/geometry.cpp", "geometry.h", "math/point.h", text=(
+                    "namespace Vreo {\nstatic float g = Math::Point::Length();\n"
+                    "void Use()\n{\n    Math::Point::Length();\n}\nfloat Math::Point::Length() const;\n}\n"))
+                libraries(t)
+            self.run_case(own, None)
 
     def test_listed_faults(self):
         listed = "a.h (mirova_a) includes b/b.h of mirova_b, which mirova_a does not depend on"
