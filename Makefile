@@ -11,6 +11,9 @@
 # `make fuzz` builds every fuzz target with clang in build-fuzz/ (libFuzzer, ASan, UBSan).
 # `make test` builds the libraries once: the fuzz targets' entry functions are compiled in
 # build/ and run there on their corpora (tests fuzz_corpus_*).
+# `make tidy` runs clang-tidy (.clang-tidy) on the sources changed since BASE (default: the last
+# commit and what is not committed yet) with the compile commands of build/; the test
+# style_changed_lines holds the same lines to .clang-format (`git clang-format HEAD~1` mends them).
 # The builds in build/ and build-asan/ use -Werror: a compiler warning fails them (WERROR=0 to try something).
 
 JOBS ?= $(shell nproc)
@@ -37,7 +40,7 @@ endif
 
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: all deps configure build test bench run clean fuzz tsan
+.PHONY: all deps configure build test bench run clean fuzz tsan tidy
 
 all: build
 
@@ -109,6 +112,10 @@ run: configure
 	@mkdir -p $(BUILD_DIR)/sample
 	@test -f $(SAMPLE) || $(BUILD_DIR)/src/app/mirova_samplestudy $(SAMPLE)
 	$(BUILD_DIR)/src/app/mirova $(if $(FILE),$(abspath $(FILE)),$(SAMPLE)) $(if $(FILE2),$(abspath $(FILE2)))
+
+BASE ?= HEAD~1
+tidy: configure
+	@./scripts/tidy.py --build $(BUILD_DIR) $(BASE)
 
 clean:
 	rm -rf build build-asan build-fuzz build-tsan

@@ -16,6 +16,7 @@ PACKAGES=(
   libmeshoptimizer-dev # yardstick of the decimation benchmark
   assimp-utils         # reads back the STL files that the tests write
   clang libclang-rt-14-dev # the fuzz build
+  clang-format clang-tidy # the style of the changed lines (a test) and `make tidy`
   libcgal-dev libeigen3-dev # yardstick of the mesh boolean benchmark
   libassimp-dev assimp-testmodels # mesh reader yardstick and conformance corpus
   libembree-dev # yardstick of the pick benchmark
