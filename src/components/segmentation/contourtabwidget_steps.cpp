@@ -47,6 +47,16 @@ bool HasContours(const Geometry::Geometry& model, bool upper)
     return false;
 }
 
+// Whether the model holds the jaw's scan: the steps of a jaw that is not
+// there are passed over.
+bool HasJaw(const Geometry::Geometry& model, bool upper)
+{
+    return std::any_of(model.objects.begin(), model.objects.end(), [upper](const Geometry::GeometryObject* o) {
+        return o != nullptr && (upper ? GeometryObjectTypes::IsMaxillaModel(o->GetTypeCode())
+                                      : GeometryObjectTypes::IsMandibleModel(o->GetTypeCode()));
+    });
+}
+
 } // namespace
 
 // ---- The neighbour points undo record ----
@@ -167,11 +177,7 @@ void ContourTabWidget::AskSegmentationMethod(Studies::Study* asked, HistorySet* 
     if (model->IsSegmented() || model->GetCurrentSegmentationStep() > 0)
         return;
     // Without a scanned jaw there is nothing to segment and nothing to ask.
-    const bool hasJaw = std::any_of(model->objects.begin(), model->objects.end(), [](const Geometry::GeometryObject* o) {
-        return o != nullptr && (GeometryObjectTypes::IsMaxillaModel(o->GetTypeCode()) ||
-                                GeometryObjectTypes::IsMandibleModel(o->GetTypeCode()));
-    });
-    if (!hasJaw) {
+    if (!HasJaw(*model, true) && !HasJaw(*model, false)) {
         methodAsked = 1;
         return;
     }
@@ -194,7 +200,7 @@ void ContourTabWidget::AskSegmentationMethod(Studies::Study* asked, HistorySet* 
         model->SetSegmentationMethod(1, nullptr);
         if (model->GetSegmentationState() == 1)
             model->SearchContours(set);
-        model->SetCurrentSegmentationStep(1, set);
+        model->SetCurrentSegmentationStep(HasJaw(*model, true) ? 1 : 2, set);
         asked->UpdateComponents();
         asked->GeometryRepaint();
     } else {
@@ -223,8 +229,12 @@ void ContourTabWidget::NextStep()
         AskSegmentationMethod(study, set.get());
         break;
     case 1:
-        next = 2;
-        break;
+        if (HasJaw(*model, false)) {
+            next = 2;
+            break;
+        }
+        // No lower jaw: its page is passed over.
+        [[fallthrough]];
     case 2:
         if (!upper && !lower) {
             SegmentationDialogs::Get().Message(this, QMessageBox::Critical, tr("No contours"),
@@ -327,7 +337,7 @@ void ContourTabWidget::PreviousClickedSlot()
         previous = 0;
         break;
     case 2:
-        previous = 1;
+        previous = HasJaw(*model, true) ? 1 : 0;
         break;
     case 3:
         if (model->GetSegmentationOption()) {
