@@ -6,6 +6,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
+#include "geometry/importers/stlimportparameters.h"
 #include "history/historymanager.h"
 #include "math/geometryobjecttypes.h"
 #include "measurements/customplane.h"
@@ -82,8 +83,9 @@ float LargestMove(const GeometryObject& object, const std::vector<Point>& before
 }
 
 // A horizontal plane through the tips of the front crown and the last crown
-// of each side, as a user picks it on the occlusal surface of the jaw.
-CustomPlane* PickOcclusalPlane(Geometry& model, const SampleJaw& jaw, Frame frame)
+// of each side, as a user picks it on the occlusal surface of the jaw (moved
+// by the shift the import gave the scans).
+CustomPlane* PickOcclusalPlane(Geometry& model, const SampleJaw& jaw, Frame frame, const Point& shift = Point())
 {
     Matrix toProgram = FramedScans::FrameMatrix(frame);
     toProgram.Invert();
@@ -100,7 +102,7 @@ CustomPlane* PickOcclusalPlane(Geometry& model, const SampleJaw& jaw, Frame fram
     Vreo::Math::GeometryObjectPoint points[3];
     const Vreo::App::SampleTooth* picked[3] = {backs[0], front, backs[1]};
     for (int i = 0; i < 3; ++i) {
-        points[i].point = picked[i]->tip;
+        points[i].point = picked[i]->tip - shift;
         points[i].objectType = jaw.typeCode;
     }
     auto* plane = new CustomPlane(&model, L"Horizontal plane", points[0], 2);
@@ -345,6 +347,38 @@ TEST_F(ModelPlacementStepTest, ThePlacementIsKeptThroughSaveAndReopen)
         Point world;
         ASSERT_TRUE(model->customPlanes.front()->GetWorldPoint(i, world));
         EXPECT_NEAR(world.z, 0.0f, 0.01f);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Scans read from their files (duplicate vertices merged, centred on the
+// upper one) are turned as the arches they were written from.
+TEST_F(ModelPlacementStepTest, ScansReadFromTheirFilesTurnAsTheArchesTheyWereWrittenFrom)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FramedScans::ScanFiles files;
+    ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), Frame::kFarTilted, files, 5000));
+    Geometry read(nullptr);
+    Vreo::Geometry::STLImportParameters centred;
+    centred.centre = true;
+    ASSERT_TRUE(read.ImportJawSTL(files.upper.toStdWString(), centred, nullptr, false));
+    ASSERT_TRUE(read.ImportJawSTL(files.lower.toStdWString(), centred, nullptr, true));
+    Geometry made(nullptr);
+    const SampleArches arches = FramedScans::AddFramedArches(made, Frame::kFarTilted, Jaws::kBoth, 5000, false);
+    made.objects[0]->ResetBoundBox();
+    const Point shift = made.objects[0]->GetBoundBox().GetCenter();
+    Matrix fromFiles, fromArches;
+    ASSERT_TRUE(Vreo::Geometry::PlacementFromPlane(
+        read, *PickOcclusalPlane(read, arches.lower, Frame::kFarTilted, shift), fromFiles));
+    ASSERT_TRUE(
+        Vreo::Geometry::PlacementFromPlane(made, *PickOcclusalPlane(made, arches.lower, Frame::kFarTilted), fromArches));
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row)
+            EXPECT_NEAR(fromFiles.m[column * 4 + row], fromArches.m[column * 4 + row], 1e-3) << column << ", " << row;
     }
 }
 
