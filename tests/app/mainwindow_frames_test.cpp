@@ -391,16 +391,43 @@ TEST_F(MainWindowFramesTest, ALowerJawAloneHasTheLowersColourAndOnlyItsOwnSteps)
     ASSERT_NE(Tab(), nullptr);
     ASSERT_TRUE(Tab()->isVisible());
     ASSERT_NO_FATAL_FAILURE(ClickShownNext());
-    EXPECT_EQ(Tab()->StepTitleLabel->text(), QStringLiteral("Step 2: Select points on lower teeth"))
+    EXPECT_EQ(Tab()->StepTitleLabel->text().toStdString(), "Step 2: Select points on lower teeth")
         << "the segmentation starts on a page of the jaw that is not there";
     QAbstractButton* previous = Tab()->PreviousButton;
     ASSERT_TRUE(previous->isVisible());
     ASSERT_TRUE(previous->isEnabled());
     QTest::mouseClick(previous, Qt::LeftButton);
     Settle();
-    EXPECT_EQ(Tab()->StepTitleLabel->text(), QStringLiteral("Step 0: Choose segmentation method"))
+    EXPECT_EQ(Tab()->StepTitleLabel->text().toStdString(), "Step 0: Choose segmentation method")
         << "Previous went to the page of the jaw that is not there";
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// Item: an upper jaw alone keeps the upper's colour and its Next on the
+// pick page goes on to its contours, never to the lower jaw's empty page.
+TEST_F(MainWindowFramesTest, AnUpperJawAlonePassesOverTheLowerJawsPage)
+{
+    FramedScans::ScanFiles files;
+    ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), Frame::kProgram, files, 4000));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    int lowerPixels = 0, upperPixels = 0;
+    for (GLWidget* view : SixViews()) {
+        const JawPixels counts = JawPixelsOf(*view);
+        lowerPixels += counts.lower;
+        upperPixels += counts.upper;
+    }
+    EXPECT_GT(upperPixels, 5000) << "the upper jaw is not drawn in the upper's colour";
+    EXPECT_LT(lowerPixels, 50);
+    ClickSideButton(window().ShowTabSetupAction);
+    ASSERT_NE(Tab(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickShownNext());
+    ASSERT_EQ(Tab()->StepTitleLabel->text().toStdString(), "Step 1: Select points on upper teeth");
+    // Nothing picked: the upper jaw's Next asks for a contour at once.
+    ASSERT_NO_FATAL_FAILURE(ClickShownNext());
+    EXPECT_EQ(Tab()->StepTitleLabel->text().toStdString(), "Step 1: Select points on upper teeth")
+        << "Next went to the page of the jaw that is not there";
+    EXPECT_EQ(answers.messages, QStringList{QStringLiteral("No contours: Please define at least one contour")});
 }
 
 // Item: a pair with y up, lying on its side in every view, is stood up from
