@@ -47,14 +47,19 @@ bool HasContours(const Geometry::Geometry& model, bool upper)
     return false;
 }
 
-// Whether the model holds the jaw's scan: the steps of a jaw that is not
-// there are passed over.
+// Whether the model holds the jaw's scan.
 bool HasJaw(const Geometry::Geometry& model, bool upper)
 {
     return std::any_of(model.objects.begin(), model.objects.end(), [upper](const Geometry::GeometryObject* o) {
         return o != nullptr && (upper ? GeometryObjectTypes::IsMaxillaModel(o->GetTypeCode())
                                       : GeometryObjectTypes::IsMandibleModel(o->GetTypeCode()));
     });
+}
+
+// A jaw that is not there beside one that is: its pick page is passed over.
+bool IsJawMissing(const Geometry::Geometry& model, bool upper)
+{
+    return !HasJaw(model, upper) && HasJaw(model, !upper);
 }
 
 } // namespace
@@ -200,7 +205,7 @@ void ContourTabWidget::AskSegmentationMethod(Studies::Study* asked, HistorySet* 
         model->SetSegmentationMethod(1, nullptr);
         if (model->GetSegmentationState() == 1)
             model->SearchContours(set);
-        model->SetCurrentSegmentationStep(HasJaw(*model, true) ? 1 : 2, set);
+        model->SetCurrentSegmentationStep(IsJawMissing(*model, true) ? 2 : 1, set);
         asked->UpdateComponents();
         asked->GeometryRepaint();
     } else {
@@ -229,7 +234,7 @@ void ContourTabWidget::NextStep()
         AskSegmentationMethod(study, set.get());
         break;
     case 1:
-        if (HasJaw(*model, false)) {
+        if (!IsJawMissing(*model, false)) {
             next = 2;
             break;
         }
@@ -337,7 +342,7 @@ void ContourTabWidget::PreviousClickedSlot()
         previous = 0;
         break;
     case 2:
-        previous = HasJaw(*model, true) ? 1 : 0;
+        previous = IsJawMissing(*model, true) ? 0 : 1;
         break;
     case 3:
         if (model->GetSegmentationOption()) {
