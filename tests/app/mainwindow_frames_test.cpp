@@ -18,6 +18,7 @@
 #include "math/geometryobjecttypes.h"
 #include "measurements/customplane.h"
 #include "menuclicks.h"
+#include "tabbarclick.h"
 #include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/framedscans.h"
@@ -41,12 +42,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
-#include <iostream>
-#include <string>
 #include <cmath>
 #include <vector>
 
@@ -251,6 +248,18 @@ protected:
         return CountJawPixels(WindowInput::Frame(view), WindowInput::PixelBox(view, Model(), corners));
     }
 
+    // The jaws' pixels of the six views together.
+    static JawPixels SixViewsJawPixels()
+    {
+        JawPixels sum;
+        for (GLWidget* view : SixViews()) {
+            const JawPixels counts = JawPixelsOf(*view);
+            sum.lower += counts.lower;
+            sum.upper += counts.upper;
+        }
+        return sum;
+    }
+
     static std::vector<Camera> Cameras()
     {
         std::vector<Camera> cameras;
@@ -262,26 +271,8 @@ protected:
         return cameras;
     }
 
-    // One click on the button of the tab bar at the window's side, through
-    // the window system as the pointer comes.
-    static void ClickSideButton(QAction* action)
-    {
-        QWidget* button = window().TabBar->widgetForAction(action);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isVisible());
-        QWindow* handle = window().windowHandle();
-        const QPointF local = window().mapFromGlobal(button->mapToGlobal(button->rect().center()));
-        const QPointF global = button->mapToGlobal(button->rect().center());
-        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
-        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
-        Settle();
-        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonRelease);
-        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
-        Settle();
-    }
+    // One click on the button of the tab bar at the window's side.
+    static void ClickSideButton(QAction* action) { TabBarClick::ClickSideButton(window(), action); }
 
     static Vreo::Components::ContourTabWidget* Tab()
     {
@@ -376,13 +367,8 @@ TEST_F(MainWindowFramesTest, ALowerJawAloneHasTheLowersColourAndOnlyItsOwnSteps)
     ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), Frame::kProgram, files, 4000));
     ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, files.lower, kLowerJaw));
     ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
-    int lowerPixels = 0, upperPixels = 0;
-    for (GLWidget* view : SixViews()) {
-        const JawPixels counts = JawPixelsOf(*view);
-        WindowInput::Shot(*view, (std::string("frames_lower_alone_") + std::to_string(view->GetViewType()) + ".png").c_str());
-        lowerPixels += counts.lower;
-        upperPixels += counts.upper;
-    }
+    const JawPixels drawn = SixViewsJawPixels();
+    const int lowerPixels = drawn.lower, upperPixels = drawn.upper;
     EXPECT_GT(lowerPixels, 5000) << "the lower jaw is not drawn in the lower's colour";
     EXPECT_LT(upperPixels, 50) << "the lower jaw alone is drawn in the upper's blue";
 
@@ -411,12 +397,8 @@ TEST_F(MainWindowFramesTest, AnUpperJawAlonePassesOverTheLowerJawsPage)
     ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), Frame::kProgram, files, 4000));
     ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
     ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
-    int lowerPixels = 0, upperPixels = 0;
-    for (GLWidget* view : SixViews()) {
-        const JawPixels counts = JawPixelsOf(*view);
-        lowerPixels += counts.lower;
-        upperPixels += counts.upper;
-    }
+    const JawPixels drawn = SixViewsJawPixels();
+    const int lowerPixels = drawn.lower, upperPixels = drawn.upper;
     EXPECT_GT(upperPixels, 5000) << "the upper jaw is not drawn in the upper's colour";
     EXPECT_LT(lowerPixels, 50);
     ClickSideButton(window().ShowTabSetupAction);

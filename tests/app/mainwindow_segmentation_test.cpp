@@ -9,6 +9,7 @@
 #include "applicationsettings/settings.h"
 #include "samplestudywindowtest.h"
 #include "menuclicks.h"
+#include "tabbarclick.h"
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/widgets/measurementedit.h"
@@ -97,26 +98,7 @@ protected:
     }
 
     // One click on the button of the tab bar at the window's side.
-    static void ClickSideButton(QAction* action)
-    {
-        ASSERT_NE(action, nullptr);
-        QWidget* button = window().TabBar->widgetForAction(action);
-        ASSERT_NE(button, nullptr) << action->text().toStdString();
-        ASSERT_TRUE(button->isVisible()) << action->text().toStdString();
-        // Through the window system, as the pointer comes: move, press, release.
-        QWindow* handle = window().windowHandle();
-        const QPointF local = window().mapFromGlobal(button->mapToGlobal(button->rect().center()));
-        const QPointF global = button->mapToGlobal(button->rect().center());
-        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
-        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
-        Settle();
-        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonRelease);
-        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
-        Settle();
-    }
+    static void ClickSideButton(QAction* action) { TabBarClick::ClickSideButton(window(), action); }
 
     // A click on the action's button in one of the window's toolbars; an
     // action whose button the toolbar folded away is triggered as its
