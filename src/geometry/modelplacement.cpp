@@ -137,20 +137,21 @@ bool PlacementFromPlane(const Geometry& model, const Measurements::CustomPlane& 
     }
     const std::vector<Sample>& ring = crowns.size() >= kFewestCrownSamples ? crowns : samples;
 
-    // The arch's principal axes in the plane.
+    // The arch's principal axes in the plane, from all of it: a band of the
+    // crowns cut by a plane picked a little askew would turn them.
     const Math::Point seed = std::fabs(z.x) < 0.9f ? Math::Point(1.0f, 0.0f, 0.0f) : Math::Point(0.0f, 1.0f, 0.0f);
     Math::Point e1 = seed.Cross(z);
     e1.Normalize();
     const Math::Point e2 = z.Cross(e1);
     double mu = 0.0, mw = 0.0;
-    for (const Sample& s : ring) {
+    for (const Sample& s : samples) {
         mu += s.point.Dot(e1);
         mw += s.point.Dot(e2);
     }
-    mu /= static_cast<double>(ring.size());
-    mw /= static_cast<double>(ring.size());
+    mu /= static_cast<double>(samples.size());
+    mw /= static_cast<double>(samples.size());
     double cuu = 0.0, cww = 0.0, cuw = 0.0;
-    for (const Sample& s : ring) {
+    for (const Sample& s : samples) {
         const double u = s.point.Dot(e1) - mu, w = s.point.Dot(e2) - mw;
         cuu += u * u;
         cww += w * w;

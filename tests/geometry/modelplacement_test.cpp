@@ -354,6 +354,29 @@ TEST_F(ModelPlacementStepTest, ThePlacementIsKeptThroughSaveAndReopen)
 
 namespace {
 
+// A plane picked a little askew (the right molar's point 3 mm down the
+// crown) tilts the model by its own tilt only: the arch's midline still
+// runs along y.
+TEST_F(ModelPlacementStepTest, APlanePickedAskewLeavesTheMidlineAlongY)
+{
+    Geometry model(nullptr);
+    const SampleArches arches = FramedScans::AddFramedArches(model, Frame::kFarTilted, Jaws::kBoth);
+    CustomPlane* plane = PickOcclusalPlane(model, arches.lower, Frame::kFarTilted);
+    // Down the crown in the scan's frame.
+    const Matrix fromProgram = FramedScans::FrameMatrix(Frame::kFarTilted);
+    Matrix toProgram = fromProgram;
+    toProgram.Invert();
+    Point& askew = plane->data.points[2].point;
+    askew = (askew.Transform(toProgram) - Point(0.0f, 0.0f, 3.0f)).Transform(fromProgram);
+    Matrix placement;
+    ASSERT_TRUE(Vreo::Geometry::PlacementFromPlane(model, *plane, placement));
+    // Where the program's x axis (the line across the arch) ends up, seen from above.
+    const Point across = ((Point(1.0f, 0.0f, 0.0f)).Transform(fromProgram) - Point().Transform(fromProgram));
+    const Point placed = across.Transform(placement) - Point().Transform(placement);
+    const float yaw = std::atan2(placed.y, placed.x) / kRadians;
+    EXPECT_LT(std::fabs(yaw), 2.0f) << "the arch is turned by " << yaw << " degrees about the vertical";
+}
+
 // Scans read from their files (duplicate vertices merged, centred on the
 // upper one) are turned as the arches they were written from.
 TEST_F(ModelPlacementStepTest, ScansReadFromTheirFilesTurnAsTheArchesTheyWereWrittenFrom)
