@@ -125,7 +125,7 @@ bool PlacementFromPlane(const Geometry& model, const Measurements::CustomPlane& 
     const double upperMean = upperCount > 0 ? upperSum / static_cast<double>(upperCount) : 0.0;
     const double lowerMean = lowerCount > 0 ? lowerSum / static_cast<double>(lowerCount) : 0.0;
     const bool flip = upperCount > 0 && lowerCount > 0 ? upperMean < lowerMean
-                                                         : (upperCount > 0 ? upperMean < 0.0 : lowerMean > 0.0);
+                                                       : (upperCount > 0 ? upperMean < 0.0 : lowerMean > 0.0);
     if (flip)
         z = -z;
 

@@ -49,8 +49,8 @@ uint32_t Packed(int index, std::wstring& name)
 {
     const NamedColor& color = kObjectColors[index];
     name = QCoreApplication::translate("QLabel", color.name).toStdWString();
-    return static_cast<uint32_t>(color.red) + static_cast<uint32_t>(color.green) * 256u
-        + static_cast<uint32_t>(color.blue) * 65536u;
+    return static_cast<uint32_t>(color.red) + static_cast<uint32_t>(color.green) * 256u +
+           static_cast<uint32_t>(color.blue) * 65536u;
 }
 
 } // namespace

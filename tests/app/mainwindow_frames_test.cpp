@@ -11,6 +11,7 @@
 #include "components/dialogs/stlimportdialog.h"
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/contourtabwidget.h"
+#include "components/widgets/listwidget.h"
 #include "filedialoganswer.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
@@ -18,15 +19,14 @@
 #include "math/geometryobjecttypes.h"
 #include "measurements/customplane.h"
 #include "menuclicks.h"
-#include "tabbarclick.h"
 #include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/framedscans.h"
 #include "support/waits.h"
+#include "tabbarclick.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 #include "views/objects3dtabwidget.h"
-#include "components/widgets/listwidget.h"
 #include "windowinput.h"
 
 #include <gtest/gtest.h>
@@ -350,7 +350,8 @@ TEST_F(MainWindowFramesTest, ImportingTheJawsOneByOneGivesTheViewsOfOpeningBoth)
     ASSERT_EQ(openedCameras.size(), importedCameras.size());
     for (size_t i = 0; i < openedCameras.size(); ++i) {
         EXPECT_NEAR(importedCameras[i].scale, openedCameras[i].scale, 1e-4f) << "view " << i << " is zoomed otherwise";
-        EXPECT_LT((importedCameras[i].pan - openedCameras[i].pan).Length(), 1e-3f) << "view " << i << " is panned otherwise";
+        EXPECT_LT((importedCameras[i].pan - openedCameras[i].pan).Length(), 1e-3f)
+            << "view " << i << " is panned otherwise";
         EXPECT_LT((importedCameras[i].angles - openedCameras[i].angles).Length(), 1e-3f)
             << "view " << i << " is turned otherwise";
     }

@@ -5,8 +5,8 @@
 #include "geometry/modelplacement.h"
 
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/importers/stlimportparameters.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "math/geometryobjecttypes.h"
 #include "measurements/customplane.h"
@@ -339,7 +339,8 @@ TEST_F(ModelPlacementStepTest, ThePlacementIsKeptThroughSaveAndReopen)
         ASSERT_NE(jaw, nullptr);
         jaw->ResetBoundBox();
         const Point centre = InModelFrame(*model, *jaw, jaw->GetBoundBox().GetCenter());
-        EXPECT_LT((centre - placedCentre[i]).Length(), 0.01f) << (i == 0 ? "upper" : "lower") << " jaw moved on reopening";
+        EXPECT_LT((centre - placedCentre[i]).Length(), 0.01f)
+            << (i == 0 ? "upper" : "lower") << " jaw moved on reopening";
     }
     // The plane still lies on z = 0 on the reopened jaws.
     ASSERT_FALSE(model->customPlanes.empty());
@@ -397,8 +398,8 @@ TEST_F(ModelPlacementStepTest, ScansReadFromTheirFilesTurnAsTheArchesTheyWereWri
     Matrix fromFiles, fromArches;
     ASSERT_TRUE(Vreo::Geometry::PlacementFromPlane(
         read, *PickOcclusalPlane(read, arches.lower, Frame::kFarTilted, shift), fromFiles));
-    ASSERT_TRUE(
-        Vreo::Geometry::PlacementFromPlane(made, *PickOcclusalPlane(made, arches.lower, Frame::kFarTilted), fromArches));
+    ASSERT_TRUE(Vreo::Geometry::PlacementFromPlane(made, *PickOcclusalPlane(made, arches.lower, Frame::kFarTilted),
+                                                   fromArches));
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row)
             EXPECT_NEAR(fromFiles.m[column * 4 + row], fromArches.m[column * 4 + row], 1e-3) << column << ", " << row;

@@ -18,13 +18,19 @@ class Geometry;
 
 namespace FramedScans {
 
-enum class Frame {
-    kProgram,  // as the program expects: z up, incisors towards -y
-    kYUp,      // y up, the incisors towards +z
+enum class Frame
+{
+    kProgram, // as the program expects: z up, incisors towards -y
+    kYUp, // y up, the incisors towards +z
     kFarTilted // 150 mm from the origin, turned 15 degrees about x and 8 about y
 };
 
-enum class Jaws { kBoth, kUpperOnly, kLowerOnly };
+enum class Jaws
+{
+    kBoth,
+    kUpperOnly,
+    kLowerOnly
+};
 
 // The matrix that takes the program's frame to the scan's.
 Vreo::Math::Matrix FrameMatrix(Frame frame);
