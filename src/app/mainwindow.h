@@ -455,6 +455,9 @@ public slots:
     void SagittalPlaneButtonClickedSlot();
     void FrontalPlaneButtonClickedSlot();
     void HorizontalPlaneButtonClickedSlot();
+    // The whole model placed by the horizontal plane picked on its occlusal
+    // surface, the views framed on it again; one undo step.
+    void PlaceModelOnPlaneActionTriggered();
     void PointToPointMeasurementButtonClickedSlot();
     void PointToPlaneMeasurementButtonClickedSlot();
     void PlaneToPlaneMeasurementButtonClickedSlot();
@@ -869,6 +872,7 @@ public:
     QAction* HorizontalPlaneAction = nullptr;
     QAction* SagittalPlaneAction = nullptr;
     QAction* FrontalPlaneAction = nullptr;
+    QAction* PlaceModelOnPlaneAction = nullptr;
     QAction* MovePlaneAnteriorlyAction = nullptr;
     QAction* MovePlaneAnteriorlySmallAction = nullptr;
     QAction* MovePlanePosteriorlyAction = nullptr;

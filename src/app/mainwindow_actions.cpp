@@ -265,6 +265,9 @@ void MainWindow::CreateActions()
     SetState(SagittalPlaneAction, kCheckable);
     FrontalPlaneAction = NewAction(QT_TR_NOOP("Frontal plane"), "toolbar/frontalplane.png", 71, SLOT(FrontalPlaneButtonClickedSlot()));
     SetState(FrontalPlaneAction, kCheckable);
+    PlaceModelOnPlaneAction =
+        NewAction(QT_TR_NOOP("Place model on horizontal plane"), nullptr, -1, SLOT(PlaceModelOnPlaneActionTriggered()));
+    SetState(PlaceModelOnPlaneAction, kDisabled);
     MovePlaneAnteriorlyAction = NewAction(QT_TR_NOOP("Move current plane anteriorly (+1)"), nullptr, 101,
                                           SLOT(MovePlaneAnteriorlyActionTriggered()));
     SetState(MovePlaneAnteriorlyAction, kDisabled);

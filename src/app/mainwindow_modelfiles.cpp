@@ -9,6 +9,7 @@
 #include "components/dialogs/stlimportdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/importers/stlimportparameters.h"
+#include "history/historyset.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -372,6 +373,13 @@ bool MainWindow::ImportMeshFile(const QString& file, int loadMode, const Geometr
         SetPerspectiveView(true, nullptr);
     } else {
         BuildGeometryMenu();
+        if (loadMode != Studies::kLoadSTLObject) {
+            // A jaw joins the study: the views show each its jaws and are
+            // framed on them, as when both scans open together. The import
+            // leaves no undo step, nor does this.
+            History::HistorySet discarded;
+            SetPerspectiveView(true, &discarded);
+        }
         UpdateComponents();
         GeometryRepaint();
     }

@@ -7,6 +7,7 @@
 #include "applicationsettings/settings.h"
 #include "components/widgets/tabvisibility.h"
 #include "geometry/geometry.h"
+#include "geometry/modelplacement.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
@@ -250,6 +251,8 @@ void MainWindow::UpdateComponents()
         Enable(action, measureRule);
     Enable(ReferencePointMeasurementAction, hasStudy);
     const bool onePlane = studyAndModel && planes >= 1;
+    Enable(PlaceModelOnPlaneAction, studyAndModel && !comparison && Geometry::PlacingPlane(*model) != nullptr &&
+                                        Geometry::CanPlaceModel(*model));
     Enable(PointToPlaneMeasurementAction, onePlane);
     Enable(PlaneToPlaneMeasurementAction, studyAndModel && planes >= 2);
     Enable(SectionByPlaneAction, onePlane);

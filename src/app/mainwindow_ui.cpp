@@ -348,6 +348,7 @@ void MainWindow::CreateMenus()
     PlanesMenu->addAction(HorizontalPlaneAction);
     PlanesMenu->addAction(SagittalPlaneAction);
     PlanesMenu->addAction(FrontalPlaneAction);
+    PlanesMenu->addAction(PlaceModelOnPlaneAction);
     PlanesMenu->addSeparator();
     PlanesMenu->addAction(MovePlaneAnteriorlyAction);
     PlanesMenu->addAction(MovePlaneAnteriorlySmallAction);

@@ -226,6 +226,11 @@ bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParamet
     }
     objects.push_back(object);
     PrepareImportedObject(*this, *object);
+    // Each jaw in its own colour, whichever came first or alone.
+    std::wstring colourName;
+    Math::Color colour(1.0f, 1.0f, 1.0f, 1.0f);
+    colour.FromRGB(Utils::GetJawColor(mandible, colourName));
+    object->SetColorSilent(colour);
     SortGeometryObjects();
     return true;
 }

@@ -45,6 +45,14 @@ constexpr int kObjectColorCount = static_cast<int>(sizeof(kObjectColors) / sizeo
 // Advanced from the GUI thread and from a job's worker thread.
 std::atomic<int> g_nextColorIndex{0};
 
+uint32_t Packed(int index, std::wstring& name)
+{
+    const NamedColor& color = kObjectColors[index];
+    name = QCoreApplication::translate("QLabel", color.name).toStdWString();
+    return static_cast<uint32_t>(color.red) + static_cast<uint32_t>(color.green) * 256u +
+           static_cast<uint32_t>(color.blue) * 65536u;
+}
+
 } // namespace
 
 uint32_t GetNextObjectColor(std::wstring& name)
@@ -52,10 +60,12 @@ uint32_t GetNextObjectColor(std::wstring& name)
     int index = g_nextColorIndex.load();
     while (!g_nextColorIndex.compare_exchange_weak(index, (index + 1) % kObjectColorCount)) {
     }
-    const NamedColor& color = kObjectColors[index];
-    name = QCoreApplication::translate("QLabel", color.name).toStdWString();
-    return static_cast<uint32_t>(color.red) + static_cast<uint32_t>(color.green) * 256u
-        + static_cast<uint32_t>(color.blue) * 65536u;
+    return Packed(index, name);
+}
+
+uint32_t GetJawColor(bool lower, std::wstring& name)
+{
+    return Packed(lower ? 1 : 0, name);
 }
 
 } // namespace Utils

@@ -7,21 +7,22 @@
 #include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
-#include "samplestudywindowtest.h"
-#include "menuclicks.h"
+#include "components/dialogs/segmentationdialogs.h"
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/widgets/measurementedit.h"
-#include "components/dialogs/segmentationdialogs.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "menuclicks.h"
+#include "samplestudywindowtest.h"
 #include "studies/study.h"
+#include "support/waits.h"
+#include "tabbarclick.h"
+#include "viewdrag.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
-#include "support/waits.h"
-#include "viewdrag.h"
 
 #include <gtest/gtest.h>
 
@@ -97,26 +98,7 @@ protected:
     }
 
     // One click on the button of the tab bar at the window's side.
-    static void ClickSideButton(QAction* action)
-    {
-        ASSERT_NE(action, nullptr);
-        QWidget* button = window().TabBar->widgetForAction(action);
-        ASSERT_NE(button, nullptr) << action->text().toStdString();
-        ASSERT_TRUE(button->isVisible()) << action->text().toStdString();
-        // Through the window system, as the pointer comes: move, press, release.
-        QWindow* handle = window().windowHandle();
-        const QPointF local = window().mapFromGlobal(button->mapToGlobal(button->rect().center()));
-        const QPointF global = button->mapToGlobal(button->rect().center());
-        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
-        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
-        Settle();
-        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonRelease);
-        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
-        Settle();
-    }
+    static void ClickSideButton(QAction* action) { TabBarClick::ClickSideButton(window(), action); }
 
     // A click on the action's button in one of the window's toolbars; an
     // action whose button the toolbar folded away is triggered as its

@@ -12280,6 +12280,18 @@ Then clip teeth.</source>
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
+        <source>Place model on horizontal plane</source>
+        <translation>Установить модель по горизонтальной плоскости</translation>
+    </message>
+    <message>
+        <source>The model can be placed only before its teeth are segmented.</source>
+        <translation>Модель можно установить только до сегментации зубов.</translation>
+    </message>
+    <message>
+        <source>Pick the three points of a horizontal plane on the occlusal surface first (Planes &gt; Horizontal plane).</source>
+        <translation>Сначала укажите три точки горизонтальной плоскости на окклюзионной поверхности (Плоскости &gt; Горизонтальная плоскость).</translation>
+    </message>
+    <message>
         <location filename="../mainwindow_actions.cpp" line="+84"/>
         <location filename="../mainwindow_modelfiles.cpp" line="+293"/>
         <source>Import upper jaw scan</source>

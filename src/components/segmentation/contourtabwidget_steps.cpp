@@ -47,6 +47,21 @@ bool HasContours(const Geometry::Geometry& model, bool upper)
     return false;
 }
 
+// Whether the model holds the jaw's scan.
+bool HasJaw(const Geometry::Geometry& model, bool upper)
+{
+    return std::any_of(model.objects.begin(), model.objects.end(), [upper](const Geometry::GeometryObject* o) {
+        return o != nullptr && (upper ? GeometryObjectTypes::IsMaxillaModel(o->GetTypeCode())
+                                      : GeometryObjectTypes::IsMandibleModel(o->GetTypeCode()));
+    });
+}
+
+// A jaw that is not there beside one that is: its pick page is passed over.
+bool IsJawMissing(const Geometry::Geometry& model, bool upper)
+{
+    return !HasJaw(model, upper) && HasJaw(model, !upper);
+}
+
 } // namespace
 
 // ---- The neighbour points undo record ----
@@ -167,11 +182,7 @@ void ContourTabWidget::AskSegmentationMethod(Studies::Study* asked, HistorySet* 
     if (model->IsSegmented() || model->GetCurrentSegmentationStep() > 0)
         return;
     // Without a scanned jaw there is nothing to segment and nothing to ask.
-    const bool hasJaw = std::any_of(model->objects.begin(), model->objects.end(), [](const Geometry::GeometryObject* o) {
-        return o != nullptr && (GeometryObjectTypes::IsMaxillaModel(o->GetTypeCode()) ||
-                                GeometryObjectTypes::IsMandibleModel(o->GetTypeCode()));
-    });
-    if (!hasJaw) {
+    if (!HasJaw(*model, true) && !HasJaw(*model, false)) {
         methodAsked = 1;
         return;
     }
@@ -194,7 +205,7 @@ void ContourTabWidget::AskSegmentationMethod(Studies::Study* asked, HistorySet* 
         model->SetSegmentationMethod(1, nullptr);
         if (model->GetSegmentationState() == 1)
             model->SearchContours(set);
-        model->SetCurrentSegmentationStep(1, set);
+        model->SetCurrentSegmentationStep(IsJawMissing(*model, true) ? 2 : 1, set);
         asked->UpdateComponents();
         asked->GeometryRepaint();
     } else {
@@ -223,8 +234,12 @@ void ContourTabWidget::NextStep()
         AskSegmentationMethod(study, set.get());
         break;
     case 1:
-        next = 2;
-        break;
+        if (!IsJawMissing(*model, false)) {
+            next = 2;
+            break;
+        }
+        // No lower jaw: its page is passed over.
+        [[fallthrough]];
     case 2:
         if (!upper && !lower) {
             SegmentationDialogs::Get().Message(this, QMessageBox::Critical, tr("No contours"),
@@ -327,7 +342,7 @@ void ContourTabWidget::PreviousClickedSlot()
         previous = 0;
         break;
     case 2:
-        previous = 1;
+        previous = IsJawMissing(*model, true) ? 0 : 1;
         break;
     case 3:
         if (model->GetSegmentationOption()) {

@@ -1,0 +1,534 @@
+// Scans in other frames and jaws alone through the window as a user brings
+// them: a pair with y up imported through the File menu and stood up on the
+// horizontal plane picked on it, the views after importing the jaws one by
+// one against the command line's, a lower jaw alone in its own colour with
+// the segmentation's steps of the jaw that is there.
+
+#include "app/mainwindow.h"
+#include "app/samplestudy/samplestudy.h"
+#include "app/shellwidgets.h"
+#include "components/dialogs/segmentationdialogs.h"
+#include "components/dialogs/stlimportdialog.h"
+#include "components/segmentation/analysesemiprodialog.h"
+#include "components/segmentation/contourtabwidget.h"
+#include "components/widgets/listwidget.h"
+#include "filedialoganswer.h"
+#include "geometry/geometry.h"
+#include "geometry/objects/geometryobject.h"
+#include "history/historymanager.h"
+#include "math/geometryobjecttypes.h"
+#include "measurements/customplane.h"
+#include "menuclicks.h"
+#include "sharedmainwindowtest.h"
+#include "studies/study.h"
+#include "support/framedscans.h"
+#include "support/waits.h"
+#include "tabbarclick.h"
+#include "views/baseviewwidget.h"
+#include "views/glwidget.h"
+#include "views/objects3dtabwidget.h"
+#include "windowinput.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using FramedScans::Frame;
+using Vreo::App::MainWindow;
+using Vreo::Components::GLWidget;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Math::Point;
+
+namespace {
+
+// The views follow their widgets' sizes only on a real window system.
+const bool kXcb = []() {
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}();
+
+constexpr int32_t kUpperJaw = 0;
+constexpr int32_t kLowerJaw = 0x10000;
+
+// The method question gets the manual button; messages are kept.
+struct Answers : Vreo::Components::SegmentationDialogs
+{
+    QStringList messages;
+    int Exec(QDialog* dialog) override
+    {
+        if (auto* question = qobject_cast<Vreo::Components::AnalyseSemiProDialog*>(dialog))
+            question->GetManualButton()->click();
+        else
+            dialog->accept();
+        return dialog->result();
+    }
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons) override
+    {
+        messages << title + QStringLiteral(": ") + text;
+        return QMessageBox::Ok;
+    }
+};
+
+// What a view draws of each jaw's colour: the upper's blue, the lower's coral
+// (the first two colours of the object cycle), by hue.
+struct JawPixels
+{
+    int upper = 0;
+    int lower = 0;
+    QRect lowerBox;
+};
+
+// Counted inside the region (the jaw's place in the view, clear of the
+// ruler and the axis names, which are drawn in the axes' colours).
+JawPixels CountJawPixels(const QImage& image, const QRect& region)
+{
+    JawPixels counts;
+    const QRect inside = region & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.hsvSaturation() < 90 || c.value() < 40)
+                continue;
+            const int hue = c.hsvHue();
+            if (hue >= 225 && hue <= 255) {
+                ++counts.upper;
+            } else if (hue >= 5 && hue <= 28) {
+                ++counts.lower;
+                counts.lowerBox |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return counts;
+}
+
+struct Camera
+{
+    Point pan, angles;
+    float scale = 0.0f;
+};
+
+class MainWindowFramesTest : public SharedMainWindowTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SharedMainWindowTest::SetUpTestSuite();
+        s_window->resize(1280, 960);
+    }
+
+    void SetUp() override
+    {
+        Vreo::Components::SegmentationDialogs::Set(&answers);
+        window().SetStudy(nullptr);
+        Vreo::History::HistoryManager::Instance().Clear();
+        QApplication::setActiveWindow(s_window);
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    void TearDown() override
+    {
+        window().SetStudy(nullptr);
+        Vreo::History::HistoryManager::Instance().Clear();
+        Vreo::Components::SegmentationDialogs::Set(nullptr);
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    static void ClickMenu(QMenu* menu, QAction* action)
+    {
+        QApplication::setActiveWindow(s_window);
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), menu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(menu, action));
+        Settle();
+    }
+
+    static void ClickSubmenu(QMenu* menu, QMenu* submenu, QAction* action)
+    {
+        QApplication::setActiveWindow(s_window);
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), menu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickSubmenuEntry(menu, submenu, action));
+        Settle();
+    }
+
+    // A jaw scan through File > Import upper or lower, the file typed into
+    // the dialog and the import options taken as they come.
+    static void ImportThroughFileMenu(QAction* action, const QString& file, int32_t jaw)
+    {
+        FileDialogAnswer::AnswerFileDialog(file);
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().FileMenu, action));
+        Vreo::Components::STLImportDialog* options = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&options]() {
+                for (auto* dialog : window().findChildren<Vreo::Components::STLImportDialog*>()) {
+                    if (dialog->isVisible())
+                        options = dialog;
+                }
+                return options != nullptr;
+            },
+            TestSupport::kWindowWaitMs))
+            << "no import options for " << file.toStdString();
+        QTest::mouseClick(options->GetOkButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([jaw]() { return Jaw(jaw) != nullptr; }, TestSupport::kWindowWaitMs))
+            << file.toStdString() << " was not imported";
+        QApplication::setActiveWindow(s_window);
+        Settle();
+    }
+
+    static GeometryObject* Jaw(int32_t code)
+    {
+        Vreo::Studies::Study* study = window().GetStudy();
+        Geometry* model = study != nullptr ? study->GetCurrentGeometry() : nullptr;
+        if (model == nullptr)
+            return nullptr;
+        for (GeometryObject* object : model->objects) {
+            if (object != nullptr && object->GetTypeCode() == code)
+                return object;
+        }
+        return nullptr;
+    }
+
+    static Geometry& Model() { return *window().GetStudy()->GetCurrentGeometry(); }
+
+    static std::vector<GLWidget*> SixViews()
+    {
+        std::vector<GLWidget*> views;
+        for (GLWidget* view : window().GetSixViewWidget()->GetViews()) {
+            if (view->isVisible())
+                views.push_back(view);
+        }
+        return views;
+    }
+
+    // The six views' occlusal view of the lower jaw.
+    static GLWidget* LowerOcclusalView()
+    {
+        for (GLWidget* view : SixViews()) {
+            if (view->GetViewType() == GLWidget::kBottom)
+                return view;
+        }
+        return nullptr;
+    }
+
+    // The pixels of the view inside the box the model's jaws take in it.
+    static JawPixels JawPixelsOf(GLWidget& view)
+    {
+        std::vector<Point> corners;
+        for (GeometryObject* object : Model().objects) {
+            if (object == nullptr)
+                continue;
+            object->ResetBoundBox();
+            const Vreo::Math::Box box = object->GetBoundBox();
+            for (int i = 0; i < 8; ++i)
+                corners.emplace_back(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                                     i & 4 ? box.max.z : box.min.z);
+        }
+        return CountJawPixels(WindowInput::Frame(view), WindowInput::PixelBox(view, Model(), corners));
+    }
+
+    // The jaws' pixels of the six views together.
+    static JawPixels SixViewsJawPixels()
+    {
+        JawPixels sum;
+        for (GLWidget* view : SixViews()) {
+            const JawPixels counts = JawPixelsOf(*view);
+            sum.lower += counts.lower;
+            sum.upper += counts.upper;
+        }
+        return sum;
+    }
+
+    static std::vector<Camera> Cameras()
+    {
+        std::vector<Camera> cameras;
+        for (GLWidget* view : SixViews()) {
+            Camera c;
+            view->GetCamera(c.pan, c.angles, c.scale);
+            cameras.push_back(c);
+        }
+        return cameras;
+    }
+
+    // One click on the button of the tab bar at the window's side.
+    static void ClickSideButton(QAction* action) { TabBarClick::ClickSideButton(window(), action); }
+
+    static Vreo::Components::ContourTabWidget* Tab()
+    {
+        return window().findChild<Vreo::Components::ContourTabWidget*>();
+    }
+
+    static void ClickShownNext()
+    {
+        QPushButton* next = nullptr;
+        for (QPushButton* button : Tab()->NextButtons) {
+            if (button->isVisible())
+                next = button;
+        }
+        ASSERT_NE(next, nullptr);
+        ASSERT_TRUE(next->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        Settle();
+    }
+
+    // The pixel of the view where a model point of the object lies.
+    static QPoint PixelOf(GLWidget& view, const Point& at, int32_t objectType)
+    {
+        Vreo::Math::Matrix m;
+        view.GetViewMatrix(m, true, true, true);
+        m.Multiply(Model().GetGeometryObjectMatrix(objectType));
+        const Point p = at.Transform(m);
+        const int hw = view.width() / 2;
+        const int hh = view.height() / 2;
+        return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
+    }
+
+    // Which way the view looks at a direction of the model: below zero the
+    // surfaces facing that way are turned towards the viewer.
+    static float Facing(GLWidget& view, const Point& direction)
+    {
+        Vreo::Math::Matrix m;
+        view.GetViewMatrix(m, true, false, false);
+        m.Multiply(Model().GetGlobalMatrix());
+        const Point turned = direction.Transform(m) - Point().Transform(m);
+        return turned.z / turned.Length();
+    }
+
+    Answers answers;
+    QTemporaryDir dir;
+};
+
+// Item: importing upper then lower through the File menu gives the views the
+// command line gives: the lower's occlusal view shows the lower jaw alone,
+// framed on it.
+TEST_F(MainWindowFramesTest, ImportingTheJawsOneByOneGivesTheViewsOfOpeningBoth)
+{
+    ASSERT_TRUE(Vreo::App::WriteSampleScan(dir.path().toStdWString(), 4000));
+    const QString upper = dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]));
+    const QString lower = dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[1]));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, upper, kUpperJaw));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, lower, kLowerJaw));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    GLWidget* occlusal = LowerOcclusalView();
+    ASSERT_NE(occlusal, nullptr);
+    const JawPixels imported = JawPixelsOf(*occlusal);
+    WindowInput::Shot(*occlusal, "frames_imported_lower_occlusal.png");
+    const std::vector<Camera> importedCameras = Cameras();
+    EXPECT_GT(imported.lower, 2000) << "the lower jaw is not drawn in its occlusal view";
+    EXPECT_LT(imported.upper, 50) << "the upper jaw's crowns are drawn over the lower's occlusal surfaces";
+
+    window().SetStudy(nullptr);
+    window().OpenFileFromCommandLine(upper.toStdWString(), lower.toStdWString());
+    ASSERT_NE(window().GetStudy(), nullptr);
+    QApplication::setActiveWindow(s_window);
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    occlusal = LowerOcclusalView();
+    ASSERT_NE(occlusal, nullptr);
+    const JawPixels opened = JawPixelsOf(*occlusal);
+    const std::vector<Camera> openedCameras = Cameras();
+    ASSERT_EQ(openedCameras.size(), importedCameras.size());
+    for (size_t i = 0; i < openedCameras.size(); ++i) {
+        EXPECT_NEAR(importedCameras[i].scale, openedCameras[i].scale, 1e-4f) << "view " << i << " is zoomed otherwise";
+        EXPECT_LT((importedCameras[i].pan - openedCameras[i].pan).Length(), 1e-3f)
+            << "view " << i << " is panned otherwise";
+        EXPECT_LT((importedCameras[i].angles - openedCameras[i].angles).Length(), 1e-3f)
+            << "view " << i << " is turned otherwise";
+    }
+    EXPECT_NEAR(double(imported.lower), double(opened.lower), 0.02 * opened.lower)
+        << "the lower jaw fills its occlusal view otherwise";
+}
+
+// Item: a lower jaw alone is drawn in the lower's colour, and the manual
+// segmentation starts on the lower jaw's page; its Previous goes back to the
+// method, past the upper jaw's page.
+TEST_F(MainWindowFramesTest, ALowerJawAloneHasTheLowersColourAndOnlyItsOwnSteps)
+{
+    FramedScans::ScanFiles files;
+    ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), Frame::kProgram, files, 4000));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, files.lower, kLowerJaw));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    const JawPixels drawn = SixViewsJawPixels();
+    const int lowerPixels = drawn.lower, upperPixels = drawn.upper;
+    EXPECT_GT(lowerPixels, 5000) << "the lower jaw is not drawn in the lower's colour";
+    EXPECT_LT(upperPixels, 50) << "the lower jaw alone is drawn in the upper's blue";
+
+    // The tab, its method page's Next, the manual method.
+    ClickSideButton(window().ShowTabSetupAction);
+    ASSERT_NE(Tab(), nullptr);
+    ASSERT_TRUE(Tab()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(ClickShownNext());
+    EXPECT_EQ(Tab()->StepTitleLabel->text().toStdString(), "Step 2: Select points on lower teeth")
+        << "the segmentation starts on a page of the jaw that is not there";
+    QAbstractButton* previous = Tab()->PreviousButton;
+    ASSERT_TRUE(previous->isVisible());
+    ASSERT_TRUE(previous->isEnabled());
+    QTest::mouseClick(previous, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Tab()->StepTitleLabel->text().toStdString(), "Step 0: Choose segmentation method")
+        << "Previous went to the page of the jaw that is not there";
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// Item: an upper jaw alone keeps the upper's colour and its Next on the
+// pick page goes on to its contours, never to the lower jaw's empty page.
+TEST_F(MainWindowFramesTest, AnUpperJawAlonePassesOverTheLowerJawsPage)
+{
+    FramedScans::ScanFiles files;
+    ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), Frame::kProgram, files, 4000));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    const JawPixels drawn = SixViewsJawPixels();
+    const int lowerPixels = drawn.lower, upperPixels = drawn.upper;
+    EXPECT_GT(upperPixels, 5000) << "the upper jaw is not drawn in the upper's colour";
+    EXPECT_LT(lowerPixels, 50);
+    ClickSideButton(window().ShowTabSetupAction);
+    ASSERT_NE(Tab(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickShownNext());
+    ASSERT_EQ(Tab()->StepTitleLabel->text().toStdString(), "Step 1: Select points on upper teeth");
+    // Nothing picked: the upper jaw's Next asks for a contour at once.
+    ASSERT_NO_FATAL_FAILURE(ClickShownNext());
+    EXPECT_EQ(Tab()->StepTitleLabel->text().toStdString(), "Step 1: Select points on upper teeth")
+        << "Next went to the page of the jaw that is not there";
+    EXPECT_EQ(answers.messages, QStringList{QStringLiteral("No contours: Please define at least one contour")});
+}
+
+// Item: a pair with y up, lying on its side in every view, is stood up from
+// the horizontal plane the user picks on the lower's crowns: the lower's
+// occlusal view then shows its occlusal surface, wide and deep, in relief.
+TEST_F(MainWindowFramesTest, AYUpPairStandsUpOnTheHorizontalPlanePickedOnIt)
+{
+    FramedScans::ScanFiles files;
+    ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), Frame::kYUp, files, 5000));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
+    ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, files.lower, kLowerJaw));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    GLWidget* occlusal = LowerOcclusalView();
+    ASSERT_NE(occlusal, nullptr);
+    const JawPixels lying = JawPixelsOf(*occlusal);
+    WindowInput::Shot(*occlusal, "frames_yup_lower_occlusal_before.png");
+    ASSERT_GT(lying.lower, 500);
+    EXPECT_LT(double(lying.lowerBox.height()) / lying.lowerBox.width(), 0.45) << "the y-up arch is not seen edge-on";
+    EXPECT_FALSE(window().PlaceModelOnPlaneAction->isEnabled()) << "a placement without a plane";
+
+    // The crown tips the user picks: as the scans were written, moved as the
+    // import centred them on the upper scan.
+    Geometry written(nullptr);
+    const Vreo::App::SampleArches arches =
+        FramedScans::AddFramedArches(written, Frame::kYUp, FramedScans::Jaws::kBoth, 5000, false);
+    written.objects[0]->ResetBoundBox();
+    const Point shift = written.objects[0]->GetBoundBox().GetCenter();
+    std::vector<Point> tips;
+    {
+        Vreo::Math::Matrix toProgram = FramedScans::FrameMatrix(Frame::kYUp);
+        toProgram.Invert();
+        const Vreo::App::SampleTooth *front = nullptr, *left = nullptr, *right = nullptr;
+        for (const Vreo::App::SampleTooth& tooth : arches.lower.teeth) {
+            const Point p = tooth.tip.Transform(toProgram);
+            if (front == nullptr || p.y < front->tip.Transform(toProgram).y)
+                front = &tooth;
+            const Vreo::App::SampleTooth*& side = p.x < 0.0f ? left : right;
+            if (side == nullptr || p.y > side->tip.Transform(toProgram).y)
+                side = &tooth;
+        }
+        for (const Vreo::App::SampleTooth* tooth : {left, front, right})
+            tips.push_back(tooth->tip - shift);
+    }
+
+    // One view; the upper jaw hidden by its box on the Object 3D tab; the
+    // preset that looks down onto the lower's crowns (the scan's up is y).
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().OneViewAction));
+    GLWidget* view = window().GetOneViewWidget()->GetViews().front();
+    ASSERT_NE(view, nullptr);
+    ClickSideButton(window().ShowTabObject3DAction);
+    Vreo::Components::Objects3DTabWidget* objects = window().GetObjects3DTab();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_TRUE(objects->isVisible());
+    QListWidget* upperList = objects->GetUpperList();
+    ASSERT_GT(upperList->count(), 0);
+    QListWidgetItem* upperItem = upperList->item(0);
+    const QRect itemRect = upperList->visualItemRect(upperItem);
+    QTest::mouseClick(upperList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(itemRect.left() + itemRect.height() / 2, itemRect.center().y()));
+    Settle();
+    ASSERT_EQ(upperItem->checkState(), Qt::Unchecked) << "the upper jaw's box was not cleared";
+    bool facing = false;
+    for (QAction* preset : {window().FrontViewAction, window().BackViewAction}) {
+        ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, preset));
+        if (Facing(*view, Point(0.0f, 1.0f, 0.0f)) < -0.9f) {
+            facing = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(facing) << "no preset view looks onto the lower crowns";
+    const JawPixels picking = JawPixelsOf(*view);
+    ASSERT_EQ(picking.upper, 0) << "the upper jaw still hides the lower's crowns";
+    WindowInput::Shot(*view, "frames_yup_picking.png");
+
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().PlanesMenu, window().HorizontalPlaneAction));
+    for (const Point& tip : tips) {
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(*view, tip, kLowerJaw));
+        Settle();
+    }
+    ASSERT_FALSE(Model().customPlanes.empty());
+    ASSERT_TRUE(Model().customPlanes.back()->IsComplete()) << "the three picks made no plane";
+    for (unsigned i = 0; i < 3; ++i) {
+        Point picked;
+        ASSERT_TRUE(Model().customPlanes.back()->GetWorldPoint(i, picked));
+        EXPECT_LT((picked - tips[i]).Length(), 1.5f) << "pick " << i << " missed its crown's tip";
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().PlanesMenu, window().HorizontalPlaneAction));
+    const size_t steps = Vreo::History::HistoryManager::Instance().GetUndoCount();
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().PlanesMenu, window().PlaceModelOnPlaneAction));
+    EXPECT_EQ(Vreo::History::HistoryManager::Instance().GetUndoCount(), steps + 1)
+        << "the placement is not one undo step";
+
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+    occlusal = LowerOcclusalView();
+    ASSERT_NE(occlusal, nullptr);
+    const JawPixels standing = JawPixelsOf(*occlusal);
+    WindowInput::Shot(*occlusal, "frames_yup_lower_occlusal_after.png");
+    ASSERT_GT(standing.lower, 2000) << "the lower jaw is not drawn in its occlusal view";
+    EXPECT_GT(double(standing.lowerBox.height()) / standing.lowerBox.width(), 0.5)
+        << "the lower's occlusal view does not see the arch from above";
+    EXPECT_LT(standing.upper, 50) << "the upper jaw is drawn over the lower's occlusal view";
+    // Seen from above the crowns and gums fill the arch; from below the base
+    // would be drawn, not the jaw's colour.
+    EXPECT_GT(double(standing.lower) / (standing.lowerBox.width() * standing.lowerBox.height()), 0.3)
+        << "the lower's occlusal view does not see the crowns";
+
+    // Undo (of the layout, then of the placement) puts the jaws and the
+    // view back as they were when the plane was picked.
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().EditMenu, window().UndoAction));
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().EditMenu, window().UndoAction));
+    ASSERT_TRUE(view->isVisible()) << "undo did not go back to the one view";
+    const JawPixels undone = JawPixelsOf(*view);
+    WindowInput::Shot(*view, "frames_yup_undone.png");
+    // (the plane, still there, is drawn over it)
+    EXPECT_NEAR(undone.lowerBox.width(), picking.lowerBox.width(), 0.03 * picking.lowerBox.width())
+        << "undo did not bring the pair back as it lay";
+    EXPECT_NEAR(undone.lowerBox.top(), picking.lowerBox.top(), 0.03 * picking.lowerBox.height())
+        << "undo did not bring the pair back as it lay";
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "support/framedscans.h"
+
+#include "geometry/geometry.h"
+#include "geometry/objects/geometryobject.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Math::Matrix;
+using Vreo::Math::Point;
+
+namespace FramedScans {
+
+Matrix FrameMatrix(Frame frame)
+{
+    Matrix m;
+    switch (frame) {
+    case Frame::kProgram:
+        break;
+    case Frame::kYUp:
+        // z -> y, y -> -z
+        m.RotateX(-90.0f);
+        break;
+    case Frame::kFarTilted:
+        m.Translate(150.0f, 40.0f, -30.0f);
+        m.RotateX(15.0f);
+        m.RotateY(-8.0f);
+        break;
+    }
+    return m;
+}
+
+namespace {
+
+void TurnJaw(Vreo::App::SampleJaw& jaw, const Matrix& m)
+{
+    for (Vreo::App::SampleTooth& tooth : jaw.teeth) {
+        for (Vreo::Math::GeometryObjectPoint& pick : tooth.picks)
+            pick.point = pick.point.Transform(m);
+        tooth.tip = tooth.tip.Transform(m);
+        tooth.base = tooth.base.Transform(m);
+    }
+}
+
+} // namespace
+
+Vreo::App::SampleArches AddFramedArches(Geometry& model, Frame frame, Jaws jaws, uint32_t triangles, bool open)
+{
+    const size_t first = model.objects.size();
+    Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, triangles, 1, open);
+    const Matrix m = FrameMatrix(frame);
+    for (size_t i = first; i < model.objects.size(); ++i) {
+        GeometryObject* object = model.objects[i];
+        for (uint32_t v = 0; v < object->vertexCount; ++v)
+            object->vertices[v].position = object->vertices[v].position.Transform(m);
+        object->CalculateNormals();
+        object->ResetBoundBox();
+    }
+    TurnJaw(arches.upper, m);
+    TurnJaw(arches.lower, m);
+    if (jaws != Jaws::kBoth) {
+        const int32_t dropped = jaws == Jaws::kUpperOnly ? arches.lower.typeCode : arches.upper.typeCode;
+        for (auto it = model.objects.begin() + static_cast<std::ptrdiff_t>(first); it != model.objects.end(); ++it) {
+            if ((*it)->GetTypeCode() == dropped) {
+                GeometryObject* object = *it;
+                model.objects.erase(it);
+                if (object->Release())
+                    delete object;
+                break;
+            }
+        }
+    }
+    return arches;
+}
+
+bool WriteFramedScans(const QString& folder, Frame frame, ScanFiles& files, uint32_t triangles)
+{
+    Geometry model(nullptr);
+    AddFramedArches(model, frame, Jaws::kBoth, triangles, false);
+    const QDir dir(folder);
+    files.upper = dir.filePath(QStringLiteral("upper.stl"));
+    files.lower = dir.filePath(QStringLiteral("lower.stl"));
+    return model.objects.size() == 2 && model.objects[0]->SaveAsSTL(files.upper.toStdWString()) &&
+           model.objects[1]->SaveAsSTL(files.lower.toStdWString());
+}
+
+} // namespace FramedScans
