@@ -8,7 +8,8 @@
 // does not overlap another text; each table header's words fit their section
 // and no dock runs past the window's edge. The pages are the side tabs, each
 // page of the Analysis tab, the patient card's pages and the dialogs of the
-// menus, opened through the window.
+// menus, opened through the window, and the windows of their own the tabs
+// open over it (the IPA tab's bracket position window).
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
@@ -28,6 +29,9 @@
 #include "studies/study.h"
 #include "sharedmainwindowtest.h"
 #include "textcontrast.h"
+#include "toothformat.h"
+#include "platform/kinvale/kinvale.h"
+#include "platform/solvend/solvendcalls.h"
 #include "support/waits.h"
 
 #include <gtest/gtest.h>
@@ -562,6 +566,9 @@ class MainWindowPagesTest : public SharedMainWindowTest
 protected:
     static void SetUpTestSuite()
     {
+        // The appliance sets, as beside the program: their tabs show what they offer.
+        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
         SharedMainWindowTest::SetUpTestSuite();
         s_defaultSize = s_window->size();
         s_dir = new QTemporaryDir();
@@ -747,6 +754,34 @@ protected:
         }
     }
 
+    // Every window of its own the tab shows over the main window (a tool
+    // palette, a table, a tip), checked for how its texts read.
+    void CheckFloating(const QString& page)
+    {
+        Settle();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == &w() || !top->isVisible() || qobject_cast<QMenu*>(top) != nullptr ||
+                qobject_cast<Vreo::Components::GLWidget*>(top) != nullptr || top->windowTitle().isEmpty())
+                continue;
+            ++s_floatingChecked[top->windowTitle()];
+            Check(top, page + QStringLiteral("-floating-") + top->windowTitle(), false);
+        }
+    }
+
+    // Clicks the first tooth of the tab's tooth chart, which may open a window
+    // of its own, and checks the windows shown.
+    void CheckToothChart(const QString& page)
+    {
+        for (auto* tooth : w().findChildren<Vreo::Components::ToothEdit*>()) {
+            if (!Shown(tooth) || !tooth->isEnabled() || VisiblePart(tooth, tooth->rect(), true).isEmpty())
+                continue;
+            WithDialogs([tooth]() { QTest::mouseClick(tooth, Qt::LeftButton, Qt::NoModifier, tooth->rect().center()); },
+                        page + QStringLiteral("-chart"), false);
+            break;
+        }
+        CheckFloating(page);
+    }
+
     // Each other page the tab's chooser shows, chosen with the keys, with
     // its folded group boxes unfolded and each of its tabs clicked.
     void CheckChosenPages(QComboBox* pages, const QString& page, bool layout)
@@ -781,8 +816,20 @@ protected:
             WithDialogs([&]() { (w().*tab.action)->trigger(); }, page, layout);
             CheckTabs(page, layout);
             CheckToothPick(page, layout);
+            if (!layout)
+                CheckFloating(page);
             if (tab.pages != nullptr)
                 CheckChosenPages(tab.pages(w()), page, layout);
+        }
+        // The IPA tab's chart of tooth pictures (the PALMER format): a tooth
+        // opens the bracket position window.
+        if (!layout) {
+            ChooseToothFormat(w(), 1);
+            w().ShowTabIPAAction->trigger();
+            Settle();
+            CheckToothChart(skin + QStringLiteral("-ipa-palmer"));
+            w().ShowTabObject3DAction->trigger();
+            ChooseToothFormat(w(), 0);
         }
         if (card)
             CheckCard(skin, layout);
@@ -819,6 +866,8 @@ protected:
     }
 
     QStringList m_faults;
+    // The floating windows checked, by title, and how often.
+    static inline std::map<QString, int> s_floatingChecked;
     static QSize s_defaultSize;
     static QTemporaryDir* s_dir;
 };
@@ -834,6 +883,8 @@ TEST_F(MainWindowPagesTest, EveryTextStandsOutOfItsBackgroundInEverySkin)
         Walk(QLatin1String(skin.name), false);
     }
     w().SkinDarkAction->trigger();
+    // The IPA tab's tooth chart opened its bracket window in each skin.
+    EXPECT_EQ(s_floatingChecked[QStringLiteral("Bracket position")], 5);
     // The views' own texts were among those measured: the ruler's numbers,
     // the axis names, the model's name, a prompt and the point names.
     for (const char* text : {"0 [mm]", "Axial", "Sagittal", "Coronal", "Sample",

@@ -197,7 +197,7 @@ TEST_F(MainWindowScreensTest, TheFoldedArchLengthGroupShowsItsTitleAndTheMarkTha
         EXPECT_GE(shownFigures, 4);
         const QImage unfolded = window().grab().toImage();
         const QRect markNow = InWindow(box, box->MarkRect());
-        EXPECT_NE(folded.copy(InWindow(box, mark)), unfolded.copy(markNow)) << "the mark shows the group unfolded";
+        EXPECT_TRUE(folded.copy(InWindow(box, mark)) != unfolded.copy(markNow)) << "the mark shows the group unfolded";
         EXPECT_GE(TextContrast::MeasureGlyphs(unfolded, markNow).contrast, 3.0);
         // Folded again for the next skin.
         ClickMark(box);
