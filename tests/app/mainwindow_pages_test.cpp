@@ -27,11 +27,9 @@
 #include "components/articulator/virtualarticulatortabwidget.h"
 #include "views/glwidget.h"
 #include "studies/study.h"
-#include "sharedmainwindowtest.h"
+#include "sampleopenedwindowtest.h"
 #include "textcontrast.h"
 #include "toothformat.h"
-#include "platform/kinvale/kinvale.h"
-#include "platform/solvend/solvendcalls.h"
 #include "support/waits.h"
 
 #include <gtest/gtest.h>
@@ -86,12 +84,6 @@ using Vreo::Components::RusianCardWizard;
 
 namespace {
 
-// The views follow their widgets' sizes only on a real window system.
-const bool kXcb = []() {
-    if (qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    return true;
-}();
 
 // One text a page shows and where its glyphs are drawn (in the top level's
 // coordinates).
@@ -482,17 +474,6 @@ void Settle()
     }
 }
 
-struct Skin
-{
-    const char* name;
-    QAction* MainWindow::*action;
-};
-
-const Skin kSkins[] = {
-    {"dark", &MainWindow::SkinDarkAction},   {"light", &MainWindow::SkinLightAction},
-    {"beige", &MainWindow::SkinBeigeAction}, {"moon", &MainWindow::SkinMoonAction},
-    {"grey", &MainWindow::SkinGreyAction},
-};
 
 // The box that chooses the page a tab shows, where it has one.
 QComboBox* AnalysisPages(MainWindow& window)
@@ -561,30 +542,13 @@ QStringList EnglishWords(QWidget* top)
     return found;
 }
 
-class MainWindowPagesTest : public SharedMainWindowTest
+class MainWindowPagesTest : public SampleOpenedWindowTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        // The appliance sets, as beside the program: their tabs show what they offer.
-        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        SharedMainWindowTest::SetUpTestSuite();
+        SampleOpenedWindowTest::SetUpTestSuite();
         s_defaultSize = s_window->size();
-        s_dir = new QTemporaryDir();
-        const QString path = s_dir->filePath(QStringLiteral("sample.qzt"));
-        ASSERT_TRUE(Vreo::App::WriteSampleStudy(path.toStdWString(), 2000));
-        s_window->OpenFileFromCommandLine(path.toStdWString());
-        ASSERT_NE(s_window->GetStudy(), nullptr);
-        QApplication::setActiveWindow(s_window);
-    }
-
-    static void TearDownTestSuite()
-    {
-        s_window->SetStudy(nullptr);
-        delete s_dir;
-        s_dir = nullptr;
-        SharedMainWindowTest::TearDownTestSuite();
     }
 
     static MainWindow& w() { return *s_window; }
@@ -869,11 +833,9 @@ protected:
     // The floating windows checked, by title, and how often.
     static inline std::map<QString, int> s_floatingChecked;
     static QSize s_defaultSize;
-    static QTemporaryDir* s_dir;
 };
 
 QSize MainWindowPagesTest::s_defaultSize;
-QTemporaryDir* MainWindowPagesTest::s_dir = nullptr;
 
 TEST_F(MainWindowPagesTest, EveryTextStandsOutOfItsBackgroundInEverySkin)
 {

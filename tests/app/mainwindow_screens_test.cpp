@@ -6,14 +6,11 @@
 // reads (4.5:1).
 
 #include "app/mainwindow.h"
-#include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "components/widgets/groupbox.h"
 #include "components/widgets/toothedit.h"
-#include "platform/kinvale/kinvale.h"
-#include "platform/solvend/solvendcalls.h"
 #include "quietdialogs.h"
-#include "sharedmainwindowtest.h"
+#include "sampleopenedwindowtest.h"
 #include "studies/study.h"
 #include "support/waits.h"
 #include "textcontrast.h"
@@ -41,24 +38,7 @@ using Vreo::Components::GroupBox;
 
 namespace {
 
-// The views follow their widgets' sizes only on a real window system.
-const bool kXcb = []() {
-    if (qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    return true;
-}();
 
-struct Skin
-{
-    const char* name;
-    QAction* MainWindow::*action;
-};
-
-const Skin kSkins[] = {
-    {"dark", &MainWindow::SkinDarkAction},   {"light", &MainWindow::SkinLightAction},
-    {"beige", &MainWindow::SkinBeigeAction}, {"moon", &MainWindow::SkinMoonAction},
-    {"grey", &MainWindow::SkinGreyAction},
-};
 
 void Settle()
 {
@@ -79,30 +59,13 @@ std::string Describe(const TextContrast::Glyphs& glyphs)
         .toStdString();
 }
 
-class MainWindowScreensTest : public SharedMainWindowTest
+class MainWindowScreensTest : public SampleOpenedWindowTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        // The appliance sets, as beside the program: the IPA tab's chart takes teeth.
-        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        SharedMainWindowTest::SetUpTestSuite();
+        SampleOpenedWindowTest::SetUpTestSuite();
         s_window->resize(1280, 960);
-        s_dir = new QTemporaryDir();
-        const QString path = s_dir->filePath(QStringLiteral("sample.qzt"));
-        ASSERT_TRUE(Vreo::App::WriteSampleStudy(path.toStdWString(), 2000));
-        s_window->OpenFileFromCommandLine(path.toStdWString());
-        ASSERT_NE(s_window->GetStudy(), nullptr);
-        QApplication::setActiveWindow(s_window);
-    }
-
-    static void TearDownTestSuite()
-    {
-        s_window->SetStudy(nullptr);
-        delete s_dir;
-        s_dir = nullptr;
-        SharedMainWindowTest::TearDownTestSuite();
     }
 
     void SetUp() override { Vreo::Components::SegmentationDialogs::Set(&m_dialogs); }
@@ -113,22 +76,12 @@ protected:
         Vreo::Components::SegmentationDialogs::Set(nullptr);
     }
 
-    static void ClickTab(QAction* action)
-    {
-        QWidget* button = window().TabBar->widgetForAction(action);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled()) << action->text().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-        Settle();
-    }
-
     static void UseSkin(const Skin& skin)
     {
         (window().*skin.action)->trigger();
         Settle();
     }
 
-    static inline QTemporaryDir* s_dir = nullptr;
     TestSupport::QuietDialogs m_dialogs;
 };
 

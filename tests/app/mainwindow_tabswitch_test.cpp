@@ -127,15 +127,6 @@ protected:
         }
     }
 
-    static void ClickTab(QAction* action)
-    {
-        QWidget* button = window().TabBar->widgetForAction(action);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled()) << action->text().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-        Settle();
-    }
-
     static void ClickToolButton(QAction* action)
     {
         QToolButton* button = nullptr;
@@ -213,7 +204,8 @@ std::string LitTabButtons(MainWindow& window)
 }
 
 // Each side button clicked, and the patient card's after it and before the
-// next: after every click the one button lit is the clicked tab's.
+// next: after every click the one button lit is the clicked tab's; the study
+// is not marked modified by the looking.
 TEST_F(MainWindowTabSwitchTest, OneTabShownOneButtonLit)
 {
     QAction* card = window().ShowTabRusAction;
@@ -229,6 +221,8 @@ TEST_F(MainWindowTabSwitchTest, OneTabShownOneButtonLit)
         EXPECT_EQ(LitTabButtons(window()), action->text().toStdString());
         from = action->text();
     }
+    // Looking at every tab is no change to the study opened.
+    EXPECT_FALSE(window().GetStudy()->IsModified());
 }
 
 // A tab that brings the one view forward (from the six views) draws it once:
