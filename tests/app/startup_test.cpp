@@ -596,6 +596,6 @@ TEST_F(StartupTest, TheJawsScansOfTheCommandLineOpenAsTheirJaws)
         QStringList messages = run.Starting("MESSAGE ");
         messages.removeAll(QStringLiteral("Modified model file|Do you want to save model file ?"));
         EXPECT_EQ(messages.join('\n').toStdString(), c.message) << run.lines.join('\n').toStdString();
-        EXPECT_EQ(run.Starting("JAWS "), QStringList{c.jaws}) << run.lines.join('\n').toStdString();
+        EXPECT_EQ(run.Starting("JAWS ").join('\n').toStdString(), c.jaws) << run.lines.join('\n').toStdString();
     }
 }
