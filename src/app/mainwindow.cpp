@@ -563,6 +563,12 @@ void MainWindow::ReadAheadFileFromCommandLine(const std::wstring& path)
 void MainWindow::OpenFileFromCommandLine(std::wstring path, const std::wstring& lowerScan)
 {
     if (path.empty()) {
+        // A lower jaw's scan alone opens as the lower jaw of a new study (framed
+        // by the import); a file that cannot be read says so.
+        if (!lowerScan.empty() && !RefuseWhileWorkerRuns("opening a file")) {
+            ImportMeshFile(QString::fromStdWString(lowerScan), Studies::kLoadMandibleSTL,
+                           Geometry::STLImportParameters());
+        }
         return;
     }
     const OpenRepaintHold hold;
@@ -684,11 +690,8 @@ void MainWindow::GenerateXML()
 
 QString MainWindow::ApplicationTitle() const
 {
-    // The numbers are held as major, minor, year, patch and shown as major.minor.patch_year.
-    const auto& v = Utils::kVersionNumbers;
     const std::wstring title = Settings::GetApplicationName() + L" " + tr("version").toStdWString() + L" " +
-                               QStringLiteral("%1.%2.%3_%4").arg(v[0]).arg(v[1]).arg(v[3]).arg(v[2]).toStdWString() +
-                               L" " + Settings::GetOrganizationName();
+                               Utils::VersionText().toStdWString() + L" " + Settings::GetOrganizationName();
     return QString::fromStdWString(title);
 }
 

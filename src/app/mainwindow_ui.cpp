@@ -523,12 +523,11 @@ void MainWindow::CreateToolBars()
     }
     TabActionGroup = new QActionGroup(TabBar);
     TabActionGroup->setExclusive(true);
+    // One tab shown, one button lit: the patient card's too.
     for (const auto& tab : tabs) {
         QAction* action = *tab.field;
         TabBar->addAction(action);
-        if (action != ShowTabRusAction) {
-            TabActionGroup->addAction(action);
-        }
+        TabActionGroup->addAction(action);
     }
     TabBar->setOrientation(Qt::Vertical);
 

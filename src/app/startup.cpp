@@ -13,8 +13,11 @@
 #include "utils/fileutils.h"
 #include "utils/graphicsdrivers.h"
 #include "utils/log.h"
+#include "utils/version.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -51,7 +55,105 @@ void ApplyNumberLocale(const Settings& settings)
     }
 }
 
+// The options Qt's application object takes for itself, which the parser lets through.
+const struct
+{
+    const char* name;
+    bool value;
+} kQtOptions[] = {
+    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"display", true},   {"qwindowgeometry", true},    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"style", true},     {"stylesheet", true},         {"session", true},       {"reverse", false},
+    {"widgetcount", false},
+};
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
 } // namespace
+
+CommandLine ReadCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    CommandLine line;
+    // The parser's help asks an application object for the program's name;
+    // this one needs no window system and goes before the program's is made.
+    char programName[] = "mirova";
+    int probeCount = 1;
+    char* probeArguments[] = {programName, nullptr};
+    const QCoreApplication probe(probeCount, probeArguments);
+
+    QCommandLineParser parser;
+    // "-platform xcb" is one option, as Qt's application object reads it.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Mirova: orthodontic diagnosis and treatment planning.\n"
+        "\n"
+        "Forms:\n"
+        "  mirova                          starts with no study open\n"
+        "  mirova study.qzt                opens a study (or a model file, .q7m)\n"
+        "  mirova upper.stl [lower.stl]    opens the jaws' scans (STL, OBJ, PLY, VRML) as a new study\n"
+        "  mirova --lower lower.stl        opens a lower jaw's scan alone as a new study"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                  QStringLiteral("Prints this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Prints the version and ends."));
+    const QCommandLineOption lower(QStringLiteral("lower"),
+                                   QStringLiteral("Opens the lower jaw's scan: alone, or after the upper jaw's scan."),
+                                   QStringLiteral("lower.stl"));
+    parser.addOptions({help, version, lower});
+    for (const auto& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.value) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A study (.qzt), a model file (.q7m), or the upper jaw's scan and then the lower jaw's."),
+        QStringLiteral("[study.qzt | model.q7m | upper.stl [lower.stl]]"));
+
+    const auto refuse = [&](const QString& error) {
+        line.exitCode = 2;
+        line.output = QStringLiteral("mirova: %1\nTry 'mirova --help' for the forms it takes.\n").arg(error);
+        line.outputIsError = true;
+        return line;
+    };
+    if (!parser.parse(arguments)) {
+        return refuse(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        line.exitCode = 0;
+        line.output = parser.helpText();
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.exitCode = 0;
+        line.output = QStringLiteral("mirova %1\n").arg(Utils::VersionText());
+        return line;
+    }
+    const QStringList files = parser.positionalArguments();
+    const QString lowerScan = parser.value(lower);
+    if (files.size() > 2 || (parser.isSet(lower) && files.size() > 1)) {
+        return refuse(QStringLiteral("too many files: one study or model file, or an upper and a lower jaw's scan"));
+    }
+    if (parser.isSet(lower) && lowerScan.isEmpty()) {
+        return refuse(QStringLiteral("--lower needs the lower jaw's scan"));
+    }
+    if (!files.isEmpty()) {
+        line.file = files.at(0);
+    }
+    line.lowerScan = parser.isSet(lower) ? lowerScan : (files.size() > 1 ? files.at(1) : QString());
+    return line;
+}
 
 SingleInstanceGuard::SingleInstanceGuard() : m_lock(new QLockFile(LockFilePath()))
 {
@@ -103,6 +205,13 @@ QString SingleInstanceGuard::LockFilePath()
 
 int RunApplication(int argc, char** argv, const StartupHooks* hooks)
 {
+    // Help, version and a wrong command line are answered before anything
+    // is read or written, and with no window.
+    const CommandLine command = ReadCommandLine(argc, argv);
+    if (command.exitCode >= 0) {
+        Print(command.outputIsError ? stderr : stdout, command.output);
+        return command.exitCode;
+    }
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
     Settings* settings = Settings::GetInstance();
     Settings::Initialize();
@@ -166,13 +275,8 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
         if (MainWindow::IsRunningFromCD()) {
             startFile = MainWindow::GetCDStudyPath();
         } else {
-            const QStringList arguments = QCoreApplication::arguments();
-            if (arguments.size() >= 2) {
-                startFile = arguments.at(1).toStdWString();
-            }
-            if (arguments.size() >= 3) {
-                lowerScan = arguments.at(2).toStdWString();
-            }
+            startFile = command.file.toStdWString();
+            lowerScan = command.lowerScan.toStdWString();
         }
         // Read while the window is shown; opened (and waited for) below.
         window.ReadAheadFileFromCommandLine(startFile);
@@ -183,7 +287,7 @@ int RunApplication(int argc, char** argv, const StartupHooks* hooks)
         if (hooks != nullptr && hooks->windowShown) {
             hooks->windowShown(window);
         }
-        if (!startFile.empty()) {
+        if (!startFile.empty() || !lowerScan.empty()) {
             window.OpenFileFromCommandLine(startFile, lowerScan);
         }
         Log("args");

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QApplication;
 class QLockFile;
-class QString;
 
 namespace Vreo {
 namespace App {
@@ -43,6 +44,24 @@ public:
 private:
     QLockFile* m_lock;
 };
+
+// What the command line asks for: the files to open at start, or an answer
+// to print (the help, the version, what is wrong with the line) and the
+// status to exit with.
+struct CommandLine
+{
+    // -1: start the program; else the status to exit with after the output.
+    int exitCode = -1;
+    QString output;
+    bool outputIsError = false;
+    // A study, model file or upper jaw's scan, and a lower jaw's scan (alone
+    // when the file is empty).
+    QString file;
+    QString lowerScan;
+};
+
+// Reads the program's arguments (argv[0] the program).
+CommandLine ReadCommandLine(int argc, char** argv);
 
 // The whole program: returns the exit code (the event loop's, or -1 when
 // another instance runs and only one is allowed).

@@ -1,6 +1,7 @@
 // The lateral cephalogram conclusion of a study's picture as a PDF file.
 #include "studies/conclusionpdf.h"
 
+#include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryconclusion.h"
 #include "geometry/geometry.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -30,14 +32,21 @@ using Cephalometry::PaintConclusion;
 void WriteConclusionPdf(Study& study, Images::InternalImage& picture)
 {
     const Geometry::UserPrompts& prompts = Geometry::GetUserPrompts();
-    const std::wstring title = L"Cephalometry";
+    const std::wstring title = QCoreApplication::translate("Vreo::Cephalometry", "Cephalometry").toStdWString();
     Cephalometry::Cephalometry* analysis = picture.cephalometry.get();
     if (analysis == nullptr)
         return;
     if (analysis->functions.size() < static_cast<size_t>(Cephalometry::kConclusionFunctions)) {
-        prompts.ShowError(title, QCoreApplication::translate("Vreo::Cephalometry", "The conclusion needs %1 functions, the analysis has %2")
+        // What the user is to do, not what the layout counts.
+        prompts.ShowError(title, QCoreApplication::translate(
+                                     "Vreo::Cephalometry",
+                                     "The conclusion is written for the Russian analysis of a lateral cephalogram. "
+                                     "Analyse this picture with a Russian analysis definition of at least %1 "
+                                     "functions, one of the definitions in the cephalometry folder %2, "
+                                     "then make the report again.")
                                      .arg(Cephalometry::kConclusionFunctions)
-                                     .arg(analysis->functions.size())
+                                     .arg(QDir::toNativeSeparators(QString::fromStdWString(
+                                         ApplicationSettings::Settings::GetCephalometryFolder())))
                                      .toStdWString());
         return;
     }

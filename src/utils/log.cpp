@@ -59,9 +59,8 @@ const QByteArray& VersionStamp()
     std::wstring name = Utils::GetTranslatedProductName();
     QString version = QCoreApplication::translate("QLabel", "version");
     if (!last.made || name != last.name || version != last.version) {
-        const auto& v = Utils::kVersionNumbers;
         last.text = (QString::fromStdWString(name) + QLatin1Char(' ') + version + QLatin1Char(' ')
-                     + QStringLiteral("%1.%2.%3_%4").arg(v[0]).arg(v[1]).arg(v[3]).arg(v[2]))
+                     + Utils::VersionText())
                         .toUtf8();
         last.name = std::move(name);
         last.version = std::move(version);

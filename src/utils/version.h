@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class QString;
+
 namespace Vreo {
 namespace Utils {
 
@@ -15,6 +17,9 @@ constexpr wchar_t kProductFolderName[] = L"Mirova";
 
 // The product name for display, translated in the context "QLabel".
 std::wstring GetTranslatedProductName();
+
+// The version as shown: places one, two and four, then three ("1.0.10_2020").
+QString VersionText();
 
 } // namespace Utils
 } // namespace Vreo

@@ -20,13 +20,16 @@
 //   --quit-after MS     close the window MS ms after it is shown, and again every
 //                       100 ms while it stays open and no box is shown
 //   --print-state       print the window's state, its frame and its screen's
-//                       free area before it closes
+//                       free area before it closes, and "JAWS upper=<0|1>
+//                       lower=<0|1>": which jaws the current model has
 //   --fill-screen       give the window the whole screen (Xvfb has no window
 //                       manager to maximise it)
 //   --hide-toolbar NAME hide the toolbar of that object name once shown
 #include "app/mainwindow.h"
 #include "app/mainwindowthreads.h"
 #include "app/startup.h"
+#include "geometry/geometry.h"
+#include "studies/study.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 
@@ -261,6 +264,11 @@ int main(int argc, char** argv)
                           .arg(window.windowTitle()));
                 const QRect frame = window.frameGeometry();
                 const QRect area = window.screen()->availableGeometry();
+                bool upper = false;
+                bool lower = false;
+                if (window.GetStudy() != nullptr && window.GetStudy()->GetCurrentGeometry() != nullptr)
+                    window.GetStudy()->GetCurrentGeometry()->GetJawsWithObjects(upper, lower);
+                Print(QStringLiteral("JAWS upper=%1 lower=%2").arg(upper ? 1 : 0).arg(lower ? 1 : 0));
                 Print(QStringLiteral("FRAME %1 %2 %3 %4 SCREEN %5 %6 %7 %8")
                           .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
                           .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()));

@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextEdit>
 #include <QLabel>
@@ -414,7 +415,8 @@ TEST_F(CardTabCephalometryTest, TheChooserOffersFinishedAnalysesOnlyAndGivesTheC
     EXPECT_NE(third, fourth);
 
     // The button writes the chosen picture's conclusion: this analysis, of one
-    // function, is refused by the report with its own count.
+    // function, is refused by the report, which says what analysis it needs
+    // and where its definitions are.
     fourth->cephalometry->functions.resize(1);
     third->cephalometry->functions.resize(2);
     QTimer timer;
@@ -427,7 +429,14 @@ TEST_F(CardTabCephalometryTest, TheChooserOffersFinishedAnalysesOnlyAndGivesTheC
         nullptr);
     QTest::mouseClick(tab()->cephalometricReportButton, Qt::LeftButton);
     ASSERT_EQ(1, prompts.errors.size());
-    EXPECT_TRUE(prompts.errors[0].endsWith(QStringLiteral("has 1"))) << prompts.errors[0].toStdString();
+    const QString folder = QDir::toNativeSeparators(
+        QString::fromStdWString(Vreo::ApplicationSettings::Settings::GetCephalometryFolder()));
+    EXPECT_EQ(prompts.errors[0],
+              QStringLiteral("Cephalometry|The conclusion is written for the Russian analysis of a lateral cephalogram. "
+                             "Analyse this picture with a Russian analysis definition of at least 44 functions, one of "
+                             "the definitions in the cephalometry folder %1, then make the report again.")
+                  .arg(folder))
+        << prompts.errors[0].toStdString();
 }
 
 } // namespace

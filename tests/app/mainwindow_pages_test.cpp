@@ -8,7 +8,8 @@
 // does not overlap another text; each table header's words fit their section
 // and no dock runs past the window's edge. The pages are the side tabs, each
 // page of the Analysis tab, the patient card's pages and the dialogs of the
-// menus, opened through the window.
+// menus, opened through the window, and the windows of their own the tabs
+// open over it (the IPA tab's bracket position window).
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
@@ -26,8 +27,9 @@
 #include "components/articulator/virtualarticulatortabwidget.h"
 #include "views/glwidget.h"
 #include "studies/study.h"
-#include "sharedmainwindowtest.h"
+#include "sampleopenedwindowtest.h"
 #include "textcontrast.h"
+#include "toothformat.h"
 #include "support/waits.h"
 
 #include <gtest/gtest.h>
@@ -82,12 +84,6 @@ using Vreo::Components::RusianCardWizard;
 
 namespace {
 
-// The views follow their widgets' sizes only on a real window system.
-const bool kXcb = []() {
-    if (qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    return true;
-}();
 
 // One text a page shows and where its glyphs are drawn (in the top level's
 // coordinates).
@@ -478,17 +474,6 @@ void Settle()
     }
 }
 
-struct Skin
-{
-    const char* name;
-    QAction* MainWindow::*action;
-};
-
-const Skin kSkins[] = {
-    {"dark", &MainWindow::SkinDarkAction},   {"light", &MainWindow::SkinLightAction},
-    {"beige", &MainWindow::SkinBeigeAction}, {"moon", &MainWindow::SkinMoonAction},
-    {"grey", &MainWindow::SkinGreyAction},
-};
 
 // The box that chooses the page a tab shows, where it has one.
 QComboBox* AnalysisPages(MainWindow& window)
@@ -557,27 +542,13 @@ QStringList EnglishWords(QWidget* top)
     return found;
 }
 
-class MainWindowPagesTest : public SharedMainWindowTest
+class MainWindowPagesTest : public SampleOpenedWindowTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        SharedMainWindowTest::SetUpTestSuite();
+        SampleOpenedWindowTest::SetUpTestSuite();
         s_defaultSize = s_window->size();
-        s_dir = new QTemporaryDir();
-        const QString path = s_dir->filePath(QStringLiteral("sample.qzt"));
-        ASSERT_TRUE(Vreo::App::WriteSampleStudy(path.toStdWString(), 2000));
-        s_window->OpenFileFromCommandLine(path.toStdWString());
-        ASSERT_NE(s_window->GetStudy(), nullptr);
-        QApplication::setActiveWindow(s_window);
-    }
-
-    static void TearDownTestSuite()
-    {
-        s_window->SetStudy(nullptr);
-        delete s_dir;
-        s_dir = nullptr;
-        SharedMainWindowTest::TearDownTestSuite();
     }
 
     static MainWindow& w() { return *s_window; }
@@ -747,6 +718,34 @@ protected:
         }
     }
 
+    // Every window of its own the tab shows over the main window (a tool
+    // palette, a table, a tip), checked for how its texts read.
+    void CheckFloating(const QString& page)
+    {
+        Settle();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == &w() || !top->isVisible() || qobject_cast<QMenu*>(top) != nullptr ||
+                qobject_cast<Vreo::Components::GLWidget*>(top) != nullptr || top->windowTitle().isEmpty())
+                continue;
+            ++s_floatingChecked[top->windowTitle()];
+            Check(top, page + QStringLiteral("-floating-") + top->windowTitle(), false);
+        }
+    }
+
+    // Clicks the first tooth of the tab's tooth chart, which may open a window
+    // of its own, and checks the windows shown.
+    void CheckToothChart(const QString& page)
+    {
+        for (auto* tooth : w().findChildren<Vreo::Components::ToothEdit*>()) {
+            if (!Shown(tooth) || !tooth->isEnabled() || VisiblePart(tooth, tooth->rect(), true).isEmpty())
+                continue;
+            WithDialogs([tooth]() { QTest::mouseClick(tooth, Qt::LeftButton, Qt::NoModifier, tooth->rect().center()); },
+                        page + QStringLiteral("-chart"), false);
+            break;
+        }
+        CheckFloating(page);
+    }
+
     // Each other page the tab's chooser shows, chosen with the keys, with
     // its folded group boxes unfolded and each of its tabs clicked.
     void CheckChosenPages(QComboBox* pages, const QString& page, bool layout)
@@ -781,8 +780,20 @@ protected:
             WithDialogs([&]() { (w().*tab.action)->trigger(); }, page, layout);
             CheckTabs(page, layout);
             CheckToothPick(page, layout);
+            if (!layout)
+                CheckFloating(page);
             if (tab.pages != nullptr)
                 CheckChosenPages(tab.pages(w()), page, layout);
+        }
+        // The IPA tab's chart of tooth pictures (the PALMER format): a tooth
+        // opens the bracket position window.
+        if (!layout) {
+            ChooseToothFormat(w(), 1);
+            w().ShowTabIPAAction->trigger();
+            Settle();
+            CheckToothChart(skin + QStringLiteral("-ipa-palmer"));
+            w().ShowTabObject3DAction->trigger();
+            ChooseToothFormat(w(), 0);
         }
         if (card)
             CheckCard(skin, layout);
@@ -819,12 +830,12 @@ protected:
     }
 
     QStringList m_faults;
+    // The floating windows checked, by title, and how often.
+    static inline std::map<QString, int> s_floatingChecked;
     static QSize s_defaultSize;
-    static QTemporaryDir* s_dir;
 };
 
 QSize MainWindowPagesTest::s_defaultSize;
-QTemporaryDir* MainWindowPagesTest::s_dir = nullptr;
 
 TEST_F(MainWindowPagesTest, EveryTextStandsOutOfItsBackgroundInEverySkin)
 {
@@ -834,6 +845,8 @@ TEST_F(MainWindowPagesTest, EveryTextStandsOutOfItsBackgroundInEverySkin)
         Walk(QLatin1String(skin.name), false);
     }
     w().SkinDarkAction->trigger();
+    // The IPA tab's tooth chart opened its bracket window in each skin.
+    EXPECT_EQ(s_floatingChecked[QStringLiteral("Bracket position")], 5);
     // The views' own texts were among those measured: the ruler's numbers,
     // the axis names, the model's name, a prompt and the point names.
     for (const char* text : {"0 [mm]", "Axial", "Sagittal", "Coronal", "Sample",

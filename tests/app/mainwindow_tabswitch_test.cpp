@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <map>
 #include <vector>
 
@@ -126,15 +127,6 @@ protected:
         }
     }
 
-    static void ClickTab(QAction* action)
-    {
-        QWidget* button = window().TabBar->widgetForAction(action);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled()) << action->text().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-        Settle();
-    }
-
     static void ClickToolButton(QAction* action)
     {
         QToolButton* button = nullptr;
@@ -192,11 +184,45 @@ TEST_F(MainWindowTabSwitchTest, EachShownViewRepaintsOnceWhenATabButtonIsClicked
         ASSERT_NO_FATAL_FAILURE(ClickTab(window().*tab.from));
         PaintCounter painted(views);
         ASSERT_NO_FATAL_FAILURE(ClickTab(window().*tab.action));
-        EXPECT_TRUE((window().*tab.action)->isChecked() || tab.action == &MainWindow::ShowTabRusAction);
+        EXPECT_TRUE((window().*tab.action)->isChecked());
         // Once: the refresh of what the tab shows, and no more.
         for (const auto& entry : painted.counts)
             EXPECT_EQ(entry.second, 1) << "view " << entry.first->objectName().toStdString();
     }
+}
+
+// The words of the side buttons that show the checked frame, by the buttons' own state.
+std::string LitTabButtons(MainWindow& window)
+{
+    QStringList lit;
+    for (QAction* action : window.TabBar->actions()) {
+        auto* button = qobject_cast<QToolButton*>(window.TabBar->widgetForAction(action));
+        if (button != nullptr && button->isVisible() && button->isChecked())
+            lit << action->text();
+    }
+    return lit.join(QStringLiteral(", ")).toStdString();
+}
+
+// Each side button clicked, and the patient card's after it and before the
+// next: after every click the one button lit is the clicked tab's; the study
+// is not marked modified by the looking.
+TEST_F(MainWindowTabSwitchTest, OneTabShownOneButtonLit)
+{
+    QAction* card = window().ShowTabRusAction;
+    std::vector<QAction*> clicks;
+    for (QAction* action : window().TabBar->actions())
+        if (action != card && action->isVisible() && action->isEnabled())
+            clicks.insert(clicks.end(), {action, card});
+    ASSERT_GE(clicks.size(), 20u);
+    QString from = QStringLiteral("the start");
+    for (QAction* action : clicks) {
+        SCOPED_TRACE((action->text() + QStringLiteral(" after ") + from).toStdString());
+        ASSERT_NO_FATAL_FAILURE(ClickTab(action));
+        EXPECT_EQ(LitTabButtons(window()), action->text().toStdString());
+        from = action->text();
+    }
+    // Looking at every tab is no change to the study opened.
+    EXPECT_FALSE(window().GetStudy()->IsModified());
 }
 
 // A tab that brings the one view forward (from the six views) draws it once:

@@ -408,12 +408,14 @@ TEST_F(MainWindowTest, TabActionsShowTheirPageAndDriveFinalPosition)
             EXPECT_EQ(window().GetTabList()[i]->IsTabVisible(), static_cast<int>(i) == c.page) << i;
         }
     }
-    // "RUS" stands outside the exclusive group: it does not uncheck the others.
+    // "RUS" is one of the exclusive group: one tab shown, one action checked.
     window().ShowTabNotesAction->trigger();
     window().ShowTabRusAction->trigger();
-    EXPECT_TRUE(window().ShowTabNotesAction->isChecked());
-    window().ShowTabArchesAction->trigger();
+    EXPECT_TRUE(window().ShowTabRusAction->isChecked());
     EXPECT_FALSE(window().ShowTabNotesAction->isChecked());
+    window().ShowTabArchesAction->trigger();
+    EXPECT_FALSE(window().ShowTabRusAction->isChecked());
+    EXPECT_TRUE(window().ShowTabArchesAction->isChecked());
 }
 
 TEST_F(MainWindowTest, ShortcutsAreTheSettingsDefaults)

@@ -3,9 +3,12 @@
 // A main window made and shown once for all the tests of a suite.
 
 #include "app/mainwindow.h"
+#include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
 #include "support/waits.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,6 +41,20 @@ protected:
     }
 
     static Vreo::App::MainWindow& window() { return *s_window; }
+
+    // Clicks the side button of the tab's action, as the user does, and lets
+    // the switch settle.
+    static void ClickTab(QAction* action)
+    {
+        QWidget* button = window().TabBar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled()) << action->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
 
     static inline Vreo::App::MainWindow* s_window = nullptr;
 };

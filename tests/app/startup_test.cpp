@@ -1,7 +1,8 @@
 // The program as a process (through the test host, which only adds hooks):
 // the window state it keeps between starts, the single-instance guard, and a
 // file that cannot be opened at start, and the file named on the command line
-// as it is drawn. Every case has its own HOME and TMPDIR.
+// as it is drawn; the program itself on its command line's forms. Every case
+// has its own HOME and TMPDIR.
 
 #include "support/waits.h"
 
@@ -20,6 +21,12 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVector3D>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -28,6 +35,8 @@ struct ProgramRun
     int exitCode = -100;
     bool crashed = false;
     QStringList lines;
+    QByteArray output;
+    QByteArray errors;
 
     QStringList Starting(const QString& prefix) const
     {
@@ -84,7 +93,8 @@ protected:
 
     // home: the user's home folder (Home() when empty); runtime: the user's
     // runtime folder (none when empty).
-    QProcess* Start(const QStringList& arguments, QString home = QString(), QString runtime = QStringLiteral("runtime"))
+    QProcess* Start(const QStringList& arguments, QString home = QString(), QString runtime = QStringLiteral("runtime"),
+                    const QString& program = QStringLiteral(MIROVA_APPHOST))
     {
         if (home.isEmpty())
             home = Home();
@@ -101,9 +111,11 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         if (!m_display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), m_display);
+        if (m_noDisplay)
+            env.remove(QStringLiteral("DISPLAY"));
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(m_root.path());
-        process->start(QStringLiteral(MIROVA_APPHOST), arguments);
+        process->start(program, arguments);
         EXPECT_TRUE(process->waitForStarted(10000));
         return process;
     }
@@ -118,7 +130,9 @@ protected:
         }
         run.crashed = process->exitStatus() != QProcess::NormalExit;
         run.exitCode = process->exitCode();
-        run.lines = QString::fromUtf8(process->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        run.output = process->readAllStandardOutput();
+        run.errors = process->readAllStandardError();
+        run.lines = QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         delete process;
         return run;
     }
@@ -148,6 +162,8 @@ protected:
     QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/startup-XXXXXX")};
     // The X display the program starts on; empty: the one of the tests.
     QString m_display;
+    // Started with no X display: a program that made a window could not start.
+    bool m_noDisplay = false;
 };
 
 // A screen smaller than the window's usual least size still shows the whole
@@ -435,3 +451,151 @@ TEST_F(StartupTest, EveryViewOfTheFileOnTheCommandLineIsDrawnOnTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// A binary STL of a dome of crowns' size, far from the origin and tilted, as
+// a jaw's scan comes; about 2000 triangles.
+void WriteScan(const QString& path, const QVector3D& centre)
+{
+    const int rings = 20;
+    const int sectors = 50;
+    auto point = [&](int ring, int sector) {
+        const double polar = M_PI / 2 * ring / rings;
+        const double around = 2 * M_PI * sector / sectors;
+        QVector3D p(float(25 * std::sin(polar) * std::cos(around)), float(20 * std::sin(polar) * std::sin(around)),
+                    float(8 * std::cos(polar)));
+        // Tilted 15 degrees about x.
+        const float c = float(std::cos(15 * M_PI / 180));
+        const float s = float(std::sin(15 * M_PI / 180));
+        return centre + QVector3D(p.x(), c * p.y() - s * p.z(), s * p.y() + c * p.z());
+    };
+    QByteArray data(80, '\0');
+    std::vector<std::array<QVector3D, 3>> triangles;
+    for (int ring = 0; ring < rings; ++ring)
+        for (int sector = 0; sector < sectors; ++sector) {
+            const QVector3D a = point(ring, sector), b = point(ring + 1, sector), c = point(ring + 1, sector + 1),
+                            d = point(ring, sector + 1);
+            if (ring > 0)
+                triangles.push_back({a, b, c});
+            triangles.push_back({a, c, d});
+        }
+    const auto put = [&](const void* bytes, int size) { data.append(static_cast<const char*>(bytes), size); };
+    const uint32_t count = static_cast<uint32_t>(triangles.size());
+    put(&count, 4);
+    for (const auto& t : triangles) {
+        const QVector3D normal = QVector3D::normal(t[0], t[1], t[2]);
+        for (const QVector3D& v : {normal, t[0], t[1], t[2]}) {
+            const float xyz[3] = {v.x(), v.y(), v.z()};
+            put(xyz, 12);
+        }
+        const uint16_t attribute = 0;
+        put(&attribute, 2);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// What is in the folder and under it, as paths relative to it.
+QStringList Contents(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+// The answers of the command line itself, from the program: help and version
+// on the standard output with status 0, a wrong line on the standard error with
+// another status. None makes a window (there is no X display to make one on),
+// asks for the language (none is set: the first start's dialog would come) or
+// writes anything in the user's folders.
+TEST_F(StartupTest, TheCommandLineAnswersWithoutAWindow)
+{
+    const struct
+    {
+        QStringList arguments;
+        int status; // 0, or any other (-1)
+        const char* output;  // a line the standard output holds, or "" for none
+        const char* error;   // a line the standard error holds, or "" for none
+    } cases[] = {
+        {{"--help"}, 0, "Usage: mirova [options] [study.qzt | model.q7m | upper.stl [lower.stl]]", ""},
+        {{"-h"}, 0, "  --lower <lower.stl>  Opens the lower jaw's scan: alone, or after the upper", ""},
+        {{"--help", "study.qzt"}, 0, "  mirova --lower lower.stl        opens a lower jaw's scan alone as a new study", ""},
+        {{"--version"}, 0, "mirova 1.0.10_2020", ""},
+        {{"-v"}, 0, "mirova 1.0.10_2020", ""},
+        {{"--bogus"}, -1, "", "mirova: Unknown option 'bogus'."},
+        {{"-x", "study.qzt"}, -1, "", "mirova: Unknown option 'x'."},
+        {{"--lower"}, -1, "", "mirova: Missing value after '--lower'."},
+        {{"a.stl", "b.stl", "c.stl"}, -1, "",
+         "mirova: too many files: one study or model file, or an upper and a lower jaw's scan"},
+        {{"study.qzt", "b.stl", "--lower", "c.stl"}, -1, "",
+         "mirova: too many files: one study or model file, or an upper and a lower jaw's scan"},
+    };
+    m_noDisplay = true;
+    const QString home = m_root.filePath(QStringLiteral("empty-home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        ProgramRun run = Finish(Start(c.arguments, home, QStringLiteral("runtime"), QStringLiteral(MIROVA_PROGRAM)), 20000);
+        EXPECT_FALSE(run.crashed);
+        if (c.status == 0)
+            EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        else
+            EXPECT_NE(run.exitCode, 0);
+        const QStringList output = QString::fromLocal8Bit(run.output).split(QLatin1Char('\n'));
+        const QStringList errors = QString::fromLocal8Bit(run.errors).split(QLatin1Char('\n'));
+        if (*c.output != '\0')
+            EXPECT_TRUE(output.contains(QString::fromUtf8(c.output))) << run.output.toStdString();
+        else
+            EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+        if (*c.error != '\0')
+            EXPECT_TRUE(errors.contains(QString::fromUtf8(c.error))) << run.errors.toStdString();
+        else
+            EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+        EXPECT_EQ(Contents(home), QStringList()) << "written in the user's folder";
+    }
+}
+
+// The jaws' scans of the command line open as the jaws of a new study: the
+// upper alone, both, and the lower alone (with --lower, or after an empty
+// first file); a lower scan that is not there is reported as a file that
+// cannot be opened.
+TEST_F(StartupTest, TheJawsScansOfTheCommandLineOpenAsTheirJaws)
+{
+    const QString upper = m_root.filePath(QStringLiteral("upper.stl"));
+    const QString lower = m_root.filePath(QStringLiteral("lower.stl"));
+    ASSERT_NO_FATAL_FAILURE(WriteScan(upper, QVector3D(120, -80, 240)));
+    ASSERT_NO_FATAL_FAILURE(WriteScan(lower, QVector3D(120, -80, 225)));
+    const QString missing = m_root.filePath(QStringLiteral("missing.stl"));
+    const struct
+    {
+        QStringList files;
+        const char* jaws;
+        const char* message; // the one message shown, or ""
+    } cases[] = {
+        {{upper}, "upper=1 lower=0", ""},
+        {{upper, lower}, "upper=1 lower=1", ""},
+        {{upper, "--lower", lower}, "upper=1 lower=1", ""},
+        {{"--lower", lower}, "upper=0 lower=1", ""},
+        {{"", lower}, "upper=0 lower=1", ""},
+        {{"--lower", missing}, "upper=0 lower=0", "Loading error|Error during loading model file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files.join(' ').toStdString());
+        // No: a new study's jaws are not saved when the window closes.
+        QStringList arguments = {"--answer", "No", "--print-state", "--quit-after", "1500"};
+        ProgramRun run = Finish(Start(arguments << c.files), 30000);
+        EXPECT_EQ(run.exitCode, 0);
+        // Closing asks whether to save the new study, which is no report.
+        QStringList messages = run.Starting("MESSAGE ");
+        messages.removeAll(QStringLiteral("Modified model file|Do you want to save model file ?"));
+        EXPECT_EQ(messages.join('\n').toStdString(), c.message) << run.lines.join('\n').toStdString();
+        EXPECT_EQ(run.Starting("JAWS ").join('\n').toStdString(), c.jaws) << run.lines.join('\n').toStdString();
+    }
+}

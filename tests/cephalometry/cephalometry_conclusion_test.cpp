@@ -407,7 +407,7 @@ TEST_F(ConclusionPdfTest, FailuresNameTheirReasonAndOpenNothing)
         const char* error;
     };
     const Case cases[] = {
-        {"43 functions", true, "case.qzt", "needs 44 functions, the analysis has 43"},
+        {"43 functions", true, "case.qzt", "a Russian analysis definition of at least 44 functions"},
         {"no study file", false, "", "no file name"},
         {"unwritable folder", false, "missing/folder/case.qzt", "Can not write the file"},
     };

@@ -3657,9 +3657,14 @@ Please check you mailbox in next 1 hour</source>
 <context>
     <name>Vreo::Cephalometry</name>
     <message>
-        <location filename="../../studies/conclusionpdf.cpp" line="+38"/>
-        <source>The conclusion needs %1 functions, the analysis has %2</source>
-        <translation>Для заключения нужно функций: %1, в анализе их: %2</translation>
+        <location filename="../../studies/conclusionpdf.cpp" line="+35"/>
+        <source>Cephalometry</source>
+        <translation>Цефалометрия</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The conclusion is written for the Russian analysis of a lateral cephalogram. Analyse this picture with a Russian analysis definition of at least %1 functions, one of the definitions in the cephalometry folder %2, then make the report again.</source>
+        <translation>Заключение составляется по русскому анализу боковой ТРГ головы. Выполните анализ этого снимка по русскому определению анализа не менее чем из %1 функций (одному из определений в папке цефалометрии %2), затем снова составьте заключение.</translation>
     </message>
     <message>
         <location line="+8"/>

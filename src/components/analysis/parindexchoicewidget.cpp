@@ -1,5 +1,7 @@
 #include "components/analysis/parindexchoicewidget.h"
 
+#include "components/widgets/floatingwindow.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -18,6 +20,7 @@ PARIndexChoiceWidget::PARIndexChoiceWidget(QWidget* parent, const QString& title
 {
     setWindowTitle(title);
     setFixedSize(width, height);
+    MakeFloatingWindow(this);
 }
 
 QGroupBox* PARIndexChoiceWidget::AddGroup(const QString& title, const std::vector<std::pair<int, QString>>& rows,

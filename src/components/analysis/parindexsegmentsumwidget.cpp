@@ -1,5 +1,7 @@
 #include "components/analysis/parindexsegmentsumwidget.h"
 
+#include "components/widgets/floatingwindow.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -11,6 +13,7 @@ PARIndexSegmentSumWidget::PARIndexSegmentSumWidget(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_table(new QTableWidget(0, 2, this))
 {
     setWindowTitle(tr("PAR Index segment"));
+    MakeFloatingWindow(this);
     setFixedSize(300, 200);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 0, 5, 0);

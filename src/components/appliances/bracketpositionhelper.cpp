@@ -1,5 +1,7 @@
 #include "components/appliances/bracketpositionhelper.h"
 
+#include "components/widgets/floatingwindow.h"
+
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,6 +13,7 @@ namespace Components {
 BracketPositionHelper::BracketPositionHelper(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(tr("Bracket position"));
+    MakeFloatingWindow(this);
     setWindowOpacity(0.5);
     setWindowFlags(Qt::WindowStaysOnTopHint);
     setMouseTracking(true);

@@ -1,5 +1,7 @@
 #include "components/dialogs/tipdialog.h"
 
+#include "components/widgets/floatingwindow.h"
+
 #include "applicationsettings/settings.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@ TipDialog::TipDialog(QWidget* parent) : QWidget(parent, Qt::Tool), m_owner(paren
 {
     setFixedSize(200, 100);
     setWindowTitle(tr("Tips"));
+    MakeFloatingWindow(this);
     m_icon = new QLabel(this);
     m_icon->setPixmap(QPixmap(QString::fromStdWString(Settings::GetInstance()->GetLayoutResourceFolder(L"toolbar/bulb.png"))));
     m_text = new QLabel(this);

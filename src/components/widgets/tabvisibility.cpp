@@ -63,9 +63,8 @@ QImage DisabledIconImage(const QImage& image)
         QRgb* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
         for (int x = 0; x < grey.width(); ++x) {
             const QRgb p = line[x];
-            const unsigned g = (11u * qRed(p) + 16u * qGreen(p) + 5u * qBlue(p)) >> 7;
-            const unsigned a = static_cast<unsigned>(qAlpha(p)) / 3u;
-            line[x] = (a << 24) | (g << 16) | (g << 8) | g;
+            const unsigned g = (11u * qRed(p) + 16u * qGreen(p) + 5u * qBlue(p)) * 7u / 320u;
+            line[x] = (p & 0xff000000u) | (g << 16) | (g << 8) | g;
         }
     }
     return grey;

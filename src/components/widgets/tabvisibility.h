@@ -69,7 +69,9 @@ private:
     QAction* m_moveDownAction = nullptr;
 };
 
-// The grey, third-opaque picture an icon shows when disabled.
+// The grey picture an icon shows when disabled: each pixel's brightness at
+// seven tenths, its opacity kept, so that letters drawn on a face still read
+// on it (at 3:1 where they read at 4.5:1 enabled).
 QImage DisabledIconImage(const QImage& image);
 
 // An icon from a picture file or resource with a grey picture for the disabled state.

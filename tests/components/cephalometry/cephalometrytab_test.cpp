@@ -1039,11 +1039,11 @@ TEST_F(CephalometryResultsTest, ARussianDefinitionWritesTheConclusionInstead)
     QTemporaryDir dir;
     study.SetStudyFile(dir.filePath("patient.qzt").toStdWString(), nullptr);
     Answers answers;
-    // Five functions: the conclusion needs 44 and says so.
+    // Five functions: the conclusion says what analysis it needs.
     tab.FinshCephalometryClickedSlot();
     EXPECT_TRUE(answers.said.isEmpty()) << answers.said.join("\n").toStdString();
     ASSERT_EQ(1, errors.size());
-    EXPECT_TRUE(errors[0].contains("needs 44 functions, the analysis has 5")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("a Russian analysis definition of at least 44 functions")) << errors[0].toStdString();
     EXPECT_FALSE(tab.GetPrintButton()->isEnabled());
 
     errors.clear();

@@ -7,6 +7,7 @@
 #include "components/widgets/listwidget.h"
 #include "components/widgets/mydockwidget.h"
 #include "components/widgets/mytoolbar.h"
+#include "components/widgets/readablecolour.h"
 #include "components/widgets/tabvisibility.h"
 #include "support/waits.h"
 
@@ -288,17 +289,27 @@ private slots:
         }
     }
 
-    void iconDisabledPictureIsGreyAndFaint()
+    // Grey at seven tenths of the brightness, as opaque as the picture: letters
+    // light on a dark face (and dark on a light one) keep most of their contrast.
+    void iconDisabledPictureIsGreyAndDimmer()
     {
-        QImage image(3, 1, QImage::Format_ARGB32);
+        QImage image(4, 1, QImage::Format_ARGB32);
         image.setPixel(0, 0, qRgba(255, 255, 255, 255));
         image.setPixel(1, 0, qRgba(0, 0, 0, 0));
         image.setPixel(2, 0, qRgba(200, 100, 50, 90));
+        image.setPixel(3, 0, qRgba(70, 80, 95, 255));
         const QImage grey = DisabledIconImage(image);
-        QCOMPARE(grey.pixel(0, 0), qRgba(63, 63, 63, 85));
+        QCOMPARE(grey.pixel(0, 0), qRgba(178, 178, 178, 255));
         QCOMPARE(qAlpha(grey.pixel(1, 0)), 0);
-        const int g = (11 * 200 + 16 * 100 + 5 * 50) >> 7;
-        QCOMPARE(grey.pixel(2, 0), qRgba(g, g, g, 30));
+        const int g = (11 * 200 + 16 * 100 + 5 * 50) * 7 / 320;
+        QCOMPARE(grey.pixel(2, 0), qRgba(g, g, g, 90));
+        // The dark skin's letters (#ebf0f5) on their face (#46505f).
+        QImage letters(1, 1, QImage::Format_ARGB32);
+        letters.setPixel(0, 0, qRgba(235, 240, 245, 255));
+        const QColor glyph(DisabledIconImage(letters).pixel(0, 0));
+        const QColor face(grey.pixel(3, 0));
+        QVERIFY2(Vreo::Components::ColourContrast(glyph, face) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2").arg(glyph.name(), face.name())));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("icon.png"));
@@ -307,7 +318,7 @@ private slots:
         QVERIFY(white.save(path));
         const QIcon icon = CreateIcon(path);
         const QImage disabled = icon.pixmap(QSize(4, 4), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(disabled.pixel(1, 1), qRgba(63, 63, 63, 85));
+        QCOMPARE(disabled.pixel(1, 1), qRgba(178, 178, 178, 255));
         const QImage normal = icon.pixmap(QSize(4, 4), QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(normal.pixel(1, 1), qRgba(255, 255, 255, 255));
         QVERIFY(CreateIcon(dir.filePath(QStringLiteral("missing.png"))).isNull());
