@@ -55,9 +55,17 @@ build: configure
 # then cannot make any GL context, however long it retries, while the next process can.
 # The test processes share one Mesa shader cache (each has a HOME of its own, whose cache
 # would start empty): llvmpipe compiles each shader once for the run, not once per process.
+# A test that passed only on a later try is named after CTest's summary (the record of
+# isolate.sh, MIROVA_RETRIED): a retry keeps the run going, it does not hide the fault.
+RETRIED = $(abspath $(BUILD_DIR))/Testing/passed-on-a-retry.txt
+
 test: build
-	MIROVA_GL_TRIES=3 MESA_SHADER_CACHE_DIR=$(abspath $(BUILD_DIR))/Testing/mesa-shader-cache \
-		$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@mkdir -p $(BUILD_DIR)/Testing && rm -f $(RETRIED)
+	@MIROVA_GL_TRIES=3 MIROVA_RETRIED=$(RETRIED) MESA_SHADER_CACHE_DIR=$(abspath $(BUILD_DIR))/Testing/mesa-shader-cache \
+		$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS); status=$$?; \
+	if [ -s $(RETRIED) ]; then \
+		echo "Tests that passed only on a retry ($$(wc -l < $(RETRIED))):"; sed 's/^/\t/' $(RETRIED); \
+	fi; exit $$status
 
 # The libraries the fuzz targets need, instrumented, at -O1 with line tables (quick to build,
 # fast enough to fuzz, stack traces with lines); no tests or benchmarks in this build.
