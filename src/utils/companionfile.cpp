@@ -51,7 +51,7 @@ bool CompanionFile::ReadLine(std::string& line, int maxLine)
     // The line, its CR LF and the terminating zero.
     std::vector<char> buffer(static_cast<size_t>(maxLine) + 3);
     const qint64 got = m_file.readLine(buffer.data(), static_cast<qint64>(buffer.size()));
-    if (got < 0) {
+    if (got <= 0) {
         if (m_file.error() != QFileDevice::NoError) {
             return Fail("cannot be read (" + m_file.errorString().toStdString() + ")");
         }
