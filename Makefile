@@ -2,13 +2,16 @@
 # `make test SANITIZE=1` does the same with AddressSanitizer and UBSan in build-asan/ (-O1, line
 # tables only, the area libraries shared).
 # `make bench` builds and runs every benchmark (Release, build/); `make clean` removes the
-# build folders (build/, build-asan/, build-fuzz/, build-tsan/).
+# build folders (build/, build-asan/, build-clang/, build-fuzz/, build-tsan/).
 # `make run [FILE=path [FILE2=path]]` builds the program and starts it on the sample study or on FILE
 # (FILE and FILE2: the upper and lower jaw's scans).
 # `make tsan` builds the library layers and their tests, and the library-to-all jobs and their
 # test, with ThreadSanitizer in build-tsan/ and runs the tests that call the layers from several
 # threads at once and those whose jobs place the appliances on several workers.
 # `make fuzz` builds every fuzz target with clang in build-fuzz/ (libFuzzer, ASan, UBSan).
+# `make clang` builds everything but the benchmarks with clang in build-clang/, warnings as
+# errors: the sources compile with both compilers (the tests run with gcc; not part of
+# `make test`, as a cold clang build takes as long again).
 # `make test` builds the libraries once: the fuzz targets' entry functions are compiled in
 # build/ and run there on their corpora (tests fuzz_corpus_*).
 # `make tidy` runs clang-tidy (.clang-tidy) on the sources changed since BASE (default: the last
@@ -40,7 +43,7 @@ endif
 
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: all deps configure build test bench run clean fuzz tsan tidy
+.PHONY: all deps configure build test bench run clean fuzz tsan tidy clang
 
 all: build
 
@@ -58,9 +61,25 @@ build: configure
 # then cannot make any GL context, however long it retries, while the next process can.
 # The test processes share one Mesa shader cache (each has a HOME of its own, whose cache
 # would start empty): llvmpipe compiles each shader once for the run, not once per process.
+# A test that passed only on a later try is named after CTest's summary (the record of
+# isolate.sh, MIROVA_RETRIED): a retry keeps the run going, it does not hide the fault.
+RETRIED = $(abspath $(BUILD_DIR))/Testing/passed-on-a-retry.txt
+
 test: build
-	MIROVA_GL_TRIES=3 MESA_SHADER_CACHE_DIR=$(abspath $(BUILD_DIR))/Testing/mesa-shader-cache \
-		$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@mkdir -p $(BUILD_DIR)/Testing && rm -f $(RETRIED)
+	@MIROVA_GL_TRIES=3 MIROVA_RETRIED=$(RETRIED) MESA_SHADER_CACHE_DIR=$(abspath $(BUILD_DIR))/Testing/mesa-shader-cache \
+		$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS); status=$$?; \
+	if [ -s $(RETRIED) ]; then \
+		echo "Tests that passed only on a retry ($$(wc -l < $(RETRIED))):"; sed 's/^/\t/' $(RETRIED); \
+	fi; exit $$status
+
+# Every library, program and test compiled by clang with -Werror (MIROVA_WERROR); nothing runs.
+CLANG_DIR := build-clang
+
+clang: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROVA_WERROR=ON \
+		-DMIROVA_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(CLANG_DIR) -j $(JOBS)
 
 # The libraries the fuzz targets need, instrumented, at -O1 with line tables (quick to build,
 # fast enough to fuzz, stack traces with lines); no tests or benchmarks in this build.
@@ -118,4 +137,4 @@ tidy: configure
 	@./scripts/tidy.py --build $(BUILD_DIR) $(BASE)
 
 clean:
-	rm -rf build build-asan build-fuzz build-tsan
+	rm -rf build build-asan build-clang build-fuzz build-tsan

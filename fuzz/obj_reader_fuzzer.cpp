@@ -1,9 +1,11 @@
-// Fuzz target: bytes read as a .obj mesh file.
+// Fuzz target: bytes read as a .obj mesh file, with the files it names (see
+// RunWithCompanions).
 #include "meshprocessing/importers/objimporter.h"
 
 #include "meshreader_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return MeshReaderFuzz::Run<Vreo::Geometry::Importers::ObjImporter>(data, size, L"/nonexistent-mirova-fuzz/input.obj");
+    using Vreo::Geometry::Importers::ObjImporter;
+    return MeshReaderFuzz::RunWithCompanions<ObjImporter>(data, size, "input.obj", {"m.mtl", "t.png"});
 }

@@ -1,9 +1,11 @@
-// Fuzz target: bytes read as a .ply mesh file.
+// Fuzz target: bytes read as a .ply mesh file, with the files it names (see
+// RunWithCompanions).
 #include "meshprocessing/importers/plyimporter.h"
 
 #include "meshreader_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return MeshReaderFuzz::Run<Vreo::Geometry::Importers::PlyImporter>(data, size, L"/nonexistent-mirova-fuzz/input.ply");
+    using Vreo::Geometry::Importers::PlyImporter;
+    return MeshReaderFuzz::RunWithCompanions<PlyImporter>(data, size, "input.ply", {"t.png"});
 }

@@ -1,9 +1,11 @@
-// Fuzz target: bytes read as a .wrl mesh file.
+// Fuzz target: bytes read as a .wrl mesh file, with the files it names (see
+// RunWithCompanions).
 #include "meshprocessing/importers/vrmlimporter.h"
 
 #include "meshreader_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return MeshReaderFuzz::Run<Vreo::Geometry::Importers::VRMLImporter>(data, size, L"/nonexistent-mirova-fuzz/input.wrl");
+    using Vreo::Geometry::Importers::VRMLImporter;
+    return MeshReaderFuzz::RunWithCompanions<VRMLImporter>(data, size, "input.wrl", {"t.png"});
 }

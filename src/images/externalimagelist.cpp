@@ -1,10 +1,11 @@
 #include "images/externalimagelist.h"
 
 #include "images/externalimage.h"
+#include "utils/companionfile.h"
 #include "utils/fileutils.h"
+#include "utils/log.h"
 
 #include <QDomDocument>
-#include <QFile>
 
 #include <list>
 
@@ -48,13 +49,18 @@ void ExternalImageList::LoadFolder(const std::wstring& folder)
         const std::wstring path = folderPath + fileName;
         std::wstring model;
         std::wstring description;
-        QFile file(QString::fromStdWString(ExternalImage::ImageInfoPath(path)));
-        if (file.open(QIODevice::ReadOnly)) {
+        const std::wstring infoPath = ExternalImage::ImageInfoPath(path);
+        if (FileUtils::FileExists(infoPath)) {
+            // The side file holds a model name and a description.
+            Utils::CompanionFile info(infoPath, kImageInfoBytes);
+            QByteArray bytes;
             QDomDocument document;
-            if (document.setContent(&file)) {
+            if (info.Open() && info.ReadAll(bytes) && document.setContent(bytes)) {
                 const QDomElement root = document.documentElement();
                 model = root.attribute(QStringLiteral("Model")).toStdWString();
                 description = root.attribute(QStringLiteral("Description")).toStdWString();
+            } else if (info.Failed()) {
+                Log("%s", info.Warning("Can't read picture info file").c_str());
             }
         }
         const std::wstring extension = FileUtils::GetFileExtension(fileName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
 
     // The patterns of the picture files read.
     static const wchar_t* const kPatterns;
+    // The most a picture's info file (its ".xml" beside it) may hold.
+    static constexpr int64_t kImageInfoBytes = 64 * 1024;
 
 private:
     void LoadFolder(const std::wstring& folder);

@@ -53,7 +53,7 @@ private:
     Math::Point pan{0.0f, 0.0f, 0.0f};
     bool showUpperJaw = true;
     bool showLowerJaw = true;
-    int viewType;
+    [[maybe_unused]] int viewType;
     float lateralAngle;
     float initialScale;
 };

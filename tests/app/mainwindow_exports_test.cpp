@@ -133,7 +133,7 @@ protected:
     {
         Answerer answerer(answer, source);
         window().ImportCefalometryActionTiggered();
-        WaitFor([this]() { return !Dialogs(); });
+        WaitFor([]() { return !Dialogs(); });
         QTest::qWait(50);
         if (messages != nullptr)
             *messages = answerer.messages;

@@ -692,7 +692,20 @@ TEST_F(MainWindowFirstUseTest, TheFocusComingBackToABoltonFieldStartsNoPicks)
 {
     Vreo::Components::MeasurementEdit* field = nullptr;
     ASSERT_NO_FATAL_FAILURE(ClickBoltonField(0, field));
-    ASSERT_TRUE(field->hasFocus());
+    // The focus comes with the window's activation: late on a loaded machine, and not
+    // at all after a window that took it (a progress dialog shown while the machine is
+    // slow), as Xvfb has no window manager to give it back; the window asks for it.
+    const auto focused = [&field]() {
+        return QTest::qWaitFor(
+            [&field]() {
+                if (!window().isActiveWindow()) {
+                    QApplication::setActiveWindow(&window());
+                }
+                return field->hasFocus();
+            },
+            TestSupport::kWindowWaitMs);
+    };
+    ASSERT_TRUE(focused());
 
     const auto entryOf = [](const Vreo::Geometry::Geometry* model) -> QAction* {
         Vreo::Studies::Study* study = window().GetStudy();
@@ -711,7 +724,7 @@ TEST_F(MainWindowFirstUseTest, TheFocusComingBackToABoltonFieldStartsNoPicks)
     ASSERT_NE(second, nullptr) << "the sample has one model";
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window().ManageModelsMenu, entryOf(second)));
     ASSERT_EQ(&Model(), second);
-    ASSERT_TRUE(field->hasFocus());
+    ASSERT_TRUE(focused());
     const int32_t mode = Model().parameters.interactionMode;
     EXPECT_NE(mode, 15) << "the closed menu started the field's picks on the chosen model";
     const size_t steps = HistoryManager::Instance().GetUndoCount();
@@ -729,7 +742,7 @@ TEST_F(MainWindowFirstUseTest, TheFocusComingBackToABoltonFieldStartsNoPicks)
     ASSERT_NO_FATAL_FAILURE(ActivateAnotherWindow(&window()));
     QApplication::setActiveWindow(&window());
     Settle();
-    ASSERT_TRUE(field->hasFocus());
+    ASSERT_TRUE(focused());
     EXPECT_EQ(Model().parameters.interactionMode, mode) << "the activated window started the field's picks";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
     EXPECT_TRUE(Frame() == shown) << "the view turned to the field's jaw";

@@ -61,6 +61,14 @@ using Vreo::ApplicationSettings::Settings;
 
 namespace {
 
+// The window on the X server (its screen, its focus), whatever program the cases are
+// linked into; set before the test's application is made.
+const bool kXcb = []() {
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}();
+
 // Every message box that appears is recorded and answered with `answer`; other
 // modal dialogs (file dialogs) are rejected.
 class ModalAnswerer
@@ -616,7 +624,7 @@ TEST_F(MainWindowTest, UserInputWaitsUntilTheWorkerHasEnded)
     int roundsSincePress = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
-        if (elapsed.elapsed() > 15000) {
+        if (elapsed.elapsed() > TestSupport::kWindowWaitMs) {
             ADD_FAILURE() << "the dialog did not end or the window did not get the focus back";
             release = true;
             poll.stop();

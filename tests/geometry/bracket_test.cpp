@@ -549,7 +549,7 @@ void MakeBumpyBall(GeometryObject& ball)
     }
     for (int i = 0; i < rings; ++i) {
         for (int j = 0; j < sectors; ++j) {
-            const auto at = [sectors](int ii, int jj) { return static_cast<uint32_t>(ii * sectors + jj % sectors); };
+            const auto at = [](int ii, int jj) { return static_cast<uint32_t>(ii * sectors + jj % sectors); };
             if (j < sectors / 2) {
                 f.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
                 f.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});

@@ -180,7 +180,7 @@ protected:
     }
 
     Geometry document{nullptr};
-    const Vreo::Brackets::ToothPrescriptionRoth roth;
+    const Vreo::Brackets::ToothPrescriptionRoth roth{};
     RecordingGeometryObserver observer;
     GeometryObject* gingiva = nullptr;
     GeometryObject* part = nullptr;

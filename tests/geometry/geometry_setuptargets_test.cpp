@@ -87,7 +87,7 @@ protected:
     }
 
     Geometry document{nullptr};
-    const ToothPrescriptionRoth roth;
+    const ToothPrescriptionRoth roth{};
 };
 
 // ---- Targets ----

@@ -117,10 +117,11 @@ TEST(ObjImporter, MaterialsGiveTexturesOnlyAfterTheObjectLine)
     ImportResult known = files.Import("a.obj", "mtllib m.mtl\nusemtl skin\nusemtl nothing\n" + std::string(kSquare) +
                                                    "f 1 2 3\n");
     ASSERT_EQ(known.Count(), 1u);
-    EXPECT_EQ(known.log, QStringList{"Material not found in mtl file"});
+    EXPECT_EQ(known.log, (QStringList{"Material not found in mtl file",
+                                      "Can't load texture file " + files.Path("skin.png") + ": not found"}));
     ImportResult missing = files.Import("b.obj", "mtllib none.mtl\n" + std::string(kSquare) + "f 1 2 3\n");
     ASSERT_EQ(missing.Count(), 1u);
-    EXPECT_EQ(missing.log, QStringList{"Can't open material file"});
+    EXPECT_EQ(missing.log, QStringList{"Can't open material file " + files.Path("none.mtl") + ": not found"});
 }
 
 TEST(ObjImporter, BadReferencesRefuseTheFileWithOneLine)

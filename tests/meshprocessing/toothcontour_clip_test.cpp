@@ -1162,7 +1162,7 @@ TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumb
             f.label = chance(random) == 0 ? 40 : 0;
         ToothContour contour(nullptr);
         contour.clipPlanes.resize(2);
-        const auto at = [first, nx](int i, int j) { return static_cast<int32_t>(first + j * (nx + 1) + i); };
+        const auto at = [first](int i, int j) { return static_cast<int32_t>(first + j * (nx + 1) + i); };
         for (int line = 0; line < 3; ++line) {
             const int x = column(random), y = row(random);
             for (int j = 0; j < ny; ++j) {

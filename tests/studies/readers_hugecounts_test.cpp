@@ -7,6 +7,8 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "images/externalimage.h"
+#include "images/externalimagelist.h"
 #include "layers/dicomloader.h"
 #include "layers/jpeglosslessdecoder.h"
 #include "meshprocessing/importers/objimporter.h"
@@ -20,12 +22,14 @@
 #include "layers/dicombuilder.h"
 #include "studyreaderfixtures.h"
 #include "support/allocationhook.h"
+#include "support/companionfixtures.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -162,6 +166,25 @@ class ReadersHugeCountsTest : public ::testing::Test
 protected:
     void TearDown() override { History::HistoryManager::Instance().Clear(); }
 
+    // Runs the read, measuring its largest request and the growth of the peak
+    // resident memory; opens: whether the file must be taken as sound.
+    static void Measure(const ReaderCase& c, bool opens)
+    {
+        SCOPED_TRACE(c.reader);
+        TestSupport::LogCapture log;
+        const long residentBefore = PeakResidentKb();
+        g_largest.store(0);
+        const bool sound = c.read();
+        const std::size_t largest = g_largest.load();
+        EXPECT_EQ(opens, sound);
+        EXPECT_LE(largest, kLargestRequest);
+        EXPECT_LE(PeakResidentKb() - residentBefore, kResidentGrowthKb);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(c.message, log.Last());
+        }
+        History::HistoryManager::Instance().Clear();
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -262,19 +285,80 @@ TEST_F(ReadersHugeCountsTest, TinyFilesWithHugeCountsAreRefusedWithoutLargeAlloc
          ""},
     };
     for (const ReaderCase& c : cases) {
-        SCOPED_TRACE(c.reader);
-        TestSupport::LogCapture log;
-        const long residentBefore = PeakResidentKb();
-        g_largest.store(0);
-        const bool sound = c.read();
-        const std::size_t largest = g_largest.load();
-        EXPECT_FALSE(sound);
-        EXPECT_LE(largest, kLargestRequest);
-        EXPECT_LE(PeakResidentKb() - residentBefore, kResidentGrowthKb);
-        if (!c.message.isEmpty()) {
-            EXPECT_EQ(c.message, log.Last());
-        }
-        History::HistoryManager::Instance().Clear();
+        Measure(c, false);
+    }
+}
+
+// A tiny file naming a huge one beside it (sparse: no room on the disk): the
+// file opens, and the companion is left out with a warning that names it.
+TEST_F(ReadersHugeCountsTest, TinyFilesNamingHugeCompanionsOpenWithoutThem)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("pictures"));
+    const qint64 megabyte = qint64{1} << 20;
+    struct Companion
+    {
+        const char* name;
+        qint64 size;
+    };
+    for (const Companion& c : {Companion{"m110.mtl", 110 * megabyte}, Companion{"m1024.mtl", 1024 * megabyte},
+                               Companion{"t1024.png", 1024 * megabyte},
+                               Companion{"pictures/p.xml", 1024 * megabyte}}) {
+        ASSERT_TRUE(TestSupport::WriteSparse(m_dir.filePath(c.name), c.size));
+    }
+    ASSERT_TRUE(TestSupport::WriteBytes(m_dir.filePath("claims.png"), TestSupport::PngClaiming(65535, 65535)));
+    ASSERT_TRUE(TestSupport::WriteBytes(m_dir.filePath("pictures/p.jpg"), TestSupport::PngBytes(2, 2)));
+    const std::string triangle = "v 0 0 0\nv 10 0 0\nv 0 10 0\nf 1 2 3\n";
+    const std::string ply = "ply\nformat ascii 1.0\ncomment TextureFile %1\nelement vertex 3\nproperty float x\n"
+                            "property float y\nproperty float z\nelement face 1\nproperty list uchar int "
+                            "vertex_indices\nend_header\n0 0 0\n10 0 0\n0 10 0\n3 0 1 2\n";
+    const std::string vrml = "#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url "
+                             "\"t1024.png\" } } geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 "
+                             "10 0 0 0 10 0 ] } coordIndex [ 0 1 2 -1 ] } }\n";
+    const auto in = [&](const char* name) { return m_dir.filePath(name); };
+    const auto plyNaming = [&](const char* texture) {
+        return QString::fromStdString(ply).arg(texture).toStdString();
+    };
+    const auto tooBig = [&](const char* what, const char* name, qint64 size, qint64 bound) {
+        return QString("%1 %2: too big (%3 bytes, at most %4)").arg(what, in(name)).arg(size).arg(bound);
+    };
+    const qint64 mtlBound = Geometry::Importers::MeshCompanions::kMaterialFileBytes;
+    const qint64 textureBound = Geometry::Importers::MeshCompanions::kTextureFileBytes;
+    using Geometry::Importers::ObjImporter;
+    using Geometry::Importers::PlyImporter;
+    using Geometry::Importers::VRMLImporter;
+    const ReaderCase cases[] = {
+        {"OBJ naming a 110 MB material file",
+         [&] {
+             return Imports<ObjImporter>("mtllib m110.mtl\n" + triangle, in("a.obj").toStdWString().c_str());
+         },
+         tooBig("Can't open material file", "m110.mtl", 110 * megabyte, mtlBound)},
+        {"OBJ naming a 1 GB material file twice",
+         [&] {
+             return Imports<ObjImporter>("mtllib m1024.mtl\nmtllib m1024.mtl\n" + triangle,
+                                         in("b.obj").toStdWString().c_str());
+         },
+         tooBig("Can't open material file", "m1024.mtl", 1024 * megabyte, mtlBound)},
+        {"PLY naming a 1 GB texture",
+         [&] { return Imports<PlyImporter>(plyNaming("t1024.png"), in("c.ply").toStdWString().c_str()); },
+         tooBig("Can't load texture file", "t1024.png", 1024 * megabyte, textureBound)},
+        {"PLY naming a texture of 65535 x 65535 pixels",
+         [&] { return Imports<PlyImporter>(plyNaming("claims.png"), in("d.ply").toStdWString().c_str()); },
+         "Can't load texture file " + in("claims.png") + ": too big (65535 x 65535 pixels)"},
+        {"VRML naming a 1 GB texture",
+         [&] { return Imports<VRMLImporter>(vrml, in("e.wrl").toStdWString().c_str()); },
+         tooBig("Can't load texture file", "t1024.png", 1024 * megabyte, textureBound)},
+        {"picture with a 1 GB info file",
+         [&] {
+             Images::ExternalImageList list(nullptr);
+             list.Load(true, false, L"", L"", in("pictures").toStdWString());
+             return list.images.size() == 1 && list.images[0]->GetDescription().empty();
+         },
+         tooBig("Can't read picture info file", "pictures/p.xml", 1024 * megabyte,
+                Images::ExternalImageList::kImageInfoBytes)},
+    };
+    for (const ReaderCase& c : cases) {
+        Measure(c, true);
     }
 }
 

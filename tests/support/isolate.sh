@@ -8,7 +8,10 @@
 # server) gets up to MIROVA_GL_TRIES tries (1 unless set; `make test` sets 3),
 # each with a new HOME and working folder: under a loaded X server a process
 # now and then cannot make any GL context, however long it retries, while the
-# next process can. Only a try that fails is repeated.
+# next process can. Only a try that fails is repeated. A test that passes only
+# on a later try is not hidden: its name, the try and the first try's exit status
+# go to stderr and, when MIROVA_RETRIED names a file (`make test` sets one), as
+# a line appended to it, which the run's summary lists.
 gl=0
 tries=1
 if [ "$1" = "--gl" ]; then
@@ -62,7 +65,15 @@ run() (
   fi
 )
 
+# The test's name: its GoogleTest filter, else the program.
+name=
+for arg in "$@"; do
+  case "$arg" in --gtest_filter=*) name=${arg#--gtest_filter=} ;; esac
+done
+[ -n "$name" ] || name=$(basename "$1")
+
 try=1
+first=
 while :; do
   root=$(mktemp -d "${TMPDIR:-/tmp}/mirova-test.XXXXXX") || exit 1
   trap 'rm -rf "$root"' EXIT
@@ -72,9 +83,17 @@ while :; do
   run "$@"
   status=$?
   rm -rf "$root"
+  if [ "$status" -eq 0 ] && [ "$try" -gt 1 ]; then
+    note="$name: passed only on try $try of $tries (try 1 exit $first)"
+    echo "isolate.sh: $note" >&2
+    if [ -n "${MIROVA_RETRIED:-}" ]; then
+      echo "$note" >> "$MIROVA_RETRIED"
+    fi
+  fi
   if [ "$status" -eq 0 ] || [ "$try" -ge "$tries" ]; then
     exit "$status"
   fi
+  [ -n "$first" ] || first=$status
   echo "isolate.sh: try $try of $tries failed (exit $status), trying again" >&2
   try=$((try + 1))
 done

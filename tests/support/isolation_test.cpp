@@ -1,8 +1,12 @@
-// The harness promise: each test process has its own empty HOME and working folder.
+// The harness promise: each test process has its own empty HOME and working folder,
+// and a retried test does not pass unnoticed.
+#include "support/sourcedir.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -69,4 +73,48 @@ TEST(Isolation, AProgramStartedByHandMakesItsOwnHome)
     EXPECT_FALSE(QDir(QFileInfo(home).path()).exists()) << "removed when the probe ended";
     EXPECT_TRUE(QDir(user.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
         << "nothing written into the HOME it was given";
+}
+
+// A try that fails is repeated (MIROVA_GL_TRIES), and a test that passes only on
+// a later try is named in the record the run's summary lists (MIROVA_RETRIED).
+TEST(Isolation, ATestThatPassesOnlyOnARetryIsNamedInTheRecord)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString record = scratch.filePath("retried.txt");
+    // n: the tries before this one, counted in the file named by $0.
+    const QString kCounted = "n=$(cat \"$0\" 2>/dev/null || echo 0); echo $((n + 1)) > \"$0\"; ";
+    const struct
+    {
+        const char* name;
+        // One try.
+        QString script;
+        int exitCode;
+        QString recorded;
+    } cases[] = {
+        {"passes at once", "exit 0", 0, ""},
+        {"passes on the second try", kCounted + "[ $n -ge 1 ] || exit 3", 0,
+         "Suite.Case: passed only on try 2 of 3 (try 1 exit 3)\n"},
+        {"passes on the third try", kCounted + "[ $n -ge 2 ] || exit $((4 + n))", 0,
+         "Suite.Case: passed only on try 3 of 3 (try 1 exit 4)\n"},
+        {"never passes", "exit 5", 5, ""},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(record);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MIROVA_GL_TRIES", "3");
+        environment.insert("MIROVA_RETRIED", record);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        const QString counter = scratch.filePath(QString("tries%1").arg(k++));
+        run.start(TestSupport::SourceDir() + "/tests/support/isolate.sh",
+                  {"--gl-tries", "sh", "-c", c.script, counter, "--gtest_filter=Suite.Case"});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        EXPECT_EQ(c.exitCode, run.exitCode()) << run.readAllStandardError().toStdString();
+        QFile file(record);
+        const QString recorded = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        EXPECT_EQ(c.recorded.toStdString(), recorded.toStdString());
+    }
 }

@@ -860,7 +860,7 @@ void AnalisysTabWidget::UpdateBoltonPage()
           a->GetEntireExpectedMandible(), a->GetEntireMandibleDeviation(), a->GetEntireMandibleSum(),
           a->GetEntireExpectedMaxilla(), a->GetEntireMaxillaDeviation()});
     const QLocale locale;
-    const auto verdict = [this, &locale](bool small, const char* smallText, const char* bigText, float deviation) {
+    const auto verdict = [&locale](bool small, const char* smallText, const char* bigText, float deviation) {
         return tr(small ? smallText : bigText) + " <b>"
                + locale.toString(static_cast<double>(std::fabs(deviation)), 'f', 1) + " mm</b>";
     };

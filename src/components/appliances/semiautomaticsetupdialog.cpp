@@ -172,7 +172,7 @@ void SemiAutomaticSetupDialog::ComputeDimensions()
     // Which of them have no measurement yet; a height names what it lacks.
     const QString width33 = tr("not measured");
     const QString width66 = width33;
-    const auto height = [this](bool direction, bool width, bool origin) {
+    const auto height = [](bool direction, bool width, bool origin) {
         QStringList missing;
         if (!direction)
             missing << tr("arch direction");

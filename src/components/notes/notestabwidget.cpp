@@ -8,7 +8,9 @@
 #include "geometry/geometry.h"
 #include "notes/regionnote.h"
 #include "studies/study.h"
+#include "utils/companionfile.h"
 #include "utils/fileutils.h"
+#include "utils/log.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -386,12 +388,17 @@ void NotesTabWidget::FileListCurrentRowChangedSlot(int row)
     if (m_study == nullptr || row < 0 || row >= m_fileList->count())
         return;
     const std::wstring folder = FileUtils::AppendPathSeparator(FileUtils::GetDirectory(m_study->GetStudyFileName()));
-    QFile file(QString::fromStdWString(folder) + m_fileList->item(row)->text());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // A text file beside the study: a note of a few pages.
+    Utils::CompanionFile file(folder + m_fileList->item(row)->text().toStdWString(), kNoteFileBytes);
+    QByteArray bytes;
+    if (!file.Open() || !file.ReadAll(bytes)) {
+        if (file.Failed())
+            Log("%s", file.Warning("Can't read note file").c_str());
         m_noteContent->clear();
         return;
     }
-    QTextStream stream(&file);
+    bytes.replace("\r\n", "\n");
+    QTextStream stream(bytes);
     stream.setCodec("System");
     stream.setAutoDetectUnicode(true);
     m_noteContent->setPlainText(stream.readAll());

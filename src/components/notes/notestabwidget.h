@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -40,6 +41,9 @@ class NotesTabWidget : public TabVisibility
 
 public:
     NotesTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    // The most a text file beside the study, shown in the file list, may hold.
+    static constexpr int64_t kNoteFileBytes = 1 << 20;
 
     // Shows the study (may be null) and rebuilds the lists.
     void ReadNotes(Studies::Study* study);

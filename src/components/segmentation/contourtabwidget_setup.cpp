@@ -682,7 +682,7 @@ void ContourTabWidget::CreateAlignersClickedSlot()
         counts[mandible ? 1 : 0] = std::max(counts[mandible ? 1 : 0], positions.size());
         teeth.emplace_back(object, std::move(positions));
     }
-    const auto name = [this](int jaw, size_t i) {
+    const auto name = [](int jaw, size_t i) {
         if (i == 0)
             return jaw == 0 ? tr("Initial upper position") : tr("Initial lower position");
         return (jaw == 0 ? tr("Upper Aligner position - ") : tr("Lower Aligner position - ")) + QString::number(i);

@@ -1,10 +1,13 @@
 #include "meshprocessing/importers/importhelpers.h"
 
 #include "geometry/objects/geometryobject.h"
+#include "utils/companionfile.h"
 #include "utils/filefailure.h"
+#include "utils/log.h"
 
 #include <QFile>
-#include <QOpenGLContext>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QString>
 
 #include <algorithm>
@@ -104,10 +107,88 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-void LoadTextureIfContext(GeometryObject& object, const std::wstring& path)
+namespace {
+
+// One key for the names of one file ("a.mtl", "./a.mtl", a link to it).
+std::wstring FileKey(const std::wstring& path)
 {
-    if (QOpenGLContext::currentContext() != nullptr) {
-        object.LoadTexture(path);
+    const QString canonical = QFileInfo(QString::fromStdWString(path)).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical.toStdWString();
+}
+
+} // namespace
+
+bool MeshCompanions::ReadMaterialFile(const std::wstring& path, const std::function<void(const std::string&)>& line)
+{
+    if (!materialFiles.insert(FileKey(path)).second) {
+        return false;
+    }
+    const int64_t left = kMaterialBytesPerImport - materialBytes;
+    Utils::CompanionFile file(path, std::min(kMaterialFileBytes, left));
+    if (file.Open()) {
+        std::string text;
+        while (file.ReadLine(text, kMaterialLineBytes)) {
+            line(text);
+        }
+    }
+    materialBytes += file.BytesRead();
+    if (file.Failed()) {
+        warnings.push_back(file.Warning("Can't open material file"));
+        return false;
+    }
+    return true;
+}
+
+void MeshCompanions::GiveTexture(GeometryObject& object, const std::wstring& path)
+{
+    const std::wstring key = FileKey(path);
+    auto known = textures.find(key);
+    if (known == textures.end()) {
+        known = textures.emplace(key, ReadTexture(path)).first;
+    }
+    if (!known->second.isNull()) {
+        // Uploaded now where an OpenGL context is current (the worker is
+        // handed the shared one), else by the first draw.
+        object.SetTextureImage(known->second, std::vector<uint8_t>());
+    }
+}
+
+QImage MeshCompanions::ReadTexture(const std::wstring& path)
+{
+    Utils::CompanionFile file(path, kTextureFileBytes);
+    const char* what = "Can't load texture file";
+    if (!file.Open()) {
+        warnings.push_back(file.Warning(what));
+        return QImage();
+    }
+    const std::string name = QString::fromStdWString(path).toStdString();
+    QImageReader reader(&file.Device());
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        warnings.push_back(std::string(what) + " " + name + ": not an image of a known format");
+        return QImage();
+    }
+    const int64_t pixels = int64_t{size.width()} * size.height();
+    if (size.width() > kTextureSide || size.height() > kTextureSide || pixels > kTexturePixels ||
+        pixels > kTexturePixelsPerImport - texturePixels) {
+        warnings.push_back(std::string(what) + " " + name + ": too big (" + std::to_string(size.width()) + " x " +
+                           std::to_string(size.height()) + " pixels)");
+        return QImage();
+    }
+    QImage image;
+    if (!reader.read(&image)) {
+        warnings.push_back(std::string(what) + " " + name + ": " + reader.errorString().toStdString());
+        return QImage();
+    }
+    texturePixels += pixels;
+    image.convertTo(QImage::Format_RGBA8888);
+    return image;
+}
+
+void MeshCompanions::LogWarnings() const
+{
+    for (const std::string& warning : warnings) {
+        Log("%s", warning.c_str());
     }
 }
 

@@ -87,9 +87,7 @@ std::vector<GeometryObject*> ObjImporter::ImportBytes(const std::string& bytes)
             throw Refusal{"No faces"};
         }
         // A refused file gets its one line only.
-        for (const std::string& warning : warnings) {
-            Log("%s", warning.c_str());
-        }
+        companions.LogWarnings();
     } catch (const Refusal& refusal) {
         Log("ObjImporter: %s at line %d of file %s", refusal.message.c_str(), lineNumber, FileNameUtf8().c_str());
         DeleteObjects(objects);
@@ -108,13 +106,7 @@ std::vector<GeometryObject*> ObjImporter::ImportBytes(const std::string& bytes)
 void ObjImporter::ReadLine(const std::string& line)
 {
     if (StartsWith(line, "mtllib ")) {
-        const std::wstring path = folder + Wide(line.substr(7));
-        std::string materialBytes;
-        if (!ReadFileBytes(path, materialBytes)) {
-            warnings.push_back("Can't open material file");
-            return;
-        }
-        ReadMaterials(materialBytes);
+        ReadMaterials(folder + Wide(line.substr(7)));
     } else if (StartsWith(line, "v ")) {
         const std::vector<std::string> parts = Split(line, ' ', false);
         float xyz[3];
@@ -225,7 +217,7 @@ void ObjImporter::FinishObject()
     }
     vertexBase = static_cast<uint32_t>(vertices.size());
     if (!currentMaterial.texture.empty()) {
-        LoadTextureIfContext(object, folder + currentMaterial.texture);
+        companions.GiveTexture(object, folder + currentMaterial.texture);
     }
     FillObject(object, own, faces, anyTextured ? faceTextureCoordinates : std::vector<MeshTextureCoordinates>());
     faces.clear();
@@ -238,7 +230,7 @@ void ObjImporter::UseMaterial(const std::string& name)
 {
     Material found;
     if (!FindMaterial(Wide(name), found)) {
-        warnings.push_back("Material not found in mtl file");
+        companions.Warn("Material not found in mtl file");
         return;
     }
     currentMaterial = found;
@@ -246,28 +238,35 @@ void ObjImporter::UseMaterial(const std::string& name)
 
 bool ObjImporter::FindMaterial(const std::wstring& name, Material& found) const
 {
-    for (const Material& material : materials) {
-        if (material.name == name) {
-            found = material;
-            return true;
-        }
+    const auto known = materialIndex.find(name);
+    if (known == materialIndex.end()) {
+        return false;
     }
-    return false;
+    found = materials[known->second];
+    return true;
 }
 
-void ObjImporter::ReadMaterials(const std::string& bytes)
+void ObjImporter::ReadMaterials(const std::wstring& path)
 {
-    for (std::string line : Split(bytes, '\n', false)) {
+    std::vector<Material> read;
+    const bool whole = companions.ReadMaterialFile(path, [&read](std::string line) {
         std::replace(line.begin(), line.end(), '\t', ' ');
         const std::vector<std::string> parts = Split(Trimmed(line), ' ', false);
         if (parts.size() < 2) {
-            continue;
+            return;
         }
         if (parts[0] == "newmtl") {
-            materials.push_back(Material{Wide(parts[1]), std::wstring()});
-        } else if (parts[0] == "map_Kd" && !materials.empty()) {
-            materials.back().texture = Wide(parts[1]);
+            read.push_back(Material{Wide(parts[1]), std::wstring()});
+        } else if (parts[0] == "map_Kd" && !read.empty()) {
+            read.back().texture = Wide(parts[1]);
         }
+    });
+    if (!whole) {
+        return;
+    }
+    for (Material& material : read) {
+        materialIndex.emplace(material.name, materials.size());
+        materials.push_back(std::move(material));
     }
 }
 

@@ -4,7 +4,9 @@
 #include "scene/meshtexturecoordinates.h"
 #include "scene/meshvertex.h"
 #include "meshprocessing/importers/geometryobjectimporter.h"
+#include "meshprocessing/importers/importhelpers.h"
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,7 +48,8 @@ private:
     void ReadFace(const std::vector<std::string>& parts);
     void FinishObject();
     void UseMaterial(const std::string& name);
-    void ReadMaterials(const std::string& bytes);
+    // The materials of the file (read once an import, within its bounds).
+    void ReadMaterials(const std::wstring& path);
     bool FindMaterial(const std::wstring& name, Material& found) const;
     // The 0-based index of a 1-based or negative (relative) reference into a
     // list of the given size; refuses 0 and references outside it.
@@ -60,11 +63,12 @@ private:
     std::vector<MeshTextureCoordinates> faceTextureCoordinates; // one per face
     bool anyTextured = false;
     std::vector<Material> materials;
+    std::map<std::wstring, size_t> materialIndex; // the first of each name
     Material currentMaterial;
     std::vector<GeometryObject*> objects;
     int lineNumber = 0;
-    // Logged once the file is read.
-    std::vector<std::string> warnings;
+    // Its warnings are logged once the file is read.
+    MeshCompanions companions;
 };
 
 } // namespace Importers

@@ -284,6 +284,7 @@ std::vector<GeometryObject*> PlyImporter::ImportBytes(const std::string& bytes)
         size_t bodyStart = 0;
         ReadHeader(bytes, bodyStart, *object);
         ReadBody(bytes, bodyStart, *object);
+        companions.LogWarnings();
         return {object.release()};
     } catch (const std::bad_alloc&) {
         Log("Exception \"%s\" while reading file: %s", "Out of memory", FileNameUtf8().c_str());
@@ -338,7 +339,7 @@ void PlyImporter::ReadHeader(const std::string& bytes, size_t& bodyStart, Geomet
             }
         } else if (keyword == "comment") {
             if (parts.size() >= 3 && parts[1] == "TextureFile") {
-                LoadTextureIfContext(object, folder + Wide(parts[2]));
+                companions.GiveTexture(object, folder + Wide(parts[2]));
             }
         } else if (keyword == "element") {
             if (parts.size() < 3) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meshprocessing/importers/geometryobjectimporter.h"
+#include "meshprocessing/importers/importhelpers.h"
 
 #include <cstdint>
 #include <string>
@@ -90,6 +91,8 @@ private:
     void ReadBody(const std::string& bytes, size_t bodyStart, GeometryObject& object);
 
     std::wstring folder;
+    // Its warnings are logged once the file is read.
+    MeshCompanions companions;
     int32_t format = PlyPropertyReader::kAscii;
     uint32_t vertexCount = 0;
     uint32_t faceCount = 0;

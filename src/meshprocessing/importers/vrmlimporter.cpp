@@ -214,6 +214,7 @@ std::vector<GeometryObject*> VRMLImporter::ImportBytes(const std::string& bytes)
         if (progress != nullptr) {
             progress->SetValue(size);
         }
+        companions.LogWarnings();
         std::vector<GeometryObject*> result;
         result.swap(objects);
         return result;
@@ -319,8 +320,8 @@ void VRMLImporter::ParseAppearance(VRMLTokenizer& tokens, Renderable&)
             tokens.SkipTo('{');
             if (tokens.NextToken() == "url") {
                 const std::string name = tokens.NextToken();
-                LoadTextureIfContext(*currentObject,
-                                     folder + QString::fromUtf8(name.data(), static_cast<int>(name.size())).toStdWString());
+                const QString texture = QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+                companions.GiveTexture(*currentObject, folder + texture.toStdWString());
             }
             tokens.NextToken();
         } else {

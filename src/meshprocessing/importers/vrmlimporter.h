@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meshprocessing/importers/geometryobjectimporter.h"
+#include "meshprocessing/importers/importhelpers.h"
 
 #include <cstdint>
 #include <string>
@@ -78,6 +79,8 @@ private:
     std::vector<std::pair<float, float>> texturePoints;
     std::vector<uint32_t> textureIndexTriangles; // three per triangle
     std::wstring folder;
+    // Its warnings are logged once the file is read.
+    MeshCompanions companions;
     std::unordered_map<std::string, Handler> shapeFields;
     std::unordered_map<std::string, Handler> geometryFields;
     GeometryObject* currentObject = nullptr;

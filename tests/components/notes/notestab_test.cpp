@@ -14,6 +14,8 @@
 #include "history/historymanager.h"
 #include "notes/regionnote.h"
 #include "studies/study.h"
+#include "support/companionfixtures.h"
+#include "support/logcapture.h"
 #include "support/pdfwords.h"
 
 #include <QAction>
@@ -546,6 +548,24 @@ TEST_F(NotesTabTest, AttachmentsAreKeptAndOnlyPdfsOpenedUnderOurName)
     EXPECT_EQ(model->documents[0].fileName, L"../../../evil.pdf");
     EXPECT_TRUE(Modified());
     EXPECT_EQ(tab.GetAttachementsList()->count(), 3);
+}
+
+// The text files beside the study: each shown when its row is chosen, one too big
+// for a note left out with a warning that names it.
+TEST_F(NotesTabTest, TheTextFilesBesideTheStudyAreShownWithinTheirBound)
+{
+    ASSERT_TRUE(TestSupport::WriteBytes(home.filePath("a visit.txt"), "first line\r\nsecond line\r\n"));
+    ASSERT_TRUE(TestSupport::WriteSparse(home.filePath("b huge.txt"), qint64{1} << 30));
+    SaveStudy();
+    TestSupport::LogCapture log;
+    tab.ReadNotes(&study);
+    ASSERT_EQ(tab.GetFileList()->count(), 2);
+    EXPECT_EQ(tab.GetFileList()->currentRow(), 0);
+    EXPECT_EQ(tab.GetNoteContentBox()->toPlainText().toStdString(), "first line\nsecond line\n");
+    tab.GetFileList()->setCurrentRow(1);
+    EXPECT_EQ(tab.GetNoteContentBox()->toPlainText().toStdString(), "");
+    EXPECT_EQ(log.Last().toStdString(), ("Can't read note file " + home.filePath("b huge.txt") +
+                                         ": too big (1073741824 bytes, at most 1048576)").toStdString());
 }
 
 TEST_F(NotesTabTest, SaveAllNotesBytesAndTheSuggestedName)
