@@ -12,7 +12,8 @@
 //                     (ray, pick over its objects, drag call), same rays
 //   Open/Torus2M/FirstPick  the first pick after a mesh is opened (its tree
 //                     queued on a worker) against the later picks; also on 1M
-//   Build/Torus2M/*   the face box tree (its memory by part), and the Embree scene,
+//   Build/Torus2M/*   the face box tree (its memory by part, and against the mesh's
+//                     own arrays: tree_ratio, goal <= 1), and the Embree scene,
 //                     on 2M triangles
 //   Build/Torus1M/*   the same on 1M triangles
 // Run with --benchmark_repetitions=5.
@@ -21,6 +22,8 @@
 #include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/raypicktree.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/guideline.h"
 #include "math/matrix.h"
@@ -470,17 +473,22 @@ void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
     for (auto _ : state) {
         Kernels::RayPickTree tree;
         Kernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
-        benchmark::DoNotOptimize(tree.nodes.data());
-        mb[0] = 1e-6 * static_cast<double>(tree.nodes.size() * sizeof(Kernels::RayPickTree::Node));
-        mb[1] = 1e-6 * static_cast<double>(tree.wide.size() * sizeof(Kernels::RayPickTree::WideNode));
-        mb[2] = 1e-6 * static_cast<double>(tree.corners.size() * sizeof(float));
-        mb[3] = 1e-6 * static_cast<double>(tree.order.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(tree.wide.data());
+        mb[0] = 1e-6 * static_cast<double>(tree.wide.capacity() * sizeof(Kernels::RayPickTree::WideNode));
+        mb[1] = 1e-6 * static_cast<double>(tree.corners.capacity() * sizeof(float));
+        mb[2] = 1e-6 * static_cast<double>(tree.order.capacity() * sizeof(uint32_t));
+        mb[3] = 1e-6 * static_cast<double>(tree.Bytes());
     }
-    // The tree's memory: binary nodes, wide nodes, corners and face order.
-    state.counters["nodes_MB"] = mb[0];
-    state.counters["wide_MB"] = mb[1];
-    state.counters["corners_MB"] = mb[2];
-    state.counters["order_MB"] = mb[3];
+    // The tree's memory: nodes, corners and face order, against the mesh's
+    // own vertex and face arrays (goal: tree_ratio <= 1).
+    const double arrays = 1e-6 * static_cast<double>(mesh.VertexCount() * sizeof(Vreo::Geometry::MeshVertex) +
+                                                     mesh.FaceCount() * sizeof(Vreo::Geometry::MeshFace));
+    state.counters["wide_MB"] = mb[0];
+    state.counters["corners_MB"] = mb[1];
+    state.counters["order_MB"] = mb[2];
+    state.counters["tree_MB"] = mb[3];
+    state.counters["arrays_MB"] = arrays;
+    state.counters["tree_ratio"] = mb[3] / arrays;
 }
 void BuildTree2M(benchmark::State& state) { BuildTree(state, Torus2M()); }
 void BuildTree1M(benchmark::State& state) { BuildTree(state, Torus1M()); }

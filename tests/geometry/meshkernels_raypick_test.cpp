@@ -527,18 +527,20 @@ TEST(RayPick, FaceTreeListsEveryPickableFaceOnceInSmallLeaves)
     const RayPickTree tree = FaceTreeOf(mesh);
     std::vector<int> seen(mesh.FaceCount(), 0);
     size_t leaves = 0;
-    for (const RayPickTree::Node& node : tree.nodes) {
-        if (node.count == 0)
-            continue;
-        ++leaves;
-        EXPECT_LE(node.count, RayPickTree::kLeafFaces);
-        for (uint32_t i = node.first; i < node.first + node.count; ++i) {
-            const uint32_t f = tree.order[i];
-            ++seen[f];
-            for (int c = 0; c < 3; ++c) {
-                const Point p = mesh.Corner(f, c);
-                EXPECT_TRUE(p.x >= node.lo[0] && p.x <= node.hi[0] && p.y >= node.lo[1] && p.y <= node.hi[1] &&
-                            p.z >= node.lo[2] && p.z <= node.hi[2]);
+    for (const RayPickTree::WideNode& node : tree.wide) {
+        for (int j = 0; j < RayPickTree::kWidth; ++j) {
+            if (node.count[j] == 0)
+                continue;
+            ++leaves;
+            EXPECT_LE(node.count[j], RayPickTree::kLeafFaces);
+            for (uint32_t i = node.first[j]; i < node.first[j] + node.count[j]; ++i) {
+                const uint32_t f = tree.order[i];
+                ++seen[f];
+                for (int c = 0; c < 3; ++c) {
+                    const Point p = mesh.Corner(f, c);
+                    EXPECT_TRUE(p.x >= node.lo[0][j] && p.x <= node.hi[0][j] && p.y >= node.lo[1][j] &&
+                                p.y <= node.hi[1][j] && p.z >= node.lo[2][j] && p.z <= node.hi[2][j]);
+                }
             }
         }
     }

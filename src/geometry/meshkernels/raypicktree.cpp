@@ -72,7 +72,8 @@ void CornerBox(const float* corners, uint32_t i, float lo[3], float hi[3])
 struct Builder
 {
     const std::vector<uint32_t>& codes;
-    RayPickTree& tree;
+    const RayPickTree& tree;
+    std::vector<RayPickTree::Node>& nodes;
 
     // Makes nodes[index] the node of order[b, e).
     void Build(uint32_t index, uint32_t b, uint32_t e)
@@ -92,7 +93,7 @@ struct Builder
             }
             node.first = b;
             node.count = e - b;
-            tree.nodes[index] = node;
+            nodes[index] = node;
             return;
         }
         uint32_t split = b + (e - b) / 2;
@@ -107,28 +108,28 @@ struct Builder
                                      [mask](uint32_t code) { return (code & mask) == 0; }) -
                 codes.begin());
         }
-        const uint32_t children = static_cast<uint32_t>(tree.nodes.size());
-        tree.nodes.resize(children + 2);
+        const uint32_t children = static_cast<uint32_t>(nodes.size());
+        nodes.resize(children + 2);
         Build(children, b, split);
         Build(children + 1, split, e);
-        const RayPickTree::Node& left = tree.nodes[children];
-        const RayPickTree::Node& right = tree.nodes[children + 1];
+        const RayPickTree::Node& left = nodes[children];
+        const RayPickTree::Node& right = nodes[children + 1];
         for (int a = 0; a < 3; ++a) {
             node.lo[a] = std::min(left.lo[a], right.lo[a]);
             node.hi[a] = std::max(left.hi[a], right.hi[a]);
         }
         node.first = children;
         node.count = 0;
-        tree.nodes[index] = node;
+        nodes[index] = node;
     }
 };
 
 // Folds levels of the binary tree into their parents: a node of the wide
 // tree starts from its binary node and opens the inner child of the largest
 // box surface until it holds kWidth children or only leaves.
-void BuildWide(RayPickTree& tree)
+void BuildWide(RayPickTree& tree, const std::vector<RayPickTree::Node>& nodes)
 {
-    tree.wide.reserve(tree.nodes.size() / (RayPickTree::kWidth - 1) + 1);
+    tree.wide.reserve(nodes.size() / (RayPickTree::kWidth - 1) + 1);
     struct Pending
     {
         uint32_t wide;
@@ -150,7 +151,7 @@ void BuildWide(RayPickTree& tree)
             int open = -1;
             float largest = -1.0f;
             for (int j = 0; j < n; ++j) {
-                const RayPickTree::Node& c = tree.nodes[children[j]];
+                const RayPickTree::Node& c = nodes[children[j]];
                 if (c.count != 0)
                     continue;
                 const float dx = c.hi[0] - c.lo[0];
@@ -164,7 +165,7 @@ void BuildWide(RayPickTree& tree)
             }
             if (open < 0)
                 break;
-            const uint32_t first = tree.nodes[children[open]].first;
+            const uint32_t first = nodes[children[open]].first;
             children[open] = first;
             children[n++] = first + 1;
         }
@@ -179,12 +180,12 @@ void BuildWide(RayPickTree& tree)
                 wide.count[j] = 0;
                 continue;
             }
-            const RayPickTree::Node& c = tree.nodes[children[j]];
+            const RayPickTree::Node& c = nodes[children[j]];
             for (int a = 0; a < 3; ++a) {
                 wide.lo[a][j] = c.lo[a];
                 wide.hi[a][j] = c.hi[a];
             }
-            wide.count[j] = c.count;
+            wide.count[j] = static_cast<uint8_t>(c.count);
             if (c.count != 0) {
                 wide.first[j] = c.first;
             } else {
@@ -472,9 +473,9 @@ public:
             for (int k = 0; k < 3; ++k) {
                 const __m128 slope = _mm_set1_ps(m_slope[k]);
                 const __m128 a = _mm_mul_ps(
-                    _mm_sub_ps(_mm_load_ps(sides[m_nearSide[k]][k] + g), _mm_set1_ps(m_nearOrigin[k])), slope);
+                    _mm_sub_ps(_mm_loadu_ps(sides[m_nearSide[k]][k] + g), _mm_set1_ps(m_nearOrigin[k])), slope);
                 const __m128 b = _mm_mul_ps(
-                    _mm_sub_ps(_mm_load_ps(sides[1 - m_nearSide[k]][k] + g), _mm_set1_ps(m_farOrigin[k])), slope);
+                    _mm_sub_ps(_mm_loadu_ps(sides[1 - m_nearSide[k]][k] + g), _mm_set1_ps(m_farOrigin[k])), slope);
                 lo = _mm_max_ps(a, lo);
                 hi = _mm_min_ps(b, hi);
             }
@@ -622,7 +623,7 @@ bool PickFiltered(float x, float y, float& depth, const Math::Matrix& toPick, co
         return ray.Crosses(lo, hi, enter) && !(enter > depth);
     };
     VisitRayPickTree(
-        tree, stack, [&](const RayPickTree::Node& node) { return crosses(node.lo, node.hi); },
+        tree, stack, crosses,
         [&](uint32_t i) {
             float lo[3];
             float hi[3];
@@ -770,19 +771,23 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
             tree.corners[9 * i + 3 * c + 2] = p.z;
         }
     }
-    tree.nodes.reserve(2 * (n / 4 + 2));
-    tree.nodes.resize(2);
-    tree.nodes[1] = RayPickTree::Node();
-    Builder builder{keys, tree};
+    // The binary tree is folded into the wide one and dropped.
+    std::vector<RayPickTree::Node> nodes;
+    nodes.reserve(2 * (n / 4 + 2));
+    nodes.resize(2);
+    nodes[1] = RayPickTree::Node();
+    Builder builder{keys, tree, nodes};
     builder.Build(0, 0, static_cast<uint32_t>(n));
-    tree.nodes.shrink_to_fit();
-    BuildWide(tree);
+    for (int a = 0; a < 3; ++a) {
+        tree.lo[a] = nodes[0].lo[a];
+        tree.hi[a] = nodes[0].hi[a];
+    }
+    BuildWide(tree, nodes);
 }
 
 void SetMeshOf(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
                uint32_t faceCount)
 {
-    tree.nodes.clear();
     tree.wide.clear();
     tree.order.clear();
     tree.corners.clear();
@@ -906,13 +911,13 @@ bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, con
         thread_local std::vector<Math::Point> scratch;
         return PickRayAllFaces(x, y, depth, toPick, vertices, vertexCount, faces, faceCount, filter, hit, scratch);
     }
-    if (tree.nodes.empty())
+    if (tree.Empty())
         return false;
 
     // Flat faces are crossed at kFlatFaceDepth anywhere in their projected
     // boxes; the ray through the widened boxes finds every other crossing.
     MeshRay ray;
-    if (ray.Set(x, y, toPick, tree.nodes[0].lo, tree.nodes[0].hi)) {
+    if (ray.Set(x, y, toPick, tree.lo, tree.hi)) {
         const bool flatMayCount = depth > kFlatFaceDepth;
         if (!filter) {
             float nearest = depth;
