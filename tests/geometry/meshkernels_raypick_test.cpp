@@ -529,11 +529,11 @@ TEST(RayPick, FaceTreeListsEveryPickableFaceOnceInSmallLeaves)
     size_t leaves = 0;
     for (const RayPickTree::WideNode& node : tree.wide) {
         for (int j = 0; j < RayPickTree::kWidth; ++j) {
-            if (node.count[j] == 0)
+            if (node.Count(j) == 0)
                 continue;
             ++leaves;
-            EXPECT_LE(node.count[j], RayPickTree::kLeafFaces);
-            for (uint32_t i = node.first[j]; i < node.first[j] + node.count[j]; ++i) {
+            EXPECT_LE(node.Count(j), RayPickTree::kLeafFaces);
+            for (uint32_t i = node.First(j); i < node.First(j) + node.Count(j); ++i) {
                 const uint32_t f = tree.order[i];
                 ++seen[f];
                 for (int c = 0; c < 3; ++c) {

@@ -176,8 +176,7 @@ void BuildWide(RayPickTree& tree, const std::vector<RayPickTree::Node>& nodes)
                     wide.lo[a][j] = HUGE_VALF;
                     wide.hi[a][j] = -HUGE_VALF;
                 }
-                wide.first[j] = 0;
-                wide.count[j] = 0;
+                wide.child[j] = 0;
                 continue;
             }
             const RayPickTree::Node& c = nodes[children[j]];
@@ -185,13 +184,13 @@ void BuildWide(RayPickTree& tree, const std::vector<RayPickTree::Node>& nodes)
                 wide.lo[a][j] = c.lo[a];
                 wide.hi[a][j] = c.hi[a];
             }
-            wide.count[j] = static_cast<uint8_t>(c.count);
             if (c.count != 0) {
-                wide.first[j] = c.first;
+                wide.SetChild(j, c.first, c.count);
             } else {
-                wide.first[j] = static_cast<uint32_t>(tree.wide.size());
+                const uint32_t first = static_cast<uint32_t>(tree.wide.size());
+                wide.SetChild(j, first, 0);
                 tree.wide.emplace_back();
-                pending.push_back({wide.first[j], children[j]});
+                pending.push_back({first, children[j]});
             }
         }
         tree.wide[at.wide] = wide;
@@ -473,9 +472,9 @@ public:
             for (int k = 0; k < 3; ++k) {
                 const __m128 slope = _mm_set1_ps(m_slope[k]);
                 const __m128 a = _mm_mul_ps(
-                    _mm_sub_ps(_mm_loadu_ps(sides[m_nearSide[k]][k] + g), _mm_set1_ps(m_nearOrigin[k])), slope);
+                    _mm_sub_ps(_mm_load_ps(sides[m_nearSide[k]][k] + g), _mm_set1_ps(m_nearOrigin[k])), slope);
                 const __m128 b = _mm_mul_ps(
-                    _mm_sub_ps(_mm_loadu_ps(sides[1 - m_nearSide[k]][k] + g), _mm_set1_ps(m_farOrigin[k])), slope);
+                    _mm_sub_ps(_mm_load_ps(sides[1 - m_nearSide[k]][k] + g), _mm_set1_ps(m_farOrigin[k])), slope);
                 lo = _mm_max_ps(a, lo);
                 hi = _mm_min_ps(b, hi);
             }
@@ -567,7 +566,7 @@ bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, con
             while (mask != 0) {
                 const int j = __builtin_ctz(mask);
                 mask &= mask - 1;
-                Entry e{node.first[j], node.count[j], enter[j]};
+                Entry e{node.First(j), node.Count(j), enter[j]};
                 Prefetch(tree, e.first, e.count);
                 int at = n++;
                 for (; at > 0 && met[at - 1].enter > e.enter; --at)
@@ -654,17 +653,19 @@ bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& to
     while (size != 0) {
         const RayPickTree::WideNode& node = tree.wide[stack[--size]];
         for (int j = RayPickTree::kWidth - 1; j >= 0; --j) {
-            if (node.first[j] == 0 && node.count[j] == 0)
-                continue; // no child
+            if (!node.IsChild(j))
+                continue;
             const float lo[3] = {node.lo[0][j], node.lo[1][j], node.lo[2][j]};
             const float hi[3] = {node.hi[0][j], node.hi[1][j], node.hi[2][j]};
             if (!boxTest.MayPass(x, y, lo, hi))
                 continue;
-            if (node.count[j] == 0) {
-                stack[size++] = node.first[j];
+            const uint32_t first = node.First(j);
+            const uint32_t count = node.Count(j);
+            if (count == 0) {
+                stack[size++] = first;
                 continue;
             }
-            for (uint32_t i = node.first[j]; i < node.first[j] + node.count[j]; ++i) {
+            for (uint32_t i = first; i < first + count; ++i) {
                 Math::Point crossing;
                 if (CrossesFace(x, y, depth, toPick, tree, i, crossing))
                     candidates.push_back(tree.order[i]);
@@ -791,6 +792,11 @@ void SetMeshOf(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCou
     tree.wide.clear();
     tree.order.clear();
     tree.corners.clear();
+    if (faceCount >= RayPickTree::kMaxFaces) {
+        // No tree: it is for no mesh, so the picks test every face.
+        vertices = nullptr;
+        faces = nullptr;
+    }
     tree.vertices = vertices;
     tree.faces = faces;
     tree.vertexCount = vertexCount;
@@ -803,7 +809,7 @@ void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t ve
                       uint32_t faceCount)
 {
     SetMeshOf(tree, vertices, vertexCount, faces, faceCount);
-    if (vertices == nullptr || faces == nullptr || faceCount == 0)
+    if (tree.vertices == nullptr || tree.faces == nullptr || faceCount == 0)
         return;
     BuildTree(
         tree, vertexCount, faceCount, [vertices](uint32_t v) -> const Math::Point& { return vertices[v].position; },
@@ -853,7 +859,7 @@ RayPickTreeBuild::RayPickTreeBuild(const MeshVertex* vertices, uint32_t vertexCo
 {
     Shared& shared = *m_shared;
     SetMeshOf(shared.tree, vertices, vertexCount, faces, faceCount);
-    if (vertices == nullptr || faces == nullptr || faceCount == 0) {
+    if (shared.tree.vertices == nullptr || shared.tree.faces == nullptr || faceCount == 0) {
         shared.claimed.store(true);
         shared.done.store(true);
         return;

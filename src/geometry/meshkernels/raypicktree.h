@@ -74,15 +74,22 @@ struct RayPickTree
     // largest boxes opened first), each child's box held per axis beside its
     // siblings', so that the ray tests them four at a time. A child with
     // count > 0 is the leaf order[first .. first + count); with count 0 it is
-    // wide[first], or no child when its box is empty (lo above hi).
+    // wide[first], or no child when its box is empty (lo above hi). First
+    // and count share a word, so a node takes three and a half cache lines.
     static constexpr int kWidth = 8;
     struct WideNode
     {
         float lo[3][kWidth];
         float hi[3][kWidth];
-        uint32_t first[kWidth];
-        uint8_t count[kWidth];
+        uint32_t child[kWidth]; // first << 4 | count
+
+        uint32_t First(int j) const { return child[j] >> 4; }
+        uint32_t Count(int j) const { return child[j] & 15u; }
+        bool IsChild(int j) const { return child[j] != 0; }
+        void SetChild(int j, uint32_t first, uint32_t count) { child[j] = first << 4 | count; }
     };
+    // Meshes of this many faces and more get no tree (their picks test every face).
+    static constexpr uint32_t kMaxFaces = 1u << 28;
 
     // wide[0] is the root; empty without faces.
     std::vector<WideNode, CacheLineAllocator<WideNode>> wide;
@@ -112,6 +119,8 @@ struct RayPickTree
     }
 };
 
+static_assert(sizeof(RayPickTree::WideNode) == 224, "a wide node keeps its rows on 16-byte boundaries");
+
 // Visits the tree depth first: mayHold(lo, hi) decides whether a box is
 // entered, and leaf(i) is called for each position i of the order in the
 // leaves entered.
@@ -126,17 +135,19 @@ void VisitRayPickTree(const RayPickTree& tree, std::vector<uint32_t>& stack, May
         const RayPickTree::WideNode& node = tree.wide[stack.back()];
         stack.pop_back();
         for (int j = RayPickTree::kWidth - 1; j >= 0; --j) {
-            if (node.first[j] == 0 && node.count[j] == 0)
-                continue; // no child
+            if (!node.IsChild(j))
+                continue;
             const float lo[3] = {node.lo[0][j], node.lo[1][j], node.lo[2][j]};
             const float hi[3] = {node.hi[0][j], node.hi[1][j], node.hi[2][j]};
             if (!mayHold(lo, hi))
                 continue;
-            if (node.count[j] == 0) {
-                stack.push_back(node.first[j]);
+            const uint32_t first = node.First(j);
+            const uint32_t count = node.Count(j);
+            if (count == 0) {
+                stack.push_back(first);
                 continue;
             }
-            for (uint32_t i = node.first[j]; i < node.first[j] + node.count[j]; ++i)
+            for (uint32_t i = first; i < first + count; ++i)
                 leaf(i);
         }
     }
