@@ -1,6 +1,7 @@
 #include "studies/meshencodes.h"
 
 #include "geometry/objects/geometryobject.h"
+#include "utils/parallelparts.h"
 
 #include <algorithm>
 #include <atomic>
@@ -116,7 +117,7 @@ void MeshEncodes::SetThreadedFaces(uint32_t faces)
 
 size_t MeshEncodes::MeshesAhead()
 {
-    static const size_t ahead = std::min<size_t>(4, std::max<unsigned>(2, std::thread::hardware_concurrency()));
+    static const size_t ahead = std::min<size_t>(4, std::max<size_t>(2, Utils::UsableCores()));
     return ahead;
 }
 

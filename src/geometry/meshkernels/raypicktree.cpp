@@ -6,8 +6,8 @@
 #include "math/matrix.h"
 
 #include "utils/largeblock.h"
+#include "utils/parallelparts.h"
 
-#include <QThreadPool>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -873,8 +873,9 @@ RayPickTreeBuild::RayPickTreeBuild(const MeshVertex* vertices, uint32_t vertexCo
     for (uint32_t f = 0; f < faceCount; ++f)
         for (int c = 0; c < 3; ++c)
             shared.corners[3 * static_cast<size_t>(f) + c] = faces[f].vertices[c];
+    // Without a worker the first pick makes the tree.
     std::shared_ptr<Shared> job = m_shared;
-    QThreadPool::globalInstance()->start([job] { job->Run(); });
+    Utils::StartOnPool([job] { job->Run(); });
 }
 
 RayPickTreeBuild::~RayPickTreeBuild()
