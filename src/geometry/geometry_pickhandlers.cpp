@@ -113,7 +113,7 @@ bool Geometry::PaintRegion(const Math::GeometryObjectPoint& point)
                          boxLo[2] > hi[2] || boxHi[2] < lo[2]);
             },
             [&](uint32_t i) {
-                const uint32_t f = tree->order[i];
+                const uint32_t f = tree->Face(i);
                 const MeshFace& face = object->faces[f];
                 if (inBall(face.vertices[0]) || inBall(face.vertices[1]) || inBall(face.vertices[2]))
                     candidates.push_back(f);

@@ -93,13 +93,22 @@ struct RayPickTree
 
     // wide[0] is the root; empty without faces.
     std::vector<WideNode, CacheLineAllocator<WideNode>> wide;
-    std::vector<uint32_t, CacheLineAllocator<uint32_t>> order; // face indices, leaf by leaf
+    // The faces leaf by leaf: the face index in the low 28 bits, and in the
+    // high 4 bits the face's thinness class q: its least height is above
+    // size / 2^(q + 1), or unbounded for class 15.
+    std::vector<uint32_t, CacheLineAllocator<uint32_t>> order;
     // The corner positions of the faces of order, nine floats a face, so that
     // a leaf's faces are read from one run of memory.
     std::vector<float, CacheLineAllocator<float>> corners;
-    // The box of all the faces.
+    // The positions in the order of the faces of thinness class
+    // kListedThinness and above, when there are few (thinListed).
+    static constexpr uint32_t kListedThinness = 13;
+    std::vector<uint32_t, CacheLineAllocator<uint32_t>> thin;
+    bool thinListed = false;
+    // The box of all the faces, and the length of its diagonal.
     float lo[3] = {0.0f, 0.0f, 0.0f};
     float hi[3] = {0.0f, 0.0f, 0.0f};
+    float size = 0.0f;
     // The mesh the tree was made for.
     const MeshVertex* vertices = nullptr;
     const MeshFace* faces = nullptr;
@@ -107,10 +116,13 @@ struct RayPickTree
     uint32_t faceCount = 0;
 
     bool Empty() const { return wide.empty(); }
+    // The face at position i of the order, and its thinness class.
+    uint32_t Face(uint32_t i) const { return order[i] & (kMaxFaces - 1); }
+    uint32_t Thinness(uint32_t i) const { return order[i] >> 28; }
     // The memory the tree holds.
     std::size_t Bytes() const
     {
-        return wide.capacity() * sizeof(WideNode) + order.capacity() * sizeof(uint32_t) +
+        return wide.capacity() * sizeof(WideNode) + (order.capacity() + thin.capacity()) * sizeof(uint32_t) +
                corners.capacity() * sizeof(float);
     }
     bool IsFor(const MeshVertex* v, uint32_t vc, const MeshFace* f, uint32_t fc) const
