@@ -15,9 +15,7 @@
 namespace Vreo {
 namespace Utils {
 
-namespace {
-
-std::size_t CountUsableCores()
+std::size_t CoresOfAffinity()
 {
     cpu_set_t set;
     CPU_ZERO(&set);
@@ -28,6 +26,8 @@ std::size_t CountUsableCores()
     }
     return std::max(1u, std::thread::hardware_concurrency());
 }
+
+namespace {
 
 // The program's workers: started on first use, one for each usable core but
 // the caller's, and kept until the process ends.
@@ -114,7 +114,7 @@ struct Parts
 
 std::size_t UsableCores()
 {
-    static const std::size_t cores = CountUsableCores();
+    static const std::size_t cores = CoresOfAffinity();
     return cores;
 }
 

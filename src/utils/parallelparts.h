@@ -8,8 +8,10 @@
 namespace Vreo {
 namespace Utils {
 
-// The cores this process may run on (its affinity mask), at least 1.
+// The cores this process may run on (its affinity mask when it started), at least 1.
 std::size_t UsableCores();
+// The cores the calling thread may run on now, at least 1.
+std::size_t CoresOfAffinity();
 
 // How many parts to split work over `items` items into, given that a part
 // should have at least `itemsPerPart` of them: between 1 and the smaller of

@@ -30,6 +30,19 @@ TEST(ParallelParts, UsableCoresAreThoseOfTheAffinityMask)
     EXPECT_EQ(static_cast<size_t>(CPU_COUNT(&set)), UsableCores());
     EXPECT_EQ(UsableCores(), PartsFor(1000000, 1, 1000, 1000));
     EXPECT_EQ(1u, PartsFor(10, 100, 8, 8));
+    // A thread held to one core counts one, whatever the machine has.
+    std::thread([&set] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &set)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        ASSERT_EQ(0, sched_setaffinity(0, sizeof one, &one));
+        EXPECT_EQ(1u, Vreo::Utils::CoresOfAffinity());
+    }).join();
 }
 
 TEST(ParallelParts, EveryPartRunsOnceAlsoWhenPartsRunPartsThemselves)
