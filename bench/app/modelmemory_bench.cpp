@@ -90,8 +90,7 @@ MeshBytes OwnArrays(const Studies::Study& study)
                         double(object->faceCount) * sizeof(Geometry::MeshFace);
         bytes.buffers += double(object->vertexCount) * 6 * sizeof(float) + double(object->faceCount) * 3 * sizeof(uint32_t);
         if (const Geometry::MeshKernels::RayPickTree* tree = object->GetPickTree()) {
-            bytes.tree += double(tree->nodes.size()) * sizeof(tree->nodes[0]) +
-                          double(tree->order.size()) * sizeof(uint32_t) + double(tree->corners.size()) * sizeof(float);
+            bytes.tree += double(tree->Bytes());
         }
     }
     bytes.arrays /= 1024.0 * 1024.0;

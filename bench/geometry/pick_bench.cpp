@@ -12,15 +12,19 @@
 //                     (ray, pick over its objects, drag call), same rays
 //   Open/Torus2M/FirstPick  the first pick after a mesh is opened (its tree
 //                     queued on a worker) against the later picks; also on 1M
-//   Build/Torus2M/*   the face box tree (its memory by part), and the Embree scene,
+//   Build/Torus2M/*   the face box tree (its memory by part, and against the mesh's
+//                     own arrays: tree_ratio, goal <= 1), and the Embree scene,
 //                     on 2M triangles
 //   Build/Torus1M/*   the same on 1M triangles
+// After the run the goals are printed, each ratio beside its goal.
 // Run with --benchmark_repetitions=5.
 
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/raypicktree.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/guideline.h"
 #include "math/matrix.h"
@@ -36,8 +40,10 @@
 #include <cstdio>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -112,6 +118,13 @@ std::vector<Ray> MakeRays(const std::vector<const MeshFixtures::Mesh*>& meshes, 
     return rays;
 }
 
+// Figures kept for the summary of the goals printed after the run.
+std::map<std::string, double>& Figures()
+{
+    static std::map<std::string, double> figures;
+    return figures;
+}
+
 // Folds one answer into a digest of a run's answers (FNV-1a over the bytes).
 void Digest(uint64_t& digest, const void* data, size_t size)
 {
@@ -122,7 +135,7 @@ void Digest(uint64_t& digest, const void* data, size_t size)
 
 // pick(ray, digest) picks one ray and folds its answer into the digest.
 template <typename PickOne>
-void TimeRays(benchmark::State& state, const std::vector<Ray>& rays, PickOne pick)
+void TimeRays(benchmark::State& state, const std::string& key, const std::vector<Ray>& rays, PickOne pick)
 {
     std::vector<double> times;
     int hits = 0;
@@ -145,6 +158,8 @@ void TimeRays(benchmark::State& state, const std::vector<Ray>& rays, PickOne pic
     state.counters["median_us"] = times[times.size() / 2];
     state.counters["mean_us"] = sum / static_cast<double>(times.size());
     state.counters["p99_us"] = times[times.size() * 99 / 100];
+    Figures()[key + " median"] = times[times.size() / 2];
+    Figures()[key + " p99"] = times[times.size() * 99 / 100];
     state.counters["hits"] = hits;
     char label[32];
     std::snprintf(label, sizeof label, "digest %016llx", static_cast<unsigned long long>(digest));
@@ -242,7 +257,7 @@ void SilenceLog()
 
 // ---- Rays ----
 
-void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh)
+void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
 {
     SilenceLog();
     const auto object = ObjectOf(mesh);
@@ -250,7 +265,7 @@ void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh)
     float depth = 1e30f;
     Vreo::Math::GeometryObjectPoint first;
     object->Pick(0, 0, rays[0].toPick, depth, first, {}); // builds the tree
-    TimeRays(state, rays, [&](const Ray& ray, uint64_t& digest) {
+    TimeRays(state, key, rays, [&](const Ray& ray, uint64_t& digest) {
         float best = 1e30f;
         Vreo::Math::GeometryObjectPoint hit;
         const bool picked = object->Pick(ray.x, ray.y, ray.toPick, best, hit, {});
@@ -258,19 +273,19 @@ void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh)
         return picked;
     });
 }
-void PickTorus2MOurs(benchmark::State& state) { PickTorusOurs(state, Torus2M()); }
-void PickTorus1MOurs(benchmark::State& state) { PickTorusOurs(state, Torus1M()); }
+void PickTorus2MOurs(benchmark::State& state) { PickTorusOurs(state, Torus2M(), "Torus2M ours"); }
+void PickTorus1MOurs(benchmark::State& state) { PickTorusOurs(state, Torus1M(), "Torus1M ours"); }
 BENCHMARK(PickTorus2MOurs)->Name("Pick/Torus2M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void PickTorusEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
+void PickTorusEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
 {
     const std::vector<Ray> rays = MakeRays({&mesh}, 1);
     RTCScene scene = EmbreeScene({&mesh});
-    TimeRays(state, rays, [&](const Ray& ray, uint64_t&) { return EmbreeHit(scene, ray); });
+    TimeRays(state, key, rays, [&](const Ray& ray, uint64_t&) { return EmbreeHit(scene, ray); });
     rtcReleaseScene(scene);
 }
-void PickTorus2MEmbree(benchmark::State& state) { PickTorusEmbree(state, Torus2M()); }
-void PickTorus1MEmbree(benchmark::State& state) { PickTorusEmbree(state, Torus1M()); }
+void PickTorus2MEmbree(benchmark::State& state) { PickTorusEmbree(state, Torus2M(), "Torus2M embree"); }
+void PickTorus1MEmbree(benchmark::State& state) { PickTorusEmbree(state, Torus1M(), "Torus1M embree"); }
 BENCHMARK(PickTorus2MEmbree)->Name("Pick/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PickTorus1MOurs)->Name("Pick/Torus1M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PickTorus1MEmbree)->Name("Pick/Torus1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -286,7 +301,7 @@ void PickJawsOurs(benchmark::State& state)
         Vreo::Math::GeometryObjectPoint first;
         object->Pick(0, 0, rays[0].toPick, depth, first, {});
     }
-    TimeRays(state, rays, [&](const Ray& ray, uint64_t& digest) {
+    TimeRays(state, "Jaws1M ours", rays, [&](const Ray& ray, uint64_t& digest) {
         float best = 10000.0f;
         Vreo::Math::GeometryObjectPoint hit;
         bool picked = upper->Pick(ray.x, ray.y, ray.toPick, best, hit, {});
@@ -301,7 +316,7 @@ void PickJawsEmbree(benchmark::State& state)
 {
     const std::vector<Ray> rays = MakeRays({&Jaw(0), &Jaw(1)}, 2);
     RTCScene scene = EmbreeScene({&Jaw(0), &Jaw(1)});
-    TimeRays(state, rays, [&](const Ray& ray, uint64_t&) { return EmbreeHit(scene, ray); });
+    TimeRays(state, "Jaws1M embree", rays, [&](const Ray& ray, uint64_t&) { return EmbreeHit(scene, ray); });
     rtcReleaseScene(scene);
 }
 BENCHMARK(PickJawsEmbree)->Name("Pick/Jaws1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -335,7 +350,7 @@ void PickOnObjectsJaws(benchmark::State& state)
     SilenceLog();
     const std::vector<Ray> rays = MakeRays({&Jaw(0), &Jaw(1)}, 2);
     const auto document = JawDocument(rays);
-    TimeRays(state, rays, [&](const Ray& ray, uint64_t& digest) {
+    TimeRays(state, "Document PickOnObjects", rays, [&](const Ray& ray, uint64_t& digest) {
         Vreo::Math::GeometryObjectPoint hit;
         const bool picked = document->PickOnObjects(ray.x, ray.y, ray.toPick, hit, 0, 0xFFFFFFFFu);
         DigestPick(digest, picked, hit, 0.0f);
@@ -349,7 +364,7 @@ void MovePointJaws(benchmark::State& state)
     SilenceLog();
     const std::vector<Ray> rays = MakeRays({&Jaw(0), &Jaw(1)}, 2);
     const auto document = JawDocument(rays);
-    TimeRays(state, rays, [&](const Ray& ray, uint64_t&) {
+    TimeRays(state, "Document MovePoint", rays, [&](const Ray& ray, uint64_t&) {
         return document->MoveGeometryObjectPoint(ray.x, ray.y, ray.toPick, 0, 0xFFFFFFFFu);
     });
     document->CommitPendingHistory();
@@ -371,7 +386,7 @@ void PointDragTorusOurs(benchmark::State& state)
     const std::vector<Ray> rays = MakeRays({&Torus2M()}, 1);
     Vreo::Math::GeometryObjectPoint first;
     model.PickOnObjects(0, 0, rays[0].toPick, first, 0, 0xFFFFFFFFu); // builds the tree
-    TimeRays(state, rays, [&](const Ray& ray, uint64_t& digest) {
+    TimeRays(state, "PointDrag", rays, [&](const Ray& ray, uint64_t& digest) {
         Vreo::Math::GeometryObjectPoint hit;
         const bool picked = model.PickOnObjects(ray.x, ray.y, ray.toPick, hit, 0, 0xFFFFFFFFu);
         model.MoveGeometryObjectPoint(ray.x, ray.y, ray.toPick, 0, 0xFFFFFFFFu);
@@ -392,7 +407,7 @@ BENCHMARK(PointDragTorusOurs)->Name("PointDrag/Torus2M/Document")->Unit(benchmar
 // first pick straight after the open, which waits for the tree, and
 // unqueued_ms one on a mesh whose tree was not queued (made by the pick);
 // cold_us is the first ray on that tree after a pause as long.
-void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh)
+void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
 {
     SilenceLog();
     const std::vector<Ray> rays = MakeRays({&mesh}, 1);
@@ -456,34 +471,57 @@ void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh)
     state.counters["first_ratio"] = firstUs / laterUs;
     state.counters["at_once_ms"] = atOnceMs;
     state.counters["unqueued_ms"] = unqueuedMs;
+    Figures()[key + " first"] = firstUs / laterUs;
+
+    // Embree's first ray after the same pause against its later rays.
+    RTCScene scene = EmbreeScene({&mesh});
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
+    std::vector<double> times;
+    for (const Ray& ray : rays) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(EmbreeHit(scene, ray));
+        times.push_back(1000.0 * ms(Clock::now() - start));
+    }
+    rtcReleaseScene(scene);
+    const double embreeFirst = times[0];
+    times.erase(times.begin());
+    std::sort(times.begin(), times.end());
+    state.counters["embree_first_ratio"] = embreeFirst / times[times.size() / 2];
+    Figures()[key + " embree first"] = embreeFirst / times[times.size() / 2];
 }
-void FirstPickTorus2M(benchmark::State& state) { FirstPickAfterOpen(state, Torus2M()); }
-void FirstPickTorus1M(benchmark::State& state) { FirstPickAfterOpen(state, Torus1M()); }
+void FirstPickTorus2M(benchmark::State& state) { FirstPickAfterOpen(state, Torus2M(), "Torus2M"); }
+void FirstPickTorus1M(benchmark::State& state) { FirstPickAfterOpen(state, Torus1M(), "Torus1M"); }
 BENCHMARK(FirstPickTorus2M)->Name("Open/Torus2M/FirstPick")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FirstPickTorus1M)->Name("Open/Torus1M/FirstPick")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- Builds ----
 
-void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
+void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
 {
     double mb[4] = {};
     for (auto _ : state) {
         Kernels::RayPickTree tree;
         Kernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
-        benchmark::DoNotOptimize(tree.nodes.data());
-        mb[0] = 1e-6 * static_cast<double>(tree.nodes.size() * sizeof(Kernels::RayPickTree::Node));
-        mb[1] = 1e-6 * static_cast<double>(tree.wide.size() * sizeof(Kernels::RayPickTree::WideNode));
-        mb[2] = 1e-6 * static_cast<double>(tree.corners.size() * sizeof(float));
-        mb[3] = 1e-6 * static_cast<double>(tree.order.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(tree.wide.data());
+        mb[0] = 1e-6 * static_cast<double>(tree.wide.capacity() * sizeof(Kernels::RayPickTree::WideNode));
+        mb[1] = 1e-6 * static_cast<double>(tree.corners.capacity() * sizeof(float));
+        mb[2] = 1e-6 * static_cast<double>(tree.order.capacity() * sizeof(uint32_t));
+        mb[3] = 1e-6 * static_cast<double>(tree.Bytes());
     }
-    // The tree's memory: binary nodes, wide nodes, corners and face order.
-    state.counters["nodes_MB"] = mb[0];
-    state.counters["wide_MB"] = mb[1];
-    state.counters["corners_MB"] = mb[2];
-    state.counters["order_MB"] = mb[3];
+    // The tree's memory: nodes, corners and face order, against the mesh's
+    // own vertex and face arrays (goal: tree_ratio <= 1).
+    const double arrays = 1e-6 * static_cast<double>(mesh.VertexCount() * sizeof(Vreo::Geometry::MeshVertex) +
+                                                     mesh.FaceCount() * sizeof(Vreo::Geometry::MeshFace));
+    state.counters["wide_MB"] = mb[0];
+    state.counters["corners_MB"] = mb[1];
+    state.counters["order_MB"] = mb[2];
+    state.counters["tree_MB"] = mb[3];
+    state.counters["arrays_MB"] = arrays;
+    state.counters["tree_ratio"] = mb[3] / arrays;
+    Figures()[key + " memory"] = mb[3] / arrays;
 }
-void BuildTree2M(benchmark::State& state) { BuildTree(state, Torus2M()); }
-void BuildTree1M(benchmark::State& state) { BuildTree(state, Torus1M()); }
+void BuildTree2M(benchmark::State& state) { BuildTree(state, Torus2M(), "Torus2M"); }
+void BuildTree1M(benchmark::State& state) { BuildTree(state, Torus1M(), "Torus1M"); }
 BENCHMARK(BuildTree2M)->Name("Build/Torus2M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BuildEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
@@ -499,6 +537,43 @@ BENCHMARK(BuildEmbree2M)->Name("Build/Torus2M/Embree")->Unit(benchmark::kMillise
 BENCHMARK(BuildTree1M)->Name("Build/Torus1M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildEmbree1M)->Name("Build/Torus1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Each goal's ratio beside the goal, from the figures of this run.
+void PrintGoals()
+{
+    const auto figure = [](const std::string& key) {
+        const auto found = Figures().find(key);
+        return found != Figures().end() ? found->second : 0.0;
+    };
+    std::printf("\nGoals (ours against Embree in this process):\n");
+    for (const char* mesh : {"Torus2M", "Torus1M", "Jaws1M"}) {
+        const std::string ours = std::string(mesh) + " ours";
+        const std::string embree = std::string(mesh) + " embree";
+        if (figure(embree + " median") > 0.0)
+            std::printf("  %-8s ray median %.2fx (goal <= 1.2x), p99 %.2fx (goal <= 2x)\n", mesh,
+                        figure(ours + " median") / figure(embree + " median"),
+                        figure(ours + " p99") / figure(embree + " p99"));
+    }
+    for (const char* mesh : {"Torus2M", "Torus1M"}) {
+        const std::string key = mesh;
+        if (figure(key + " first") > 0.0)
+            std::printf("  %-8s first ray after an open %.2fx a later one (goal <= 2x; Embree's own %.2fx)\n",
+                        mesh, figure(key + " first"), figure(key + " embree first"));
+        const std::string build = mesh;
+        if (figure(build + " memory") > 0.0)
+            std::printf("  %-8s pick tree %.2fx the mesh's vertex and face arrays (goal <= 1x)\n", mesh,
+                        figure(build + " memory"));
+    }
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintGoals();
+    return 0;
+}

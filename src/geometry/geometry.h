@@ -259,7 +259,7 @@ public:
                                             const Math::Box& lowerCell, const Math::Matrix& lowerMatrix,
                                             std::vector<VertexDistance>& lowerList);
     BestOcclusionParameters bestOcclusionParameters;
-    // The number of workers; 0: QThread::idealThreadCount.
+    // The number of workers; 0: the usable cores.
     int32_t bestOcclusionWorkers = 0;
     // The jaw parts as the workers read them, set while a search runs.
     std::vector<OcclusionTrialObject> occlusionTrialObjects;

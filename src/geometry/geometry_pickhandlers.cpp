@@ -93,7 +93,7 @@ bool Geometry::PaintRegion(const Math::GeometryObjectPoint& point)
     // The pick that led here made the face box tree: only the faces of the
     // leaves whose boxes meet the ball's box are tested, in index order.
     const MeshKernels::RayPickTree* tree = object->GetPickTree();
-    if (tree != nullptr && !tree->nodes.empty() &&
+    if (tree != nullptr && !tree->Empty() &&
         tree->IsFor(object->vertices.get(), object->vertexCount, object->faces.get(), object->faceCount) &&
         tree->order.size() == object->faceCount) {
         const float centre[3] = {p.x, p.y, p.z};
@@ -108,12 +108,12 @@ bool Geometry::PaintRegion(const Math::GeometryObjectPoint& point)
         std::vector<uint32_t> stack;
         MeshKernels::VisitRayPickTree(
             *tree, stack,
-            [&](const MeshKernels::RayPickTree::Node& node) {
-                return !(node.lo[0] > hi[0] || node.hi[0] < lo[0] || node.lo[1] > hi[1] || node.hi[1] < lo[1] ||
-                         node.lo[2] > hi[2] || node.hi[2] < lo[2]);
+            [&](const float boxLo[3], const float boxHi[3]) {
+                return !(boxLo[0] > hi[0] || boxHi[0] < lo[0] || boxLo[1] > hi[1] || boxHi[1] < lo[1] ||
+                         boxLo[2] > hi[2] || boxHi[2] < lo[2]);
             },
             [&](uint32_t i) {
-                const uint32_t f = tree->order[i];
+                const uint32_t f = tree->Face(i);
                 const MeshFace& face = object->faces[f];
                 if (inBall(face.vertices[0]) || inBall(face.vertices[1]) || inBall(face.vertices[2]))
                     candidates.push_back(f);

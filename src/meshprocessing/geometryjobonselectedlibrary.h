@@ -2,6 +2,8 @@
 
 #include "meshprocessing/geometryjob.h"
 
+#include "utils/parallelparts.h"
+
 #include <QList>
 #include <QThread>
 
@@ -29,7 +31,7 @@ public:
     // undo history as one step).
     void SetParameters(int32_t libraryId, bool upperJaw, bool lowerJaw, bool resetPosition, History::HistorySet* set);
 
-    // Workers to start: 0 for QThread::idealThreadCount (at least one either way).
+    // Workers to start: 0 for the usable cores (at least one either way).
     int workerCount = 0;
 
 protected:
@@ -143,7 +145,7 @@ private:
 template <class Worker, class Job>
 void GeometryJobOnSelectedLibrary::RunWorkers(Job* job)
 {
-    const int count = std::max(1, workerCount > 0 ? workerCount : QThread::idealThreadCount());
+    const int count = std::max(1, workerCount > 0 ? workerCount : static_cast<int>(Utils::UsableCores()));
     std::vector<std::unique_ptr<Worker>> workers;
     for (int i = 0; i < count; ++i) {
         {

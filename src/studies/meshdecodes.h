@@ -1,10 +1,10 @@
 #pragma once
 
+#include "utils/parallelparts.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace Vreo {
@@ -13,11 +13,11 @@ class GeometryObject;
 }
 namespace Studies {
 
-// The meshes of object chunks inflated on threads of their own while the study file
+// The meshes of object chunks inflated on the program's workers while the study file
 // is read on; the reader takes them in chunk order (Study::FinishMeshDecodes). The
-// latest mesh waits for the next object chunk, which puts it on a thread (Start), or for
+// latest mesh waits for the next object chunk, which puts it on the pool (Start), or for
 // the reader's own wait, which inflates it on the reader's thread (Finish): the reader
-// would only wait for it there. Going out of scope waits for every thread (a mesh still
+// would only wait for it there. Going out of scope waits for every mesh started (a mesh still
 // waiting is not inflated).
 struct MeshDecodes
 {
@@ -27,7 +27,7 @@ struct MeshDecodes
         bool tooth = false; // its mesh structure is rebuilt once the mesh is in
         bool ok = false;
         std::string error;
-        std::thread thread;
+        Utils::TaskGroup task;
     };
 
     std::vector<std::unique_ptr<Job>> jobs;
@@ -37,8 +37,8 @@ struct MeshDecodes
     MeshDecodes& operator=(const MeshDecodes&) = delete;
     ~MeshDecodes() { Wait(); }
 
-    // The job's work, to be run later (on a thread by Start, or here by Finish); the mesh
-    // that waited before goes onto a thread first.
+    // The job's work, to be run later (on the pool by Start, or here by Finish); the mesh
+    // that waited before goes onto the pool first.
     void Add(std::unique_ptr<Job> job, std::function<void()> work)
     {
         Start();
@@ -46,7 +46,7 @@ struct MeshDecodes
         m_waiting = std::move(work);
     }
 
-    // The waiting mesh onto a thread of its own (here and now when no thread can be had).
+    // The waiting mesh onto the program's worker pool (its wait runs it when no worker has).
     void Start()
     {
         if (!m_waiting) {
@@ -54,14 +54,10 @@ struct MeshDecodes
         }
         std::function<void()> work = std::move(m_waiting);
         m_waiting = nullptr;
-        try {
-            jobs.back()->thread = std::thread(work);
-        } catch (const std::system_error&) {
-            work();
-        }
+        jobs.back()->task.Run(std::move(work));
     }
 
-    // The waiting mesh on this thread, then every thread waited for.
+    // The waiting mesh on this thread, then every mesh started waited for.
     void Finish()
     {
         if (m_waiting) {
@@ -75,12 +71,11 @@ struct MeshDecodes
     void Wait()
     {
         for (const std::unique_ptr<Job>& job : jobs)
-            if (job->thread.joinable())
-                job->thread.join();
+            job->task.Wait();
     }
 
 private:
-    std::function<void()> m_waiting; // the work of jobs.back() while it has no thread
+    std::function<void()> m_waiting; // the work of jobs.back() while it is not started
 };
 
 } // namespace Studies

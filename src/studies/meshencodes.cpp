@@ -1,11 +1,11 @@
 #include "studies/meshencodes.h"
 
 #include "geometry/objects/geometryobject.h"
+#include "utils/parallelparts.h"
 
 #include <algorithm>
 #include <atomic>
 #include <new>
-#include <system_error>
 
 namespace Vreo {
 namespace Studies {
@@ -60,9 +60,7 @@ MeshEncodes::MeshEncodes(const std::vector<const Geometry::GeometryObject*>& obj
 MeshEncodes::~MeshEncodes()
 {
     for (const std::unique_ptr<Job>& job : m_jobs) {
-        if (job->thread.joinable()) {
-            job->thread.join();
-        }
+        job->task.Wait();
     }
 }
 
@@ -72,9 +70,7 @@ const MeshBlockEncoder* MeshEncodes::Take(const Geometry::GeometryObject& object
         return nullptr;
     }
     Job& job = *m_jobs[m_taken];
-    if (job.thread.joinable()) {
-        job.thread.join();
-    }
+    job.task.Wait();
     m_holding = true;
     result = job.result;
     return &job.encoder;
@@ -95,11 +91,8 @@ void MeshEncodes::StartAhead()
 {
     while (m_started < m_jobs.size() && m_started - m_taken < MeshesAhead()) {
         Job* job = m_jobs[m_started++].get();
-        try {
-            job->thread = std::thread([job]() { Encode(*job->object, job->encoder, job->result); });
-        } catch (const std::system_error&) {
-            Encode(*job->object, job->encoder, job->result); // no thread to be had: here and now
-        }
+        // Taken by a worker, or by the wait when none has.
+        job->task.Run([job]() { Encode(*job->object, job->encoder, job->result); });
     }
 }
 
@@ -116,7 +109,7 @@ void MeshEncodes::SetThreadedFaces(uint32_t faces)
 
 size_t MeshEncodes::MeshesAhead()
 {
-    static const size_t ahead = std::min<size_t>(4, std::max<unsigned>(2, std::thread::hardware_concurrency()));
+    static const size_t ahead = std::min<size_t>(4, std::max<size_t>(2, Utils::UsableCores()));
     return ahead;
 }
 

@@ -507,6 +507,87 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceOnTiesEdgesCornersAndFlatFaces)
     }
 }
 
+// A scan-sized torus far from the origin and tilted, with a few faces that
+// are flat in every view (corners on one line or at one place) and slivers
+// that the rounding of a view may flatten: few enough for the tree to list
+// them apart.
+Mesh ScanWithFewFlatFaces()
+{
+    Mesh mesh = MeshFixtures::TorusGrid(160, 60, 22.0f, 5.0f);
+    const float c = std::cos(0.26f);
+    const float s = std::sin(0.26f);
+    for (auto& v : mesh.vertices) {
+        const Point p = v.position;
+        v.position = Point(p.x + 140.0f, c * p.y - s * p.z - 60.0f, s * p.y + c * p.z + 35.0f);
+    }
+    std::mt19937 random(31);
+    std::uniform_int_distribution<uint32_t> anyVertex(0, mesh.VertexCount() - 1);
+    for (int i = 0; i < 12; ++i) {
+        const Point a = mesh.vertices[anyVertex(random)].position;
+        const Point b = mesh.vertices[anyVertex(random)].position;
+        switch (i % 3) {
+        case 0: mesh.AddTriangle(a, b, a + (b - a) * 0.5f); break; // a corner between the others
+        case 1: mesh.AddTriangle(a, b, b); break;                  // two corners at one place
+        default: mesh.AddTriangle(a, b, a + (b - a) * 0.25f + Point(0.0f, 1e-6f, 0.0f)); // a sliver
+        }
+    }
+    return mesh;
+}
+
+// Rays at the corners, edge middles and the picking-space box corners of the
+// flat faces (where the every-face pick crosses them far away), and through
+// vertices and edges of the scan, from several views and starting depths.
+TEST(RayPick, FaceTreeAndCellTreeAnswerAsEveryFaceAtFewFlatFacesOfAScan)
+{
+    const Mesh mesh = ScanWithFewFlatFaces();
+    const uint32_t scanFaces = mesh.FaceCount() - 12;
+    const Box box = TreeOf(mesh);
+    const RayPickTree tree = FaceTreeOf(mesh);
+    ASSERT_TRUE(tree.thinListed);
+    ASSERT_FALSE(tree.thin.empty());
+    std::mt19937 random(14);
+    std::uniform_int_distribution<uint32_t> anyFace(0, scanFaces - 1);
+    const float depths[] = {1e30f, 10000.0f};
+    const std::function<bool(uint32_t)> filters[] = {{}, [](uint32_t f) { return f % 3 != 1; }};
+    int flatHits = 0;
+    for (int view = 0; view < 6; ++view) {
+        const Matrix m = RandomView(random, box, false);
+        std::vector<std::pair<float, float>> rays;
+        for (uint32_t f = scanFaces; f < mesh.FaceCount(); ++f) {
+            const Point p[3] = {mesh.Corner(f, 0).Transform(m), mesh.Corner(f, 1).Transform(m),
+                                mesh.Corner(f, 2).Transform(m)};
+            for (int k = 0; k < 3; ++k) {
+                rays.emplace_back(p[k].x, p[k].y);
+                rays.emplace_back((p[k].x + p[(k + 1) % 3].x) * 0.5f, (p[k].y + p[(k + 1) % 3].y) * 0.5f);
+            }
+            rays.emplace_back(std::min({p[0].x, p[1].x, p[2].x}), std::max({p[0].y, p[1].y, p[2].y}));
+            rays.emplace_back(std::max({p[0].x, p[1].x, p[2].x}), std::min({p[0].y, p[1].y, p[2].y}));
+        }
+        for (int r = 0; r < 40; ++r) {
+            const uint32_t f = anyFace(random);
+            const Point a = mesh.Corner(f, 0).Transform(m);
+            const Point b = mesh.Corner(f, 1).Transform(m);
+            rays.emplace_back(a.x, a.y);
+            rays.emplace_back((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+        }
+        for (const auto& ray : rays) {
+            for (float depth : depths) {
+                for (const auto& accept : filters) {
+                    const Answer all = PickAll(mesh, ray.first, ray.second, depth, m, accept);
+                    ASSERT_EQ("", Differs(all, PickFaceTree(mesh, tree, ray.first, ray.second, depth, m, accept)))
+                        << "view " << view << " at " << ray.first << ", " << ray.second << " depth " << depth
+                        << (accept ? " filtered" : "");
+                    ASSERT_EQ("", Differs(all, PickTree(mesh, box, ray.first, ray.second, depth, m, accept)))
+                        << "cell tree, view " << view;
+                    flatHits += all.hit && all.face >= scanFaces;
+                }
+            }
+        }
+    }
+    // Rays off the scan meet the flat faces far away.
+    EXPECT_GT(flatHits, 0);
+}
+
 TEST(RayPick, EmptyTreeFallsBackToEveryFace)
 {
     const Mesh mesh = MeshFixtures::Icosphere(2, 10.0f);
@@ -527,18 +608,20 @@ TEST(RayPick, FaceTreeListsEveryPickableFaceOnceInSmallLeaves)
     const RayPickTree tree = FaceTreeOf(mesh);
     std::vector<int> seen(mesh.FaceCount(), 0);
     size_t leaves = 0;
-    for (const RayPickTree::Node& node : tree.nodes) {
-        if (node.count == 0)
-            continue;
-        ++leaves;
-        EXPECT_LE(node.count, RayPickTree::kLeafFaces);
-        for (uint32_t i = node.first; i < node.first + node.count; ++i) {
-            const uint32_t f = tree.order[i];
-            ++seen[f];
-            for (int c = 0; c < 3; ++c) {
-                const Point p = mesh.Corner(f, c);
-                EXPECT_TRUE(p.x >= node.lo[0] && p.x <= node.hi[0] && p.y >= node.lo[1] && p.y <= node.hi[1] &&
-                            p.z >= node.lo[2] && p.z <= node.hi[2]);
+    for (const RayPickTree::WideNode& node : tree.wide) {
+        for (int j = 0; j < RayPickTree::kWidth; ++j) {
+            if (node.Count(j) == 0)
+                continue;
+            ++leaves;
+            EXPECT_LE(node.Count(j), RayPickTree::kLeafFaces);
+            for (uint32_t i = node.First(j); i < node.First(j) + node.Count(j); ++i) {
+                const uint32_t f = tree.Face(i);
+                ++seen[f];
+                for (int c = 0; c < 3; ++c) {
+                    const Point p = mesh.Corner(f, c);
+                    EXPECT_TRUE(p.x >= node.lo[0][j] && p.x <= node.hi[0][j] && p.y >= node.lo[1][j] &&
+                                p.y <= node.hi[1][j] && p.z >= node.lo[2][j] && p.z <= node.hi[2][j]);
+                }
             }
         }
     }

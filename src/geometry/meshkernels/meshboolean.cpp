@@ -6,8 +6,6 @@
 #include "utils/largeblock.h"
 #include "utils/log.h"
 
-#include <QThread>
-
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -150,7 +148,7 @@ MeshBoolean::MeshBoolean(double tolerance)
 
 MeshBoolean::~MeshBoolean()
 {
-    m_threadPool.reset();
+    m_tasks.reset();
     m_connections.clear();
     m_connectionPool.Release();
     m_connectionPoolB.Release();
@@ -340,7 +338,7 @@ bool MeshBoolean::LoadOperands()
         m_operandAreas[o] = area / 2.0;
     };
     if (ThreadCount() > 1) {
-        Pool().start([&copyOperand]() { copyOperand(0); });
+        Pool().Run([&copyOperand]() { copyOperand(0); });
         copyOperand(1);
         WaitForPool();
     } else {
@@ -390,7 +388,7 @@ bool MeshBoolean::LoadOperands()
         }
     };
     if (ThreadCount() > 1)
-        Pool().start(checkA);
+        Pool().Run(checkA);
     else
         checkA();
     bool closedB = false;
@@ -542,7 +540,7 @@ size_t MeshBoolean::PartCount(size_t items) const
 void MeshBoolean::RunParts(size_t parts, const std::function<void(size_t)>& part)
 {
     for (size_t p = 1; p < parts; ++p)
-        Pool().start([&part, p]() { part(p); });
+        Pool().Run([&part, p]() { part(p); });
     part(0);
     WaitForPool();
 }
@@ -552,20 +550,20 @@ int MeshBoolean::ThreadCount() const
     if (m_threadCount > 0)
         return m_threadCount;
     // Starting threads costs more than a few thousand faces take on one.
-    return m_smallOperands ? 1 : QThread::idealThreadCount();
+    return m_smallOperands ? 1 : static_cast<int>(Utils::UsableCores());
 }
 
-QThreadPool& MeshBoolean::Pool()
+Utils::TaskGroup& MeshBoolean::Pool()
 {
-    if (!m_threadPool)
-        m_threadPool.reset(new QThreadPool);
-    return *m_threadPool;
+    if (!m_tasks)
+        m_tasks = std::make_unique<Utils::TaskGroup>();
+    return *m_tasks;
 }
 
 void MeshBoolean::WaitForPool()
 {
-    if (m_threadPool)
-        m_threadPool->waitForDone();
+    if (m_tasks)
+        m_tasks->Wait();
 }
 
 bool MeshBoolean::FacesKeepToTheirOperands() const
@@ -623,7 +621,7 @@ bool MeshBoolean::BuildFirstEdgesSideBySide()
 {
     Utils::LargeVector<BooleanEdge> edgesB;
     int resultB = 0;
-    Pool().start([this, &edgesB, &resultB]() {
+    Pool().Run([this, &edgesB, &resultB]() {
         try {
             Utils::ReserveLarge(edgesB, static_cast<size_t>(m_operandB.faceCount) * 3 / 2 + 1024);
             resultB = BuildFirstEdges(m_operandB, edgesB);

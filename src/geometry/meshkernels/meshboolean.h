@@ -9,12 +9,12 @@
 #include "math/pointd.h"
 #include "utils/largeblockallocator.h"
 #include "utils/memoryblockpool.h"
+#include "utils/parallelparts.h"
 #include "utils/vertexconnections.h"
 
 #include <QMutex>
 #include <QObject>
 #include <QRunnable>
-#include <QThreadPool>
 
 #include <cmath>
 #include <cstdint>
@@ -141,7 +141,7 @@ public:
     // touches itself along an edge (operands that meet only there).
     bool Succeeded() const { return m_succeeded; }
     // Whether any step handed work to other threads.
-    bool UsedOtherThreads() const { return m_threadPool != nullptr; }
+    bool UsedOtherThreads() const { return m_tasks != nullptr; }
     static constexpr size_t kOneThreadFaceLimit = 4096;
     // Float steps at the largest coordinate within which points and planes meet.
     static constexpr double kKeptFloatSteps = 4.0;
@@ -245,8 +245,8 @@ private:
     int ThreadCount() const;
     // The tolerance, raised to kKeptFloatSteps float steps at the operands' largest coordinate.
     double ScaledTolerance(double tolerance) const;
-    // The pool, made at its first use.
-    QThreadPool& Pool();
+    // The tasks given to the program's worker pool, made at the first use.
+    Utils::TaskGroup& Pool();
     void WaitForPool();
     FaceBoxTree::SideBySide TreeRunner() const;
     // Parts of a pass over `items`: one per thread, at most 8, from 4096 items.
@@ -405,7 +405,7 @@ private:
     int m_progressStep = 0;
     int m_threadCount = 0;
     bool m_smallOperands = false; // fewer faces than kOneThreadFaceLimit (set by LoadOperands)
-    std::unique_ptr<QThreadPool> m_threadPool;
+    std::unique_ptr<Utils::TaskGroup> m_tasks;
     QMutex m_lock;
     int m_operation = 0;
 

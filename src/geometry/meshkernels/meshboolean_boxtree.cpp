@@ -4,13 +4,11 @@
 #include "utils/largeblock.h"
 
 #include <QMutexLocker>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <functional>
-#include <thread>
 #include <vector>
 #include <cmath>
 #include <new>
@@ -23,7 +21,7 @@ using Math::BoxD;
 using Math::PlaneD;
 using Math::PointD;
 
-// Threads of their own, since the two trees are built side by side on the pool.
+// Parts on the program's worker pool; the two trees are built side by side.
 FaceBoxTree::SideBySide MeshBoolean::TreeRunner() const
 {
     const size_t threads = static_cast<size_t>(std::min(ThreadCount(), 8));
@@ -33,25 +31,14 @@ FaceBoxTree::SideBySide MeshBoolean::TreeRunner() const
         const size_t workers = std::min(count, threads);
         std::vector<std::exception_ptr> errors(workers);
         std::atomic<size_t> next(0);
-        const auto work = [&task, &errors, &next, count](size_t worker) {
+        Utils::RunInParts(workers, [&task, &errors, &next, count](size_t worker) {
             try {
                 for (size_t i = next++; i < count; i = next++)
                     task(i);
             } catch (...) {
                 errors[worker] = std::current_exception();
             }
-        };
-        std::vector<std::thread> helpers;
-        try {
-            helpers.reserve(workers);
-            for (size_t w = 1; w < workers; ++w)
-                helpers.emplace_back(work, w);
-        } catch (...) {
-            // Without more threads this one takes the rest.
-        }
-        work(0);
-        for (std::thread& helper : helpers)
-            helper.join();
+        });
         for (const std::exception_ptr& error : errors) {
             if (error)
                 std::rethrow_exception(error);
@@ -99,7 +86,7 @@ void MeshBoolean::BuildBoxTrees()
         }
     };
     if (ThreadCount() > 1)
-        Pool().start(buildA);
+        Pool().Run(buildA);
     else
         buildA();
     try {
@@ -115,7 +102,7 @@ void MeshBoolean::BuildBoxTrees()
 
 bool MeshBoolean::FindCrossingCandidates(int maxThreads)
 {
-    const int automatic = ThreadCount() > 1 ? 2 * QThread::idealThreadCount() : 1;
+    const int automatic = ThreadCount() > 1 ? 2 * static_cast<int>(Utils::UsableCores()) : 1;
     const int threads = maxThreads > 0 ? maxThreads : (m_threadCount > 0 ? m_threadCount : automatic);
     const BooleanOperand& a = m_operandA;
     const BooleanOperand& b = m_operandB;
@@ -135,13 +122,12 @@ bool MeshBoolean::FindCrossingCandidates(int maxThreads)
         job.run();
         return true;
     }
-    Pool().setMaxThreadCount(threads);
     for (size_t first = 0; first < starts.size(); first += unit) {
         const int count = static_cast<int>(std::min(unit, starts.size() - first));
-        auto* job = new BooleanCrossingCandidatesJob(&m_vertices, &m_faces, starts.data() + first, count, &a.faceTree,
-                                                     &b.faceTree, &m_lock, m_tolerance, &m_candidates, sharedTwins);
-        job->setAutoDelete(true);
-        Pool().start(job, 0);
+        auto job = std::make_shared<BooleanCrossingCandidatesJob>(&m_vertices, &m_faces, starts.data() + first, count,
+                                                                  &a.faceTree, &b.faceTree, &m_lock, m_tolerance,
+                                                                  &m_candidates, sharedTwins);
+        Pool().Run([job] { job->run(); });
     }
     WaitForPool();
     return true;

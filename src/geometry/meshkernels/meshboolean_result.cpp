@@ -953,7 +953,7 @@ void MeshBoolean::BuildResult()
         }
     };
     if (ThreadCount() > 1)
-        Pool().start(writeVertices);
+        Pool().Run(writeVertices);
     else
         writeVertices();
     RunParts(parts, writeFaces);

@@ -405,7 +405,7 @@ void MeshBoolean::ClassifyUntouchedByWinding()
         }
     };
     if (ThreadCount() > 1) {
-        Pool().start([&findComponents, &found]() { findComponents(1, found[1]); });
+        Pool().Run([&findComponents, &found]() { findComponents(1, found[1]); });
         findComponents(0, found[0]);
         WaitForPool();
     } else {
@@ -461,7 +461,7 @@ void MeshBoolean::ClassifyUntouchedByWinding()
     };
     if (ThreadCount() > 1 && components.size() > 1) {
         for (size_t c = 1; c < components.size(); ++c)
-            Pool().start([&classify, c]() { classify(c); });
+            Pool().Run([&classify, c]() { classify(c); });
         classify(0);
         WaitForPool();
     } else {

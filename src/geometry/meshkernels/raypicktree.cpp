@@ -6,8 +6,8 @@
 #include "math/matrix.h"
 
 #include "utils/largeblock.h"
+#include "utils/parallelparts.h"
 
-#include <QThreadPool>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,10 +69,45 @@ void CornerBox(const float* corners, uint32_t i, float lo[3], float hi[3])
     }
 }
 
+// The least height squared of the face with corners c[0..8]: twice its
+// area over its longest edge, squared.
+double LeastHeight2(const float* c)
+{
+    double e[3][3];
+    double longest2 = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        double length2 = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            e[i][k] = static_cast<double>(c[3 * ((i + 1) % 3) + k]) - static_cast<double>(c[3 * i + k]);
+            length2 += e[i][k] * e[i][k];
+        }
+        longest2 = std::max(longest2, length2);
+    }
+    const double n[3] = {e[0][1] * e[2][2] - e[0][2] * e[2][1], e[0][2] * e[2][0] - e[0][0] * e[2][2],
+                         e[0][0] * e[2][1] - e[0][1] * e[2][0]};
+    return (n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / longest2;
+}
+
+// The thinness class of a face of least height squared h2 in a tree of the
+// given size: the q with h above size / 2^(q + 1), 15 when none is known.
+uint32_t ThinnessClass(double h2, double size)
+{
+    const double h = std::sqrt(h2);
+    if (!(h > 0.0) || !(size > 0.0))
+        return 15;
+    const double ratio = size / h;
+    if (ratio < 1.0)
+        return 0;
+    if (!std::isfinite(ratio))
+        return 15;
+    return static_cast<uint32_t>(std::min(15, std::ilogb(ratio)));
+}
+
 struct Builder
 {
     const std::vector<uint32_t>& codes;
-    RayPickTree& tree;
+    const RayPickTree& tree;
+    std::vector<RayPickTree::Node>& nodes;
 
     // Makes nodes[index] the node of order[b, e).
     void Build(uint32_t index, uint32_t b, uint32_t e)
@@ -92,7 +127,7 @@ struct Builder
             }
             node.first = b;
             node.count = e - b;
-            tree.nodes[index] = node;
+            nodes[index] = node;
             return;
         }
         uint32_t split = b + (e - b) / 2;
@@ -107,28 +142,28 @@ struct Builder
                                      [mask](uint32_t code) { return (code & mask) == 0; }) -
                 codes.begin());
         }
-        const uint32_t children = static_cast<uint32_t>(tree.nodes.size());
-        tree.nodes.resize(children + 2);
+        const uint32_t children = static_cast<uint32_t>(nodes.size());
+        nodes.resize(children + 2);
         Build(children, b, split);
         Build(children + 1, split, e);
-        const RayPickTree::Node& left = tree.nodes[children];
-        const RayPickTree::Node& right = tree.nodes[children + 1];
+        const RayPickTree::Node& left = nodes[children];
+        const RayPickTree::Node& right = nodes[children + 1];
         for (int a = 0; a < 3; ++a) {
             node.lo[a] = std::min(left.lo[a], right.lo[a]);
             node.hi[a] = std::max(left.hi[a], right.hi[a]);
         }
         node.first = children;
         node.count = 0;
-        tree.nodes[index] = node;
+        nodes[index] = node;
     }
 };
 
 // Folds levels of the binary tree into their parents: a node of the wide
 // tree starts from its binary node and opens the inner child of the largest
 // box surface until it holds kWidth children or only leaves.
-void BuildWide(RayPickTree& tree)
+void BuildWide(RayPickTree& tree, const std::vector<RayPickTree::Node>& nodes)
 {
-    tree.wide.reserve(tree.nodes.size() / (RayPickTree::kWidth - 1) + 1);
+    tree.wide.reserve(nodes.size() / (RayPickTree::kWidth - 1) + 1);
     struct Pending
     {
         uint32_t wide;
@@ -150,7 +185,7 @@ void BuildWide(RayPickTree& tree)
             int open = -1;
             float largest = -1.0f;
             for (int j = 0; j < n; ++j) {
-                const RayPickTree::Node& c = tree.nodes[children[j]];
+                const RayPickTree::Node& c = nodes[children[j]];
                 if (c.count != 0)
                     continue;
                 const float dx = c.hi[0] - c.lo[0];
@@ -164,7 +199,7 @@ void BuildWide(RayPickTree& tree)
             }
             if (open < 0)
                 break;
-            const uint32_t first = tree.nodes[children[open]].first;
+            const uint32_t first = nodes[children[open]].first;
             children[open] = first;
             children[n++] = first + 1;
         }
@@ -175,22 +210,21 @@ void BuildWide(RayPickTree& tree)
                     wide.lo[a][j] = HUGE_VALF;
                     wide.hi[a][j] = -HUGE_VALF;
                 }
-                wide.first[j] = 0;
-                wide.count[j] = 0;
+                wide.child[j] = 0;
                 continue;
             }
-            const RayPickTree::Node& c = tree.nodes[children[j]];
+            const RayPickTree::Node& c = nodes[children[j]];
             for (int a = 0; a < 3; ++a) {
                 wide.lo[a][j] = c.lo[a];
                 wide.hi[a][j] = c.hi[a];
             }
-            wide.count[j] = c.count;
             if (c.count != 0) {
-                wide.first[j] = c.first;
+                wide.SetChild(j, c.first, c.count);
             } else {
-                wide.first[j] = static_cast<uint32_t>(tree.wide.size());
+                const uint32_t first = static_cast<uint32_t>(tree.wide.size());
+                wide.SetChild(j, first, 0);
                 tree.wide.emplace_back();
-                pending.push_back({wide.first[j], children[j]});
+                pending.push_back({first, children[j]});
             }
         }
         tree.wide[at.wide] = wide;
@@ -265,6 +299,68 @@ public:
 private:
     const double* m_m;
     bool m_affine = false;
+};
+
+// BoxTest for the children of a wide node at once, in single precision with
+// ten times the slack for its rounding; affine matrices only.
+class ChildrenBoxTest
+{
+public:
+    // False when the matrix is not affine.
+    bool Set(float x, float y, const Math::Matrix& toPick)
+    {
+        const double* m = toPick.m;
+        if (!(m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] > 0.0))
+            return false;
+        for (int k = 0; k < 3; ++k) {
+            m_a[0][k] = static_cast<float>(m[4 * k] / m[15]);
+            m_a[1][k] = static_cast<float>(m[4 * k + 1] / m[15]);
+        }
+        m_t[0] = static_cast<float>(m[12] / m[15] - x);
+        m_t[1] = static_cast<float>(m[13] / m[15] - y);
+        m_at[0] = std::fabs(static_cast<float>(x));
+        m_at[1] = std::fabs(static_cast<float>(y));
+        return std::isfinite(m_t[0]) && std::isfinite(m_t[1]);
+    }
+
+    // One bit for each child whose projected box may contain (x, y).
+    unsigned MayPass(const RayPickTree::WideNode& node) const
+    {
+        unsigned mask = 0;
+        for (int j = 0; j < RayPickTree::kWidth; ++j) {
+            float c[3];
+            float h[3];
+            for (int k = 0; k < 3; ++k) {
+                const float lo = node.lo[k][j];
+                const float hi = node.hi[k][j];
+                const float margin = 1e-4f + 1e-5f * std::max(std::fabs(lo), std::fabs(hi));
+                c[k] = (lo + hi) * 0.5f;
+                h[k] = (hi - lo) * 0.5f + margin;
+            }
+            bool pass = true;
+            for (int r = 0; r < 2; ++r) {
+                // The box centre's offset from the ray, its reach, and the
+                // size of what was summed.
+                float offset = m_t[r];
+                float reach = 0.0f;
+                float size = std::fabs(m_t[r]) + m_at[r];
+                for (int k = 0; k < 3; ++k) {
+                    offset += m_a[r][k] * c[k];
+                    reach += std::fabs(m_a[r][k]) * h[k];
+                    size += std::fabs(m_a[r][k] * c[k]);
+                }
+                const float slack = 1e-4f * (size + reach) + 1e-30f;
+                pass = pass && !(std::fabs(offset) > reach + slack);
+            }
+            mask |= (pass && !(node.lo[0][j] > node.hi[0][j]) ? 1u : 0u) << j;
+        }
+        return mask;
+    }
+
+private:
+    float m_a[2][3] = {};
+    float m_t[2] = {}; // translation less the ray's position
+    float m_at[2] = {};
 };
 
 // The corners of the face at position i of the order in picking space.
@@ -348,12 +444,31 @@ public:
         for (int k = 0; k < 3; ++k)
             reach[k] = std::max(std::fabs(static_cast<double>(rootLo[k])), std::fabs(static_cast<double>(rootHi[k])));
         double error[3];
+        double sizes[3];
         for (int j = 0; j < 3; ++j) {
             double size = std::fabs(t[j]);
             for (int k = 0; k < 3; ++k)
                 size += std::fabs(a[j][k]) * reach[k];
             error[j] = 1e-5 * size + 1e-30;
+            sizes[j] = size;
         }
+        // The transform rounds picking co-ordinate j by at most three float
+        // steps of sizes[j]. Measured in those steps, corners that round onto
+        // one line lie within 16 of a line, and the map B (rows of the
+        // matrix over their steps) shrinks a face's least height by at most
+        // s1 s2 / s3 (its singular values), which is at least |det B| / |B|^2.
+        // Four times the height that comes to 16 bounds the faces that may
+        // turn flat.
+        double frobenius2 = 0.0;
+        double scale = 1.0;
+        for (int j = 0; j < 3; ++j) {
+            const double step = std::ldexp(std::max(sizes[j], 1e-30), -24);
+            scale *= step;
+            for (int k = 0; k < 3; ++k)
+                frobenius2 += (a[j][k] / step) * (a[j][k] / step);
+        }
+        const double thin = 64.0 * frobenius2 * scale / std::fabs(det);
+        m_thin2 = std::isfinite(thin) ? thin * thin : HUGE_VAL;
         const double screen[3] = {x - t[0], y - t[1], -t[2]};
         // The sum of the per-axis reaches bounds how far a crossing lies
         // from its face.
@@ -441,6 +556,22 @@ public:
         return true;
     }
 
+    // False when the face with corners c[0..8] is too thick for the
+    // transform to round its corners onto one line (so it is never flat in
+    // picking space).
+    bool MayBeFlat(const float* c) const { return !(LeastHeight2(c) > m_thin2); }
+
+    // The least thinness class of a tree of the given size whose faces may
+    // be flat (see RayPickTree::order).
+    uint32_t FlatClass(double size) const
+    {
+        uint32_t q = 0;
+        while (q < 15 && std::ldexp(size, -static_cast<int>(q) - 1) * std::ldexp(size, -static_cast<int>(q) - 1) >
+                             m_thin2)
+            ++q;
+        return q;
+    }
+
     // Whether the ray meets the widened box; enter gets the parameter where
     // it comes in.
     bool Crosses(const float boxLo[3], const float boxHi[3], float& enter) const
@@ -504,6 +635,7 @@ private:
     double m_origin[3] = {};
     double m_direction[3] = {};
     double m_reach2 = 0.0;
+    double m_thin2 = HUGE_VAL; // least height squared of a face that is never flat
     float m_nearOrigin[3] = {};
     float m_farOrigin[3] = {};
     float m_slope[3] = {};
@@ -566,7 +698,7 @@ bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, con
             while (mask != 0) {
                 const int j = __builtin_ctz(mask);
                 mask &= mask - 1;
-                Entry e{node.first[j], node.count[j], enter[j]};
+                Entry e{node.First(j), node.Count(j), enter[j]};
                 Prefetch(tree, e.first, e.count);
                 int at = n++;
                 for (; at > 0 && met[at - 1].enter > e.enter; --at)
@@ -591,7 +723,7 @@ bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, con
             Math::Point crossing;
             if (!CrossesFace(x, y, limit, toPick, tree, i, crossing))
                 continue;
-            const uint32_t f = tree.order[i];
+            const uint32_t f = tree.Face(i);
             if (found && !(crossing.z < best || f < bestFace))
                 continue;
             found = true;
@@ -608,43 +740,37 @@ bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, con
     return true;
 }
 
-// Every face the ray crosses nearer than depth, through the filter in index
-// order.
-bool PickFiltered(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
-                  const RayPickTree& tree, const MeshVertex* vertices, const MeshFace* faces,
-                  const RayPickFilter& filter, RayPickHit& hit)
+// Adds every face the ray crosses nearer than depth to candidates.
+void GatherCrossed(float x, float y, float depth, const Math::Matrix& toPick, const MeshRay& ray,
+                   const RayPickTree& tree, std::vector<uint32_t>& candidates)
 {
-    thread_local std::vector<uint32_t> candidates;
     thread_local std::vector<uint32_t> stack;
-    candidates.clear();
     const auto crosses = [&ray, depth](const float lo[3], const float hi[3]) {
         float enter = 0.0f;
         return ray.Crosses(lo, hi, enter) && !(enter > depth);
     };
-    VisitRayPickTree(
-        tree, stack, [&](const RayPickTree::Node& node) { return crosses(node.lo, node.hi); },
-        [&](uint32_t i) {
-            float lo[3];
-            float hi[3];
-            CornerBox(tree.corners.data(), i, lo, hi);
-            Math::Point crossing;
-            if (crosses(lo, hi) && ray.MayCross(tree.corners.data() + 9 * static_cast<size_t>(i)) &&
-                CrossesFace(x, y, depth, toPick, tree, i, crossing))
-                candidates.push_back(tree.order[i]);
-        });
-    return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
+    VisitRayPickTree(tree, stack, crosses, [&](uint32_t i) {
+        float lo[3];
+        float hi[3];
+        CornerBox(tree.corners.data(), i, lo, hi);
+        Math::Point crossing;
+        if (crosses(lo, hi) && ray.MayCross(tree.corners.data() + 9 * static_cast<size_t>(i)) &&
+            CrossesFace(x, y, depth, toPick, tree, i, crossing))
+            candidates.push_back(tree.Face(i));
+    });
 }
 
-// Faces in leaves whose projected boxes may contain (x, y), crossed nearer
-// than depth, through the filter in index order: right for any matrix and for
-// faces flat in picking space, whose crossings lie outside their boxes.
-bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
-                          const MeshVertex* vertices, const MeshFace* faces, const RayPickFilter& filter,
-                          RayPickHit& hit)
+// Adds the faces in leaves whose projected boxes may contain (x, y) that
+// mayHold(i) lets through and that are crossed nearer than depth: right for
+// any matrix and for faces flat in picking space, whose crossings lie
+// outside their boxes.
+template <typename MayHold>
+void GatherByProjectedBoxes(float x, float y, float depth, const Math::Matrix& toPick, const RayPickTree& tree,
+                            MayHold mayHold, std::vector<uint32_t>& candidates)
 {
-    thread_local std::vector<uint32_t> candidates;
-    candidates.clear();
     const BoxTest boxTest(toPick);
+    ChildrenBoxTest childrenTest;
+    const bool affine = childrenTest.Set(x, y, toPick);
     // Through the wide tree: the box test passes a box whenever it passes a
     // box inside it, so the leaves entered are those of the binary tree.
     uint32_t stack[kStackSize];
@@ -652,24 +778,38 @@ bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& to
     stack[size++] = 0;
     while (size != 0) {
         const RayPickTree::WideNode& node = tree.wide[stack[--size]];
+        const unsigned passed = affine ? childrenTest.MayPass(node) : ~0u;
         for (int j = RayPickTree::kWidth - 1; j >= 0; --j) {
-            if (node.first[j] == 0 && node.count[j] == 0)
-                continue; // no child
+            if (!node.IsChild(j) || (passed & (1u << j)) == 0)
+                continue;
             const float lo[3] = {node.lo[0][j], node.lo[1][j], node.lo[2][j]};
             const float hi[3] = {node.hi[0][j], node.hi[1][j], node.hi[2][j]};
-            if (!boxTest.MayPass(x, y, lo, hi))
+            if (!affine && !boxTest.MayPass(x, y, lo, hi))
                 continue;
-            if (node.count[j] == 0) {
-                stack[size++] = node.first[j];
+            const uint32_t first = node.First(j);
+            const uint32_t count = node.Count(j);
+            if (count == 0) {
+                stack[size++] = first;
                 continue;
             }
-            for (uint32_t i = node.first[j]; i < node.first[j] + node.count[j]; ++i) {
+            for (uint32_t i = first; i < first + count; ++i) {
                 Math::Point crossing;
-                if (CrossesFace(x, y, depth, toPick, tree, i, crossing))
-                    candidates.push_back(tree.order[i]);
+                if (mayHold(i) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
+                    candidates.push_back(tree.Face(i));
             }
         }
     }
+}
+
+// Every face in leaves whose projected boxes may contain (x, y), crossed
+// nearer than depth, through the filter in index order.
+bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
+                          const MeshVertex* vertices, const MeshFace* faces, const RayPickFilter& filter,
+                          RayPickHit& hit)
+{
+    thread_local std::vector<uint32_t> candidates;
+    candidates.clear();
+    GatherByProjectedBoxes(x, y, depth, toPick, tree, [](uint32_t) { return true; }, candidates);
     return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
 }
 
@@ -770,22 +910,51 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
             tree.corners[9 * i + 3 * c + 2] = p.z;
         }
     }
-    tree.nodes.reserve(2 * (n / 4 + 2));
-    tree.nodes.resize(2);
-    tree.nodes[1] = RayPickTree::Node();
-    Builder builder{keys, tree};
+    // The binary tree is folded into the wide one and dropped.
+    std::vector<RayPickTree::Node> nodes;
+    nodes.reserve(2 * (n / 4 + 2));
+    nodes.resize(2);
+    nodes[1] = RayPickTree::Node();
+    Builder builder{keys, tree, nodes};
     builder.Build(0, 0, static_cast<uint32_t>(n));
-    tree.nodes.shrink_to_fit();
-    BuildWide(tree);
+    double diagonal2 = 0.0;
+    for (int a = 0; a < 3; ++a) {
+        tree.lo[a] = nodes[0].lo[a];
+        tree.hi[a] = nodes[0].hi[a];
+        const double side = static_cast<double>(tree.hi[a]) - static_cast<double>(tree.lo[a]);
+        diagonal2 += side * side;
+    }
+    tree.size = static_cast<float>(std::sqrt(diagonal2));
+    // Up to one face in 64 is listed; more are found through the boxes.
+    tree.thinListed = true;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t thinness = ThinnessClass(LeastHeight2(tree.corners.data() + 9 * i), tree.size);
+        tree.order[i] |= thinness << 28;
+        if (thinness >= RayPickTree::kListedThinness && tree.thinListed) {
+            tree.thin.push_back(static_cast<uint32_t>(i));
+            if (tree.thin.size() > n / 64 + 16) {
+                tree.thinListed = false;
+                decltype(tree.thin)().swap(tree.thin);
+            }
+        }
+    }
+    tree.thin.shrink_to_fit();
+    BuildWide(tree, nodes);
 }
 
 void SetMeshOf(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
                uint32_t faceCount)
 {
-    tree.nodes.clear();
     tree.wide.clear();
     tree.order.clear();
     tree.corners.clear();
+    tree.thin.clear();
+    tree.thinListed = false;
+    if (faceCount >= RayPickTree::kMaxFaces) {
+        // No tree: it is for no mesh, so the picks test every face.
+        vertices = nullptr;
+        faces = nullptr;
+    }
     tree.vertices = vertices;
     tree.faces = faces;
     tree.vertexCount = vertexCount;
@@ -798,7 +967,7 @@ void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t ve
                       uint32_t faceCount)
 {
     SetMeshOf(tree, vertices, vertexCount, faces, faceCount);
-    if (vertices == nullptr || faces == nullptr || faceCount == 0)
+    if (tree.vertices == nullptr || tree.faces == nullptr || faceCount == 0)
         return;
     BuildTree(
         tree, vertexCount, faceCount, [vertices](uint32_t v) -> const Math::Point& { return vertices[v].position; },
@@ -848,7 +1017,7 @@ RayPickTreeBuild::RayPickTreeBuild(const MeshVertex* vertices, uint32_t vertexCo
 {
     Shared& shared = *m_shared;
     SetMeshOf(shared.tree, vertices, vertexCount, faces, faceCount);
-    if (vertices == nullptr || faces == nullptr || faceCount == 0) {
+    if (shared.tree.vertices == nullptr || shared.tree.faces == nullptr || faceCount == 0) {
         shared.claimed.store(true);
         shared.done.store(true);
         return;
@@ -862,8 +1031,9 @@ RayPickTreeBuild::RayPickTreeBuild(const MeshVertex* vertices, uint32_t vertexCo
     for (uint32_t f = 0; f < faceCount; ++f)
         for (int c = 0; c < 3; ++c)
             shared.corners[3 * static_cast<size_t>(f) + c] = faces[f].vertices[c];
+    // Without a worker the first pick makes the tree.
     std::shared_ptr<Shared> job = m_shared;
-    QThreadPool::globalInstance()->start([job] { job->Run(); });
+    Utils::StartOnPool([job] { job->Run(); });
 }
 
 RayPickTreeBuild::~RayPickTreeBuild()
@@ -906,28 +1076,53 @@ bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, con
         thread_local std::vector<Math::Point> scratch;
         return PickRayAllFaces(x, y, depth, toPick, vertices, vertexCount, faces, faceCount, filter, hit, scratch);
     }
-    if (tree.nodes.empty())
+    if (tree.Empty())
         return false;
 
     // Flat faces are crossed at kFlatFaceDepth anywhere in their projected
     // boxes; the ray through the widened boxes finds every other crossing.
     MeshRay ray;
-    if (ray.Set(x, y, toPick, tree.nodes[0].lo, tree.nodes[0].hi)) {
+    if (ray.Set(x, y, toPick, tree.lo, tree.hi)) {
         const bool flatMayCount = depth > kFlatFaceDepth;
+        thread_local std::vector<uint32_t> candidates;
+        candidates.clear();
         if (!filter) {
             float nearest = depth;
             RayPickHit found;
-            if (PickNearest(x, y, nearest, toPick, ray, tree, found) &&
-                (!flatMayCount || nearest < kFlatFaceDepth)) {
+            const bool crossed = PickNearest(x, y, nearest, toPick, ray, tree, found);
+            if (crossed && (!flatMayCount || nearest < kFlatFaceDepth)) {
                 depth = nearest;
                 hit = found;
                 return true;
             }
             if (!flatMayCount)
                 return false;
-        } else if (!flatMayCount) {
-            return PickFiltered(x, y, depth, toPick, ray, tree, vertices, faces, filter, hit);
+            if (crossed) // a crossing beyond the flat faces' depth: rare
+                return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
+            // Nothing crossed: only flat faces can be hit.
+        } else {
+            GatherCrossed(x, y, depth, toPick, ray, tree, candidates);
         }
+        if (flatMayCount) {
+            // The faces that may be flat (the others were crossed above).
+            const float* corners = tree.corners.data();
+            const uint32_t flatClass = ray.FlatClass(tree.size);
+            const auto mayBeFlat = [&ray, &tree, corners, flatClass](uint32_t i) {
+                return tree.Thinness(i) >= flatClass && ray.MayBeFlat(corners + 9 * static_cast<size_t>(i));
+            };
+            if (tree.thinListed && flatClass >= RayPickTree::kListedThinness) {
+                for (uint32_t i : tree.thin) {
+                    Math::Point crossing;
+                    if (mayBeFlat(i) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
+                        candidates.push_back(tree.Face(i));
+                }
+            } else {
+                GatherByProjectedBoxes(x, y, depth, toPick, tree, mayBeFlat, candidates);
+            }
+            std::sort(candidates.begin(), candidates.end());
+            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        }
+        return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
     }
     return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
 }

@@ -51,15 +51,16 @@ struct CacheLineAllocator
     }
 };
 
-// A binary tree of tight face boxes for pick rays. Faces are ordered by the
-// Morton code of their centres and split where the leading code bit changes,
-// so the boxes follow the faces' extent; a leaf holds up to kLeafFaces faces.
+// A tree of tight face boxes for pick rays. Faces are ordered by the Morton
+// code of their centres and split where the leading code bit changes, so the
+// boxes follow the faces' extent; a leaf holds up to kLeafFaces faces.
 struct RayPickTree
 {
     static constexpr uint32_t kLeafFaces = 8;
 
-    // An inner node's children are nodes[first] and nodes[first + 1], which
-    // share a cache line. A leaf (count > 0) lists order[first .. first + count).
+    // The binary tree of the build: an inner node's children are
+    // nodes[first] and nodes[first + 1]; a leaf (count > 0) lists
+    // order[first .. first + count).
     struct Node
     {
         float lo[3];
@@ -68,62 +69,99 @@ struct RayPickTree
         uint32_t count;
     };
 
-    // The same tree with levels folded into their parents: up to kWidth
-    // children a node (the binary children of the largest boxes opened
-    // first), each child's box held per axis beside its siblings', so that
-    // the ray tests them four at a time. A child with count > 0
-    // is the leaf order[first .. first + count); with count 0 it is
-    // wide[first], or no child when its box is empty (lo above hi).
+    // The binary tree with levels folded into their parents, the one the
+    // tree keeps: up to kWidth children a node (the binary children of the
+    // largest boxes opened first), each child's box held per axis beside its
+    // siblings', so that the ray tests them four at a time. A child with
+    // count > 0 is the leaf order[first .. first + count); with count 0 it is
+    // wide[first], or no child when its box is empty (lo above hi). First
+    // and count share a word, so a node takes three and a half cache lines.
     static constexpr int kWidth = 8;
     struct WideNode
     {
         float lo[3][kWidth];
         float hi[3][kWidth];
-        uint32_t first[kWidth];
-        uint32_t count[kWidth];
-    };
+        uint32_t child[kWidth]; // first << 4 | count
 
-    // nodes[0] is the root and nodes[1] is unused; empty without faces.
-    std::vector<Node, CacheLineAllocator<Node>> nodes;
+        uint32_t First(int j) const { return child[j] >> 4; }
+        uint32_t Count(int j) const { return child[j] & 15u; }
+        bool IsChild(int j) const { return child[j] != 0; }
+        void SetChild(int j, uint32_t first, uint32_t count) { child[j] = first << 4 | count; }
+    };
+    // Meshes of this many faces and more get no tree (their picks test every face).
+    static constexpr uint32_t kMaxFaces = 1u << 28;
+
     // wide[0] is the root; empty without faces.
     std::vector<WideNode, CacheLineAllocator<WideNode>> wide;
-    std::vector<uint32_t, CacheLineAllocator<uint32_t>> order; // face indices, leaf by leaf
+    // The faces leaf by leaf: the face index in the low 28 bits, and in the
+    // high 4 bits the face's thinness class q: its least height is above
+    // size / 2^(q + 1), or unbounded for class 15.
+    std::vector<uint32_t, CacheLineAllocator<uint32_t>> order;
     // The corner positions of the faces of order, nine floats a face, so that
     // a leaf's faces are read from one run of memory.
     std::vector<float, CacheLineAllocator<float>> corners;
+    // The positions in the order of the faces of thinness class
+    // kListedThinness and above, when there are few (thinListed).
+    static constexpr uint32_t kListedThinness = 13;
+    std::vector<uint32_t, CacheLineAllocator<uint32_t>> thin;
+    bool thinListed = false;
+    // The box of all the faces, and the length of its diagonal.
+    float lo[3] = {0.0f, 0.0f, 0.0f};
+    float hi[3] = {0.0f, 0.0f, 0.0f};
+    float size = 0.0f;
     // The mesh the tree was made for.
     const MeshVertex* vertices = nullptr;
     const MeshFace* faces = nullptr;
     uint32_t vertexCount = 0;
     uint32_t faceCount = 0;
 
+    bool Empty() const { return wide.empty(); }
+    // The face at position i of the order, and its thinness class.
+    uint32_t Face(uint32_t i) const { return order[i] & (kMaxFaces - 1); }
+    uint32_t Thinness(uint32_t i) const { return order[i] >> 28; }
+    // The memory the tree holds.
+    std::size_t Bytes() const
+    {
+        return wide.capacity() * sizeof(WideNode) + (order.capacity() + thin.capacity()) * sizeof(uint32_t) +
+               corners.capacity() * sizeof(float);
+    }
     bool IsFor(const MeshVertex* v, uint32_t vc, const MeshFace* f, uint32_t fc) const
     {
         return vertices == v && faces == f && vertexCount == vc && faceCount == fc;
     }
 };
 
-// Visits the tree depth first: mayHold(node) decides whether a node is entered, and
-// leaf(i) is called for each position i of the order in the leaves entered.
+static_assert(sizeof(RayPickTree::WideNode) == 224, "a wide node keeps its rows on 16-byte boundaries");
+
+// Visits the tree depth first: mayHold(lo, hi) decides whether a box is
+// entered, and leaf(i) is called for each position i of the order in the
+// leaves entered.
 template <typename MayHold, typename Leaf>
 void VisitRayPickTree(const RayPickTree& tree, std::vector<uint32_t>& stack, MayHold mayHold, Leaf leaf)
 {
     stack.clear();
-    if (tree.nodes.empty())
+    if (tree.Empty() || !mayHold(tree.lo, tree.hi))
         return;
     stack.push_back(0);
     while (!stack.empty()) {
-        const RayPickTree::Node& node = tree.nodes[stack.back()];
+        const RayPickTree::WideNode& node = tree.wide[stack.back()];
         stack.pop_back();
-        if (!mayHold(node))
-            continue;
-        if (node.count == 0) {
-            stack.push_back(node.first + 1);
-            stack.push_back(node.first);
-            continue;
+        for (int j = RayPickTree::kWidth - 1; j >= 0; --j) {
+            if (!node.IsChild(j))
+                continue;
+            const float lo[3] = {node.lo[0][j], node.lo[1][j], node.lo[2][j]};
+            const float hi[3] = {node.hi[0][j], node.hi[1][j], node.hi[2][j]};
+            if (!mayHold(lo, hi))
+                continue;
+            const uint32_t first = node.First(j);
+            const uint32_t count = node.Count(j);
+            if (count == 0) {
+                stack.push_back(first);
+                continue;
+            }
+            for (uint32_t i = first; i < first + count; ++i)
+                leaf(i);
         }
-        for (uint32_t i = node.first; i < node.first + node.count; ++i)
-            leaf(i);
     }
 }
 

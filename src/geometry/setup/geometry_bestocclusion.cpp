@@ -13,6 +13,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "utils/log.h"
+#include "utils/parallelparts.h"
 #include "utils/progress.h"
 
 #include <QElapsedTimer>
@@ -190,7 +191,7 @@ void Geometry::ThreadFindBestOcclusion()
 
     QElapsedTimer timer;
     timer.start();
-    const int workerCount = bestOcclusionWorkers > 0 ? bestOcclusionWorkers : std::max(1, QThread::idealThreadCount());
+    const int workerCount = bestOcclusionWorkers > 0 ? bestOcclusionWorkers : static_cast<int>(Utils::UsableCores());
 
     Moveable* target = nullptr;
     if (p.targetIsGroup) {
