@@ -158,11 +158,15 @@ bool GeometryJobContour::ClipTeethByTeethContour(History::HistorySet* set)
     }
 
     std::vector<GeometryObject*>& objects = owner->objects;
+    // A jaw whose teeth were all it held (crowns scanned without a gum)
+    // leaves no rest: its model goes all the same.
+    const bool upperClipped = upperJaw != nullptr || !upperTeeth.empty();
+    const bool lowerClipped = lowerJaw != nullptr || !lowerTeeth.empty();
     for (size_t i = 0; i < objects.size();) {
         GeometryObject* object = objects[i];
         const int32_t code = object != nullptr ? object->GetTypeCode() : -1;
-        const bool replaced = object != nullptr && ((upperJaw != nullptr && GeometryObjectTypes::IsMaxillaModel(code)) ||
-                                                    (lowerJaw != nullptr && GeometryObjectTypes::IsMandibleModel(code)));
+        const bool replaced = object != nullptr && ((upperClipped && GeometryObjectTypes::IsMaxillaModel(code)) ||
+                                                    (lowerClipped && GeometryObjectTypes::IsMandibleModel(code)));
         if (!replaced) {
             ++i;
             continue;
@@ -295,6 +299,11 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
     Contours::RemoveLabelledFaces(faces);
     for (Contours::ContourFace& f : faces)
         f.marker = false;
+    // The pieces of the scan no cut reached (crowns scanned each on its own,
+    // without a contour) stay in the jaw as they are: the gum's steps below
+    // neither open nor drop them.
+    Contours::ContourFaces uncut;
+    Contours::TakeUncutPieces(faces, vertices, uncut);
 
     // The gum opened between touching crowns, the small pieces dropped, the
     // contact edges placed.
@@ -344,6 +353,7 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
     Contours::RemoveMarkedFaces(faces);
     Contours::UnfoldMadeFaces(faces, vertices, kUnfoldLimit, kUnfoldRounds);
     Step();
+    faces.insert(faces.end(), uncut.begin(), uncut.end());
     for (Contours::ContourFace& f : faces)
         f.part = f.label != 0 ? 1 : 0;
     if (!faces.empty()) {
