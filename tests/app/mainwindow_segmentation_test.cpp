@@ -8,6 +8,7 @@
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
 #include "samplestudywindowtest.h"
+#include "segmentationanswers.h"
 #include "menuclicks.h"
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/contourtabwidget.h"
@@ -53,33 +54,7 @@ using Vreo::Math::Point;
 
 namespace {
 
-// The method question gets the manual button, or its cancel button;
-// messages are kept.
-struct Answers : Vreo::Components::SegmentationDialogs
-{
-    QStringList messages;
-    int questions = 0;
-    bool cancel = false;
-    bool automatic = false;
-    int Exec(QDialog* dialog) override
-    {
-        if (auto* question = qobject_cast<Vreo::Components::AnalyseSemiProDialog*>(dialog)) {
-            ++questions;
-            QAbstractButton* button = cancel      ? question->GetCancelButton()
-                                      : automatic ? question->GetAutomaticButton()
-                                                  : question->GetManualButton();
-            button->click();
-        } else
-            dialog->accept();
-        return dialog->result();
-    }
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons) override
-    {
-        messages << title + QStringLiteral(": ") + text;
-        return QMessageBox::Ok;
-    }
-};
+using Answers = SegmentationAnswers;
 
 class MainWindowSegmentationTest : public SampleStudyWindowTest
 {

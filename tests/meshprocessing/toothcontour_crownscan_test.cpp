@@ -3,6 +3,7 @@
 // round some crowns, the teeth cut out and closed, every crown kept.
 #include "contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
+#include "sampledocumenttest.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
@@ -28,7 +29,7 @@ using Vreo::History::HistoryManager;
 
 using CrownScan::Pieces;
 
-class CrownScanSegmentationTest : public ::testing::Test
+class CrownScanSegmentationTest : public SampleDocumentTest
 {
 protected:
     static constexpr uint32_t kTriangles = 40000;
@@ -40,14 +41,6 @@ protected:
         // Far from the origin, as a scanner's frame leaves it.
         m_scan = CrownScan::AddCrownScan(*m_document, kTriangles, Vreo::Math::Point(62.0f, -48.0f, 135.0f));
         m_document->parameters.segmentationState = 2;
-    }
-    void TearDown() override
-    {
-        DocumentTest::ResetHistory();
-        for (auto& entry : m_document->toothContours)
-            delete entry.second;
-        m_document->toothContours.clear();
-        m_document.reset();
     }
 
     // The crown's picks as its contour's points.
@@ -83,7 +76,6 @@ protected:
         return teeth;
     }
 
-    std::unique_ptr<Geometry> m_document;
     CrownScan::Scan m_scan;
 };
 
