@@ -23,6 +23,8 @@
 #include "measurements/measurement.h"
 #include "utils/log.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -265,16 +267,22 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
         contour->UpdatePointFacesAndGatherRegion(faces, vertices, set, candidates, bracket);
         const char* failure = lower ? "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls "
                                     : "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls ";
+        // The tooth is named with what was not found.
+        const char* cause = contour->points.empty()
+                                ? QT_TRANSLATE_NOOP("Geometry", "its contour's points lie on no face of the jaw")
+                                : QT_TRANSLATE_NOOP("Geometry", "its contour's cut line does not close round the crown");
         bool cut = contour->ClipToothByToothContour(faces, vertices, candidates);
         if (cut) {
             if (!contour->FindClipedTeeth(faces, vertices, candidates, t + 11, teethJoin)) {
                 failure = "GeometryJobContour::FindClipedTeeth failed for %ls ";
+                cause = QT_TRANSLATE_NOOP("Geometry", "no crown of more than 100 faces lies inside its contour");
                 cut = false;
             }
         }
         if (!cut) {
             Log(failure, contour->name.c_str());
-            m_failedTeeth.push_back(contour->name);
+            m_failedTeeth.push_back(contour->name + L" (" +
+                                    QCoreApplication::translate("Geometry", cause).toStdWString() + L")");
             m_failedToothIndices.push_back(t);
             return false;
         }

@@ -633,7 +633,9 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     tab.NextButtons[5]->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Teeth segmentation failed!"));
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please check contours on: Tooth: 12 "));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Please check contours on: Tooth: 12 (its contour's cut line does not close round the "
+                             "crown) "));
     EXPECT_FALSE(model->IsSegmented());
     EXPECT_EQ(model->objects.size(), objects);
     for (size_t i = 0; i < original.size(); ++i)
