@@ -478,6 +478,19 @@ bool NumberPiecesByEdges(const ContourFaces& faces, size_t n, std::vector<int32_
 
 } // namespace
 
+bool HasSeveralPieces(const ContourFaces& faces, const ContourVertices& vertices, uint32_t moreThan)
+{
+    std::vector<int32_t> piece;
+    std::vector<uint32_t> sizes;
+    try {
+        if (!NumberPiecesByEdges(faces, vertices.size(), piece, sizes))
+            return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return std::count_if(sizes.begin(), sizes.end(), [moreThan](uint32_t size) { return size > moreThan; }) >= 2;
+}
+
 void TakeUncutPieces(ContourFaces& faces, const ContourVertices& vertices, ContourFaces& uncut)
 {
     std::vector<int32_t> piece;

@@ -99,24 +99,24 @@ void ChooseGumAndTooth(const std::vector<size_t>& sizes, const std::vector<uint8
 // picked a third of the way up lies within one and a half.
 constexpr double kEnclosingReach = 2.0;
 
-// Whether the cut line goes round the whole of the touched pieces: seen
-// along the line's axis, none of their corners lies farther from its centre
-// than kEnclosingReach times its largest radius. So is a crown scanned on
-// its own (no gum about it); a gum reaches along the arch, far beyond.
-bool LineEnclosesTouchedPieces(const std::vector<ContourClipPlane>& planes, const ContourFaces& faces,
-                               const ContourVertices& vertices, const int32_t* piece,
-                               const std::vector<uint8_t>& touched)
+// Whether a loop goes round the whole of the chosen pieces: seen along the
+// loop's axis, none of their corners lies farther from its centre than
+// kEnclosingReach times its largest radius. So does a line round a crown
+// scanned on its own (no gum about it); a gum reaches along the arch, far
+// beyond.
+bool LoopEnclosesPieces(const std::vector<Math::PointD>& loop, const ContourFaces& faces,
+                        const ContourVertices& vertices, const int32_t* piece, const std::vector<uint8_t>& chosen)
 {
-    const size_t count = planes.size();
+    const size_t count = loop.size();
     if (count < 3)
         return false;
     Math::PointD centre;
-    for (const ContourClipPlane& plane : planes)
-        centre += plane.segmentStart;
+    for (const Math::PointD& p : loop)
+        centre += p;
     centre *= 1.0 / static_cast<double>(count);
     Math::PointD axis;
     for (size_t i = 0; i < count; ++i)
-        axis += (planes[i].segmentStart - centre).Cross(planes[(i + 1) % count].segmentStart - centre);
+        axis += (loop[i] - centre).Cross(loop[(i + 1) % count] - centre);
     if (axis.Length() <= 0.0)
         return false;
     axis.Normalize();
@@ -125,14 +125,14 @@ bool LineEnclosesTouchedPieces(const std::vector<ContourClipPlane>& planes, cons
         return (d - axis * d.Dot(axis)).Length();
     };
     double radius = 0.0;
-    for (const ContourClipPlane& plane : planes)
-        radius = std::max(radius, sideways(plane.segmentStart));
+    for (const Math::PointD& p : loop)
+        radius = std::max(radius, sideways(p));
     if (radius <= 0.0)
         return false;
     const double reach = kEnclosingReach * radius;
     const size_t n = vertices.size();
     for (size_t i = 0; i < faces.size(); ++i) {
-        if (piece[i] < 0 || touched[static_cast<size_t>(piece[i])] == 0)
+        if (piece[i] < 0 || chosen[static_cast<size_t>(piece[i])] == 0)
             continue;
         for (const uint32_t c : {faces[i].corner0, faces[i].corner1, faces[i].corner2}) {
             if (c >= n || sideways(vertices[c].position) > reach)
@@ -140,6 +140,15 @@ bool LineEnclosesTouchedPieces(const std::vector<ContourClipPlane>& planes, cons
         }
     }
     return true;
+}
+
+// The cut line's loop: its planes' segment starts.
+std::vector<Math::PointD> CutLineLoop(const std::vector<ContourClipPlane>& planes)
+{
+    std::vector<Math::PointD> loop;
+    for (const ContourClipPlane& plane : planes)
+        loop.push_back(plane.segmentStart);
+    return loop;
 }
 
 // Whether the tooth and every set but the gum take a label: a set
@@ -197,7 +206,7 @@ bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const 
         return false;
     }
 
-    const bool enclosed = LineEnclosesTouchedPieces(planes, faces, vertices, piece.get(), touched);
+    const bool enclosed = LoopEnclosesPieces(CutLineLoop(planes), faces, vertices, piece.get(), touched);
     int32_t gum = -1, tooth = -1;
     size_t crown = 0;
     if (enclosed) {
@@ -571,6 +580,47 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
 }
 
 } // namespace
+
+bool ToothContour::TakeEnclosedCrown(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel) const
+{
+    if (points.size() < 3 || static_cast<uint8_t>(toothLabel) == 0)
+        return false;
+    std::unique_ptr<int32_t[]> piece;
+    std::vector<size_t> sizes;
+    std::vector<uint32_t> parted;
+    try {
+        const CutEdges none({}, vertices.size());
+        FaceEdgeJoin edgeJoin(vertices.size(), faces.size());
+        piece.reset(new int32_t[faces.size()]);
+        JoinFreeFaces(faces, none, edgeJoin, piece.get(), parted);
+        edgeJoin.Number(faces.size(), piece.get(), sizes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    // Every point on a free face of one piece.
+    int32_t crown = -1;
+    std::vector<Math::PointD> loop;
+    for (const Math::GeometryObjectPoint& p : points) {
+        if (p.faceIndex < 0 || static_cast<size_t>(p.faceIndex) >= faces.size())
+            return false;
+        const int32_t at = piece[static_cast<size_t>(p.faceIndex)];
+        if (at < 0 || (crown >= 0 && at != crown))
+            return false;
+        crown = at;
+        loop.push_back(Math::PointD(p.point));
+    }
+    std::vector<uint8_t> chosen(sizes.size(), 0);
+    chosen[static_cast<size_t>(crown)] = 1;
+    if (sizes[static_cast<size_t>(crown)] <= 100 || !LoopEnclosesPieces(loop, faces, vertices, piece.get(), chosen))
+        return false;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        if (piece[i] == crown) {
+            faces[i].label = static_cast<uint8_t>(toothLabel);
+            faces[i].part = toothLabel;
+        }
+    }
+    return true;
+}
 
 bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel)
 {

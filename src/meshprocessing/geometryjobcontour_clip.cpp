@@ -255,6 +255,9 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
 
     std::vector<int32_t> candidates;
     Contours::TeethJoin teethJoin;
+    // Crowns scanned each on its own (a jaw of several pieces) may be taken
+    // whole; a gum joins the crowns of a scan into one.
+    const bool pieces = Contours::HasSeveralPieces(faces, vertices, 100);
     for (int32_t t = first; t < first + 16; ++t) {
         Step();
         Step();
@@ -271,8 +274,15 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
         const char* cause = contour->points.empty()
                                 ? QT_TRANSLATE_NOOP("Geometry", "its contour's points lie on no face of the jaw")
                                 : QT_TRANSLATE_NOOP("Geometry", "its contour's cut line does not close round the crown");
-        bool cut = contour->ClipToothByToothContour(faces, vertices, candidates);
-        if (cut) {
+        // A crown scanned on its own that the contour goes round is taken
+        // whole, uncut: its margin is the scan's own.
+        const bool whole = pieces && contour->TakeEnclosedCrown(faces, vertices, t + 11);
+        if (whole) {
+            contour->clipPlanes.clear();
+            teethJoin.gumOnly = false;
+        }
+        bool cut = whole || contour->ClipToothByToothContour(faces, vertices, candidates);
+        if (cut && !whole) {
             if (!contour->FindClipedTeeth(faces, vertices, candidates, t + 11, teethJoin)) {
                 failure = "GeometryJobContour::FindClipedTeeth failed for %ls ";
                 cause = QT_TRANSLATE_NOOP("Geometry", "no crown of more than 100 faces lies inside its contour");

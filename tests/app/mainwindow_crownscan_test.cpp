@@ -178,6 +178,13 @@ protected:
         return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
     }
 
+    // Where a pick is aimed: on the crown a little above the margin, where a
+    // view onto the crowns shows it.
+    static Vreo::Math::Point AimAt(const CrownScan::Crown& crown, const Vreo::Math::GeometryObjectPoint& pick)
+    {
+        return pick.point + (crown.tip - pick.point) * 0.3f;
+    }
+
     // The tooth's field on the chart clicked, then a right click at every
     // pick round its crown; the points its contour holds.
     size_t PickRound(const CrownScan::Crown& crown, const GeometryObject& jaw)
@@ -188,7 +195,7 @@ protected:
         QTest::mouseClick(field, Qt::LeftButton);
         Settle();
         for (const Vreo::Math::GeometryObjectPoint& pick : crown.picks) {
-            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(pick.point, jaw, s_scan->upper));
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(AimAt(crown, pick), jaw, s_scan->upper));
             Settle();
         }
         const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
@@ -304,7 +311,7 @@ TEST_F(MainWindowCrownScanTest, EveryCrownStaysInTheStudyThroughFinishAndUndoBri
             continue;
         int lit = 0;
         for (const Vreo::Math::GeometryObjectPoint& pick : crown.picks) {
-            const QPoint at = PixelOf(pick.point, *rest, s_scan->upper);
+            const QPoint at = PixelOf(AimAt(crown, pick), *rest, s_scan->upper);
             for (int dy = -2; dy <= 2; ++dy) {
                 for (int dx = -2; dx <= 2; ++dx)
                     lit += shot.rect().contains(at + QPoint(dx, dy)) && like(shot.pixel(at + QPoint(dx, dy))) ? 1 : 0;

@@ -1143,6 +1143,59 @@ TEST(ClippedTeeth, ALineRoundACrownOfItsOwnMakesThatWholeCrownTheTooth)
     }
 }
 
+// Points round a crown scanned on its own take that whole piece uncut; on a
+// gum, across two pieces, or round a piece of 100 faces or fewer they take
+// nothing.
+TEST(ClippedTeeth, PointsRoundACrownOfItsOwnTakeItWholeWithoutACut)
+{
+    struct Case
+    {
+        const char* name;
+        int crown[2];        // cells of the grid the points lie on
+        double ring[3];      // the points' ring: centre x, y, radius
+        bool onTheNext;      // the last point on the crown after it
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a crown of its own", {12, 10}, {6.0, 5.0, 4.5}, false, true},
+        {"a gum round the points", {60, 10}, {6.0, 5.0, 4.5}, false, false},
+        {"points on two crowns", {12, 10}, {6.0, 5.0, 4.5}, true, false},
+        {"a crown of 98 faces", {7, 7}, {3.5, 3.5, 3.0}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        mesh.AddGrid(8, 8, -30.0, 0.0);
+        const auto before = mesh.faces.size();
+        mesh.AddGrid(c.crown[0], c.crown[1]);
+        const auto end = mesh.faces.size();
+        mesh.AddGrid(8, 8, 80.0, 0.0);
+        // A face of the grid at (x, y): the second of its cell.
+        const auto faceAt = [&](double x, double y, size_t first, int nx) {
+            return static_cast<int32_t>(first + 2 * (static_cast<size_t>(y) * static_cast<size_t>(nx) + static_cast<size_t>(x)) + 1);
+        };
+        ToothContour contour(nullptr);
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2.0 * 3.141592653589793 * k / 8;
+            GeometryObjectPoint p;
+            const double x = c.ring[0] + c.ring[2] * std::cos(a), y = c.ring[1] + c.ring[2] * std::sin(a);
+            p.point = Point(static_cast<float>(x), static_cast<float>(y), 0.0f);
+            p.faceIndex = faceAt(x, y, before, c.crown[0]);
+            contour.points.push_back(p);
+        }
+        if (c.onTheNext) {
+            contour.points.back().point = Point(83.5f, 3.5f, 0.0f);
+            contour.points.back().faceIndex = faceAt(3.5, 3.5, end, 8);
+        }
+        ASSERT_EQ(contour.TakeEnclosedCrown(mesh.faces, mesh.vertices, 21), c.taken);
+        for (size_t j = 0; j < mesh.faces.size(); ++j) {
+            const bool tooth = c.taken && j >= before && j < end;
+            EXPECT_EQ(mesh.faces[j].label, tooth ? 21 : 0) << j;
+            EXPECT_EQ(mesh.faces[j].part, tooth ? 21 : 0) << j;
+        }
+    }
+}
+
 TEST(ClippedTeeth, WithoutPlanesOrWithEqualHalvesTheLowerPieceIsTheGum)
 {
     TestSupport::LogCapture log("contours");

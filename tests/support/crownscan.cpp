@@ -161,7 +161,7 @@ Jaw MakeCrownsOnly(GeometryObject& jaw, const Vreo::App::SampleJaw& sample, cons
             const uint32_t edge = *std::max_element(rim.begin(), rim.end(), [&](uint32_t a, uint32_t b) {
                 return sideways(vertices[a].position).Dot(dir) < sideways(vertices[b].position).Dot(dir);
             });
-            const Point target = vertices[edge].position + (crown.tip - vertices[edge].position) * 0.45f;
+            const Point target = vertices[edge].position + (crown.tip - vertices[edge].position) * 0.2f;
             const uint32_t at = *std::min_element(all.begin(), all.end(), [&](uint32_t a, uint32_t b) {
                 return (vertices[a].position - target).Length() < (vertices[b].position - target).Length();
             });

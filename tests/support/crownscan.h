@@ -24,7 +24,8 @@ struct Crown
 {
     int32_t toothIndex = 0; // 0..31
     // Ten points round the crown, in order, each on a vertex of the crown a
-    // third of the way from its margin to its tip, clear of the contacts.
+    // fifth of the way from its margin to its tip (near the margin, as users
+    // pick), clear of the contacts.
     std::vector<Vreo::Math::GeometryObjectPoint> picks;
     Vreo::Math::Point tip; // the crown's top, on its axis
     uint32_t faceCount = 0;
