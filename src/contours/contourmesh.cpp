@@ -478,6 +478,44 @@ bool NumberPiecesByEdges(const ContourFaces& faces, size_t n, std::vector<int32_
 
 } // namespace
 
+bool HasSeveralPieces(const ContourFaces& faces, const ContourVertices& vertices, uint32_t moreThan)
+{
+    std::vector<int32_t> piece;
+    std::vector<uint32_t> sizes;
+    try {
+        if (!NumberPiecesByEdges(faces, vertices.size(), piece, sizes))
+            return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return std::count_if(sizes.begin(), sizes.end(), [moreThan](uint32_t size) { return size > moreThan; }) >= 2;
+}
+
+void TakeUncutPieces(ContourFaces& faces, const ContourVertices& vertices, ContourFaces& uncut)
+{
+    std::vector<int32_t> piece;
+    std::vector<uint32_t> sizes;
+    try {
+        if (!NumberPiecesByEdges(faces, vertices.size(), piece, sizes))
+            return;
+        std::vector<uint8_t> cut(sizes.size(), 0);
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if ((faces[i].flags & kMadeFace) != 0)
+                cut[static_cast<size_t>(piece[i])] = 1;
+        }
+        size_t w = 0;
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if (cut[static_cast<size_t>(piece[i])] == 0)
+                uncut.push_back(faces[i]);
+            else
+                faces[w++] = faces[i];
+        }
+        faces.resize(w);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+}
+
 void RemoveSmallPieces(ContourFaces& faces, const ContourVertices& vertices, uint32_t limit)
 {
     {

@@ -99,6 +99,15 @@ void RemoveMarkedFaces(ContourFaces& faces);
 void RemoveLabelledFaces(ContourFaces& faces);
 // Every piece (faces joined across edges) of at most limit faces goes.
 void RemoveSmallPieces(ContourFaces& faces, const ContourVertices& vertices, uint32_t limit);
+// Moves the pieces (faces joined across edges) that hold no face the
+// contour steps made or split (kMadeFace) out of faces into uncut, in
+// order: whole pieces of the scan no cut reached. Nothing moves for a mesh
+// with a face whose corners are not three distinct vertices.
+void TakeUncutPieces(ContourFaces& faces, const ContourVertices& vertices, ContourFaces& uncut);
+// Whether two or more pieces (faces joined across edges) hold more than
+// moreThan faces each; false for a mesh with a face whose corners are not
+// three distinct vertices.
+bool HasSeveralPieces(const ContourFaces& faces, const ContourVertices& vertices, uint32_t moreThan);
 // Gives every vertex's entry room for two per face holding it, and empties it.
 void ReserveVertexEntries(const ContourFaces& faces, ConnectionTable& table);
 // The faces of every vertex, whatever their label and marker.

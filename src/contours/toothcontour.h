@@ -168,10 +168,17 @@ public:
 
     // ---- Clipped teeth (contours/toothcontour_teeth.cpp) ----
 
-    // The free faces split along the cut line into pieces: the largest is
-    // the gum (label and part 0), the second the tooth (label and part
-    // toothLabel). False when fewer than two pieces have more than 100 faces.
+    // The free faces split along the cut line into pieces: of those the line
+    // touches the largest is the gum (label and part 0), the second the
+    // tooth (label and part toothLabel); when the line goes round the touched
+    // pieces as a whole (a crown scanned on its own) they all are the tooth.
+    // The pieces the line does not touch stay free. False when no tooth of
+    // more than 100 faces is found.
     bool FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel);
+    // A crown scanned on its own needs no cut: when every point lies on one
+    // free piece of more than 100 faces that the contour goes round, that
+    // piece takes the tooth's label and part, and the result is true.
+    bool TakeEnclosedCrown(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel) const;
     // RemoveMarkedFaces, then FindClipedTeeth, with the same results. The
     // candidates are the clip's (sorted; the appended faces at their end).
     // While join finds every free face in the gum after its last call, only

@@ -75,21 +75,80 @@ void JoinFreeFaces(ContourFaces& faces, const CutEdges& cuts, FaceEdgeJoin& join
     }
 }
 
-// The gum is the largest set of more than 100 faces, the tooth the largest
-// other one; of equal sets the lower numbered.
-void ChooseGumAndTooth(const std::vector<size_t>& sizes, int32_t& gum, int32_t& tooth)
+// The gum is the largest set of more than 100 faces the cut line touches,
+// the tooth the largest other one; of equal sets the lower numbered.
+void ChooseGumAndTooth(const std::vector<size_t>& sizes, const std::vector<uint8_t>& touched, int32_t& gum,
+                       int32_t& tooth)
 {
     gum = -1;
     tooth = -1;
+    const auto counts = [&](size_t k) { return sizes[k] > 100 && (touched.empty() || touched[k] != 0); };
     for (size_t k = 0; k < sizes.size(); ++k) {
-        if (sizes[k] > 100 && (gum < 0 || sizes[k] > sizes[static_cast<size_t>(gum)]))
+        if (counts(k) && (gum < 0 || sizes[k] > sizes[static_cast<size_t>(gum)]))
             gum = static_cast<int32_t>(k);
     }
     for (size_t k = 0; k < sizes.size(); ++k) {
-        if (static_cast<int32_t>(k) != gum && sizes[k] > 100 &&
+        if (static_cast<int32_t>(k) != gum && counts(k) &&
             (tooth < 0 || sizes[k] > sizes[static_cast<size_t>(tooth)]))
             tooth = static_cast<int32_t>(k);
     }
+}
+
+// How far from the cut line's centre, in its largest radius, a piece the
+// cut line goes round may reach sideways: a crown's margin below a line
+// picked a third of the way up lies within one and a half.
+constexpr double kEnclosingReach = 2.0;
+
+// Whether a loop goes round the whole of the chosen pieces: seen along the
+// loop's axis, none of their corners lies farther from its centre than
+// kEnclosingReach times its largest radius. So does a line round a crown
+// scanned on its own (no gum about it); a gum reaches along the arch, far
+// beyond.
+bool LoopEnclosesPieces(const std::vector<Math::PointD>& loop, const ContourFaces& faces,
+                        const ContourVertices& vertices, const int32_t* piece, const std::vector<uint8_t>& chosen)
+{
+    const size_t count = loop.size();
+    if (count < 3)
+        return false;
+    Math::PointD centre;
+    for (const Math::PointD& p : loop)
+        centre += p;
+    centre *= 1.0 / static_cast<double>(count);
+    Math::PointD axis;
+    for (size_t i = 0; i < count; ++i)
+        axis += (loop[i] - centre).Cross(loop[(i + 1) % count] - centre);
+    if (axis.Length() <= 0.0)
+        return false;
+    axis.Normalize();
+    const auto sideways = [&centre, &axis](const Math::PointD& p) {
+        const Math::PointD d = p - centre;
+        return (d - axis * d.Dot(axis)).Length();
+    };
+    double radius = 0.0;
+    for (const Math::PointD& p : loop)
+        radius = std::max(radius, sideways(p));
+    if (radius <= 0.0)
+        return false;
+    const double reach = kEnclosingReach * radius;
+    const size_t n = vertices.size();
+    for (size_t i = 0; i < faces.size(); ++i) {
+        if (piece[i] < 0 || chosen[static_cast<size_t>(piece[i])] == 0)
+            continue;
+        for (const uint32_t c : {faces[i].corner0, faces[i].corner1, faces[i].corner2}) {
+            if (c >= n || sideways(vertices[c].position) > reach)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The cut line's loop: its planes' segment starts.
+std::vector<Math::PointD> CutLineLoop(const std::vector<ContourClipPlane>& planes)
+{
+    std::vector<Math::PointD> loop;
+    for (const ContourClipPlane& plane : planes)
+        loop.push_back(plane.segmentStart);
+    return loop;
 }
 
 // Whether the tooth and every set but the gum take a label: a set
@@ -106,7 +165,10 @@ bool OnlyTheGumStaysFree(size_t count, int32_t gum, int32_t tooth, int32_t tooth
 }
 
 // The sets of the whole jaw's free faces; join, when given, learns what
-// they leave free.
+// they leave free. Only the sets the cut line touches are sorted: the
+// others are whole pieces of the scan the cut did not reach, and stay free.
+// When the cut line goes round the touched sets as a whole (a crown scanned
+// as a piece of its own), they all are the tooth and there is no gum.
 bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const std::vector<ContourClipPlane>& planes,
                     int32_t toothLabel, TeethJoin* join)
 {
@@ -115,6 +177,7 @@ bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const 
     std::unique_ptr<int32_t[]> piece;
     std::vector<size_t> sizes;
     std::vector<uint32_t> parted;
+    std::vector<uint8_t> touched;
     try {
         // Faces sharing an edge that is not a cut edge are joined; faces cut
         // out before (labelled) are left out, so no flood reaches them.
@@ -124,6 +187,18 @@ bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const 
         piece.reset(new int32_t[faces.size()]);
         JoinFreeFaces(faces, cuts, edgeJoin, piece.get(), parted);
         edgeJoin.Number(faces.size(), piece.get(), sizes);
+        touched.assign(sizes.size(), 0);
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if (piece[i] < 0)
+                continue;
+            const ContourFace& f = faces[i];
+            const uint32_t c[3] = {f.corner0, f.corner1, f.corner2};
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t a = std::min(c[k], c[(k + 1) % 3]), b = std::max(c[k], c[(k + 1) % 3]);
+                if (a < n && cuts.Holds(a, b))
+                    touched[static_cast<size_t>(piece[i])] = 1;
+            }
+        }
     } catch (const std::bad_alloc&) {
         for (ContourFace& f : faces)
             f.marker = false;
@@ -131,9 +206,16 @@ bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const 
         return false;
     }
 
+    const bool enclosed = LoopEnclosesPieces(CutLineLoop(planes), faces, vertices, piece.get(), touched);
     int32_t gum = -1, tooth = -1;
-    ChooseGumAndTooth(sizes, gum, tooth);
-    if (gum < 0 || tooth < 0) {
+    size_t crown = 0;
+    if (enclosed) {
+        for (size_t k = 0; k < sizes.size(); ++k)
+            crown += touched[k] != 0 ? sizes[k] : 0;
+    } else {
+        ChooseGumAndTooth(sizes, touched, gum, tooth);
+    }
+    if (enclosed ? crown <= 100 : gum < 0 || tooth < 0) {
         for (ContourFace& f : faces) {
             f.label = 0;
             f.part = 0;
@@ -141,13 +223,13 @@ bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const 
         Log("ToothContour::FindClipedTeeth Failed 2");
         return false;
     }
-    // Every free face takes its piece number (to a byte) as its label; the
-    // tooth its label, the gum none. A free face has no label, so of the gum
-    // only the faces with a part are touched.
+    // Every touched free face takes its piece number (to a byte) as its
+    // label; the tooth its label, the gum none. A free face has no label, so
+    // of the gum only the faces with a part are touched.
     for (size_t i = 0; i < faces.size(); ++i) {
-        if (piece[i] < 0 || piece[i] == gum)
+        if (piece[i] < 0 || piece[i] == gum || touched[static_cast<size_t>(piece[i])] == 0)
             continue;
-        if (piece[i] == tooth) {
+        if (enclosed || piece[i] == tooth) {
             faces[i].label = static_cast<uint8_t>(toothLabel);
             faces[i].part = toothLabel;
         } else {
@@ -159,9 +241,20 @@ bool FindInWholeJaw(ContourFaces& faces, const ContourVertices& vertices, const 
             faces[i].part = 0;
     }
     if (join != nullptr) {
-        join->gumOnly = OnlyTheGumStaysFree(sizes.size(), gum, tooth, toothLabel);
+        // The free faces left: the gum's, the untouched pieces' and those of
+        // a piece numbered 0, 256, ...
+        size_t free = 0;
+        bool untouched = false;
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            const auto p = static_cast<int32_t>(k);
+            if (touched[k] == 0)
+                untouched = true;
+            if (p == gum || touched[k] == 0 || (!enclosed && p != tooth && (k & 0xff) == 0))
+                free += sizes[k];
+        }
+        join->gumOnly = !enclosed && !untouched && OnlyTheGumStaysFree(sizes.size(), gum, tooth, toothLabel);
         join->faceCount = faces.size();
-        join->freeCount = sizes[static_cast<size_t>(gum)];
+        join->freeCount = free;
     }
     return true;
 }
@@ -458,7 +551,7 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
         number[static_cast<size_t>(wholes[k].group)] = static_cast<int32_t>(k);
     }
     int32_t gum = -1, tooth = -1;
-    ChooseGumAndTooth(wholeSizes, gum, tooth);
+    ChooseGumAndTooth(wholeSizes, {}, gum, tooth);
     if (gum < 0 || tooth < 0 || wholes[static_cast<size_t>(gum)].group != open)
         return false;
 
@@ -487,6 +580,47 @@ bool JoinRegion(ContourFaces& faces, const ContourVertices& vertices, const std:
 }
 
 } // namespace
+
+bool ToothContour::TakeEnclosedCrown(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel) const
+{
+    if (points.size() < 3 || static_cast<uint8_t>(toothLabel) == 0)
+        return false;
+    std::unique_ptr<int32_t[]> piece;
+    std::vector<size_t> sizes;
+    std::vector<uint32_t> parted;
+    try {
+        const CutEdges none({}, vertices.size());
+        FaceEdgeJoin edgeJoin(vertices.size(), faces.size());
+        piece.reset(new int32_t[faces.size()]);
+        JoinFreeFaces(faces, none, edgeJoin, piece.get(), parted);
+        edgeJoin.Number(faces.size(), piece.get(), sizes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    // Every point on a free face of one piece.
+    int32_t crown = -1;
+    std::vector<Math::PointD> loop;
+    for (const Math::GeometryObjectPoint& p : points) {
+        if (p.faceIndex < 0 || static_cast<size_t>(p.faceIndex) >= faces.size())
+            return false;
+        const int32_t at = piece[static_cast<size_t>(p.faceIndex)];
+        if (at < 0 || (crown >= 0 && at != crown))
+            return false;
+        crown = at;
+        loop.push_back(Math::PointD(p.point));
+    }
+    std::vector<uint8_t> chosen(sizes.size(), 0);
+    chosen[static_cast<size_t>(crown)] = 1;
+    if (sizes[static_cast<size_t>(crown)] <= 100 || !LoopEnclosesPieces(loop, faces, vertices, piece.get(), chosen))
+        return false;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        if (piece[i] == crown) {
+            faces[i].label = static_cast<uint8_t>(toothLabel);
+            faces[i].part = toothLabel;
+        }
+    }
+    return true;
+}
 
 bool ToothContour::FindClipedTeeth(ContourFaces& faces, const ContourVertices& vertices, int32_t toothLabel)
 {

@@ -1221,7 +1221,8 @@ public:
     void SetSoftTissueSimulation(bool on);
     // Every object's second pivot point (teeth from their bracket records)
     // and every group's averaged one; one undo step.
-    void UseSecondPivotPoint(bool use);
+    // Recorded into the set when one is given, else its own undo step.
+    void UseSecondPivotPoint(bool use, History::HistorySet* pSet = nullptr);
     bool IsSecondPivotPointUsed() const;
 
     // ---- Articulator and X-ray placement values (geometry_articulator.cpp) ----

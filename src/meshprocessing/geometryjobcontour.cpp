@@ -347,6 +347,9 @@ bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, 
         return false;
     if (contour->created)
         return true;
+    // A removed contour (no points left) is no contour: the tooth is left out.
+    if (references.empty() && contour->points.empty())
+        return true;
     // Picks that enclose no area (on one line) would cut a sliver of a tooth.
     if (references.empty() && !PicksEncloseArea(*document, contour->points)) {
         Log("GeometryJobContour: the points of %ls enclose no area", contour->name.c_str());

@@ -23,6 +23,8 @@
 #include "measurements/measurement.h"
 #include "utils/log.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -158,11 +160,15 @@ bool GeometryJobContour::ClipTeethByTeethContour(History::HistorySet* set)
     }
 
     std::vector<GeometryObject*>& objects = owner->objects;
+    // A jaw whose teeth were all it held (crowns scanned without a gum)
+    // leaves no rest: its model goes all the same.
+    const bool upperClipped = upperJaw != nullptr || !upperTeeth.empty();
+    const bool lowerClipped = lowerJaw != nullptr || !lowerTeeth.empty();
     for (size_t i = 0; i < objects.size();) {
         GeometryObject* object = objects[i];
         const int32_t code = object != nullptr ? object->GetTypeCode() : -1;
-        const bool replaced = object != nullptr && ((upperJaw != nullptr && GeometryObjectTypes::IsMaxillaModel(code)) ||
-                                                    (lowerJaw != nullptr && GeometryObjectTypes::IsMandibleModel(code)));
+        const bool replaced = object != nullptr && ((upperClipped && GeometryObjectTypes::IsMaxillaModel(code)) ||
+                                                    (lowerClipped && GeometryObjectTypes::IsMandibleModel(code)));
         if (!replaced) {
             ++i;
             continue;
@@ -249,6 +255,9 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
 
     std::vector<int32_t> candidates;
     Contours::TeethJoin teethJoin;
+    // Crowns scanned each on its own (a jaw of several pieces) may be taken
+    // whole; a gum joins the crowns of a scan into one.
+    const bool pieces = Contours::HasSeveralPieces(faces, vertices, 100);
     for (int32_t t = first; t < first + 16; ++t) {
         Step();
         Step();
@@ -261,16 +270,29 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
         contour->UpdatePointFacesAndGatherRegion(faces, vertices, set, candidates, bracket);
         const char* failure = lower ? "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls "
                                     : "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls ";
-        bool cut = contour->ClipToothByToothContour(faces, vertices, candidates);
-        if (cut) {
+        // The tooth is named with what was not found.
+        const char* cause = contour->points.empty()
+                                ? QT_TRANSLATE_NOOP("Geometry", "its contour's points lie on no face of the jaw")
+                                : QT_TRANSLATE_NOOP("Geometry", "its contour's cut line does not close round the crown");
+        // A crown scanned on its own that the contour goes round is taken
+        // whole, uncut: its margin is the scan's own.
+        const bool whole = pieces && contour->TakeEnclosedCrown(faces, vertices, t + 11);
+        if (whole) {
+            contour->clipPlanes.clear();
+            teethJoin.gumOnly = false;
+        }
+        bool cut = whole || contour->ClipToothByToothContour(faces, vertices, candidates);
+        if (cut && !whole) {
             if (!contour->FindClipedTeeth(faces, vertices, candidates, t + 11, teethJoin)) {
                 failure = "GeometryJobContour::FindClipedTeeth failed for %ls ";
+                cause = QT_TRANSLATE_NOOP("Geometry", "no crown of more than 100 faces lies inside its contour");
                 cut = false;
             }
         }
         if (!cut) {
             Log(failure, contour->name.c_str());
-            m_failedTeeth.push_back(contour->name);
+            m_failedTeeth.push_back(contour->name + L" (" +
+                                    QCoreApplication::translate("Geometry", cause).toStdWString() + L")");
             m_failedToothIndices.push_back(t);
             return false;
         }
@@ -295,6 +317,11 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
     Contours::RemoveLabelledFaces(faces);
     for (Contours::ContourFace& f : faces)
         f.marker = false;
+    // The pieces of the scan no cut reached (crowns scanned each on its own,
+    // without a contour) stay in the jaw as they are: the gum's steps below
+    // neither open nor drop them.
+    Contours::ContourFaces uncut;
+    Contours::TakeUncutPieces(faces, vertices, uncut);
 
     // The gum opened between touching crowns, the small pieces dropped, the
     // contact edges placed.
@@ -344,6 +371,7 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
     Contours::RemoveMarkedFaces(faces);
     Contours::UnfoldMadeFaces(faces, vertices, kUnfoldLimit, kUnfoldRounds);
     Step();
+    faces.insert(faces.end(), uncut.begin(), uncut.end());
     for (Contours::ContourFace& f : faces)
         f.part = f.label != 0 ? 1 : 0;
     if (!faces.empty()) {

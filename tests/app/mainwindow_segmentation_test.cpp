@@ -7,7 +7,6 @@
 #include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "applicationsettings/settings.h"
-#include "components/dialogs/segmentationdialogs.h"
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/widgets/measurementedit.h"
@@ -17,6 +16,7 @@
 #include "history/historymanager.h"
 #include "menuclicks.h"
 #include "samplestudywindowtest.h"
+#include "segmentationanswers.h"
 #include "studies/study.h"
 #include "support/waits.h"
 #include "tabbarclick.h"
@@ -54,33 +54,7 @@ using Vreo::Math::Point;
 
 namespace {
 
-// The method question gets the manual button, or its cancel button;
-// messages are kept.
-struct Answers : Vreo::Components::SegmentationDialogs
-{
-    QStringList messages;
-    int questions = 0;
-    bool cancel = false;
-    bool automatic = false;
-    int Exec(QDialog* dialog) override
-    {
-        if (auto* question = qobject_cast<Vreo::Components::AnalyseSemiProDialog*>(dialog)) {
-            ++questions;
-            QAbstractButton* button = cancel      ? question->GetCancelButton()
-                                      : automatic ? question->GetAutomaticButton()
-                                                  : question->GetManualButton();
-            button->click();
-        } else
-            dialog->accept();
-        return dialog->result();
-    }
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons) override
-    {
-        messages << title + QStringLiteral(": ") + text;
-        return QMessageBox::Ok;
-    }
-};
+using Answers = SegmentationAnswers;
 
 class MainWindowSegmentationTest : public SampleStudyWindowTest
 {

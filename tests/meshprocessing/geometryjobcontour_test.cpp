@@ -178,7 +178,8 @@ TEST_F(ContourJobTest, AFailedRunPutsTheContourPointsBackSilently)
     job.Run(nullptr, L"Teeth segmentation...");
     EXPECT_FALSE(job.Succeeded());
     EXPECT_EQ(document.parameters.segmentationState, 1);
-    EXPECT_EQ(job.GetFailedTeeth(), std::vector<std::wstring>{L"Tooth: 16"});
+    EXPECT_EQ(job.GetFailedTeeth(),
+              std::vector<std::wstring>{L"Tooth: 16 (its contour's points lie on no face of the jaw)"});
     EXPECT_EQ(job.GetFailedToothIndices(), std::vector<int32_t>{5});
     EXPECT_TRUE(log.Messages().contains("GeometryJobContour::ClipUpperJawByTeethContour failed for Tooth: 16 "));
     EXPECT_TRUE(log.Messages().contains("GeometryJobContour::ClipTeethByTeethContour() failed"));

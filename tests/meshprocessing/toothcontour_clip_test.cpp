@@ -1066,18 +1066,133 @@ TEST(ClippedTeeth, TheSecondLargestPieceBecomesTheTooth)
             EXPECT_FALSE(f.marker);
         }
         EXPECT_EQ(crown, 200u);
-        // The islands and splinters keep their piece numbers as labels
-        // (taken to a byte); the earlier crown is left as it was.
-        const uint8_t splinterLabels[3] = {static_cast<uint8_t>(c.islandsBefore + 2),
-                                           static_cast<uint8_t>(c.islandsBefore + 3),
-                                           static_cast<uint8_t>(c.islandsBefore + 4)};
-        EXPECT_EQ(mesh.faces[gridEnd].label, splinterLabels[0]);
-        EXPECT_EQ(mesh.faces[gridEnd + 5].label, splinterLabels[1]);
-        EXPECT_EQ(mesh.faces[gridEnd + 17].label, splinterLabels[2]);
+        // The islands and strips no cut reaches are pieces of the scan of
+        // their own: they stay free, with the gum; the earlier crown is left
+        // as it was.
+        for (size_t j = gridEnd; j + 1 < mesh.faces.size(); ++j) {
+            EXPECT_EQ(mesh.faces[j].label, 0) << j;
+            EXPECT_EQ(mesh.faces[j].part, 0) << j;
+        }
         EXPECT_EQ(mesh.faces.back().label, 30);
         EXPECT_EQ(mesh.faces.back().part, 30);
         for (int i = 0; i < c.islandsBefore; ++i)
-            EXPECT_EQ(mesh.faces[static_cast<size_t>(i)].label, static_cast<uint8_t>(i)) << i;
+            EXPECT_EQ(mesh.faces[static_cast<size_t>(i)].label, 0) << i;
+    }
+}
+
+// Crowns scanned each on its own, no gum joining them: a cut line round one
+// crown makes the whole of that crown the tooth (its margin ring below the
+// line too), and the other crowns stay free as they were. With a gum the
+// largest piece the line touches is the gum, as before.
+TEST(ClippedTeeth, ALineRoundACrownOfItsOwnMakesThatWholeCrownTheTooth)
+{
+    struct Case
+    {
+        const char* name;
+        int crown[2];  // cells of the cut crown's grid
+        int cut[4];    // the loop's cells [i0, i1) x [j0, j1)
+        bool enclosed; // the loop's corners given as its segments' starts
+        bool result;
+        size_t tooth;  // faces taking the tooth's label
+    };
+    const Case cases[] = {
+        {"a crown of its own", {16, 16}, {3, 13, 3, 13}, true, true, 512},
+        {"a gum round the crown", {60, 16}, {3, 13, 3, 13}, true, true, 200},
+        {"a line that reaches no loop points", {16, 16}, {3, 13, 3, 13}, false, true, 200},
+        {"a crown of its own of 98 faces", {7, 7}, {1, 6, 1, 6}, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log("contours");
+        Mesh mesh;
+        // Two crowns without a contour, one before and one after the cut one.
+        mesh.AddGrid(12, 12, -40.0, 0.0);
+        const auto before = mesh.faces.size();
+        const uint32_t first = mesh.AddGrid(c.crown[0], c.crown[1]);
+        const auto end = mesh.faces.size();
+        mesh.AddGrid(14, 14, 80.0, 0.0);
+        ToothContour contour(nullptr);
+        contour.clipPlanes.resize(4);
+        const std::vector<BorderEdge> loop = CellLoop(first, c.crown[0], c.cut[0], c.cut[1], c.cut[2], c.cut[3]);
+        for (size_t k = 0; k < loop.size(); ++k)
+            contour.clipPlanes[k * 4 / loop.size()].cutEdges.push_back(loop[k]);
+        if (c.enclosed) {
+            const double x[4] = {double(c.cut[0]), double(c.cut[1]), double(c.cut[1]), double(c.cut[0])};
+            const double y[4] = {double(c.cut[2]), double(c.cut[2]), double(c.cut[3]), double(c.cut[3])};
+            for (int k = 0; k < 4; ++k)
+                contour.clipPlanes[size_t(k)].segmentStart = PointD(x[k], y[k], 0.0);
+        }
+        ASSERT_EQ(contour.FindClipedTeeth(mesh.faces, mesh.vertices, 13), c.result);
+        if (!c.result) {
+            EXPECT_EQ(log.Count("ToothContour::FindClipedTeeth Failed 2"), 1);
+            continue;
+        }
+        size_t tooth = 0;
+        for (size_t j = 0; j < mesh.faces.size(); ++j) {
+            const ContourFace& f = mesh.faces[j];
+            const bool cut = j >= before && j < end;
+            if (!cut) {
+                EXPECT_EQ(f.label, 0) << "a crown without a contour was taken: " << j;
+                EXPECT_EQ(f.part, 0) << j;
+                continue;
+            }
+            EXPECT_TRUE(f.label == 0 || f.label == 13) << j;
+            tooth += f.label == 13 && f.part == 13 ? 1 : 0;
+        }
+        EXPECT_EQ(tooth, c.tooth);
+    }
+}
+
+// Points round a crown scanned on its own take that whole piece uncut; on a
+// gum, across two pieces, or round a piece of 100 faces or fewer they take
+// nothing.
+TEST(ClippedTeeth, PointsRoundACrownOfItsOwnTakeItWholeWithoutACut)
+{
+    struct Case
+    {
+        const char* name;
+        int crown[2];        // cells of the grid the points lie on
+        double ring[3];      // the points' ring: centre x, y, radius
+        bool onTheNext;      // the last point on the crown after it
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a crown of its own", {12, 10}, {6.0, 5.0, 4.5}, false, true},
+        {"a gum round the points", {60, 10}, {6.0, 5.0, 4.5}, false, false},
+        {"points on two crowns", {12, 10}, {6.0, 5.0, 4.5}, true, false},
+        {"a crown of 98 faces", {7, 7}, {3.5, 3.5, 3.0}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        mesh.AddGrid(8, 8, -30.0, 0.0);
+        const auto before = mesh.faces.size();
+        mesh.AddGrid(c.crown[0], c.crown[1]);
+        const auto end = mesh.faces.size();
+        mesh.AddGrid(8, 8, 80.0, 0.0);
+        // A face of the grid at (x, y): the second of its cell.
+        const auto faceAt = [&](double x, double y, size_t first, int nx) {
+            return static_cast<int32_t>(first + 2 * (static_cast<size_t>(y) * static_cast<size_t>(nx) + static_cast<size_t>(x)) + 1);
+        };
+        ToothContour contour(nullptr);
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2.0 * 3.141592653589793 * k / 8;
+            GeometryObjectPoint p;
+            const double x = c.ring[0] + c.ring[2] * std::cos(a), y = c.ring[1] + c.ring[2] * std::sin(a);
+            p.point = Point(static_cast<float>(x), static_cast<float>(y), 0.0f);
+            p.faceIndex = faceAt(x, y, before, c.crown[0]);
+            contour.points.push_back(p);
+        }
+        if (c.onTheNext) {
+            contour.points.back().point = Point(83.5f, 3.5f, 0.0f);
+            contour.points.back().faceIndex = faceAt(3.5, 3.5, end, 8);
+        }
+        ASSERT_EQ(contour.TakeEnclosedCrown(mesh.faces, mesh.vertices, 21), c.taken);
+        for (size_t j = 0; j < mesh.faces.size(); ++j) {
+            const bool tooth = c.taken && j >= before && j < end;
+            EXPECT_EQ(mesh.faces[j].label, tooth ? 21 : 0) << j;
+            EXPECT_EQ(mesh.faces[j].part, tooth ? 21 : 0) << j;
+        }
     }
 }
 
@@ -1211,13 +1326,22 @@ TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumb
             piece[j] = found.first->second;
             ++sizes[static_cast<size_t>(piece[j])];
         }
+        // Only the pieces holding a cut edge are sorted; the others stay free.
+        std::vector<bool> touched(sizes.size(), false);
+        for (const auto& edge : holders) {
+            if (cuts.count(edge.first) == 0)
+                continue;
+            for (const size_t j : edge.second)
+                touched[static_cast<size_t>(piece[j])] = true;
+        }
         int gum = -1, tooth = -1;
         for (size_t k = 0; k < sizes.size(); ++k) {
-            if (sizes[k] > 100 && (gum < 0 || sizes[k] > sizes[static_cast<size_t>(gum)]))
+            if (touched[k] && sizes[k] > 100 && (gum < 0 || sizes[k] > sizes[static_cast<size_t>(gum)]))
                 gum = static_cast<int>(k);
         }
         for (size_t k = 0; k < sizes.size(); ++k) {
-            if (static_cast<int>(k) != gum && sizes[k] > 100 && (tooth < 0 || sizes[k] > sizes[static_cast<size_t>(tooth)]))
+            if (touched[k] && static_cast<int>(k) != gum && sizes[k] > 100 &&
+                (tooth < 0 || sizes[k] > sizes[static_cast<size_t>(tooth)]))
                 tooth = static_cast<int>(k);
         }
         const ContourFaces before = mesh.faces;
@@ -1229,6 +1353,11 @@ TEST(ClippedTeeth, PiecesOfShuffledGridsAreNumberedAtTheirLowestFaceAsAFloodNumb
         EXPECT_GT(sizes.size(), 3u) << round;
         for (size_t j = 0; j < count; ++j) {
             const int p = piece[j];
+            if (p >= 0 && !touched[static_cast<size_t>(p)]) {
+                ASSERT_EQ(mesh.faces[j].label, 0) << round << " " << j;
+                ASSERT_EQ(mesh.faces[j].part, before[j].part) << round << " " << j;
+                continue;
+            }
             const int label = p < 0 ? before[j].label : (p == tooth ? 50 : (p == gum ? 0 : (p & 0xff)));
             const int part = p == tooth ? 50 : (p == gum ? 0 : before[j].part);
             ASSERT_EQ(mesh.faces[j].label, label) << round << " " << j;
@@ -1341,12 +1470,14 @@ TEST(ClippedTeeth, TheRegionJoinFindsWhatTheWholeJawJoinFinds)
           {{24, 42, 4, 21}, {{28, 36, 8, 16}}, {20, 40}, 0},
           {{44, 58, 20, 38}, {{46, 55, 23, 32}}, {}, 1}}},
         // A column labelled outside the region parts the jaw: the free
-        // faces are not those the last call left.
+        // faces are not those the last call left. The part beyond it, which
+        // the cut line does not reach, stays free: the whole jaw is joined
+        // for the next tooth too.
         {"a column labelled since the last tooth",
          0,
          {{{4, 20, 4, 20}, {{8, 16, 8, 16}}, {}, 0},
           {{24, 42, 4, 21}, {{28, 36, 8, 16}}, {}, 0, 50},
-          {{4, 20, 22, 38}, {{8, 16, 24, 32}}, {}, 1}}},
+          {{4, 20, 22, 38}, {{8, 16, 24, 32}}, {}, 0}}},
         {"300 islands ahead of the jaw",
          300,
          {{{4, 20, 4, 20}, {{8, 16, 8, 16}}, {}, 0},

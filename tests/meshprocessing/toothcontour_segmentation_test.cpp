@@ -1514,7 +1514,10 @@ protected:
             EXPECT_NE(contour, nullptr);
             if (contour == nullptr)
                 break;
-            EXPECT_EQ(text, contour->name + L" ");
+            // The tooth, with what was not found.
+            EXPECT_TRUE(text == contour->name + L" (its contour's cut line does not close round the crown) " ||
+                        text == contour->name + L" (no crown of more than 100 faces lies inside its contour) ")
+                << QString::fromStdWString(text).toStdString();
             delete contour;
             m_document->toothContours.erase(t);
             dropped.push_back(t);
@@ -1853,7 +1856,7 @@ TEST_F(SegmentationRunTest, AHoleUnderAContourStopsTheUpperJawAtThatToothAndChan
     HistorySet* set = new HistorySet();
     EXPECT_FALSE(m_document->SegmentTeeth(set, text, failed));
     delete set;
-    EXPECT_EQ(text, L"Tooth: 13 ");
+    EXPECT_EQ(text, L"Tooth: 13 (its contour's cut line does not close round the crown) ");
     EXPECT_EQ(failed, std::vector<int32_t>{2});
     EXPECT_EQ(log.Count("GeometryJobContour::ClipUpperJawByTeethContour failed for Tooth: 13 "), 1)
         << log.Messages().join("\n").toStdString();

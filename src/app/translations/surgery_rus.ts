@@ -719,6 +719,18 @@ between teeth</source>
         <translation>Отмеченные точки не охватывают площади. Отметьте их вокруг коронки</translation>
     </message>
     <message>
+        <source>its contour&apos;s points lie on no face of the jaw</source>
+        <translation>точки его контура не лежат ни на одной грани челюсти</translation>
+    </message>
+    <message>
+        <source>its contour&apos;s cut line does not close round the crown</source>
+        <translation>линия разреза по его контуру не замыкается вокруг коронки</translation>
+    </message>
+    <message>
+        <source>no crown of more than 100 faces lies inside its contour</source>
+        <translation>внутри его контура нет коронки более чем из 100 граней</translation>
+    </message>
+    <message>
         <location filename="../../meshprocessing/geometry_segmentation_launchers.cpp" line="-23"/>
         <source>Analysing model...</source>
         <translation>Анализ модели...</translation>

@@ -41,7 +41,8 @@ constexpr int32_t kNoTooth = Geometry::GeometryParameters::kNoToothSelected;
 bool HasContours(const Geometry::Geometry& model, bool upper)
 {
     for (const auto& entry : model.toothContours) {
-        if (entry.second != nullptr && (upper ? entry.first <= 15 : entry.first >= 16))
+        // A removed contour keeps its entry without points: it counts for none.
+        if (entry.second != nullptr && !entry.second->points.empty() && (upper ? entry.first <= 15 : entry.first >= 16))
             return true;
     }
     return false;
@@ -289,8 +290,14 @@ void ContourTabWidget::NextStep()
             SegmentationDialogs::Get().Message(this, QMessageBox::Critical, tr("Teeth segmentation failed!"),
                                                tr("Please check contours on: ") + QString::fromStdWString(failed));
         } else if (!failed.empty()) {
-            // Done, but the cones left these teeth open.
+            // The cones left these teeth open: the segmentation is taken back
+            // and the page stays, for their cones to be set again (or their
+            // contours removed).
             Log("ContourTabWidget: teeth left open by the cones: %ls", failed.c_str());
+            if (history.GetUndoCount() > steps) {
+                history.Undo();
+                history.ClearRedo();
+            }
             SegmentationDialogs::Get().Message(this, QMessageBox::Warning, tr("Warning"),
                                                tr("Please check cones on: ") + QString::fromStdWString(failed));
         }
@@ -313,7 +320,8 @@ void ContourTabWidget::NextStep()
             study->CalculateSetupDistances(progress);
         progress->setValue(100);
         progress->hide();
-        model->UseSecondPivotPoint(true);
+        // Finish is one undo step.
+        model->UseSecondPivotPoint(true, set.get());
         break;
     }
     default:

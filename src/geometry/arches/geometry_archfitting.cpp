@@ -157,13 +157,17 @@ void Geometry::SetSoftTissueSimulation(bool on)
     ComponentsChanged();
 }
 
-void Geometry::UseSecondPivotPoint(bool use)
+void Geometry::UseSecondPivotPoint(bool use, History::HistorySet* pSet)
 {
-    auto set = std::make_unique<History::HistorySet>();
+    std::unique_ptr<History::HistorySet> own;
+    if (pSet == nullptr) {
+        own = std::make_unique<History::HistorySet>();
+        pSet = own.get();
+    }
     for (GeometryObject* object : objects) {
         if (object != nullptr)
-            set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kState, this, object,
-                                                      &object->GetState()));
+            pSet->Add(new HistoryCommandGeometryObject(pSet, HistoryCommandGeometryObject::kState, this, object,
+                                                       &object->GetState()));
     }
     std::map<int32_t, std::pair<Math::Point, int>> sums; // root group id -> (sum, count)
     for (GeometryObject* object : objects) {
@@ -210,7 +214,8 @@ void Geometry::UseSecondPivotPoint(bool use)
             group->GetState().rotationCentres[use ? 1 : 0] =
                 found->second.first * (1.0f / static_cast<float>(found->second.second));
     }
-    History::HistoryManager::Instance().AddSet(set.release());
+    if (own != nullptr)
+        History::HistoryManager::Instance().AddSet(own.release());
     ObjectsRepaint();
     ComponentsChanged();
 }

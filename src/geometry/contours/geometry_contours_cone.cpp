@@ -85,23 +85,25 @@ bool ToothContour::GenerateCone(ContourFaces& faces, ContourVertices& vertices, 
     if (settings.HasAllReferencePoints()) {
         w1 = Math::PointD(settings.GetReferencePoint(0)) - Math::PointD(settings.GetReferencePoint(1));
         w2 = Math::PointD(settings.GetReferencePoint(2)) - Math::PointD(settings.GetReferencePoint(3));
-    } else {
-        Math::PointD x1, x2;
-        const auto scan = [this, &x1, &x2](const Math::PlaneD& q) {
-            bool firstCrossing = true;
-            for (size_t j = 0; j + 1 < points.size(); ++j) {
-                const Math::PointD a(points[j].point), b(points[j + 1].point);
-                if (q.IsOnPositiveSide(a, kContourSideTolerance) == q.IsOnPositiveSide(b, kContourSideTolerance))
-                    continue;
-                (firstCrossing ? x1 : x2) = q.IntersectLine(a, b);
-                firstCrossing = false;
-            }
-        };
-        if (points.size() > 1) {
+    } else if (points.size() > 1) {
+        // The widest crossing of the contour by a plane through the centre
+        // towards one of its points, and the crossing across it.
+        const auto widths = [this, &w1, &w2](const Math::PointD& centre) {
+            Math::PointD x1, x2;
+            const auto scan = [this, &x1, &x2](const Math::PlaneD& q) {
+                bool firstCrossing = true;
+                for (size_t j = 0; j + 1 < points.size(); ++j) {
+                    const Math::PointD a(points[j].point), b(points[j + 1].point);
+                    if (q.IsOnPositiveSide(a, kContourSideTolerance) == q.IsOnPositiveSide(b, kContourSideTolerance))
+                        continue;
+                    (firstCrossing ? x1 : x2) = q.IntersectLine(a, b);
+                    firstCrossing = false;
+                }
+            };
             float best = 0.0f;
             for (const Math::GeometryObjectPoint& p : points) {
                 Math::PlaneD q;
-                q.Set(c, Math::PointD(p.point) - c);
+                q.Set(centre, Math::PointD(p.point) - centre);
                 scan(q);
                 const Math::PointD v = x1 - x2;
                 if (static_cast<float>(v.Length()) > best) {
@@ -110,9 +112,20 @@ bool ToothContour::GenerateCone(ContourFaces& faces, ContourVertices& vertices, 
                 }
             }
             Math::PlaneD q;
-            q.Set(c, w1);
+            q.Set(centre, w1);
             scan(q);
             w2 = x1 - x2;
+        };
+        widths(c);
+        // A crown scanned on its own ends at its margin, below the contour:
+        // planes through the margin's centre may miss the contour, whose own
+        // centre then gives the widths.
+        if (!((w1.Length() + w2.Length()) * ConeRadiusFactor(tooth) >= kLeastConeRadius)) {
+            Math::PointD middle;
+            for (const Math::GeometryObjectPoint& p : points)
+                middle += Math::PointD(p.point);
+            w1 = w2 = Math::PointD();
+            widths(middle * (1.0 / static_cast<double>(points.size())));
         }
     }
     const double radius = (w2.Length() + w1.Length()) * ConeRadiusFactor(tooth);

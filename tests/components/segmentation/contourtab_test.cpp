@@ -633,7 +633,9 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
     tab.NextButtons[5]->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Teeth segmentation failed!"));
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please check contours on: Tooth: 12 "));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Please check contours on: Tooth: 12 (its contour's cut line does not close round the "
+                             "crown) "));
     EXPECT_FALSE(model->IsSegmented());
     EXPECT_EQ(model->objects.size(), objects);
     for (size_t i = 0; i < original.size(); ++i)
@@ -650,7 +652,8 @@ TEST_F(ContourTabWizardTest, AToothTheClippingCannotCutIsNamedAndNothingIsKept)
 }
 
 // A crown of tooth 17 without its bracket: the cones leave it as it was
-// clipped, the segmentation still ends, and one warning names the tooth.
+// clipped; one warning names the tooth, the segmentation is taken back and
+// the page stays (no Finish follows a failed cone).
 TEST_F(ContourTabTest, TeethTheConesLeaveOpenAreNamedInOneWarning)
 {
     Study study(false);
@@ -667,13 +670,20 @@ TEST_F(ContourTabTest, TeethTheConesLeaveOpenAreNamedInOneWarning)
     ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr);
     tab.Update(&study);
     TestSupport::LogCapture log;
+    const size_t objects = model->objects.size();
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
     tab.NextButtons[5]->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Warning"));
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please check cones on: Tooth: 17 "));
     EXPECT_EQ(log.Count("ContourTabWidget: teeth left open by the cones: Tooth: 17 "), 1);
-    EXPECT_TRUE(model->IsSegmented());
-    EXPECT_EQ(model->GetCurrentSegmentationStep(), 7);
+    EXPECT_FALSE(model->IsSegmented());
+    EXPECT_EQ(model->GetCurrentSegmentationStep(), 6);
+    EXPECT_EQ(model->objects.size(), objects);
+    EXPECT_EQ(model->GetGeometryObjectOfType(17 << 8), crown) << "the crown is not the one it was";
+    EXPECT_NE(model->GetContourOfTooth(6), nullptr) << "the contour went with the cones";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+    EXPECT_EQ(HistoryManager::Instance().GetRedoCount(), 0u);
     ResetHistory(); // the steps point into this study's objects
 }
 

@@ -1,0 +1,182 @@
+// The segmentation of a crown-only scan (each crown its own piece with an
+// open margin, no gum), far from the origin: contours closed from picks
+// round some crowns, the teeth cut out and closed, every crown kept.
+#include "contours/toothcontour.h"
+#include "geometry/documentfixtures.h"
+#include "sampledocumenttest.h"
+#include "geometry/geometry.h"
+#include "geometry/objects/geometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
+#include "support/crownscan.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vreo::Contours::ToothContour;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Geometry::GeometryObjectTypes;
+using Vreo::History::HistoryManager;
+
+using CrownScan::Pieces;
+
+class CrownScanSegmentationTest : public SampleDocumentTest
+{
+protected:
+    static constexpr uint32_t kTriangles = 40000;
+
+    void SetUp() override
+    {
+        DocumentTest::ResetHistory();
+        m_document = std::make_unique<Geometry>(nullptr);
+        // Far from the origin, as a scanner's frame leaves it.
+        m_scan = CrownScan::AddCrownScan(*m_document, kTriangles, Vreo::Math::Point(62.0f, -48.0f, 135.0f));
+        m_document->parameters.segmentationState = 2;
+    }
+
+    // The crown's picks as its contour's points.
+    void Pick(const CrownScan::Crown& crown)
+    {
+        auto* contour = new ToothContour(m_document.get());
+        contour->SetToothIndex(crown.toothIndex);
+        for (const Vreo::Math::GeometryObjectPoint& pick : crown.picks)
+            contour->AppendPoint(pick, false, nullptr);
+        m_document->toothContours[crown.toothIndex] = contour;
+    }
+
+    // The contours closed, then the teeth cut out and closed by their cones,
+    // as the segmentation tab's pages run them.
+    bool Segment(std::wstring& failed)
+    {
+        std::wstring flat;
+        if (!m_document->ContourAllTeeth(nullptr, flat)) {
+            failed = flat;
+            return false;
+        }
+        return m_document->FinishSegmentation(failed, nullptr);
+    }
+
+    std::vector<const GeometryObject*> Teeth(bool lower) const
+    {
+        std::vector<const GeometryObject*> teeth;
+        for (const GeometryObject* object : m_document->objects) {
+            const int32_t code = object != nullptr ? object->GetTypeCode() : -1;
+            if (object != nullptr && GeometryObjectTypes::IsTooth(code) && GeometryObjectTypes::IsMandible(code) == lower)
+                teeth.push_back(object);
+        }
+        return teeth;
+    }
+
+    CrownScan::Scan m_scan;
+};
+
+// The third tooth of a jaw was where the clip took the first free crown for
+// a gum; the crowns without a contour went with the cut ones.
+TEST_F(CrownScanSegmentationTest, EveryCrownIsKeptAsAToothOrInTheJawsRest)
+{
+    // Five upper crowns contoured, the other nine left; every lower crown.
+    const std::set<int32_t> upperCut = {0, 1, 2, 3, 8};
+    uint32_t restFaces = 0;
+    size_t restCrowns = 0;
+    for (const CrownScan::Crown& crown : m_scan.upper.crowns) {
+        ASSERT_EQ(crown.picks.size(), 10u) << crown.toothIndex;
+        if (upperCut.count(crown.toothIndex) != 0) {
+            Pick(crown);
+        } else {
+            restFaces += crown.faceCount;
+            ++restCrowns;
+        }
+    }
+    for (const CrownScan::Crown& crown : m_scan.lower.crowns)
+        Pick(crown);
+    const size_t undo = HistoryManager::Instance().GetUndoCount();
+    std::wstring failed;
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(Segment(failed)) << std::string(failed.begin(), failed.end()) << "\n"
+                                 << log.Messages().join('\n').toStdString();
+    EXPECT_TRUE(failed.empty()) << "teeth left open by the cones: " << std::string(failed.begin(), failed.end())
+                                << "\n" << log.Messages().join('\n').toStdString();
+
+    // The scans are gone: their crowns are teeth or the jaws' rest.
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_scan.upper.typeCode), nullptr);
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(m_scan.lower.typeCode), nullptr);
+    // Each contoured crown is its tooth; the others are the upper jaw's rest,
+    // as they were scanned.
+    std::set<int32_t> upperTeeth, lowerTeeth;
+    for (const GeometryObject* tooth : Teeth(false))
+        upperTeeth.insert(Geometry::ToothIndexOfTypeCode(tooth->GetTypeCode()));
+    for (const GeometryObject* tooth : Teeth(true))
+        lowerTeeth.insert(Geometry::ToothIndexOfTypeCode(tooth->GetTypeCode()));
+    EXPECT_EQ(upperTeeth, upperCut);
+    EXPECT_EQ(lowerTeeth.size(), m_scan.lower.crowns.size());
+    const GeometryObject* rest = m_document->GetGeometryObjectOfType(0x700);
+    ASSERT_NE(rest, nullptr) << "the upper crowns without a contour are gone";
+    EXPECT_EQ(rest->faceCount, restFaces);
+    EXPECT_EQ(Pieces(*rest), restCrowns);
+    // The lower jaw was all crowns: no rest.
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x10700), nullptr);
+    // The crowns as cut: each whole, margin and all.
+    for (const auto& [code, jaw] : {std::pair<int32_t, const CrownScan::Jaw*>{0x600, &m_scan.upper},
+                                    std::pair<int32_t, const CrownScan::Jaw*>{0x10600, &m_scan.lower}}) {
+        const GeometryObject* clipped = m_document->GetGeometryObjectOfType(code);
+        ASSERT_NE(clipped, nullptr) << std::hex << code;
+        uint32_t cut = 0;
+        size_t crowns = 0;
+        for (const CrownScan::Crown& crown : jaw->crowns) {
+            const bool taken = code == 0x10600 || upperCut.count(crown.toothIndex) != 0;
+            cut += taken ? crown.faceCount : 0;
+            crowns += taken ? 1 : 0;
+        }
+        EXPECT_GE(clipped->faceCount, cut) << std::hex << code;
+        EXPECT_EQ(Pieces(*clipped), crowns) << std::hex << code;
+    }
+
+    // One undo gives the scans back as they were.
+    ASSERT_GT(HistoryManager::Instance().GetUndoCount(), undo);
+    HistoryManager::Instance().Undo();
+    for (const CrownScan::Jaw* jaw : {&m_scan.upper, &m_scan.lower}) {
+        const GeometryObject* model = m_document->GetGeometryObjectOfType(jaw->typeCode);
+        ASSERT_NE(model, nullptr) << std::hex << jaw->typeCode;
+        EXPECT_EQ(model->faceCount, jaw->faceCount);
+        EXPECT_EQ(Pieces(*model), jaw->crowns.size());
+    }
+    EXPECT_TRUE(Teeth(false).empty());
+    EXPECT_TRUE(Teeth(true).empty());
+}
+
+// A contour removed on the tab ("Remove contour") leaves its tooth's entry
+// without points: the contours are closed and the teeth cut without it, its
+// crown stays in the jaw.
+TEST_F(CrownScanSegmentationTest, ARemovedContourLeavesItsToothOutAndTheRestGoesOn)
+{
+    for (const CrownScan::Crown& crown : m_scan.upper.crowns) {
+        if (crown.toothIndex <= 3)
+            Pick(crown);
+    }
+    m_document->parameters.contourTooth = 2;
+    m_document->ClearContourOfContourTooth();
+    ASSERT_NE(m_document->GetContourOfTooth(2), nullptr);
+    ASSERT_TRUE(m_document->GetContourOfTooth(2)->points.empty());
+    std::wstring failed;
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(Segment(failed)) << std::string(failed.begin(), failed.end()) << "\n"
+                                 << log.Messages().join('\n').toStdString();
+    std::set<int32_t> teeth;
+    for (const GeometryObject* tooth : Teeth(false))
+        teeth.insert(Geometry::ToothIndexOfTypeCode(tooth->GetTypeCode()));
+    EXPECT_EQ(teeth, (std::set<int32_t>{0, 1, 3}));
+    const GeometryObject* rest = m_document->GetGeometryObjectOfType(0x700);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(Pieces(*rest), m_scan.upper.crowns.size() - 3);
+}
+
+} // namespace
