@@ -858,12 +858,14 @@ struct StrictCheck
 {
     int runs = 0;
     int failed = 0;
-    std::vector<std::string> wrong; // said to succeed, but not right
+    std::vector<std::string> wrong;        // said to succeed, but not right
+    std::vector<std::string> failedUnions; // where every union must succeed
 };
 
 // Union, A - B and B - A of operands that touch without overlapping, so that the union
-// has both volumes and each difference its first operand's.
-void RunStrict(const Mesh& a, const Mesh& b, const std::string& where, StrictCheck& check)
+// has both volumes and each difference its first operand's. A failed union is listed
+// when `unionMustSucceed`.
+void RunStrict(const Mesh& a, const Mesh& b, const std::string& where, bool unionMustSucceed, StrictCheck& check)
 {
     const double va = BooleanFixtures::InwardVolume(a.vertices, a.faces);
     const double vb = BooleanFixtures::InwardVolume(b.vertices, b.faces);
@@ -893,6 +895,8 @@ void RunStrict(const Mesh& a, const Mesh& b, const std::string& where, StrictChe
              << " instead of " << run.volume << " (slack " << slack << ")";
         if (!job.Succeeded()) {
             ++check.failed;
+            if (unionMustSucceed && run.operation == 0)
+                check.failedUnions.push_back(text.str());
             continue;
         }
         if (!closed || notOnTwo != 0 || job.TouchingEdges() != 0 || job.LostAreas() != 0 ||
@@ -903,12 +907,17 @@ void RunStrict(const Mesh& a, const Mesh& b, const std::string& where, StrictChe
 
 void ExpectNoWrongSuccess(const StrictCheck& check)
 {
-    std::string listed;
-    for (size_t i = 0; i < check.wrong.size() && i < 12; ++i)
-        listed += check.wrong[i] + "\n";
+    const auto first = [](const std::vector<std::string>& cases) {
+        std::string listed;
+        for (size_t i = 0; i < cases.size() && i < 12; ++i)
+            listed += cases[i] + "\n";
+        return listed;
+    };
     EXPECT_TRUE(check.wrong.empty()) << check.wrong.size() << " of " << check.runs << " results said to succeed are wrong ("
                                      << check.failed << " failed), the first:\n"
-                                     << listed;
+                                     << first(check.wrong);
+    EXPECT_TRUE(check.failedUnions.empty()) << check.failedUnions.size() << " unions failed, the first:\n"
+                                            << first(check.failedUnions);
 }
 
 // A turn by `degrees` about the coordinate axis `axis`.
@@ -928,8 +937,9 @@ Turn AboutAxis(int axis, double degrees)
 
 // B stands on A's face with B's face exactly in A's plane, turned 0.0001 to 0.1 degree
 // either way about that plane's normal through the middle of B's face: the sides of B
-// cross A's edges at a hair's angle, near A's corners where both boxes end alike. No
-// result is said to succeed wrongly.
+// cross A's edges at a hair's angle, near A's corners where both boxes end alike, where
+// nearly parallel edges cross within the tolerance. Every union succeeds; no result is
+// said to succeed wrongly.
 TEST(MeshBooleanTriangulations, BoxesOnAFaceTurnedByAHairAboutItsNormal)
 {
     const std::vector<BoxPair> pairs = Pairs(3);
@@ -947,7 +957,7 @@ TEST(MeshBooleanTriangulations, BoxesOnAFaceTurnedByAHairAboutItsNormal)
                 const Mesh b = BoxBuilder(pair.b, &turn, about).Build();
                 std::ostringstream where;
                 where << "B turned by " << sign * degrees << " degrees," << Describe(pair);
-                RunStrict(a, b, where.str(), check);
+                RunStrict(a, b, where.str(), true, check);
             }
         }
     }
@@ -997,7 +1007,7 @@ TEST(MeshBooleanTriangulations, BoxesOnAFaceWithSidesNearTheOthersSidePlanes)
                 const BoxPair moved = WithSidesOff(pair, offset, inside);
                 std::ostringstream where;
                 where << "sides " << offset << " mm " << (inside ? "inside" : "overhanging") << "," << Describe(moved);
-                RunStrict(MeshOf(moved.a, nullptr), MeshOf(moved.b, nullptr), where.str(), check);
+                RunStrict(MeshOf(moved.a, nullptr), MeshOf(moved.b, nullptr), where.str(), false, check);
             }
         }
     }
