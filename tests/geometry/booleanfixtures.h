@@ -137,4 +137,15 @@ inline bool IsClosedSurface(const std::vector<Vreo::Geometry::MeshFace>& faces)
     return std::all_of(balance.begin(), balance.end(), [](const auto& entry) { return entry.second == 0; });
 }
 
+// Edges on other than two faces.
+inline int EdgesNotOnTwoFaces(const std::vector<Vreo::Geometry::MeshFace>& faces)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    for (const Vreo::Geometry::MeshFace& f : faces) {
+        for (int k = 0; k < 3; ++k)
+            ++uses[std::minmax(f.vertices[k], f.vertices[(k + 1) % 3])];
+    }
+    return static_cast<int>(std::count_if(uses.begin(), uses.end(), [](const auto& use) { return use.second != 2; }));
+}
+
 } // namespace BooleanFixtures

@@ -439,20 +439,6 @@ int LeaningFaces(const std::vector<MeshVertex>& vertices, const std::vector<Mesh
     return leaning;
 }
 
-// Edges on other than two faces.
-int EdgesNotOnTwoFaces(const std::vector<MeshFace>& faces)
-{
-    std::map<std::pair<uint32_t, uint32_t>, int> uses;
-    for (const MeshFace& f : faces) {
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t a = f.vertices[k];
-            const uint32_t b = f.vertices[(k + 1) % 3];
-            ++uses[{std::min(a, b), std::max(a, b)}];
-        }
-    }
-    return static_cast<int>(std::count_if(uses.begin(), uses.end(), [](const auto& use) { return use.second != 2; }));
-}
-
 // Union, A - B and B - A of one pair; `relative` is the volume error allowed, as a part
 // of both boxes' volumes. Faces closer than the tolerance of a result made again may be
 // joined: their points then move by up to the gap between them, over the area where they
@@ -827,7 +813,7 @@ TEST(MeshBooleanTriangulations, WhereJoinedFacesMeetAtACornerEveryFaceKeepsItsPl
         Contact(pair, area, gap);
         EXPECT_TRUE(job.Succeeded());
         EXPECT_TRUE(BooleanFixtures::IsClosedSurface(job.ResultFaces()));
-        EXPECT_EQ(EdgesNotOnTwoFaces(job.ResultFaces()), 0);
+        EXPECT_EQ(BooleanFixtures::EdgesNotOnTwoFaces(job.ResultFaces()), 0);
         EXPECT_EQ(LeaningFaces(job.ResultVertices(), job.ResultFaces()), 0);
         const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
         EXPECT_NEAR(volume, ResultVolumes(pair)[0], 1e-9 * (Volume(pair.a) + Volume(pair.b)) + std::fabs(gap) * area);
@@ -885,7 +871,7 @@ void RunStrict(const Mesh& a, const Mesh& b, const std::string& where, bool unio
         ++check.runs;
         const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
         const bool closed = BooleanFixtures::IsClosedSurface(job.ResultFaces());
-        const int notOnTwo = EdgesNotOnTwoFaces(job.ResultFaces());
+        const int notOnTwo = BooleanFixtures::EdgesNotOnTwoFaces(job.ResultFaces());
         // The slack of MeshBoolean::ResultVolumeFits at the tolerance the result was made at.
         const double slack = 4.0 * MeshBoolean::kMadeAgainFactor * job.Tolerance() * areas + 1e-9 * (va + vb);
         std::ostringstream text;
