@@ -872,8 +872,8 @@ void RunStrict(const Mesh& a, const Mesh& b, const std::string& where, bool unio
         const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
         const bool closed = BooleanFixtures::IsClosedSurface(job.ResultFaces());
         const int notOnTwo = BooleanFixtures::EdgesNotOnTwoFaces(job.ResultFaces());
-        // The slack of MeshBoolean::ResultVolumeFits at the tolerance the result was made at.
-        const double slack = 4.0 * MeshBoolean::kMadeAgainFactor * job.Tolerance() * areas + 1e-9 * (va + vb);
+        // The slack of MeshBoolean::ResultVolumeFits at the job's tolerance.
+        const double slack = 4.0 * job.Tolerance() * areas + 1e-9 * (va + vb);
         std::ostringstream text;
         text.precision(12);
         text << where << ", " << run.name << ": " << (closed ? "" : "open, ") << job.ResultFaces().size() << " faces, "
@@ -899,8 +899,9 @@ void ExpectNoWrongSuccess(const StrictCheck& check)
             listed += cases[i] + "\n";
         return listed;
     };
-    EXPECT_TRUE(check.wrong.empty()) << check.wrong.size() << " of " << check.runs << " results said to succeed are wrong ("
-                                     << check.failed << " failed), the first:\n"
+    EXPECT_TRUE(check.wrong.empty()) << check.wrong.size() << " of " << check.runs
+                                     << " results said to succeed are wrong (" << check.failed
+                                     << " failed), the first:\n"
                                      << first(check.wrong);
     EXPECT_TRUE(check.failedUnions.empty()) << check.failedUnions.size() << " unions failed, the first:\n"
                                             << first(check.failedUnions);

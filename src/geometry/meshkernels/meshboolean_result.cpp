@@ -962,8 +962,9 @@ void MeshBoolean::BuildResult()
     // only there): four faces on it, two walking it each way.
     std::vector<EdgeCounter> unpaired;
     std::vector<EdgeCounter> crowded;
-    const bool checked = !m_resultFaces.empty() && FindUnpairedEdges(m_resultFaces.data(),
-                                                                     static_cast<uint32_t>(m_resultFaces.size()), unpaired, &crowded);
+    const bool checked =
+        !m_resultFaces.empty() &&
+        FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired, &crowded);
     WaitForPool();
     m_resultVolume = 0.0;
     for (const MeshFace& f : m_resultFaces) {
