@@ -217,14 +217,7 @@ void RunPair(const BoxPair& pair, double offset, const Turn* turn, const std::st
     const double va = Volume(pair.a);
     const double vb = Volume(pair.b);
     const double common = CommonVolume(pair.a, pair.b);
-    const struct
-    {
-        const char* name;
-        const Mesh* first;
-        const Mesh* second;
-        int operation;
-        double volume;
-    } runs[3] = {{"union", &a, &b, 0, va + vb - common}, {"A - B", &a, &b, 1, va - common}, {"B - A", &b, &a, 1, vb - common}};
+    const auto runs = BooleanFixtures::UnionAndDifferences(a, b, va + vb - common, va - common, vb - common);
     for (const auto& run : runs) {
         MeshBoolean job(settings.tolerance);
         job.SetSharedFaceShortcut(settings.sharedFaceShortcut);

@@ -452,14 +452,7 @@ void RunPair(const BoxPair& pair, const Turn* turn, const std::string& where, do
     double area = 0.0;
     double gap = 0.0;
     Contact(pair, area, gap);
-    const struct
-    {
-        const char* name;
-        const Mesh* first;
-        const Mesh* second;
-        int operation;
-        double volume;
-    } runs[3] = {{"union", &a, &b, 0, volumes[0]}, {"A - B", &a, &b, 1, volumes[1]}, {"B - A", &b, &a, 1, volumes[2]}};
+    const auto runs = BooleanFixtures::UnionAndDifferences(a, b, volumes[0], volumes[1], volumes[2]);
     bool pairBad = false;
     for (const auto& run : runs) {
         MeshBoolean job(settings.tolerance);
@@ -856,14 +849,7 @@ void RunStrict(const Mesh& a, const Mesh& b, const std::string& where, bool unio
     const double va = BooleanFixtures::InwardVolume(a.vertices, a.faces);
     const double vb = BooleanFixtures::InwardVolume(b.vertices, b.faces);
     const double areas = SurfaceArea(a) + SurfaceArea(b);
-    const struct
-    {
-        const char* name;
-        const Mesh* first;
-        const Mesh* second;
-        int operation;
-        double volume;
-    } runs[3] = {{"union", &a, &b, 0, va + vb}, {"A - B", &a, &b, 1, va}, {"B - A", &b, &a, 1, vb}};
+    const auto runs = BooleanFixtures::UnionAndDifferences(a, b, va + vb, va, vb);
     for (const auto& run : runs) {
         MeshBoolean job(kFineTolerance);
         job.SetParameters(BooleanFixtures::Operand(*run.first), BooleanFixtures::Operand(*run.second), run.operation);
