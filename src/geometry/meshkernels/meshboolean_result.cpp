@@ -994,8 +994,9 @@ void MeshBoolean::BuildResult()
     if (OperandsClosed() && (!m_resultClosed || m_lostAreas > 0))
         m_succeeded = false;
     // And every edge on two faces, but where the operands meet along an edge only.
-    m_touchingEdges = m_resultClosed ? CountTouchingEdges(crowded) : 0;
-    if (OperandsClosed() && m_touchingEdges < 0) {
+    const int touching = m_resultClosed ? CountTouchingEdges(crowded) : 0;
+    m_touchingEdges = std::max(touching, 0);
+    if (OperandsClosed() && touching < 0) {
         Log("Boolean object edge of more than two faces");
         m_succeeded = false;
     }
