@@ -191,8 +191,7 @@ protected:
     }
 
     // A 10 x 10 x 2 tooth and, as the next tooth, the same box turned by five millionths
-    // of a radian about the x axis through its middle: no union joins the two (it gives no
-    // closed result).
+    // of a radian about its edge along x: no union joins the two (it gives no closed result).
     static void AddToothAndNearCopy(Vreo::Geometry::Geometry& model, int32_t code)
     {
         MeshFixtures::Mesh slab = MeshFixtures::Cube(10);
@@ -201,10 +200,10 @@ protected:
         MeshFixtures::Mesh near = slab;
         const double angle = 5e-6;
         for (auto& v : near.vertices) {
-            const double y = v.position.y - 5.0;
-            const double z = v.position.z - 1.0;
-            v.position = Point(v.position.x, static_cast<float>(std::cos(angle) * y - std::sin(angle) * z + 5.0),
-                               static_cast<float>(std::sin(angle) * y + std::cos(angle) * z + 1.0));
+            const double y = v.position.y;
+            const double z = v.position.z;
+            v.position = Point(v.position.x, static_cast<float>(std::cos(angle) * y - std::sin(angle) * z),
+                               static_cast<float>(std::sin(angle) * y + std::cos(angle) * z));
         }
         Add(model, code, L"tooth", slab);
         Add(model, code + 1, L"near tooth", near);

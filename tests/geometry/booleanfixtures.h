@@ -5,6 +5,7 @@
 #include "geometry/meshkernels/meshboolean.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -135,6 +136,35 @@ inline bool IsClosedSurface(const std::vector<Vreo::Geometry::MeshFace>& faces)
         }
     }
     return std::all_of(balance.begin(), balance.end(), [](const auto& entry) { return entry.second == 0; });
+}
+
+// One of the three booleans a test runs on a pair: its name, operands, operation code and
+// the volume its result must have.
+struct OperationRun
+{
+    const char* name;
+    const MeshFixtures::Mesh* first;
+    const MeshFixtures::Mesh* second;
+    int operation;
+    double volume;
+};
+
+// The union, A - B and B - A of a pair.
+inline std::array<OperationRun, 3> UnionAndDifferences(const MeshFixtures::Mesh& a, const MeshFixtures::Mesh& b,
+                                                       double unionVolume, double aMinusB, double bMinusA)
+{
+    return {{{"union", &a, &b, 0, unionVolume}, {"A - B", &a, &b, 1, aMinusB}, {"B - A", &b, &a, 1, bMinusA}}};
+}
+
+// Edges on other than two faces.
+inline int EdgesNotOnTwoFaces(const std::vector<Vreo::Geometry::MeshFace>& faces)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    for (const Vreo::Geometry::MeshFace& f : faces) {
+        for (int k = 0; k < 3; ++k)
+            ++uses[std::minmax(f.vertices[k], f.vertices[(k + 1) % 3])];
+    }
+    return static_cast<int>(std::count_if(uses.begin(), uses.end(), [](const auto& use) { return use.second != 2; }));
 }
 
 } // namespace BooleanFixtures

@@ -217,14 +217,7 @@ void RunPair(const BoxPair& pair, double offset, const Turn* turn, const std::st
     const double va = Volume(pair.a);
     const double vb = Volume(pair.b);
     const double common = CommonVolume(pair.a, pair.b);
-    const struct
-    {
-        const char* name;
-        const Mesh* first;
-        const Mesh* second;
-        int operation;
-        double volume;
-    } runs[3] = {{"union", &a, &b, 0, va + vb - common}, {"A - B", &a, &b, 1, va - common}, {"B - A", &b, &a, 1, vb - common}};
+    const auto runs = BooleanFixtures::UnionAndDifferences(a, b, va + vb - common, va - common, vb - common);
     for (const auto& run : runs) {
         MeshBoolean job(settings.tolerance);
         job.SetSharedFaceShortcut(settings.sharedFaceShortcut);
@@ -332,6 +325,35 @@ TEST(MeshBooleanBoxes, KnownCasesOfSharedPlanes)
             RunPair(pair, 0.0, nullptr, run.name, 1e-9, check, run.settings);
     }
     ExpectNoBadCase(check);
+}
+
+// Boxes that meet along an edge only: the union is closed with four faces on the edges
+// where they meet, two walking each way, and says so; the edges of the differences are
+// each on two faces. B runs along the whole of A's edge, along a part of it, or stands
+// over A's top edge beside A.
+TEST(MeshBooleanBoxes, BoxesMeetingAlongAnEdgeSayWhereTheirEdgesHaveFourFaces)
+{
+    const BoxPair pairs[] = {{"whole edge", {{0, 0, 0}, {4, 4, 4}}, {{4, 4, 0}, {8, 8, 4}}},
+                             {"part of the edge", {{0, 0, 0}, {4, 4, 4}}, {{4, 4, 1}, {6, 7, 3}}},
+                             {"over the top edge", {{0, 0, 0}, {4, 4, 4}}, {{-2, 1, 4}, {0, 6, 6}}}};
+    for (const BoxPair& pair : pairs) {
+        SCOPED_TRACE(pair.kind);
+        const Mesh a = MeshOf(pair.a, 10.0, nullptr);
+        const Mesh b = MeshOf(pair.b, 10.0, nullptr);
+        for (const int operation : {0, 1}) {
+            MeshBoolean job(kFineTolerance);
+            job.SetParameters(BooleanFixtures::Operand(a), BooleanFixtures::Operand(b), operation);
+            job.Run(nullptr);
+            ASSERT_TRUE(job.Succeeded()) << "operation " << operation;
+            EXPECT_TRUE(BooleanFixtures::IsClosedSurface(job.ResultFaces()));
+            const int crowded = BooleanFixtures::EdgesNotOnTwoFaces(job.ResultFaces());
+            EXPECT_EQ(job.TouchingEdges(), crowded) << "operation " << operation;
+            if (operation == 0)
+                EXPECT_GT(crowded, 0);
+            else
+                EXPECT_EQ(crowded, 0);
+        }
+    }
 }
 
 } // namespace

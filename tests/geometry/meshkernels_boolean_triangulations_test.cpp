@@ -98,7 +98,8 @@ double CommonVolume(const BoxSpec& a, const BoxSpec& b)
 class BoxBuilder
 {
 public:
-    BoxBuilder(const BoxSpec& box, const Turn* turn) : m_box(box), m_turn(turn), m_sequence(box.seed)
+    BoxBuilder(const BoxSpec& box, const Turn* turn, const std::array<double, 3>& about = {0.0, 0.0, 0.0})
+        : m_box(box), m_turn(turn), m_about(about), m_sequence(box.seed)
     {
         FloatBounds(box, m_lo, m_hi);
     }
@@ -148,8 +149,9 @@ private:
     {
         double q[3] = {p[0], p[1], p[2]};
         if (m_turn != nullptr) {
+            const double d[3] = {p[0] - m_about[0], p[1] - m_about[1], p[2] - m_about[2]};
             for (int i = 0; i < 3; ++i)
-                q[i] = (*m_turn)[i][0] * p[0] + (*m_turn)[i][1] * p[1] + (*m_turn)[i][2] * p[2];
+                q[i] = m_about[i] + (*m_turn)[i][0] * d[0] + (*m_turn)[i][1] * d[1] + (*m_turn)[i][2] * d[2];
         }
         return m_mesh.AddVertex(Point(static_cast<float>(q[0]), static_cast<float>(q[1]), static_cast<float>(q[2])));
     }
@@ -253,6 +255,7 @@ private:
 
     const BoxSpec& m_box;
     const Turn* m_turn;
+    std::array<double, 3> m_about; // the point the turn keeps
     Sequence m_sequence;
     double m_lo[3];
     double m_hi[3];
@@ -436,20 +439,6 @@ int LeaningFaces(const std::vector<MeshVertex>& vertices, const std::vector<Mesh
     return leaning;
 }
 
-// Edges on other than two faces.
-int EdgesNotOnTwoFaces(const std::vector<MeshFace>& faces)
-{
-    std::map<std::pair<uint32_t, uint32_t>, int> uses;
-    for (const MeshFace& f : faces) {
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t a = f.vertices[k];
-            const uint32_t b = f.vertices[(k + 1) % 3];
-            ++uses[{std::min(a, b), std::max(a, b)}];
-        }
-    }
-    return static_cast<int>(std::count_if(uses.begin(), uses.end(), [](const auto& use) { return use.second != 2; }));
-}
-
 // Union, A - B and B - A of one pair; `relative` is the volume error allowed, as a part
 // of both boxes' volumes. Faces closer than the tolerance of a result made again may be
 // joined: their points then move by up to the gap between them, over the area where they
@@ -463,14 +452,7 @@ void RunPair(const BoxPair& pair, const Turn* turn, const std::string& where, do
     double area = 0.0;
     double gap = 0.0;
     Contact(pair, area, gap);
-    const struct
-    {
-        const char* name;
-        const Mesh* first;
-        const Mesh* second;
-        int operation;
-        double volume;
-    } runs[3] = {{"union", &a, &b, 0, volumes[0]}, {"A - B", &a, &b, 1, volumes[1]}, {"B - A", &b, &a, 1, volumes[2]}};
+    const auto runs = BooleanFixtures::UnionAndDifferences(a, b, volumes[0], volumes[1], volumes[2]);
     bool pairBad = false;
     for (const auto& run : runs) {
         MeshBoolean job(settings.tolerance);
@@ -824,11 +806,185 @@ TEST(MeshBooleanTriangulations, WhereJoinedFacesMeetAtACornerEveryFaceKeepsItsPl
         Contact(pair, area, gap);
         EXPECT_TRUE(job.Succeeded());
         EXPECT_TRUE(BooleanFixtures::IsClosedSurface(job.ResultFaces()));
-        EXPECT_EQ(EdgesNotOnTwoFaces(job.ResultFaces()), 0);
+        EXPECT_EQ(BooleanFixtures::EdgesNotOnTwoFaces(job.ResultFaces()), 0);
         EXPECT_EQ(LeaningFaces(job.ResultVertices(), job.ResultFaces()), 0);
         const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
         EXPECT_NEAR(volume, ResultVolumes(pair)[0], 1e-9 * (Volume(pair.a) + Volume(pair.b)) + std::fabs(gap) * area);
     }
+}
+
+
+// The sweeps below hold every result that says it succeeded to the kernel's own promise:
+// closed, each edge on exactly two faces (none of these pairs meets along an edge only),
+// every area triangulated and the volume within the kernel's slack of the exact one.
+
+double SurfaceArea(const Mesh& mesh)
+{
+    double area = 0.0;
+    for (const MeshFace& f : mesh.faces) {
+        const Point& a = mesh.vertices[f.vertices[0]].position;
+        const Point& b = mesh.vertices[f.vertices[1]].position;
+        const Point& c = mesh.vertices[f.vertices[2]].position;
+        const double u[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
+        const double w[3] = {double(c.x) - a.x, double(c.y) - a.y, double(c.z) - a.z};
+        const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        area += 0.5 * std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    }
+    return area;
+}
+
+struct StrictCheck
+{
+    int runs = 0;
+    int failed = 0;
+    std::vector<std::string> wrong;        // said to succeed, but not right
+    std::vector<std::string> failedUnions; // where every union must succeed
+};
+
+// Union, A - B and B - A of operands that touch without overlapping, so that the union
+// has both volumes and each difference its first operand's. A failed union is listed
+// when `unionMustSucceed`.
+void RunStrict(const Mesh& a, const Mesh& b, const std::string& where, bool unionMustSucceed, StrictCheck& check)
+{
+    const double va = BooleanFixtures::InwardVolume(a.vertices, a.faces);
+    const double vb = BooleanFixtures::InwardVolume(b.vertices, b.faces);
+    const double areas = SurfaceArea(a) + SurfaceArea(b);
+    const auto runs = BooleanFixtures::UnionAndDifferences(a, b, va + vb, va, vb);
+    for (const auto& run : runs) {
+        MeshBoolean job(kFineTolerance);
+        job.SetParameters(BooleanFixtures::Operand(*run.first), BooleanFixtures::Operand(*run.second), run.operation);
+        job.Run(nullptr);
+        ++check.runs;
+        const double volume = BooleanFixtures::InwardVolume(job.ResultVertices(), job.ResultFaces());
+        const bool closed = BooleanFixtures::IsClosedSurface(job.ResultFaces());
+        const int notOnTwo = BooleanFixtures::EdgesNotOnTwoFaces(job.ResultFaces());
+        // The slack of MeshBoolean::ResultVolumeFits at the job's tolerance.
+        const double slack = 4.0 * job.Tolerance() * areas + 1e-9 * (va + vb);
+        std::ostringstream text;
+        text.precision(12);
+        text << where << ", " << run.name << ": " << (closed ? "" : "open, ") << job.ResultFaces().size() << " faces, "
+             << notOnTwo << " edges not on two faces, " << job.LostAreas() << " areas lost, volume " << volume
+             << " instead of " << run.volume << " (slack " << slack << ")";
+        if (!job.Succeeded()) {
+            ++check.failed;
+            if (unionMustSucceed && run.operation == 0)
+                check.failedUnions.push_back(text.str());
+            continue;
+        }
+        if (!closed || notOnTwo != 0 || job.TouchingEdges() != 0 || job.LostAreas() != 0 ||
+            !(std::fabs(volume - run.volume) <= slack))
+            check.wrong.push_back(text.str());
+    }
+}
+
+void ExpectNoWrongSuccess(const StrictCheck& check)
+{
+    const auto first = [](const std::vector<std::string>& cases) {
+        std::string listed;
+        for (size_t i = 0; i < cases.size() && i < 12; ++i)
+            listed += cases[i] + "\n";
+        return listed;
+    };
+    EXPECT_TRUE(check.wrong.empty()) << check.wrong.size() << " of " << check.runs
+                                     << " results said to succeed are wrong (" << check.failed
+                                     << " failed), the first:\n"
+                                     << first(check.wrong);
+    EXPECT_TRUE(check.failedUnions.empty()) << check.failedUnions.size() << " unions failed, the first:\n"
+                                            << first(check.failedUnions);
+}
+
+// A turn by `degrees` about the coordinate axis `axis`.
+Turn AboutAxis(int axis, double degrees)
+{
+    const double angle = degrees * 3.14159265358979323846 / 180.0;
+    const int u = (axis + 1) % 3;
+    const int v = (axis + 2) % 3;
+    Turn turn{};
+    turn[axis][axis] = 1.0;
+    turn[u][u] = std::cos(angle);
+    turn[v][v] = std::cos(angle);
+    turn[u][v] = -std::sin(angle);
+    turn[v][u] = std::sin(angle);
+    return turn;
+}
+
+// B stands on A's face with B's face exactly in A's plane, turned 0.0001 to 0.1 degree
+// either way about that plane's normal through the middle of B's face: the sides of B
+// cross A's edges at a hair's angle, near A's corners where both boxes end alike, where
+// nearly parallel edges cross within the tolerance. Every union succeeds; no result is
+// said to succeed wrongly.
+TEST(MeshBooleanTriangulations, BoxesOnAFaceTurnedByAHairAboutItsNormal)
+{
+    const std::vector<BoxPair> pairs = Pairs(3);
+    StrictCheck check;
+    for (const double degrees : {1e-4, 3e-4, 1e-3, 2e-3, 4e-3, 7e-3, 1e-2, 3e-2, 1e-1}) {
+        for (const double sign : {1.0, -1.0}) {
+            for (const BoxPair& pair : pairs) {
+                const Turn turn = AboutAxis(pair.axis, sign * degrees);
+                std::array<double, 3> about{0.0, 0.0, 0.0};
+                for (int axis = 0; axis < 3; ++axis) {
+                    if (axis != pair.axis)
+                        about[axis] = 0.5 * (pair.b.lo[axis] + pair.b.hi[axis]);
+                }
+                const Mesh a = MeshOf(pair.a, nullptr);
+                const Mesh b = BoxBuilder(pair.b, &turn, about).Build();
+                std::ostringstream where;
+                where << "B turned by " << sign * degrees << " degrees," << Describe(pair);
+                RunStrict(a, b, where.str(), true, check);
+            }
+        }
+    }
+    ExpectNoWrongSuccess(check);
+}
+
+// B on A's face, each side of B that lies in a side plane of A moved `offset` mm from it:
+// into B (inside A's outline) or out over A's edge. Pairs with no such side get one.
+BoxPair WithSidesOff(BoxPair pair, double offset, bool inside)
+{
+    const int first = (pair.axis + 1) % 3;
+    bool flush = false;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (axis != pair.axis)
+            flush = flush || pair.b.lo[axis] == pair.a.lo[axis] || pair.b.hi[axis] == pair.a.hi[axis];
+    }
+    if (!flush) {
+        if (pair.b.hi[first] > pair.a.lo[first])
+            pair.b.lo[first] = pair.a.lo[first];
+        else
+            pair.b.hi[first] = pair.a.hi[first];
+    }
+    const double d = inside ? offset : -offset;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (axis == pair.axis)
+            continue;
+        const bool low = pair.b.lo[axis] == pair.a.lo[axis];
+        const bool high = pair.b.hi[axis] == pair.a.hi[axis];
+        if (low)
+            pair.b.lo[axis] += d;
+        if (high)
+            pair.b.hi[axis] -= d;
+    }
+    return pair;
+}
+
+// B on A's face, its sides 1e-7 to 1e-4 mm from A's side planes, inside and overhanging:
+// near and a few times the tolerance the faces of the two sides are joined or kept
+// apart; either way no result is said to succeed wrongly.
+TEST(MeshBooleanTriangulations, BoxesOnAFaceWithSidesNearTheOthersSidePlanes)
+{
+    const std::vector<BoxPair> pairs = Pairs(3);
+    StrictCheck check;
+    for (const double offset : {1e-7, 1e-6, 3e-6, 6e-6, 8e-6, 1e-5, 1.5e-5, 2e-5, 3e-5, 1e-4}) {
+        for (const bool inside : {true, false}) {
+            for (const BoxPair& pair : pairs) {
+                const BoxPair moved = WithSidesOff(pair, offset, inside);
+                std::ostringstream where;
+                where << "sides " << offset << " mm " << (inside ? "inside" : "overhanging") << "," << Describe(moved);
+                RunStrict(MeshOf(moved.a, nullptr), MeshOf(moved.b, nullptr), where.str(), false, check);
+            }
+        }
+    }
+    ExpectNoWrongSuccess(check);
 }
 
 } // namespace

@@ -43,9 +43,10 @@ bool Closed(const GeometryObject& object)
     return MeshFixtures::IsClosedAndConsistent(object.faces.get(), object.faceCount);
 }
 
-// A box and the same box turned by five millionths of a radian about the x axis through
-// its middle: their faces cross at such small angles that they lie within one to a few
-// tolerances of each other over wide strips, and the kernel gives no closed result.
+// A box and the same box turned by five millionths of a radian about one of its edges
+// along x: the faces on that edge cross those of the box at such small angles that they
+// lie within one to a few tolerances of each other over wide strips beside the edge, and
+// the kernel gives no closed result.
 const Point kLow(0, 0, 0);
 const Point kHigh(10, 10, 2);
 
@@ -56,9 +57,9 @@ Mesh NearCopy()
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     for (auto& v : mesh.vertices) {
-        const double y = v.position.y - 5.0;
-        const double z = v.position.z - 1.0;
-        v.position = Point(v.position.x, static_cast<float>(c * y - s * z + 5.0), static_cast<float>(s * y + c * z + 1.0));
+        const double y = v.position.y;
+        const double z = v.position.z;
+        v.position = Point(v.position.x, static_cast<float>(c * y - s * z), static_cast<float>(s * y + c * z));
     }
     return mesh;
 }

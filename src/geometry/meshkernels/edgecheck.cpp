@@ -254,11 +254,13 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
     return true;
 }
 
-bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& unpaired)
+bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& unpaired,
+                       std::vector<EdgeCounter>* crowded)
 {
     if (faceCount == 0)
         return true;
     std::vector<EdgeCounter> found;
+    std::vector<EdgeCounter> many;
     const bool collected = CollectSortedEdges(faces, faceCount, [&](const auto* keys, size_t n, int bits) {
         ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
             if (lower == higher) {
@@ -266,6 +268,8 @@ bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<Ed
             } else if (2 * downwards != uses) {
                 found.push_back({lower, higher, uses});
                 found.push_back({higher, lower, uses});
+            } else if (uses > 2) {
+                many.push_back({lower, higher, uses});
             }
         });
     });
@@ -274,10 +278,14 @@ bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<Ed
     try {
         std::sort(found.begin(), found.end(), byPair);
         unpaired.reserve(unpaired.size() + found.size());
+        if (crowded != nullptr)
+            crowded->reserve(crowded->size() + many.size());
     } catch (const std::bad_alloc&) {
         return false;
     }
     unpaired.insert(unpaired.end(), found.begin(), found.end());
+    if (crowded != nullptr)
+        crowded->insert(crowded->end(), many.begin(), many.end());
     return true;
 }
 

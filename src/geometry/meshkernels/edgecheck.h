@@ -37,8 +37,11 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
 // as FindBadEdges lists its bad edges (with the number of faces on it), and the edges from
 // a vertex to itself that FindBadEdges lists: none for a closed surface, also one that
 // touches itself along an edge (four faces there, two each way). False when the working
-// memory cannot be had (the output is then unchanged).
-bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& unpaired);
+// memory cannot be had (the output is then unchanged). With `crowded`, also appends every
+// edge walked as often one way as the other by more than two faces, once, from its lower
+// vertex to its higher one, with the number of faces on it.
+bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& unpaired,
+                       std::vector<EdgeCounter>* crowded = nullptr);
 
 } // namespace MeshKernels
 } // namespace Geometry

@@ -1019,17 +1019,25 @@ void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
         return;
     if (HasEdgeEdgeCrossing(e, f))
         return;
-    LineD first;
-    first.Set(Position(e0), Position(e1));
-    LineD second;
-    second.Set(Position(f0), Position(f1));
-    PointD point;
-    double s = 0.0;
-    double t = 0.0;
-    if (first.IntersectWithTolerance(second, point, s, t, m_tolerance) != 2)
+    // The nearest points of the two lines, from the cross product of their directions (also
+    // steady for edges that cross at a hair's angle); parallel edges meet only at points
+    // within the tolerance of the other edge (see FindVertexEdgeCrossing).
+    const PointD u = Position(e1) - Position(e0);
+    const PointD v = Position(f1) - Position(f0);
+    const PointD n = u.Cross(v);
+    const double nn = n.Dot(n);
+    if (!(nn > 1e-24 * u.Dot(u) * v.Dot(v)))
         return;
+    const PointD w = Position(f0) - Position(e0);
+    const double s = w.Cross(v).Dot(n) / nn;
+    const double t = w.Cross(u).Dot(n) / nn;
     if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0)
         return;
+    const PointD onFirst = Position(e0) + u * s;
+    const PointD onSecond = Position(f0) + v * t;
+    if (!((onFirst - onSecond).Length() < m_tolerance))
+        return;
+    PointD point = (onFirst + onSecond) * 0.5;
     // Between two flat faces the point goes into their plane, which then keeps its volume.
     PlaneD flat;
     const bool eFlat = FlatEdgePlane(e, flat);

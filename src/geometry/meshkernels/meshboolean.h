@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/meshkernels/booleanface.h"
+#include "geometry/meshkernels/edgecheck.h"
 #include "geometry/meshkernels/faceboxtree.h"
 #include "scene/meshvertex.h"
 #include "math/boxd.h"
@@ -159,6 +160,9 @@ public:
     bool ResultClosed() const { return m_resultClosed; }
     bool OperandsClosed() const { return m_operandsClosed[0] && m_operandsClosed[1]; }
     int LostAreas() const { return m_lostAreas; }
+    // Edges of a succeeded result on four faces, two walking it each way, where the operands
+    // meet along that edge only (boxes joined along an edge); every other edge is on two faces.
+    int TouchingEdges() const { return m_touchingEdges; }
     // The volume a closed result encloses (working positions), 0 without a result.
     double ResultVolume() const { return m_resultVolume; }
     int DegenerateFaces() const { return m_degenerateFaces; }
@@ -337,6 +341,12 @@ private:
     void UpdateCornerMeasure(std::vector<PolygonNode>& ring, int node, const Math::PlaneD& plane) const;
     void CountDuplicateFaces() const;
     void MarkSharedAreaFaces();
+    // The operand's own face beyond edge k of a face when it lies in that face's plane, or -1.
+    int FaceInPlaneAcross(int face, int k) const;
+    // Whether a point of a face's plane lies in the face, or within the tolerance beyond
+    // edges where its operand goes on in the plane and then in the faces there (with
+    // lookBeyond; without, within the tolerance beyond such edges).
+    bool CentreInFlatFace(const Math::PointD& centre, int face, bool lookBeyond) const;
     // The shared faces that no crossing cut: 12 when both wind the same way, else 13.
     void ClassifySharedFaces();
     void ClassifyUntouchedByWinding();
@@ -352,6 +362,9 @@ private:
     // operands' bounds, a difference to every point of its first operand outside the
     // second's bounds (so it is never empty then), and no farther than its first operand.
     bool ResultBoundsFit() const;
+    // The crowded edges of a closed result (see FindUnpairedEdges) when each is an edge
+    // along which the operands only touch (see TouchingEdges), else -1.
+    int CountTouchingEdges(const std::vector<EdgeCounter>& crowded) const;
 
     const BooleanOperandMesh* m_inputs[2] = {nullptr, nullptr};
     BooleanOperandMesh m_a;
@@ -417,6 +430,7 @@ private:
     bool m_operandsClosed[2] = {false, false};
     bool m_resultClosed = false;
     int m_lostAreas = 0;
+    int m_touchingEdges = 0;
     // Each operand's volume and surface area as loaded, and the result's volume.
     double m_operandVolumes[2] = {0.0, 0.0};
     double m_operandAreas[2] = {0.0, 0.0};

@@ -61,6 +61,7 @@ void MeshBoolean::Run(Utils::Progress* progress)
     m_resultFaces.swap(again.m_resultFaces);
     m_resultClosed = again.m_resultClosed;
     m_lostAreas = again.m_lostAreas;
+    m_touchingEdges = again.m_touchingEdges;
     m_resultVolume = again.m_resultVolume;
     m_succeeded = true;
 }
@@ -960,8 +961,10 @@ void MeshBoolean::BuildResult()
     // Closed also where the result touches itself along an edge (operands that meet
     // only there): four faces on it, two walking it each way.
     std::vector<EdgeCounter> unpaired;
-    const bool checked = !m_resultFaces.empty() &&
-                         FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired);
+    std::vector<EdgeCounter> crowded;
+    const bool checked =
+        !m_resultFaces.empty() &&
+        FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired, &crowded);
     WaitForPool();
     m_resultVolume = 0.0;
     for (const MeshFace& f : m_resultFaces) {
@@ -990,6 +993,86 @@ void MeshBoolean::BuildResult()
     // Closed operands must give a closed result with every area triangulated.
     if (OperandsClosed() && (!m_resultClosed || m_lostAreas > 0))
         m_succeeded = false;
+    // And every edge on two faces, but where the operands meet along an edge only.
+    const int touching = m_resultClosed ? CountTouchingEdges(crowded) : 0;
+    m_touchingEdges = std::max(touching, 0);
+    if (OperandsClosed() && touching < 0) {
+        Log("Boolean object edge of more than two faces");
+        m_succeeded = false;
+    }
+}
+
+int MeshBoolean::CountTouchingEdges(const std::vector<EdgeCounter>& crowded) const
+{
+    if (crowded.empty())
+        return 0;
+    for (const EdgeCounter& e : crowded) {
+        if (e.counter != 4)
+            return -1;
+    }
+    // The faces on each crowded edge, in one pass over the result.
+    std::unordered_map<uint64_t, std::vector<uint32_t>> around;
+    const auto key = [](uint32_t p, uint32_t q) { return (uint64_t(std::min(p, q)) << 32) | std::max(p, q); };
+    for (const EdgeCounter& e : crowded)
+        around[key(e.first, e.second)];
+    for (size_t f = 0; f < m_resultFaces.size(); ++f) {
+        const uint32_t* c = m_resultFaces[f].vertices;
+        for (int k = 0; k < 3; ++k) {
+            const auto found = around.find(key(c[k], c[(k + 1) % 3]));
+            if (found != around.end())
+                found->second.push_back(static_cast<uint32_t>(f));
+        }
+    }
+    const auto position = [this](uint32_t v) { return PointD(m_resultVertices[v].position); };
+    // Two solid wedges that meet along the edge only: around it the faces alternate in the
+    // way they walk it, and each face's far corner keeps off the planes of its neighbours
+    // by more than the tolerance (faces closer than that would have been joined).
+    const double apart = kMadeAgainFactor * m_tolerance;
+    for (const EdgeCounter& e : crowded) {
+        const std::vector<uint32_t>& faces = around[key(e.first, e.second)];
+        if (faces.size() != 4)
+            return -1;
+        const PointD p = position(e.first);
+        PointD axis = position(e.second) - p;
+        axis.Normalize();
+        PointD x(1.0, 0.0, 0.0);
+        if (std::fabs(axis.x) > 0.5)
+            x = PointD(0.0, 1.0, 0.0);
+        x = x - axis * x.Dot(axis);
+        x.Normalize();
+        const PointD y = axis.Cross(x);
+        struct Side
+        {
+            double angle;
+            double height;
+            bool forwards;
+        };
+        Side sides[4];
+        for (int i = 0; i < 4; ++i) {
+            const uint32_t* c = m_resultFaces[faces[static_cast<size_t>(i)]].vertices;
+            int k = 0;
+            while (c[k] == e.first || c[k] == e.second)
+                ++k;
+            PointD w = position(c[k]) - p;
+            w = w - axis * w.Dot(axis);
+            const bool forwards = c[(k + 1) % 3] == e.first;
+            sides[i] = {std::atan2(w.Dot(y), w.Dot(x)), w.Length(), forwards};
+        }
+        std::sort(sides, sides + 4, [](const Side& a, const Side& b) { return a.angle < b.angle; });
+        for (int i = 0; i < 4; ++i) {
+            const Side& a = sides[i];
+            const Side& b = sides[(i + 1) % 4];
+            if (a.forwards == b.forwards)
+                return -1;
+            double between = b.angle - a.angle;
+            if (between < 0.0)
+                between += 2.0 * M_PI;
+            const double reach = std::min(a.height, b.height) * std::sin(std::min(between, M_PI / 2));
+            if (!(reach > apart))
+                return -1;
+        }
+    }
+    return static_cast<int>(crowded.size());
 }
 
 bool MeshBoolean::ResultBoundsFit() const

@@ -306,15 +306,11 @@ void MeshBoolean::MarkSharedAreaFaces()
                                        Position(static_cast<int>(other.vertices[2]))};
             PointD otherNormal = (corners[1] - corners[0]).Cross(corners[2] - corners[0]);
             otherNormal.Normalize();
-            // The centre may lie on the face's border: a piece can cover several faces
-            // of the other operand, and lies in their plane wherever its centre does.
-            bool within = true;
-            for (int k = 0; k < 3 && within; ++k) {
-                PointD along = corners[(k + 1) % 3] - corners[k];
-                along.Normalize();
-                within = along.Cross(centre - corners[k]).Dot(otherNormal) >= -m_tolerance;
-            }
-            if (!within)
+            // The centre may lie on the face's border where its operand goes on in its
+            // plane: a piece can cover several faces of the other operand, and lies in their
+            // plane wherever its centre does; then the face beyond that border has it. Beyond
+            // the outline of that operand in the plane a thin piece just outside is no shared area.
+            if (!CentreInFlatFace(centre, g, true))
                 continue;
             // A thin piece near a crossing lies within the tolerance of a plane that meets
             // its own at an angle: that is no shared area.
@@ -324,6 +320,65 @@ void MeshBoolean::MarkSharedAreaFaces()
             break;
         }
     }
+}
+
+int MeshBoolean::FaceInPlaneAcross(int face, int k) const
+{
+    const BooleanFace& f = m_faces[static_cast<size_t>(face)];
+    const int edge = f.edges[k];
+    const BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+    const VertexConnections& c = m_connections[static_cast<size_t>(e.vertices[0])];
+    const int operandFaces = m_operandA.faceCount + m_operandB.faceCount;
+    PlaneD plane;
+    bool planeMade = false;
+    for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+        const int g = c.entries[i + 1];
+        if (c.entries[i + 2] != edge || g == face || g >= operandFaces ||
+            m_faces[static_cast<size_t>(g)].operand != f.operand || IsDegenerateFace(g))
+            continue;
+        if (!planeMade) {
+            plane = FacePlane(face);
+            planeMade = true;
+        }
+        const MeshFace& other = m_faces[static_cast<size_t>(g)].face;
+        bool flat = true;
+        for (uint32_t v : other.vertices)
+            flat = flat && plane.GetDistance(Position(static_cast<int>(v))) <= m_tolerance;
+        if (flat && plane.normal.Dot(FacePlane(g).normal) >= kParallelLimit)
+            return g;
+    }
+    return -1;
+}
+
+bool MeshBoolean::CentreInFlatFace(const PointD& centre, int face, bool lookBeyond) const
+{
+    const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+    const PointD corners[3] = {Position(static_cast<int>(f.vertices[0])), Position(static_cast<int>(f.vertices[1])),
+                               Position(static_cast<int>(f.vertices[2]))};
+    PointD normal = (corners[1] - corners[0]).Cross(corners[2] - corners[0]);
+    normal.Normalize();
+    // Rounding of a centre on an edge.
+    const double onEdge = 1e-3 * m_tolerance;
+    int beyond[3];
+    int beyondCount = 0;
+    for (int k = 0; k < 3; ++k) {
+        PointD along = corners[(k + 1) % 3] - corners[k];
+        along.Normalize();
+        const double inside = along.Cross(centre - corners[k]).Dot(normal);
+        if (inside >= -onEdge)
+            continue;
+        const int next = inside >= -m_tolerance ? FaceInPlaneAcross(face, k) : -1;
+        if (next < 0)
+            return false;
+        beyond[beyondCount++] = next;
+    }
+    if (!lookBeyond)
+        return true;
+    for (int i = 0; i < beyondCount; ++i) {
+        if (!CentreInFlatFace(centre, beyond[i], false))
+            return false;
+    }
+    return true;
 }
 
 double MeshBoolean::WindingNumber(const PointD& point, int operand) const
