@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <stdlib.h>
@@ -103,9 +103,9 @@ int RunWithCompanions(const uint8_t* data, size_t size, const char* meshName,
     parts.push_back(input.substr(start));
     const std::string folder = Folder();
     static const bool removedAtExit = std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(Folder(), ignored);
-    }) == 0;
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(Folder(), ignored);
+                                      }) == 0;
     Check(removedAtExit, "no clean-up at exit");
     Write(folder + "/" + meshName, parts[0]);
     for (size_t k = 0; k < companionNames.size(); ++k) {

@@ -20,14 +20,14 @@
 // Run with --benchmark_repetitions=5.
 
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/raypicktree.h"
+#include "geometry/objects/geometryobject.h"
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
+#include "measurements/guideline.h"
 #include "scene/meshface.h"
 #include "scene/meshvertex.h"
-#include "math/geometryobjectpoint.h"
-#include "measurements/guideline.h"
-#include "math/matrix.h"
 #include "utils/log.h"
 
 #include <benchmark/benchmark.h>
@@ -37,8 +37,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
@@ -273,8 +273,14 @@ void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh, cons
         return picked;
     });
 }
-void PickTorus2MOurs(benchmark::State& state) { PickTorusOurs(state, Torus2M(), "Torus2M ours"); }
-void PickTorus1MOurs(benchmark::State& state) { PickTorusOurs(state, Torus1M(), "Torus1M ours"); }
+void PickTorus2MOurs(benchmark::State& state)
+{
+    PickTorusOurs(state, Torus2M(), "Torus2M ours");
+}
+void PickTorus1MOurs(benchmark::State& state)
+{
+    PickTorusOurs(state, Torus1M(), "Torus1M ours");
+}
 BENCHMARK(PickTorus2MOurs)->Name("Pick/Torus2M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void PickTorusEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
@@ -284,8 +290,14 @@ void PickTorusEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh, co
     TimeRays(state, key, rays, [&](const Ray& ray, uint64_t&) { return EmbreeHit(scene, ray); });
     rtcReleaseScene(scene);
 }
-void PickTorus2MEmbree(benchmark::State& state) { PickTorusEmbree(state, Torus2M(), "Torus2M embree"); }
-void PickTorus1MEmbree(benchmark::State& state) { PickTorusEmbree(state, Torus1M(), "Torus1M embree"); }
+void PickTorus2MEmbree(benchmark::State& state)
+{
+    PickTorusEmbree(state, Torus2M(), "Torus2M embree");
+}
+void PickTorus1MEmbree(benchmark::State& state)
+{
+    PickTorusEmbree(state, Torus1M(), "Torus1M embree");
+}
 BENCHMARK(PickTorus2MEmbree)->Name("Pick/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PickTorus1MOurs)->Name("Pick/Torus1M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PickTorus1MEmbree)->Name("Pick/Torus1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -489,8 +501,14 @@ void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh,
     state.counters["embree_first_ratio"] = embreeFirst / times[times.size() / 2];
     Figures()[key + " embree first"] = embreeFirst / times[times.size() / 2];
 }
-void FirstPickTorus2M(benchmark::State& state) { FirstPickAfterOpen(state, Torus2M(), "Torus2M"); }
-void FirstPickTorus1M(benchmark::State& state) { FirstPickAfterOpen(state, Torus1M(), "Torus1M"); }
+void FirstPickTorus2M(benchmark::State& state)
+{
+    FirstPickAfterOpen(state, Torus2M(), "Torus2M");
+}
+void FirstPickTorus1M(benchmark::State& state)
+{
+    FirstPickAfterOpen(state, Torus1M(), "Torus1M");
+}
 BENCHMARK(FirstPickTorus2M)->Name("Open/Torus2M/FirstPick")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FirstPickTorus1M)->Name("Open/Torus1M/FirstPick")->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -520,8 +538,14 @@ void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const st
     state.counters["tree_ratio"] = mb[3] / arrays;
     Figures()[key + " memory"] = mb[3] / arrays;
 }
-void BuildTree2M(benchmark::State& state) { BuildTree(state, Torus2M(), "Torus2M"); }
-void BuildTree1M(benchmark::State& state) { BuildTree(state, Torus1M(), "Torus1M"); }
+void BuildTree2M(benchmark::State& state)
+{
+    BuildTree(state, Torus2M(), "Torus2M");
+}
+void BuildTree1M(benchmark::State& state)
+{
+    BuildTree(state, Torus1M(), "Torus1M");
+}
 BENCHMARK(BuildTree2M)->Name("Build/Torus2M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BuildEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
@@ -556,8 +580,8 @@ void PrintGoals()
     for (const char* mesh : {"Torus2M", "Torus1M"}) {
         const std::string key = mesh;
         if (figure(key + " first") > 0.0)
-            std::printf("  %-8s first ray after an open %.2fx a later one (goal <= 2x; Embree's own %.2fx)\n",
-                        mesh, figure(key + " first"), figure(key + " embree first"));
+            std::printf("  %-8s first ray after an open %.2fx a later one (goal <= 2x; Embree's own %.2fx)\n", mesh,
+                        figure(key + " first"), figure(key + " embree first"));
         const std::string build = mesh;
         if (figure(build + " memory") > 0.0)
             std::printf("  %-8s pick tree %.2fx the mesh's vertex and face arrays (goal <= 1x)\n", mesh,

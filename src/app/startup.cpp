@@ -20,9 +20,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPixmap>
@@ -61,9 +61,9 @@ const struct
     const char* name;
     bool value;
 } kQtOptions[] = {
-    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"display", true},   {"qwindowgeometry", true},    {"qwindowicon", true},   {"qwindowtitle", true},
-    {"style", true},     {"stylesheet", true},         {"session", true},       {"reverse", false},
+    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"display", true},      {"qwindowgeometry", true},    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"style", true},        {"stylesheet", true},         {"session", true},       {"reverse", false},
     {"widgetcount", false},
 };
 
@@ -92,14 +92,14 @@ CommandLine ReadCommandLine(int argc, char** argv)
     QCommandLineParser parser;
     // "-platform xcb" is one option, as Qt's application object reads it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Mirova: orthodontic diagnosis and treatment planning.\n"
-        "\n"
-        "Forms:\n"
-        "  mirova                          starts with no study open\n"
-        "  mirova study.qzt                opens a study (or a model file, .q7m)\n"
-        "  mirova upper.stl [lower.stl]    opens the jaws' scans (STL, OBJ, PLY, VRML) as a new study\n"
-        "  mirova --lower lower.stl        opens a lower jaw's scan alone as a new study"));
+    parser.setApplicationDescription(
+        QStringLiteral("Mirova: orthodontic diagnosis and treatment planning.\n"
+                       "\n"
+                       "Forms:\n"
+                       "  mirova                          starts with no study open\n"
+                       "  mirova study.qzt                opens a study (or a model file, .q7m)\n"
+                       "  mirova upper.stl [lower.stl]    opens the jaws' scans (STL, OBJ, PLY, VRML) as a new study\n"
+                       "  mirova --lower lower.stl        opens a lower jaw's scan alone as a new study"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
                                   QStringLiteral("Prints this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -88,8 +88,7 @@ void ChooseGumAndTooth(const std::vector<size_t>& sizes, const std::vector<uint8
             gum = static_cast<int32_t>(k);
     }
     for (size_t k = 0; k < sizes.size(); ++k) {
-        if (static_cast<int32_t>(k) != gum && counts(k) &&
-            (tooth < 0 || sizes[k] > sizes[static_cast<size_t>(tooth)]))
+        if (static_cast<int32_t>(k) != gum && counts(k) && (tooth < 0 || sizes[k] > sizes[static_cast<size_t>(tooth)]))
             tooth = static_cast<int32_t>(k);
     }
 }

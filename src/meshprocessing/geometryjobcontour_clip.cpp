@@ -271,9 +271,10 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
         const char* failure = lower ? "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls "
                                     : "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls ";
         // The tooth is named with what was not found.
-        const char* cause = contour->points.empty()
-                                ? QT_TRANSLATE_NOOP("Geometry", "its contour's points lie on no face of the jaw")
-                                : QT_TRANSLATE_NOOP("Geometry", "its contour's cut line does not close round the crown");
+        const char* cause =
+            contour->points.empty()
+                ? QT_TRANSLATE_NOOP("Geometry", "its contour's points lie on no face of the jaw")
+                : QT_TRANSLATE_NOOP("Geometry", "its contour's cut line does not close round the crown");
         // A crown scanned on its own that the contour goes round is taken
         // whole, uncut: its margin is the scan's own.
         const bool whole = pieces && contour->TakeEnclosedCrown(faces, vertices, t + 11);

@@ -11,8 +11,7 @@ namespace Utils {
 
 CompanionFile::CompanionFile(const std::wstring& path, int64_t maxBytes)
     : m_path(path), m_maxBytes(maxBytes), m_file(QString::fromStdWString(path))
-{
-}
+{}
 
 bool CompanionFile::Fail(const std::string& reason)
 {

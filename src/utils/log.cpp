@@ -59,9 +59,9 @@ const QByteArray& VersionStamp()
     std::wstring name = Utils::GetTranslatedProductName();
     QString version = QCoreApplication::translate("QLabel", "version");
     if (!last.made || name != last.name || version != last.version) {
-        last.text = (QString::fromStdWString(name) + QLatin1Char(' ') + version + QLatin1Char(' ')
-                     + Utils::VersionText())
-                        .toUtf8();
+        last.text =
+            (QString::fromStdWString(name) + QLatin1Char(' ') + version + QLatin1Char(' ') + Utils::VersionText())
+                .toUtf8();
         last.name = std::move(name);
         last.version = std::move(version);
         last.made = true;

@@ -217,8 +217,7 @@ void TaskGroup::Run(std::function<void()> task)
 void TaskGroup::Wait()
 {
     Shared& shared = *m_shared;
-    while (shared.RunOne()) {
-    }
+    while (shared.RunOne()) {}
     std::unique_lock<std::mutex> lock(shared.mutex);
     shared.idle.wait(lock, [&shared] { return shared.running == 0 && shared.waiting.empty(); });
     if (shared.error) {

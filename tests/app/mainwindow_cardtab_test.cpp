@@ -25,21 +25,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QColorDialog>
-#include <QDialog>
-#include <QDoubleSpinBox>
-#include <QRegularExpression>
-#include <QProcess>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
-#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -429,13 +429,14 @@ TEST_F(CardTabCephalometryTest, TheChooserOffersFinishedAnalysesOnlyAndGivesTheC
         nullptr);
     QTest::mouseClick(tab()->cephalometricReportButton, Qt::LeftButton);
     ASSERT_EQ(1, prompts.errors.size());
-    const QString folder = QDir::toNativeSeparators(
-        QString::fromStdWString(Vreo::ApplicationSettings::Settings::GetCephalometryFolder()));
-    EXPECT_EQ(prompts.errors[0],
-              QStringLiteral("Cephalometry|The conclusion is written for the Russian analysis of a lateral cephalogram. "
-                             "Analyse this picture with a Russian analysis definition of at least 44 functions, one of "
-                             "the definitions in the cephalometry folder %1, then make the report again.")
-                  .arg(folder))
+    const QString folder =
+        QDir::toNativeSeparators(QString::fromStdWString(Vreo::ApplicationSettings::Settings::GetCephalometryFolder()));
+    EXPECT_EQ(
+        prompts.errors[0],
+        QStringLiteral("Cephalometry|The conclusion is written for the Russian analysis of a lateral cephalogram. "
+                       "Analyse this picture with a Russian analysis definition of at least 44 functions, one of "
+                       "the definitions in the cephalometry folder %1, then make the report again.")
+            .arg(folder))
         << prompts.errors[0].toStdString();
 }
 

@@ -17,20 +17,20 @@
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
 #include "components/analysis/analisystabwidget.h"
-#include "components/widgets/groupbox.h"
-#include "components/widgets/labelwidget.h"
-#include "components/card/russiantooth.h"
-#include "components/widgets/measurementedit.h"
+#include "components/articulator/virtualarticulatortabwidget.h"
 #include "components/card/rusiancardwizard.h"
 #include "components/card/russiangroupbox.h"
+#include "components/card/russiantooth.h"
+#include "components/widgets/groupbox.h"
+#include "components/widgets/labelwidget.h"
+#include "components/widgets/measurementedit.h"
 #include "components/widgets/toothedit.h"
-#include "components/articulator/virtualarticulatortabwidget.h"
-#include "views/glwidget.h"
-#include "studies/study.h"
 #include "sampleopenedwindowtest.h"
+#include "studies/study.h"
+#include "support/waits.h"
 #include "textcontrast.h"
 #include "toothformat.h"
-#include "support/waits.h"
+#include "views/glwidget.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,6 @@ using Vreo::ApplicationSettings::Settings;
 using Vreo::Components::RusianCardWizard;
 
 namespace {
-
 
 // One text a page shows and where its glyphs are drawn (in the top level's
 // coordinates).
@@ -473,7 +472,6 @@ void Settle()
         QTest::qWait(5);
     }
 }
-
 
 // The box that chooses the page a tab shows, where it has one.
 QComboBox* AnalysisPages(MainWindow& window)

@@ -38,8 +38,6 @@ using Vreo::Components::GroupBox;
 
 namespace {
 
-
-
 void Settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -49,7 +47,10 @@ void Settle()
 }
 
 // The rectangle of w, in its window's coordinates.
-QRect InWindow(const QWidget* w, const QRect& r) { return QRect(w->mapTo(w->window(), r.topLeft()), r.size()); }
+QRect InWindow(const QWidget* w, const QRect& r)
+{
+    return QRect(w->mapTo(w->window(), r.topLeft()), r.size());
+}
 
 std::string Describe(const TextContrast::Glyphs& glyphs)
 {
@@ -195,17 +196,18 @@ TEST_F(MainWindowScreensTest, DisabledLetterButtonsReadInEverySkin)
             ASSERT_NO_FATAL_FAILURE(ClickTab(window().*tab));
             const QImage grab = window().grab().toImage();
             for (QToolButton* button : window().findChildren<QToolButton*>()) {
-                if (!button->isVisible() || button->isEnabled() || button->icon().isNull()
-                    || button->toolButtonStyle() != Qt::ToolButtonIconOnly || button->window() != &window())
+                if (!button->isVisible() || button->isEnabled() || button->icon().isNull() ||
+                    button->toolButtonStyle() != Qt::ToolButtonIconOnly || button->window() != &window())
                     continue;
-                const TextContrast::Glyphs glyphs = TextContrast::MeasureGlyphs(grab, InWindow(button, IconRect(button)));
+                const TextContrast::Glyphs glyphs =
+                    TextContrast::MeasureGlyphs(grab, InWindow(button, IconRect(button)));
                 if (!ReadsAsText(button, glyphs.behind))
                     continue;
                 ++measured;
                 if (glyphs.contrast < 3.0)
                     faults << QStringLiteral("%1 %2 \"%3\": ")
-                                  .arg(QLatin1String(skin.name), (window().*tab)->text(), button->text())
-                                  + QString::fromStdString(Describe(glyphs));
+                                      .arg(QLatin1String(skin.name), (window().*tab)->text(), button->text()) +
+                                  QString::fromStdString(Describe(glyphs));
             }
         }
     }

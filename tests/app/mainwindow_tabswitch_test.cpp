@@ -38,8 +38,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <string>
 #include <map>
+#include <string>
 #include <vector>
 
 using Vreo::App::MainWindow;

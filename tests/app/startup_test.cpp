@@ -521,20 +521,27 @@ TEST_F(StartupTest, TheCommandLineAnswersWithoutAWindow)
     {
         QStringList arguments;
         int status; // 0, or any other (-1)
-        const char* output;  // a line the standard output holds, or "" for none
-        const char* error;   // a line the standard error holds, or "" for none
+        const char* output; // a line the standard output holds, or "" for none
+        const char* error; // a line the standard error holds, or "" for none
     } cases[] = {
         {{"--help"}, 0, "Usage: mirova [options] [study.qzt | model.q7m | upper.stl [lower.stl]]", ""},
         {{"-h"}, 0, "  --lower <lower.stl>  Opens the lower jaw's scan: alone, or after the upper", ""},
-        {{"--help", "study.qzt"}, 0, "  mirova --lower lower.stl        opens a lower jaw's scan alone as a new study", ""},
+        {{"--help", "study.qzt"},
+         0,
+         "  mirova --lower lower.stl        opens a lower jaw's scan alone as a new study",
+         ""},
         {{"--version"}, 0, "mirova 1.0.10_2020", ""},
         {{"-v"}, 0, "mirova 1.0.10_2020", ""},
         {{"--bogus"}, -1, "", "mirova: Unknown option 'bogus'."},
         {{"-x", "study.qzt"}, -1, "", "mirova: Unknown option 'x'."},
         {{"--lower"}, -1, "", "mirova: Missing value after '--lower'."},
-        {{"a.stl", "b.stl", "c.stl"}, -1, "",
+        {{"a.stl", "b.stl", "c.stl"},
+         -1,
+         "",
          "mirova: too many files: one study or model file, or an upper and a lower jaw's scan"},
-        {{"study.qzt", "b.stl", "--lower", "c.stl"}, -1, "",
+        {{"study.qzt", "b.stl", "--lower", "c.stl"},
+         -1,
+         "",
          "mirova: too many files: one study or model file, or an upper and a lower jaw's scan"},
     };
     m_noDisplay = true;
@@ -542,7 +549,8 @@ TEST_F(StartupTest, TheCommandLineAnswersWithoutAWindow)
     ASSERT_TRUE(QDir().mkpath(home));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        ProgramRun run = Finish(Start(c.arguments, home, QStringLiteral("runtime"), QStringLiteral(MIROVA_PROGRAM)), 20000);
+        ProgramRun run =
+            Finish(Start(c.arguments, home, QStringLiteral("runtime"), QStringLiteral(MIROVA_PROGRAM)), 20000);
         EXPECT_FALSE(run.crashed);
         if (c.status == 0)
             EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();

@@ -813,7 +813,6 @@ TEST(MeshBooleanTriangulations, WhereJoinedFacesMeetAtACornerEveryFaceKeepsItsPl
     }
 }
 
-
 // The sweeps below hold every result that says it succeeded to the kernel's own promise:
 // closed, each edge on exactly two faces (none of these pairs meets along an edge only),
 // every area triangulated and the volume within the kernel's slack of the exact one.
@@ -837,7 +836,7 @@ struct StrictCheck
 {
     int runs = 0;
     int failed = 0;
-    std::vector<std::string> wrong;        // said to succeed, but not right
+    std::vector<std::string> wrong; // said to succeed, but not right
     std::vector<std::string> failedUnions; // where every union must succeed
 };
 

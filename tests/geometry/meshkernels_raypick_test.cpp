@@ -526,9 +526,14 @@ Mesh ScanWithFewFlatFaces()
         const Point a = mesh.vertices[anyVertex(random)].position;
         const Point b = mesh.vertices[anyVertex(random)].position;
         switch (i % 3) {
-        case 0: mesh.AddTriangle(a, b, a + (b - a) * 0.5f); break; // a corner between the others
-        case 1: mesh.AddTriangle(a, b, b); break;                  // two corners at one place
-        default: mesh.AddTriangle(a, b, a + (b - a) * 0.25f + Point(0.0f, 1e-6f, 0.0f)); // a sliver
+        case 0:
+            mesh.AddTriangle(a, b, a + (b - a) * 0.5f);
+            break; // a corner between the others
+        case 1:
+            mesh.AddTriangle(a, b, b);
+            break; // two corners at one place
+        default:
+            mesh.AddTriangle(a, b, a + (b - a) * 0.25f + Point(0.0f, 1e-6f, 0.0f)); // a sliver
         }
     }
     return mesh;

@@ -1089,11 +1089,11 @@ TEST(ClippedTeeth, ALineRoundACrownOfItsOwnMakesThatWholeCrownTheTooth)
     struct Case
     {
         const char* name;
-        int crown[2];  // cells of the cut crown's grid
-        int cut[4];    // the loop's cells [i0, i1) x [j0, j1)
+        int crown[2]; // cells of the cut crown's grid
+        int cut[4]; // the loop's cells [i0, i1) x [j0, j1)
         bool enclosed; // the loop's corners given as its segments' starts
         bool result;
-        size_t tooth;  // faces taking the tooth's label
+        size_t tooth; // faces taking the tooth's label
     };
     const Case cases[] = {
         {"a crown of its own", {16, 16}, {3, 13, 3, 13}, true, true, 512},
@@ -1151,9 +1151,9 @@ TEST(ClippedTeeth, PointsRoundACrownOfItsOwnTakeItWholeWithoutACut)
     struct Case
     {
         const char* name;
-        int crown[2];        // cells of the grid the points lie on
-        double ring[3];      // the points' ring: centre x, y, radius
-        bool onTheNext;      // the last point on the crown after it
+        int crown[2]; // cells of the grid the points lie on
+        double ring[3]; // the points' ring: centre x, y, radius
+        bool onTheNext; // the last point on the crown after it
         bool taken;
     };
     const Case cases[] = {
@@ -1172,7 +1172,8 @@ TEST(ClippedTeeth, PointsRoundACrownOfItsOwnTakeItWholeWithoutACut)
         mesh.AddGrid(8, 8, 80.0, 0.0);
         // A face of the grid at (x, y): the second of its cell.
         const auto faceAt = [&](double x, double y, size_t first, int nx) {
-            return static_cast<int32_t>(first + 2 * (static_cast<size_t>(y) * static_cast<size_t>(nx) + static_cast<size_t>(x)) + 1);
+            return static_cast<int32_t>(
+                first + 2 * (static_cast<size_t>(y) * static_cast<size_t>(nx) + static_cast<size_t>(x)) + 1);
         };
         ToothContour contour(nullptr);
         for (int k = 0; k < 8; ++k) {

@@ -3,12 +3,12 @@
 // round some crowns, the teeth cut out and closed, every crown kept.
 #include "contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
-#include "sampledocumenttest.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"
+#include "sampledocumenttest.h"
 #include "support/crownscan.h"
 #include "support/logcapture.h"
 
@@ -70,7 +70,8 @@ protected:
         std::vector<const GeometryObject*> teeth;
         for (const GeometryObject* object : m_document->objects) {
             const int32_t code = object != nullptr ? object->GetTypeCode() : -1;
-            if (object != nullptr && GeometryObjectTypes::IsTooth(code) && GeometryObjectTypes::IsMandible(code) == lower)
+            if (object != nullptr && GeometryObjectTypes::IsTooth(code) &&
+                GeometryObjectTypes::IsMandible(code) == lower)
                 teeth.push_back(object);
         }
         return teeth;
@@ -103,8 +104,8 @@ TEST_F(CrownScanSegmentationTest, EveryCrownIsKeptAsAToothOrInTheJawsRest)
     TestSupport::LogCapture log;
     ASSERT_TRUE(Segment(failed)) << std::string(failed.begin(), failed.end()) << "\n"
                                  << log.Messages().join('\n').toStdString();
-    EXPECT_TRUE(failed.empty()) << "teeth left open by the cones: " << std::string(failed.begin(), failed.end())
-                                << "\n" << log.Messages().join('\n').toStdString();
+    EXPECT_TRUE(failed.empty()) << "teeth left open by the cones: " << std::string(failed.begin(), failed.end()) << "\n"
+                                << log.Messages().join('\n').toStdString();
 
     // The scans are gone: their crowns are teeth or the jaws' rest.
     EXPECT_EQ(m_document->GetGeometryObjectOfType(m_scan.upper.typeCode), nullptr);

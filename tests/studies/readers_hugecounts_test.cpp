@@ -302,8 +302,7 @@ TEST_F(ReadersHugeCountsTest, TinyFilesNamingHugeCompanionsOpenWithoutThem)
         qint64 size;
     };
     for (const Companion& c : {Companion{"m110.mtl", 110 * megabyte}, Companion{"m1024.mtl", 1024 * megabyte},
-                               Companion{"t1024.png", 1024 * megabyte},
-                               Companion{"pictures/p.xml", 1024 * megabyte}}) {
+                               Companion{"t1024.png", 1024 * megabyte}, Companion{"pictures/p.xml", 1024 * megabyte}}) {
         ASSERT_TRUE(TestSupport::WriteSparse(m_dir.filePath(c.name), c.size));
     }
     ASSERT_TRUE(TestSupport::WriteBytes(m_dir.filePath("claims.png"), TestSupport::PngClaiming(65535, 65535)));
@@ -316,9 +315,7 @@ TEST_F(ReadersHugeCountsTest, TinyFilesNamingHugeCompanionsOpenWithoutThem)
                              "\"t1024.png\" } } geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 "
                              "10 0 0 0 10 0 ] } coordIndex [ 0 1 2 -1 ] } }\n";
     const auto in = [&](const char* name) { return m_dir.filePath(name); };
-    const auto plyNaming = [&](const char* texture) {
-        return QString::fromStdString(ply).arg(texture).toStdString();
-    };
+    const auto plyNaming = [&](const char* texture) { return QString::fromStdString(ply).arg(texture).toStdString(); };
     const auto tooBig = [&](const char* what, const char* name, qint64 size, qint64 bound) {
         return QString("%1 %2: too big (%3 bytes, at most %4)").arg(what, in(name)).arg(size).arg(bound);
     };
@@ -329,9 +326,7 @@ TEST_F(ReadersHugeCountsTest, TinyFilesNamingHugeCompanionsOpenWithoutThem)
     using Geometry::Importers::VRMLImporter;
     const ReaderCase cases[] = {
         {"OBJ naming a 110 MB material file",
-         [&] {
-             return Imports<ObjImporter>("mtllib m110.mtl\n" + triangle, in("a.obj").toStdWString().c_str());
-         },
+         [&] { return Imports<ObjImporter>("mtllib m110.mtl\n" + triangle, in("a.obj").toStdWString().c_str()); },
          tooBig("Can't open material file", "m110.mtl", 110 * megabyte, mtlBound)},
         {"OBJ naming a 1 GB material file twice",
          [&] {
@@ -345,8 +340,7 @@ TEST_F(ReadersHugeCountsTest, TinyFilesNamingHugeCompanionsOpenWithoutThem)
         {"PLY naming a texture of 65535 x 65535 pixels",
          [&] { return Imports<PlyImporter>(plyNaming("claims.png"), in("d.ply").toStdWString().c_str()); },
          "Can't load texture file " + in("claims.png") + ": too big (65535 x 65535 pixels)"},
-        {"VRML naming a 1 GB texture",
-         [&] { return Imports<VRMLImporter>(vrml, in("e.wrl").toStdWString().c_str()); },
+        {"VRML naming a 1 GB texture", [&] { return Imports<VRMLImporter>(vrml, in("e.wrl").toStdWString().c_str()); },
          tooBig("Can't load texture file", "t1024.png", 1024 * megabyte, textureBound)},
         {"picture with a 1 GB info file",
          [&] {

@@ -31,8 +31,7 @@ TEST(CompanionFile, ReadsWithinItsBoundAndSaysWhyNot)
     } cases[] = {
         {"lines", dir.filePath("three.txt").toStdWString(), 16, false, {"one", "two", "", "three"}, ""},
         {"whole", dir.filePath("three.txt").toStdWString(), 16, true, {"one\r\ntwo\n\nthree"}, ""},
-        {"one byte too many", dir.filePath("three.txt").toStdWString(), 14, true, {},
-         "too big (15 bytes, at most 14)"},
+        {"one byte too many", dir.filePath("three.txt").toStdWString(), 14, true, {}, "too big (15 bytes, at most 14)"},
         {"missing", dir.filePath("none.txt").toStdWString(), 16, true, {}, "not found"},
         {"a folder", dir.path().toStdWString(), 16, true, {}, "not a regular file"},
         // The system says 0 bytes; the file gives more.
@@ -69,8 +68,8 @@ TEST(CompanionFile, ReadsWithinItsBoundAndSaysWhyNot)
     ASSERT_TRUE(longLine.ReadLine(line, 4));
     ASSERT_TRUE(longLine.ReadLine(line, 4));
     EXPECT_FALSE(longLine.ReadLine(line, 4));
-    EXPECT_EQ(longLine.Warning("Can't read"), "Can't read " + dir.filePath("three.txt").toStdString() +
-                                                  ": line 4 longer than 4 bytes");
+    EXPECT_EQ(longLine.Warning("Can't read"),
+              "Can't read " + dir.filePath("three.txt").toStdString() + ": line 4 longer than 4 bytes");
 }
 
 } // namespace

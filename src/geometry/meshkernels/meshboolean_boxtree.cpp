@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <functional>
-#include <vector>
-#include <cmath>
 #include <new>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {

@@ -8,7 +8,6 @@
 #include "utils/largeblock.h"
 #include "utils/parallelparts.h"
 
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -566,8 +565,8 @@ public:
     uint32_t FlatClass(double size) const
     {
         uint32_t q = 0;
-        while (q < 15 && std::ldexp(size, -static_cast<int>(q) - 1) * std::ldexp(size, -static_cast<int>(q) - 1) >
-                             m_thin2)
+        while (q < 15 &&
+               std::ldexp(size, -static_cast<int>(q) - 1) * std::ldexp(size, -static_cast<int>(q) - 1) > m_thin2)
             ++q;
         return q;
     }
@@ -809,7 +808,8 @@ bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& to
 {
     thread_local std::vector<uint32_t> candidates;
     candidates.clear();
-    GatherByProjectedBoxes(x, y, depth, toPick, tree, [](uint32_t) { return true; }, candidates);
+    GatherByProjectedBoxes(
+        x, y, depth, toPick, tree, [](uint32_t) { return true; }, candidates);
     return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "meshprocessing/importers/geometryobjectimporter.h"
+#include "meshprocessing/importers/importhelpers.h"
 #include "scene/meshface.h"
 #include "scene/meshtexturecoordinates.h"
 #include "scene/meshvertex.h"
-#include "meshprocessing/importers/geometryobjectimporter.h"
-#include "meshprocessing/importers/importhelpers.h"
 
 #include <map>
 #include <string>

@@ -1043,7 +1043,8 @@ TEST_F(CephalometryResultsTest, ARussianDefinitionWritesTheConclusionInstead)
     tab.FinshCephalometryClickedSlot();
     EXPECT_TRUE(answers.said.isEmpty()) << answers.said.join("\n").toStdString();
     ASSERT_EQ(1, errors.size());
-    EXPECT_TRUE(errors[0].contains("a Russian analysis definition of at least 44 functions")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("a Russian analysis definition of at least 44 functions"))
+        << errors[0].toStdString();
     EXPECT_FALSE(tab.GetPrintButton()->isEnabled());
 
     errors.clear();

@@ -6,10 +6,10 @@
 
 #include "../../studies/recordingstudyobserver.h"
 #include "applicationsettings/settings.h"
+#include "components/dialogs/whereaddresources.h"
+#include "components/notes/noteinfodialog.h"
 #include "components/widgets/colorpickwidget.h"
 #include "components/widgets/listwidget.h"
-#include "components/notes/noteinfodialog.h"
-#include "components/dialogs/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "notes/regionnote.h"
@@ -564,8 +564,9 @@ TEST_F(NotesTabTest, TheTextFilesBesideTheStudyAreShownWithinTheirBound)
     EXPECT_EQ(tab.GetNoteContentBox()->toPlainText().toStdString(), "first line\nsecond line\n");
     tab.GetFileList()->setCurrentRow(1);
     EXPECT_EQ(tab.GetNoteContentBox()->toPlainText().toStdString(), "");
-    EXPECT_EQ(log.Last().toStdString(), ("Can't read note file " + home.filePath("b huge.txt") +
-                                         ": too big (1073741824 bytes, at most 1048576)").toStdString());
+    EXPECT_EQ(log.Last().toStdString(),
+              ("Can't read note file " + home.filePath("b huge.txt") + ": too big (1073741824 bytes, at most 1048576)")
+                  .toStdString());
 }
 
 TEST_F(NotesTabTest, SaveAllNotesBytesAndTheSuggestedName)
