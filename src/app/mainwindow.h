@@ -159,6 +159,8 @@ public:
 
     // The shared progress dialog, made on the first call.
     QProgressDialog* GetProgressDialog();
+    // The shared progress dialog's caption, the dialog widened to show it whole.
+    void SetProgressCaption(const QString& caption);
 
     // Study operations.
     void SetStudy(Studies::Study* study);
