@@ -47,10 +47,10 @@ struct WrittenSample
     QTemporaryDir dir;
     Vreo::Studies::Study study{false};
     // Null when it cannot be written or read.
-    Geometry* Open()
+    Geometry* Open(uint32_t trianglesPerArch = 20000)
     {
         const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("sample.qzt")).toStdWString();
-        if (!Vreo::App::WriteSampleStudy(path, 20000))
+        if (!Vreo::App::WriteSampleStudy(path, trianglesPerArch))
             return nullptr;
         study.SetModelFile(path, nullptr);
         return study.Load(nullptr, false, false) ? study.GetCurrentGeometry() : nullptr;
@@ -194,6 +194,53 @@ TEST(SampleStudy, TheSemiAutomaticSetUpPlacesNeighbouringCrownsSideBySideAndKeep
     ASSERT_EQ(placesAgain.size(), places.size());
     for (const auto& [tooth, place] : places) {
         EXPECT_LT((placesAgain.at(tooth) - place).Length(), 0.01f) << "tooth " << tooth << " moved by the reopen";
+    }
+}
+
+// The semi-automatic set-up spaces a tooth from its neighbour also where
+// their surfaces do not cross because the smaller stands wholly inside the
+// larger (the study `make run` writes, 300000 triangles a jaw, puts 22
+// inside 21 so): along the wire each pair stands at least its two
+// half-widths less a millimetre apart, and no contact label reads deeper
+// than a millimetre.
+TEST(SampleStudy, TheSemiAutomaticSetUpPutsNoToothInsideItsNeighbour)
+{
+    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+    int32_t pembra = -1;
+    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
+        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
+            pembra = GetLibraryID(index);
+    }
+    ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
+    for (const uint32_t triangles : {20000u, 300000u}) {
+        SCOPED_TRACE(triangles);
+        WrittenSample sample;
+        Geometry* model = sample.Open(triangles);
+        ASSERT_NE(model, nullptr);
+        Vreo::History::HistoryManager::Instance().Clear();
+        model->SetCurrentSegmentationStep(1, nullptr);
+        Vreo::Geometry::RunSemiAutomaticSetup(*model, pembra, pembra);
+        ASSERT_TRUE(model->IsSegmented());
+        const auto pairs = NeighbourPairs(*model);
+        ASSERT_EQ(pairs.size(), 26u);
+        for (const auto& [first, second] : pairs) {
+            const Vreo::Brackets::Bracket* a = model->GetBracketOfTooth(first);
+            const Vreo::Brackets::Bracket* b = model->GetBracketOfTooth(second);
+            ASSERT_TRUE(a != nullptr && b != nullptr) << first << " " << second;
+            const float halfWidths =
+                0.5f * (Vreo::Math::Distance(a->GetReferencePoint(0), a->GetReferencePoint(1)) +
+                        Vreo::Math::Distance(b->GetReferencePoint(0), b->GetReferencePoint(1)));
+            const float apart = Vreo::Math::Distance(a->settings.wirePoint.point, b->settings.wirePoint.point);
+            EXPECT_GT(apart, halfWidths - 1.0f)
+                << "teeth " << first << " and " << second << " stand " << apart << " mm apart on the wire, "
+                << halfWidths << " mm of half-widths";
+        }
+        const Vreo::Geometry::ToothContacts& contacts = model->parameters.toothContacts;
+        ASSERT_EQ(contacts.contacts.size(), 26u);
+        for (const auto& [pair, index] : contacts.contactIndex) {
+            EXPECT_GT(contacts.contacts[index].distance, -1.0f)
+                << "the label of " << std::hex << pair.first << " and " << pair.second;
+        }
     }
 }
 
