@@ -61,6 +61,17 @@ struct WrittenSample
     }
 };
 
+// The library number of the Pembra bracket set (-1 without it).
+static int32_t PembraLibrary()
+{
+    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
+        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
+            return GetLibraryID(index);
+    }
+    return -1;
+}
+
 // The study the generator writes (what `make run` opens) carries every
 // crown's bracket record, so the analysis finds the model segmentable
 // automatically (state 1), as the method question asks.
@@ -85,12 +96,7 @@ TEST(SampleStudy, TheWrittenStudyCarriesTheCrownsBracketsAndCanBeSegmentedAutoma
 // the set-up with the chosen set on every tooth.
 TEST(SampleStudy, TheSemiAutomaticSetUpSegmentsTheStudyAndKeepsTheTeethOfASegmentedOne)
 {
-    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-    int32_t pembra = -1;
-    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
-        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
-            pembra = GetLibraryID(index);
-    }
+    const int32_t pembra = PembraLibrary();
     ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
     WrittenSample sample;
     Geometry* model = sample.Open();
@@ -149,12 +155,7 @@ std::map<int32_t, Point> ToothPlaces(Geometry& model)
 // study shows every tooth where the set-up put it.
 TEST(SampleStudy, TheSemiAutomaticSetUpPlacesNeighbouringCrownsSideBySideAndKeepsThemSo)
 {
-    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-    int32_t pembra = -1;
-    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
-        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
-            pembra = GetLibraryID(index);
-    }
+    const int32_t pembra = PembraLibrary();
     ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
     WrittenSample sample;
     Geometry* model = sample.Open();
@@ -209,12 +210,7 @@ TEST(SampleStudy, TheSemiAutomaticSetUpPlacesNeighbouringCrownsSideBySideAndKeep
 // than a millimetre.
 TEST(SampleStudy, TheSemiAutomaticSetUpPutsNoToothInsideItsNeighbour)
 {
-    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-    int32_t pembra = -1;
-    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
-        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
-            pembra = GetLibraryID(index);
-    }
+    const int32_t pembra = PembraLibrary();
     ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
     for (const uint32_t triangles : {20000u, 300000u}) {
         SCOPED_TRACE(triangles);
@@ -249,16 +245,6 @@ TEST(SampleStudy, TheSemiAutomaticSetUpPutsNoToothInsideItsNeighbour)
 }
 
 namespace {
-
-int32_t PembraLibrary()
-{
-    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
-        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
-            return GetLibraryID(index);
-    }
-    return -1;
-}
 
 // The messages the model shows, kept for the test.
 struct ShownErrors
