@@ -104,7 +104,9 @@ std::wstring ArchFitProblem(const Geometry& model, bool upper, bool* anyMeasured
         *anyMeasured = false;
     const Arches::Arch* arch = upper ? model.upperArch.get() : model.lowerArch.get();
     if (arch == nullptr || !arch->HasCurrentShape())
-        return (upper ? Tr(QT_TRANSLATE_NOOP("Geometry", "the upper jaw has no arch wire")) : Tr(QT_TRANSLATE_NOOP("Geometry", "the lower jaw has no arch wire"))).toStdWString();
+        return (upper ? Tr(QT_TRANSLATE_NOOP("Geometry", "the upper jaw has no arch wire"))
+                      : Tr(QT_TRANSLATE_NOOP("Geometry", "the lower jaw has no arch wire")))
+            .toStdWString();
     std::vector<Math::Point> wire = arch->GetWirePolyline();
     const Math::Matrix placed = arch->GetRigidTransform();
     for (Math::Point& p : wire)
@@ -131,12 +133,18 @@ std::wstring ArchFitProblem(const Geometry& model, bool upper, bool* anyMeasured
     if (anyMeasured != nullptr)
         *anyMeasured = measured;
     if (!measured) {
-        return (upper ? Tr(QT_TRANSLATE_NOOP("Geometry", "no tooth of the upper jaw is measured (its width and tooth points) to be put on the arch"))
-                      : Tr(QT_TRANSLATE_NOOP("Geometry", "no tooth of the lower jaw is measured (its width and tooth points) to be put on the arch")))
+        return (upper
+                    ? Tr(QT_TRANSLATE_NOOP(
+                          "Geometry",
+                          "no tooth of the upper jaw is measured (its width and tooth points) to be put on the arch"))
+                    : Tr(QT_TRANSLATE_NOOP(
+                          "Geometry",
+                          "no tooth of the lower jaw is measured (its width and tooth points) to be put on the arch")))
             .toStdWString();
     }
     if (distance > kArchFitDistance) {
-        return Tr(QT_TRANSLATE_NOOP("Geometry", "the arch wire lies %1 mm from %2: fit the arch to the teeth on the Arches tab"))
+        return Tr(QT_TRANSLATE_NOOP("Geometry",
+                                    "the arch wire lies %1 mm from %2: fit the arch to the teeth on the Arches tab"))
             .arg(static_cast<double>(distance), 0, 'f', 1)
             .arg(ToothName(farthest))
             .toStdWString();
@@ -159,12 +167,14 @@ std::wstring TeethWithoutBracket(const Geometry& model, int32_t libraryId, bool 
         QString lacks;
         if (record == nullptr || (!record->settings.referenceSet[0] && !record->settings.referenceSet[1] &&
                                   !record->settings.referenceSet[2] && !record->settings.referenceSet[3])) {
-            lacks = Tr(QT_TRANSLATE_NOOP("Geometry", "not measured: its width (Analysis tab) and its tooth points (Measure teeth)"));
+            lacks = Tr(QT_TRANSLATE_NOOP(
+                "Geometry", "not measured: its width (Analysis tab) and its tooth points (Measure teeth)"));
         } else if (!record->settings.referenceSet[0] || !record->settings.referenceSet[1]) {
             lacks = Tr(QT_TRANSLATE_NOOP("Geometry", "its width is not measured (Analysis tab)"));
         } else if (!record->settings.referenceSet[2] || !record->settings.referenceSet[3]) {
-            lacks = Tr(QT_TRANSLATE_NOOP("Geometry", "its tooth points are not all picked (Measure teeth: 3 on an incisor or canine, 4 on a "
-                       "premolar or molar)"));
+            lacks = Tr(QT_TRANSLATE_NOOP(
+                "Geometry", "its tooth points are not all picked (Measure teeth: 3 on an incisor or canine, 4 on a "
+                            "premolar or molar)"));
         } else if (!::IsBracketAvalible(libraryId, tooth, 0)) {
             lacks = Tr(QT_TRANSLATE_NOOP("Geometry", "the bracket set has no bracket for it"));
         } else {
@@ -197,7 +207,8 @@ std::wstring SemiAutomaticSetupProblem(const Geometry& model, int32_t upperLibra
         problems << Tr(QT_TRANSLATE_NOOP("Geometry", "no jaw of the study has a bracket set chosen"));
     if (problems.isEmpty())
         return std::wstring();
-    return (Tr(QT_TRANSLATE_NOOP("Geometry", "The semi-automatic set-up did not start:")) + QLatin1Char('\n') + problems.join(QLatin1Char('\n')))
+    return (Tr(QT_TRANSLATE_NOOP("Geometry", "The semi-automatic set-up did not start:")) + QLatin1Char('\n') +
+            problems.join(QLatin1Char('\n')))
         .toStdWString();
 }
 
@@ -259,8 +270,10 @@ bool RunSemiAutomaticSetup(Geometry& model, int32_t upperLibrary, int32_t lowerL
         model.ComponentsChanged();
         const QString teeth = QString::fromStdWString(failed).trimmed();
         GetUserPrompts().ShowError(
-            title, (Tr(QT_TRANSLATE_NOOP("Geometry", "The semi-automatic set-up stopped: the teeth could not be cut out of the jaw on: %1. Every "
-                       "tooth is left where it was; check its contour on the segmentation tab."))
+            title, (Tr(QT_TRANSLATE_NOOP(
+                           "Geometry",
+                           "The semi-automatic set-up stopped: the teeth could not be cut out of the jaw on: %1. Every "
+                           "tooth is left where it was; check its contour on the segmentation tab."))
                         .arg(teeth.isEmpty() ? Tr(QT_TRANSLATE_NOOP("Geometry", "a tooth")) : teeth))
                        .toStdWString());
         return false;
@@ -276,7 +289,8 @@ bool RunSemiAutomaticSetup(Geometry& model, int32_t upperLibrary, int32_t lowerL
         ApplySelectedBracketSetToAllTeeth(model, lowerLibrary, false, true, true, set);
     if (model.IsSegmented())
         model.CalculateToothContacts();
-    model.SetProgressWithText(model.GetProgress(), Tr(QT_TRANSLATE_NOOP("Geometry", "Checking collisions between teeth")).toStdWString());
+    model.SetProgressWithText(model.GetProgress(),
+                              Tr(QT_TRANSLATE_NOOP("Geometry", "Checking collisions between teeth")).toStdWString());
     model.RefreshTeethCollisions(true, true, set);
     model.ShowBracketsOnWires(true, set);
     if (model.IsSegmented())
@@ -300,9 +314,10 @@ bool RunSemiAutomaticSetup(Geometry& model, int32_t upperLibrary, int32_t lowerL
     if (lower)
         left += QString::fromStdWString(TeethWithoutBracket(model, lowerLibrary, false, true));
     if (!left.isEmpty()) {
-        GetUserPrompts().ShowError(title, (Tr(QT_TRANSLATE_NOOP("Geometry", "These teeth got no bracket and were not put on the arch:")) +
-                                           QLatin1Char('\n') + left)
-                                              .toStdWString());
+        GetUserPrompts().ShowError(
+            title, (Tr(QT_TRANSLATE_NOOP("Geometry", "These teeth got no bracket and were not put on the arch:")) +
+                    QLatin1Char('\n') + left)
+                       .toStdWString());
     }
     return true;
 }

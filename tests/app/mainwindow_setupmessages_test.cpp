@@ -139,9 +139,9 @@ protected:
         QString lowerFirstLabel;
         bool upperBoxShown = true;
         bool lowerBoxShown = true;
-        QStringList boxes;    // information boxes answered
+        QStringList boxes; // information boxes answered
         QStringList captions; // progress captions seen
-        QStringList cut;      // captions drawn narrower than their text
+        QStringList cut; // captions drawn narrower than their text
     };
 
     // Tools > Semi automatic setup; in its dialog the set chosen with the

@@ -56,9 +56,9 @@ TEST(ShellWidgetsTest, TheProgressWindowShowsEachCaptionWhole)
     const QSize first = dialog.size();
     auto* label = dialog.findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
-    for (const QString& caption : {QStringLiteral("Checking collisions between teeth"),
-                                   QStringLiteral("Creating brackets set..."), QStringLiteral("Conturing..."),
-                                   QStringLiteral("Calculating the positions of the teeth on both wires")}) {
+    for (const QString& caption :
+         {QStringLiteral("Checking collisions between teeth"), QStringLiteral("Creating brackets set..."),
+          QStringLiteral("Conturing..."), QStringLiteral("Calculating the positions of the teeth on both wires")}) {
         SCOPED_TRACE(caption.toStdString());
         dialog.SetCaption(caption);
         dialog.show();

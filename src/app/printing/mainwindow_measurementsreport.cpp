@@ -65,8 +65,9 @@ QString Filled(const QString& format, std::initializer_list<ReportValue> values)
         if (value.measured) {
             line.replace(placeholder, QString::number(value.value));
         } else {
-            line.replace(QRegularExpression(QRegularExpression::escape(placeholder) + QStringLiteral("(?!\\d)(\\s+[^\\s,]+)?")),
-                         NotMeasured());
+            line.replace(
+                QRegularExpression(QRegularExpression::escape(placeholder) + QStringLiteral("(?!\\d)(\\s+[^\\s,]+)?")),
+                NotMeasured());
         }
     }
     return line + QLatin1Char('\n');
@@ -309,9 +310,9 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
         int32_t sum = 0;
         bool any = false;
         for (const auto& row : rows) {
-            text += tr(row.label)
-                    + (row.measured ? Utils::IntToReportText(row.score) : QLatin1Char(' ') + NotMeasured())
-                    + QLatin1Char('\n');
+            text += tr(row.label) +
+                    (row.measured ? Utils::IntToReportText(row.score) : QLatin1Char(' ') + NotMeasured()) +
+                    QLatin1Char('\n');
             if (row.measured)
                 sum += row.score > 0 ? row.score : 0;
             any = any || row.measured;

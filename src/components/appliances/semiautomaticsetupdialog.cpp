@@ -229,8 +229,7 @@ void SemiAutomaticSetupDialog::OkButtonClickedSlot()
         return;
     }
     const auto chosen = [this](bool present, const QComboBox* box) {
-        return present && box->currentIndex() > 0 ? m_libraryNumbers[static_cast<size_t>(box->currentIndex() - 1)]
-                                                  : -1;
+        return present && box->currentIndex() > 0 ? m_libraryNumbers[static_cast<size_t>(box->currentIndex() - 1)] : -1;
     };
     m_upperLibrary = chosen(m_upperPresent, m_upperBox);
     m_lowerLibrary = chosen(m_lowerPresent, m_lowerBox);

@@ -76,8 +76,8 @@ bool CanineWidth(Geometry::Geometry& model, int32_t first, int32_t second, float
     const Brackets::Bracket* b = model.GetBracketOfTooth(second);
     Geometry::GeometryObject* objectA = model.GetGeometryObjectOfTooth(first);
     Geometry::GeometryObject* objectB = model.GetGeometryObjectOfTooth(second);
-    if (a == nullptr || b == nullptr || objectA == nullptr || objectB == nullptr ||
-        !a->settings.toothPointSet[1] || !b->settings.toothPointSet[1])
+    if (a == nullptr || b == nullptr || objectA == nullptr || objectB == nullptr || !a->settings.toothPointSet[1] ||
+        !b->settings.toothPointSet[1])
         return false;
     const Geometry::GeometryObjectIndirectMatrix indirect(&model, 0xFF);
     const auto world = [&](const Brackets::Bracket& record, const Geometry::GeometryObject* object) {

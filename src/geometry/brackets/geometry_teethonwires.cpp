@@ -3,8 +3,8 @@
 #include "geometry/geometry.h"
 
 #include "arches/arch.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometry.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/setup/toothcontacts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

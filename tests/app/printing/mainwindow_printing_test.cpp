@@ -540,19 +540,20 @@ TEST_F(MainWindowPrintingTest, TheMeasurementsReportListsOnlyCompleteMeasurement
     const QString flat = TestSupport::Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
     // A fresh model has no PAR data and no incisor widths: the lines say so
     // rather than print scores and an index nobody measured.
-    for (const char* line : {"PARIndex overjet: not measured", "PARIndex centerline: not measured",
-                             "PARIndex upper right segment: not measured",
-                             "PARIndex upper anterior segment: not measured", "PARIndex sum: nothing measured",
-                             "Tonn: the widths of the eight incisors are not all measured",
-                             "Bolton entire index: not measured, expected: not measured, deviation: not measured",
-                             "Bolton partial index: not measured, expected: not measured, deviation: not measured",
-                             "Korkhaus maxilla expected: not measured, mandible expected: not measured",
-                             "Korkhaus maxilla deviation: not measured, mandible deviation: not measured",
-                             "Pont upper incisors sum: not measured, anterior width expected: not measured, posterior "
-                             "width expected: not measured",
-                             "Anterio ratio: not measured"})
+    for (const char* line :
+         {"PARIndex overjet: not measured", "PARIndex centerline: not measured",
+          "PARIndex upper right segment: not measured", "PARIndex upper anterior segment: not measured",
+          "PARIndex sum: nothing measured", "Tonn: the widths of the eight incisors are not all measured",
+          "Bolton entire index: not measured, expected: not measured, deviation: not measured",
+          "Bolton partial index: not measured, expected: not measured, deviation: not measured",
+          "Korkhaus maxilla expected: not measured, mandible expected: not measured",
+          "Korkhaus maxilla deviation: not measured, mandible deviation: not measured",
+          "Pont upper incisors sum: not measured, anterior width expected: not measured, posterior "
+          "width expected: not measured",
+          "Anterio ratio: not measured"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(line)) || flat.contains(QString::fromLatin1(line)))
-            << line << "\n" << flat.toStdString();
+            << line << "\n"
+            << flat.toStdString();
     // No analysis value reads 0 as if measured.
     const QRegularExpressionMatch zero = QRegularExpression(QStringLiteral("[:,] 0 (mm|%)")).match(flat);
     EXPECT_FALSE(zero.hasMatch()) << zero.captured(0).toStdString() << " in " << flat.toStdString();

@@ -1,24 +1,24 @@
 // The sample arches as the views meet them: objects with their extent, of a
 // jaw's size; segmented, the contacts of their teeth and the set-up's
 // minimal tooth distance.
+#include "app/crownoverlap.h"
+#include "app/meshedges.h"
 #include "app/samplestudy/samplestudy.h"
+#include "app/sampleteeth.h"
 #include "arches/arch.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
+#include "geometry/meshkernels/meshcollision.h"
 #include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"
-#include "geometry/meshkernels/meshcollision.h"
-#include "math/geometryobjecttypes.h"
 #include "geometry/setup/toothcontacts.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "meshprocessing/geometrybracketservices.h"
 #include "platform/solvend/solvendcalls.h"
-#include "app/crownoverlap.h"
-#include "app/meshedges.h"
-#include "app/sampleteeth.h"
 #include "studies/framingvalidator.h"
 #include "studies/study.h"
 #include "studies/studychunkids.h"
@@ -227,13 +227,11 @@ TEST(SampleStudy, TheSemiAutomaticSetUpPutsNoToothInsideItsNeighbour)
             const Vreo::Brackets::Bracket* a = model->GetBracketOfTooth(first);
             const Vreo::Brackets::Bracket* b = model->GetBracketOfTooth(second);
             ASSERT_TRUE(a != nullptr && b != nullptr) << first << " " << second;
-            const float halfWidths =
-                0.5f * (Vreo::Math::Distance(a->GetReferencePoint(0), a->GetReferencePoint(1)) +
-                        Vreo::Math::Distance(b->GetReferencePoint(0), b->GetReferencePoint(1)));
+            const float halfWidths = 0.5f * (Vreo::Math::Distance(a->GetReferencePoint(0), a->GetReferencePoint(1)) +
+                                             Vreo::Math::Distance(b->GetReferencePoint(0), b->GetReferencePoint(1)));
             const float apart = Vreo::Math::Distance(a->settings.wirePoint.point, b->settings.wirePoint.point);
-            EXPECT_GT(apart, halfWidths - 1.0f)
-                << "teeth " << first << " and " << second << " stand " << apart << " mm apart on the wire, "
-                << halfWidths << " mm of half-widths";
+            EXPECT_GT(apart, halfWidths - 1.0f) << "teeth " << first << " and " << second << " stand " << apart
+                                                << " mm apart on the wire, " << halfWidths << " mm of half-widths";
         }
         const Vreo::Geometry::ToothContacts& contacts = model->parameters.toothContacts;
         ASSERT_EQ(contacts.contacts.size(), 26u);
@@ -265,8 +263,9 @@ std::vector<std::tuple<const GeometryObject*, uint32_t, Point>> Standing(Geometr
     std::vector<std::tuple<const GeometryObject*, uint32_t, Point>> objects;
     for (GeometryObject* object : model.objects) {
         object->CalculateBoundBox();
-        objects.emplace_back(object, object->faceCount,
-                             object->GetBoundBox().GetCenter().Transform(model.GetGeometryObjectMatrix(object->GetTypeCode())));
+        objects.emplace_back(
+            object, object->faceCount,
+            object->GetBoundBox().GetCenter().Transform(model.GetGeometryObjectMatrix(object->GetTypeCode())));
     }
     return objects;
 }
@@ -326,7 +325,8 @@ TEST(SampleStudy, ASemiAutomaticSetUpWhoseClipFailsStopsAndLeavesEveryToothWhere
     EXPECT_FALSE(Vreo::Geometry::RunSemiAutomaticSetup(*model, -1, pembra, &launchers));
     EXPECT_FALSE(conesAdded);
     ASSERT_EQ(errors.shown.size(), 1) << errors.shown.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(errors.shown.front().startsWith(QStringLiteral("Semi automatic setup|"))) << errors.shown.front().toStdString();
+    EXPECT_TRUE(errors.shown.front().startsWith(QStringLiteral("Semi automatic setup|")))
+        << errors.shown.front().toStdString();
     EXPECT_TRUE(errors.shown.front().contains(QStringLiteral("could not be cut out of the jaw on: Tooth: 36")))
         << errors.shown.front().toStdString();
     EXPECT_EQ(Standing(*model), before) << "the objects changed";
@@ -410,8 +410,9 @@ TEST(SampleStudy, TheSemiAutomaticSetUpNamesTheTeethItCannotPlace)
     EXPECT_EQ(lines.takeFirst().toStdString(),
               "Semi automatic setup|These teeth got no bracket and were not put on the arch:");
     const QStringList expected = {
-        QStringLiteral("Tooth 34: its tooth points are not all picked (Measure teeth: 3 on an incisor or canine, 4 on a "
-                       "premolar or molar)"),
+        QStringLiteral(
+            "Tooth 34: its tooth points are not all picked (Measure teeth: 3 on an incisor or canine, 4 on a "
+            "premolar or molar)"),
         QStringLiteral("Tooth 35: its width is not measured (Analysis tab)"),
         QStringLiteral("Tooth 37: not measured: its width (Analysis tab) and its tooth points (Measure teeth)"),
     };

@@ -312,15 +312,17 @@ TEST_F(SemiAutomaticSetupDialogTest, AJawTheStudyHasNotIsNotAskedFor)
         AddJaw(upperMissing ? Vreo::Geometry::GeometryObjectTypes::MandibleFirstCode() : 0);
         SemiAutomaticSetupDialog dialog(&model, nullptr);
         dialog.show();
-        EXPECT_EQ(dialog.GetLabel(upperMissing, 0)->text(),
-                  upperMissing ? QStringLiteral("The study has no upper jaw.") : QStringLiteral("The study has no lower jaw."));
+        EXPECT_EQ(dialog.GetLabel(upperMissing, 0)->text(), upperMissing
+                                                                ? QStringLiteral("The study has no upper jaw.")
+                                                                : QStringLiteral("The study has no lower jaw."));
         EXPECT_FALSE(dialog.GetLabel(upperMissing, 1)->isVisible());
         EXPECT_FALSE((upperMissing ? dialog.GetUpperBox() : dialog.GetLowerBox())->isVisible());
         EXPECT_TRUE(dialog.GetLabel(!upperMissing, 1)->isVisible());
         QComboBox* present = upperMissing ? dialog.GetLowerBox() : dialog.GetUpperBox();
         ASSERT_TRUE(present->isVisible());
-        EXPECT_EQ(PressStart(dialog), upperMissing ? QStringLiteral("Brackets|Please select bracket set for lower arch")
-                                                   : QStringLiteral("Brackets|Please select bracket set for upper arch"));
+        EXPECT_EQ(PressStart(dialog), upperMissing
+                                          ? QStringLiteral("Brackets|Please select bracket set for lower arch")
+                                          : QStringLiteral("Brackets|Please select bracket set for upper arch"));
         present->setCurrentIndex(ItemOf(present, QStringLiteral("MBT")));
         EXPECT_TRUE(PressStart(dialog).isEmpty());
         EXPECT_EQ(dialog.result(), int(QDialog::Accepted));

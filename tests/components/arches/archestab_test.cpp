@@ -171,9 +171,11 @@ TEST_F(ArchesTabTest, ArchLengthValuesNotMeasuredSaySo)
     const ArchesTabWidget::Page& upper = tab.GetMaxillaPage();
     const ArchesTabWidget::Page& lower = tab.GetMandiblePage();
     const Row rows[] = {
-        {"upper from measurements", &ArchesTabWidget::Page::fromMeasurements, 1, true, ArchesTabWidget::FormatValue(8.5)},
+        {"upper from measurements", &ArchesTabWidget::Page::fromMeasurements, 1, true,
+         ArchesTabWidget::FormatValue(8.5)},
         {"upper width 6-6", &ArchesTabWidget::Page::width66, 3, true, ArchesTabWidget::FormatValue(45.0)},
-        {"lower from measurements", &ArchesTabWidget::Page::fromMeasurements, 1, false, ArchesTabWidget::FormatValue(5.5)},
+        {"lower from measurements", &ArchesTabWidget::Page::fromMeasurements, 1, false,
+         ArchesTabWidget::FormatValue(5.5)},
         {"lower width 6-6", &ArchesTabWidget::Page::width66, 3, false, ArchesTabWidget::FormatValue(40.0)},
         {"upper width 3-3", &ArchesTabWidget::Page::width33, 2, true, QString()},
         {"lower width 3-3", &ArchesTabWidget::Page::width33, 2, false, QString()},
