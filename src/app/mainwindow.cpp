@@ -287,6 +287,12 @@ QProgressDialog* MainWindow::GetProgressDialog()
     return g_progressDialog;
 }
 
+void MainWindow::SetProgressCaption(const QString& caption)
+{
+    GetProgressDialog();
+    g_progressDialog->SetCaption(caption);
+}
+
 bool MainWindow::RefuseWhileWorkerRuns(const char* command) const
 {
     if (m_runningWorker == nullptr) {
@@ -314,7 +320,7 @@ void MainWindow::RunWorker(MainWindowThread* worker, const QString& label, GLHan
 void MainWindow::StartWorker(MainWindowThread* worker, const QString& label, GLHandOver handOver)
 {
     QProgressDialog* dialog = GetProgressDialog();
-    dialog->setLabelText(label);
+    SetProgressCaption(label);
     m_runningWorker = worker;
     m_reportedMaximum = false;
     // A worker that never reports its maximum still ends the modal wait.
@@ -372,7 +378,7 @@ bool MainWindow::RunLoadWorker(Studies::Study* study, bool addOnly, const QStrin
 bool MainWindow::StartLoadWorker(Studies::Study* study, bool addOnly, const QString& label, GLHandOver handOver,
                                  bool quiet, bool reportsWait)
 {
-    GetProgressDialog()->setLabelText(label);
+    SetProgressCaption(label);
     delete m_loadWorker;
     m_loadWorker = nullptr;
     try {
@@ -394,7 +400,7 @@ bool MainWindow::StartLoadWorker(Studies::Study* study, bool addOnly, const QStr
 
 bool MainWindow::RunSaveWorker(Studies::Study* study, const QString& label)
 {
-    GetProgressDialog()->setLabelText(label);
+    SetProgressCaption(label);
     delete m_saveWorker;
     m_saveWorker = nullptr;
     try {
@@ -619,7 +625,7 @@ void MainWindow::CheckSetupStripping(Studies::Study* study)
     dialog->setCancelButton(nullptr);
     dialog->setFixedHeight(static_cast<int>(dialog->height() * 1.5));
     dialog->setFixedWidth(dialog->width());
-    dialog->setLabelText(tr("Calculating stripping"));
+    dialog->SetCaption(tr("Calculating stripping"));
     dialog->show();
     QCoreApplication::processEvents();
     study->CalculateSetupDistances(dialog);

@@ -165,6 +165,8 @@ public:
     QObject* WorkerParent() override { return this; }
     QProgressDialog* GetProgressDialog() override;
     std::array<QMetaObject::Connection, 2> ConnectProgress(QProgressDialog* dialog, Qt::ConnectionType type) override;
+    // The shared progress dialog's caption, the dialog widened to show it whole.
+    void SetProgressCaption(const QString& caption);
 
     // Study operations.
     void SetStudy(Studies::Study* study);

@@ -95,7 +95,7 @@ void MainWindow::CreateCDContainerActionTriggeredStep2()
             m_cdContainerSetUp(worker);
         }
         QProgressDialog* dialog = GetProgressDialog();
-        dialog->setLabelText(tr("Creating CD container..."));
+        SetProgressCaption(tr("Creating CD container..."));
         connect(&worker, &MainWindowThreadCreateCDContainer::RangeChanged, dialog, &QProgressDialog::setRange);
         connect(&worker, &MainWindowThreadCreateCDContainer::ValueChanged, dialog, &QProgressDialog::setValue);
         connect(&worker, &QThread::finished, dialog, &QProgressDialog::reset);

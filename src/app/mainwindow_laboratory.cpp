@@ -168,7 +168,7 @@ void MainWindow::StartLaboratoryUpload(FTP::FtpHandler* handler, void (FTP::FtpH
                                        const QString& copy)
 {
     QProgressDialog* progress = GetProgressDialog();
-    progress->setLabelText(tr("Uploding study file"));
+    SetProgressCaption(tr("Uploding study file"));
     progress->open();
     progress->setRange(0, 100);
     progress->setValue(0);

@@ -47,14 +47,14 @@ void MainWindow::MergeTeethForSetup(bool upper)
         return;
     }
     QProgressDialog* dialog = GetProgressDialog();
-    dialog->setLabelText(upper ? tr("Merging upper teeth") : tr("Merging lower teeth"));
+    SetProgressCaption(upper ? tr("Merging upper teeth") : tr("Merging lower teeth"));
     dialog->setRange(0, 100);
     auto* merger = new Geometry::GeometryJobMerger(model);
     QPointer<QThread> thread = new QThread();
     merger->moveToThread(thread);
     connect(merger, &Geometry::GeometryJobMerger::setProgress, dialog,
             [dialog](qint64 value) { dialog->setValue(static_cast<int>(value)); });
-    connect(merger, &Geometry::GeometryJobMerger::setWindowTitle, dialog, &QProgressDialog::setLabelText);
+    connect(merger, &Geometry::GeometryJobMerger::setWindowTitle, this, &MainWindow::SetProgressCaption);
     connect(thread, &QThread::started, merger,
             upper ? &Geometry::GeometryJobMerger::mergeUpperObjects : &Geometry::GeometryJobMerger::mergeLowerObjects);
     connect(merger, &Geometry::GeometryJobMerger::returnError, this, &MainWindow::ThreadError);
@@ -213,7 +213,7 @@ void MainWindow::TeethSegmentationBatchActionTriggered()
         delete file;
     }
     QProgressDialog* dialog = GetProgressDialog();
-    dialog->setLabelText(tr("Preparing semi-pro models..."));
+    SetProgressCaption(tr("Preparing semi-pro models..."));
     dialog->setRange(0, files.size());
     dialog->setValue(0);
     // One file after another: the contour job and the log share the

@@ -3,6 +3,7 @@
 
 #include "components/appliances/semiautomaticsetupdialog.h"
 #include "geometry/geometry.h"
+#include "geometry/userprompts.h"
 #include "meshprocessing/geometrybracketservices.h"
 #include "studies/study.h"
 
@@ -17,6 +18,13 @@ void MainWindow::SemiautomaticSetupActionTrigered()
     Components::SemiAutomaticSetupDialog dialog(model, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A set-up that cannot start leaves the study and the tabs as they are.
+    const std::wstring problem =
+        Geometry::SemiAutomaticSetupProblem(*model, dialog.GetUpperLibrary(), dialog.GetLowerLibrary());
+    if (!problem.empty()) {
+        Geometry::GetUserPrompts().ShowError(tr("Semi automatic setup").toStdWString(), problem);
+        return;
+    }
     // A segmented model keeps its teeth; another starts its segmentation.
     if (!model->IsSegmented())
         model->SetCurrentSegmentationStep(1, nullptr);

@@ -30,6 +30,14 @@ ProgressDialog::ProgressDialog(QWidget* parent, Qt::WindowFlags flags) : QProgre
     setAutoClose(true);
 }
 
+void ProgressDialog::SetCaption(const QString& caption)
+{
+    setLabelText(caption);
+    const QSize wanted = size().expandedTo(sizeHint());
+    if (wanted != size() && minimumSize() == maximumSize())
+        setFixedSize(wanted);
+}
+
 void ProgressDialog::reject() {}
 
 void ProgressDialog::keyPressEvent(QKeyEvent* event)

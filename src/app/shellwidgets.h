@@ -49,6 +49,9 @@ class ProgressDialog : public QProgressDialog
 public:
     ProgressDialog(QWidget* parent, Qt::WindowFlags flags);
 
+    // The caption; a fixed size too narrow for it grows to show it whole.
+    void SetCaption(const QString& caption);
+
 public slots:
     void reject() override;
 

@@ -36,6 +36,12 @@ public:
     float MandibleS4 = 0.0f;
     float MandibleS5 = 0.0f;
     float MandibleS6 = 0.0f;
+    // Which of the values above the last calculation could measure (S1..S6
+    // at 0..5): an unmeasured one is 0 but no result.
+    bool MaxillaSMeasured[6] = {};
+    bool MandibleSMeasured[6] = {};
+    bool MaxillaArchDiscrepancyMeasured = false;
+    bool MandibleArchDiscrepancyMeasured = false;
 };
 
 } // namespace Measurements

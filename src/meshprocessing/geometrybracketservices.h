@@ -4,6 +4,8 @@
 // setters of the selected bracket tooth's bracket, laying a bracket on its
 // tooth, the library-to-all jobs and the brackets XML. Each takes the model.
 
+#include "geometry/geometry.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,7 +14,6 @@ namespace History {
 class HistorySet;
 }
 namespace Geometry {
-class Geometry;
 
 // Each calls the bracket's setter with the tooth's object (the setter records
 // its own undo step); nothing when the selected tooth has no bracket.
@@ -37,12 +38,39 @@ bool ApplySelectedBracketSetToAllTeeth(Geometry& model, int32_t libraryId, bool 
 bool ApplySelectedMotionSetToAllTeeth(Geometry& model, int32_t libraryId, bool upper, bool lower,
                                       bool resetPosition, History::HistorySet* set);
 
-// The semi-automatic set-up with the two bracket sets: the teeth are
-// contoured and clipped, the set-up starts anew, both jaws get their set in
-// the default position and are put on the wires with collisions checked,
-// the gingivae are hidden and the wire ends fitted. The undo history is
-// cleared afterwards: the run cannot be undone.
-void RunSemiAutomaticSetup(Geometry& model, int32_t upperLibrary, int32_t lowerLibrary);
+// Why the jaw's teeth cannot be put on its arch wire; empty when they can.
+// The wire must be there and run along the jaw's measured teeth (records
+// with all four reference points) from the central incisors to the first
+// molars, none of them more than kArchFitDistance from it in the plan view
+// (the wire taken on straight beyond its ends). anyMeasured, when given,
+// tells whether the jaw has a measured tooth at all.
+std::wstring ArchFitProblem(const Geometry& model, bool upper, bool* anyMeasured = nullptr);
+constexpr float kArchFitDistance = 10.0f;
+
+// The tooth objects of the jaws, incisors to second molars, that hold no used
+// bracket, each named with what it lacks for one ("Tooth 36: ..."), a line
+// each; empty when every one has its bracket.
+std::wstring TeethWithoutBracket(const Geometry& model, int32_t libraryId, bool upper, bool lower);
+
+// Why the semi-automatic set-up with the two sets cannot start (a jaw's
+// measured teeth off its wire, or no jaw of the study with a set), as the box
+// says it; empty when it can.
+std::wstring SemiAutomaticSetupProblem(const Geometry& model, int32_t upperLibrary, int32_t lowerLibrary);
+
+// The semi-automatic set-up with the two bracket sets (-1: the jaw is left
+// out, as the settings dialog gives it for a jaw the study has not): the
+// teeth are contoured and clipped (a segmented model keeps the teeth it has
+// cut), the set-up starts anew, each jaw gets its
+// set in the default position and is put on its wire with collisions
+// checked, the gingivae are hidden and the wire ends fitted. The undo
+// history is cleared afterwards: the run cannot be undone. It does not start
+// when a jaw's wire does not run along its teeth, and stops with every tooth
+// where it was when the teeth cannot be segmented; both are said in a box
+// "Semi automatic setup", as are the teeth left without a bracket. False when
+// it did not run to its end. The segmentation's jobs can be given (null: the
+// model's own).
+bool RunSemiAutomaticSetup(Geometry& model, int32_t upperLibrary, int32_t lowerLibrary,
+                           const Geometry::SegmentationLaunchers* launchers = nullptr);
 
 // Writes the brackets XML under "Generating XML..."; a file that cannot be
 // written is reported in a box "Error" and gives false.

@@ -2,6 +2,7 @@
 
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
+#include "brackets/toothname.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -223,28 +224,45 @@ void GeometryJobOnSelectedLibraryToAllMotion::AppendError(const std::wstring& te
 
 void GeometryJobOnSelectedLibraryToAllMotion::ApplyToTooth(int toothIndex)
 {
+    // Each message names the molar left without its appliance.
+    const std::wstring tooth = QCoreApplication::translate("GeometryJobOnSelectedLibraryToAllMotion", "Tooth %1: ")
+                                   .arg(Brackets::GetToothName(toothIndex))
+                                   .toStdWString();
+    // A set without appliances for the molar's jaw and side: measuring would not help.
+    const bool lower = Geometry::IsLowerToothIndex(toothIndex);
+    const bool right = toothIndex <= 7 || toothIndex >= 24;
+    const std::vector<int>& lengths = m_lengths[(lower ? 2 : 0) + (right ? 0 : 1)];
+    if (lengths.empty()) {
+        AppendError(tooth + (lower ? QCoreApplication::translate("GeometryJobOnSelectedLibraryToAllMotion",
+                                                                 "the motion set has no appliance for the lower jaw\n")
+                                   : QCoreApplication::translate("GeometryJobOnSelectedLibraryToAllMotion",
+                                                                 "the motion set has no appliance for the upper jaw\n"))
+                                .toStdWString());
+        Step();
+        return;
+    }
     Brackets::Bracket* molar = owner != nullptr ? owner->GetBracketOfTooth(toothIndex) : nullptr;
     Brackets::Bracket* canine = owner != nullptr ? owner->GetBracketOfTooth(toothIndex - 3) : nullptr;
     if (molar == nullptr || canine == nullptr) {
-        AppendError(L"Missing tooth algorithm will not work\n");
+        AppendError(tooth + L"Missing tooth algorithm will not work\n");
         Step();
         return;
     }
     if (!molar->HasAllReferencePoints() || !canine->HasAllReferencePoints()) {
-        AppendError(QCoreApplication::translate("GeometryJobOnSelectedLibraryToAllMotion",
+        const int unmeasured = molar->HasAllReferencePoints() ? toothIndex - 3 : toothIndex;
+        AppendError(tooth +
+                    QCoreApplication::translate("GeometryJobOnSelectedLibraryToAllMotion",
                                                 "Missing tooth or tooth does not have all the measurements cause "
                                                 "the algorithm will NOT work")
+                        .toStdWString() +
+                    QCoreApplication::translate("GeometryJobOnSelectedLibraryToAllMotion",
+                                                " (tooth %1 lacks its width or its tooth points)\n")
+                        .arg(Brackets::GetToothName(unmeasured))
                         .toStdWString());
         Step();
         return;
     }
     const float distance = (molar->GetToothPoint(1) - canine->GetToothPoint(1)).Length();
-    const bool lower = molar->IsLowerBracketNr();
-    const bool right = molar->IsRightSideTooth();
-    const std::vector<int>& lengths = m_lengths[(lower ? 2 : 0) + (right ? 0 : 1)];
-    // A library without a length for this jaw and side leaves the tooth as it was, silently.
-    if (lengths.empty())
-        return;
     const int length = ChooseLength(lengths, distance);
     Brackets::Motion* motion = owner->GetMotionOfTooth(toothIndex);
     if (motion != nullptr) {

@@ -478,7 +478,7 @@ std::map<int32_t, int> MotionRed(Vreo::App::MainWindow& window, const Geometry& 
 TEST_F(MainWindowAppliancesTest, ApplyMotionWithNoToothChosenFitsAndDrawsEveryFirstMolar)
 {
     // The segmented arches, then the same with the lower jaw not yet measured
-    // (no records): that jaw is left alone, without a message.
+    // (no records): that jaw is left alone, its molars named.
     std::vector<int32_t> lowerTeeth;
     for (int32_t tooth = 16; tooth < 32; ++tooth)
         lowerTeeth.push_back(tooth);
@@ -508,7 +508,13 @@ TEST_F(MainWindowAppliancesTest, ApplyMotionWithNoToothChosenFitsAndDrawsEveryFi
         QTest::mouseClick(motion->GetApplyButton(), Qt::LeftButton);
         Settle();
         EXPECT_EQ(motion->GetApplySetCombo()->currentIndex(), 0);
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+        // The lower molars get none, and one message says so for each.
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(dialogs.messages.front().startsWith(QStringLiteral("Error|")));
+        QStringList lines = dialogs.messages.front().mid(6).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.sort();
+        EXPECT_EQ(lines, QStringList({QStringLiteral("Tooth 36: the motion set has no appliance for the lower jaw"),
+                                      QStringLiteral("Tooth 46: the motion set has no appliance for the lower jaw")}));
         // Lindor's appliances are for the upper jaw: both its first molars take one.
         for (const int32_t molar : {5, 13}) {
             const Motion* m = Model().GetMotionOfTooth(molar);

@@ -33,13 +33,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QInputDialog>
-#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -252,8 +253,22 @@ TEST(MainWindowHandsOn, AppliancesOnTheSampleArchesThroughTheWindow)
     WindowInput::Settle();
     ASSERT_NO_FATAL_FAILURE(WindowInput::ChooseWithKeys(motion->GetApplySetCombo(), QStringLiteral("Lindor")));
     WindowInput::Unfold(motion->GetApplyButton());
+    // Lindor has no lower appliances: the box that names 36 and 46 answered with OK.
+    QString told;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&told]() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    answer.start(50);
     QTest::mouseClick(motion->GetApplyButton(), Qt::LeftButton);
     WindowInput::Settle();
+    answer.stop();
+    EXPECT_TRUE(told.contains(QStringLiteral("Tooth 36: the motion set has no appliance for the lower jaw")) &&
+                told.contains(QStringLiteral("Tooth 46: the motion set has no appliance for the lower jaw")))
+        << told.toStdString();
     for (int molar : {5, 13}) {
         ASSERT_NE(model->GetMotionOfTooth(molar), nullptr) << molar;
         EXPECT_TRUE(model->GetMotionOfTooth(molar)->IsUsed()) << molar;

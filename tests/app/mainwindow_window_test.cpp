@@ -35,15 +35,16 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
-#include <QDoubleSpinBox>
 #include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -642,8 +643,16 @@ TEST_F(MainWindowWindowTest, SemiAutomaticSetupRunsFromTheToolsMenuWithTheChosen
                     QTest::mouseClick(button, Qt::LeftButton);
             }
         });
+    // The cube tooth has no record: the set-up names it as left without a bracket.
+    QString named;
+    WhenShown<QMessageBox> told([&named](QMessageBox& box) {
+        named = box.text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
     ASSERT_TRUE(ClickMenu(window(), {"Tools", "Semi automatic setup"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, TestSupport::kWindowWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told.answered; }, TestSupport::kWindowWaitMs));
+    EXPECT_TRUE(named.contains(QStringLiteral("Tooth 11: not measured"))) << named.toStdString();
     Solvend::RemoveFixtureLibraries();
     EXPECT_EQ(title, QStringLiteral("Semi automatic setup settings"));
     EXPECT_FLOAT_EQ(model.studyFields.beforeSetupLengths[1], 30.0f);

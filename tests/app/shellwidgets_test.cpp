@@ -45,3 +45,31 @@ TEST(ShellWidgetsTest, AboutBoxShowsTheVersionAndOkAccepts)
     EXPECT_EQ(about.result(), QDialog::Accepted);
     EXPECT_FALSE(about.isVisible());
 }
+
+// The progress window keeps its fixed size, grown for a caption wider than
+// it: each caption of a long job shows whole, none is cut at its sides.
+TEST(ShellWidgetsTest, TheProgressWindowShowsEachCaptionWhole)
+{
+    Vreo::App::ProgressDialog dialog(nullptr, Qt::CustomizeWindowHint);
+    dialog.setCancelButton(nullptr);
+    dialog.setFixedSize(dialog.size());
+    const QSize first = dialog.size();
+    auto* label = dialog.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    for (const QString& caption :
+         {QStringLiteral("Checking collisions between teeth"), QStringLiteral("Creating brackets set..."),
+          QStringLiteral("Conturing..."), QStringLiteral("Calculating the positions of the teeth on both wires")}) {
+        SCOPED_TRACE(caption.toStdString());
+        dialog.SetCaption(caption);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestSupport::kWindowWaitMs));
+        QTest::qWait(10);
+        EXPECT_EQ(label->text(), caption);
+        const int wide = label->fontMetrics().horizontalAdvance(caption);
+        EXPECT_GE(label->contentsRect().width(), wide) << "the caption is cut";
+        EXPECT_TRUE(dialog.rect().contains(label->geometry())) << "the label reaches past the window";
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "the window can be resized";
+        EXPECT_GE(dialog.width(), first.width()) << "the window shrank";
+        dialog.hide();
+    }
+}

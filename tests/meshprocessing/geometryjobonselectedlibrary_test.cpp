@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QThread>
 
 #include <chrono>
@@ -351,7 +352,10 @@ TEST_F(LibraryToAllMotionTest, EachMolarTakesTheLibraryAndTheNearestLengthAndIsM
     EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << "the appliance changes make no step";
 }
 
-TEST_F(LibraryToAllMotionTest, MissingTeethAndMeasurementsAreReportedAndJawsWithoutLengthsAreLeftAlone)
+// Every molar left without an appliance is named with its cause: a missing
+// record, a missing measurement (of the molar or its canine), a set without
+// appliances for its jaw.
+TEST_F(LibraryToAllMotionTest, EachMolarLeftWithoutAnApplianceIsNamedWithItsCause)
 {
     Lengths().lower.clear();
     document.brackets.erase(2);                         // canine of 16 missing
@@ -363,12 +367,17 @@ TEST_F(LibraryToAllMotionTest, MissingTeethAndMeasurementsAreReportedAndJawsWith
     Vreo::Geometry::ApplySelectedMotionSetToAllTeeth(document, kMotionLibrary, true, true, true, nullptr);
     ASSERT_EQ(1u, shown.size()) << "all messages in one box";
     EXPECT_EQ(L"Error", shown[0].first);
-    // The two workers may append in either order.
-    const std::wstring missing = L"Missing tooth algorithm will not work\n";
-    const std::wstring unmeasured =
-        L"Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work";
-    const std::wstring& text = shown[0].second;
-    EXPECT_TRUE(text == missing + unmeasured || text == unmeasured + missing) << std::string(text.begin(), text.end());
+    // The workers may append in any order: one line a molar.
+    QStringList lines = QString::fromStdWString(shown[0].second).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.sort();
+    const QStringList expected = {
+        QStringLiteral("Tooth 16: Missing tooth algorithm will not work"),
+        QStringLiteral("Tooth 26: Missing tooth or tooth does not have all the measurements cause the algorithm will "
+                       "NOT work (tooth 26 lacks its width or its tooth points)"),
+        QStringLiteral("Tooth 36: the motion set has no appliance for the lower jaw"),
+        QStringLiteral("Tooth 46: the motion set has no appliance for the lower jaw"),
+    };
+    EXPECT_EQ(expected, lines) << lines.join(QLatin1Char('|')).toStdString();
     for (int molar : {5, 13, 21, 29}) {
         const Motion& m = *document.motions[molar];
         EXPECT_FALSE(m.IsUsed()) << molar << ": left as it was";

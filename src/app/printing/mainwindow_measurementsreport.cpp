@@ -20,6 +20,7 @@
 
 #include <QDateTime>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <initializer_list>
@@ -39,11 +40,36 @@ Kind* FirstAnalyse(Geometry::Geometry& model)
     return nullptr;
 }
 
-QString Filled(const QString& format, std::initializer_list<double> values)
+// A value of a report line and whether it was measured.
+struct ReportValue
+{
+    ReportValue(double v, bool m = true) : value(v), measured(m) {}
+    double value;
+    bool measured;
+};
+
+QString NotMeasured()
+{
+    return MainWindow::tr("not measured");
+}
+
+// The format's placeholders %1, %2, ... filled in order: a measured value's
+// number, or for one not measured "not measured" in place of the number and
+// its unit.
+QString Filled(const QString& format, std::initializer_list<ReportValue> values)
 {
     QString line = format;
-    for (const double value : values)
-        line = line.arg(value);
+    int index = 0;
+    for (const ReportValue& value : values) {
+        const QString placeholder = QLatin1Char('%') + QString::number(++index);
+        if (value.measured) {
+            line.replace(placeholder, QString::number(value.value));
+        } else {
+            line.replace(
+                QRegularExpression(QRegularExpression::escape(placeholder) + QStringLiteral("(?!\\d)(\\s+[^\\s,]+)?")),
+                NotMeasured());
+        }
+    }
     return line + QLatin1Char('\n');
 }
 
@@ -151,23 +177,38 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
 
     if (auto* bolton = FirstAnalyse<Measurements::BoltonAnalyse>(model)) {
         bolton->Calculate();
+        // Both indices need all 24 widths.
+        const bool valid = bolton->Valid;
         text += Filled(tr("Bolton entire index: %1 %, expected: %2 %, deviation: %3 %"),
-                       {bolton->GetEntireIndex(), bolton->GetEntireIndexExpected(), bolton->GetEntireIndexDeviation()});
+                       {{bolton->GetEntireIndex(), valid},
+                        {bolton->GetEntireIndexExpected(), valid},
+                        {bolton->GetEntireIndexDeviation(), valid}});
         text += Filled(tr("Bolton partial index: %1 %, expected: %2 %, deviation: %3 %"),
-                       {bolton->GetPartialIndex(), bolton->GetPartialIndexExpected(),
-                        bolton->GetPartialIndexDeviation()});
+                       {{bolton->GetPartialIndex(), valid},
+                        {bolton->GetPartialIndexExpected(), valid},
+                        {bolton->GetPartialIndexDeviation(), valid}});
     }
     if (auto* lundstrom = FirstAnalyse<Measurements::LundstromAnalyse>(model)) {
         lundstrom->Calculate();
         const auto& l = *lundstrom;
         text += Filled(tr("Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, "
                           "discrepancy: %7 mm"),
-                       {l.MaxillaS1, l.MaxillaS2, l.MaxillaS3, l.MaxillaS4, l.MaxillaS5, l.MaxillaS6,
-                        l.MaxillaArchDiscrepancy});
+                       {{l.MaxillaS1, l.MaxillaSMeasured[0]},
+                        {l.MaxillaS2, l.MaxillaSMeasured[1]},
+                        {l.MaxillaS3, l.MaxillaSMeasured[2]},
+                        {l.MaxillaS4, l.MaxillaSMeasured[3]},
+                        {l.MaxillaS5, l.MaxillaSMeasured[4]},
+                        {l.MaxillaS6, l.MaxillaSMeasured[5]},
+                        {l.MaxillaArchDiscrepancy, l.MaxillaArchDiscrepancyMeasured}});
         text += Filled(tr("Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, "
                           "discrepancy: %7 mm"),
-                       {l.MandibleS1, l.MandibleS2, l.MandibleS3, l.MandibleS4, l.MandibleS5, l.MandibleS6,
-                        l.MandibleArchDiscrepancy});
+                       {{l.MandibleS1, l.MandibleSMeasured[0]},
+                        {l.MandibleS2, l.MandibleSMeasured[1]},
+                        {l.MandibleS3, l.MandibleSMeasured[2]},
+                        {l.MandibleS4, l.MandibleSMeasured[3]},
+                        {l.MandibleS5, l.MandibleSMeasured[4]},
+                        {l.MandibleS6, l.MandibleSMeasured[5]},
+                        {l.MandibleArchDiscrepancy, l.MandibleArchDiscrepancyMeasured}});
     }
     if (auto* tonn = FirstAnalyse<Measurements::TonnAnalyse>(model)) {
         tonn->Calculate();
@@ -186,37 +227,56 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
     if (auto* korkhaus = FirstAnalyse<Measurements::KorkhausAnalyse>(model)) {
         korkhaus->Calculate();
         const auto& k = *korkhaus;
+        // Expected from the four upper incisors; a deviation also needs its
+        // Lu length (a measured length is never 0).
+        const bool expected = k.UpperIncisorsSum > 0.0f;
         text += Filled(tr("Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm"),
-                       {k.MaxillaExpected, k.MandibleExpected});
+                       {{k.MaxillaExpected, expected}, {k.MandibleExpected, expected}});
         text += Filled(tr("Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm"),
-                       {k.MaxillaDeviation, k.MandibleDeviation});
+                       {{k.MaxillaDeviation, expected && k.MaxillaMeasured > 0.0f},
+                        {k.MandibleDeviation, expected && k.MandibleMeasured > 0.0f}});
     }
     if (auto* popovich = FirstAnalyse<Measurements::PopovithAnalyse>(model)) {
         popovich->Calculate();
         const auto& p = *popovich;
+        // Expected from the four lower incisors; each side's length is
+        // measured apart (a measured length is never 0).
+        const bool expected = p.LowerIncisorsSum > 0.0f;
         text += Filled(tr("Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, "
                           "right side measured: %4 mm, right side deviation: %5 mm"),
-                       {p.ExpectedMaxillaLength, p.MaxillaLeftMeasured, p.MaxillaLeftDeviation, p.MaxillaRightMeasured,
-                        p.MaxillaRightDeviation});
+                       {{p.ExpectedMaxillaLength, expected},
+                        {p.MaxillaLeftMeasured, p.MaxillaLeftMeasured > 0.0f},
+                        {p.MaxillaLeftDeviation, expected && p.MaxillaLeftMeasured > 0.0f},
+                        {p.MaxillaRightMeasured, p.MaxillaRightMeasured > 0.0f},
+                        {p.MaxillaRightDeviation, expected && p.MaxillaRightMeasured > 0.0f}});
         text += Filled(tr("Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, "
                           "right side measured: %4 mm, right side deviation: %5 mm"),
-                       {p.ExpectedMandibleLength, p.MandibleLeftMeasured, p.MandibleLeftDeviation,
-                        p.MandibleRightMeasured, p.MandibleRightDeviation});
+                       {{p.ExpectedMandibleLength, expected},
+                        {p.MandibleLeftMeasured, p.MandibleLeftMeasured > 0.0f},
+                        {p.MandibleLeftDeviation, expected && p.MandibleLeftMeasured > 0.0f},
+                        {p.MandibleRightMeasured, p.MandibleRightMeasured > 0.0f},
+                        {p.MandibleRightDeviation, expected && p.MandibleRightMeasured > 0.0f}});
     }
     if (auto* pont = FirstAnalyse<Measurements::PontAnalyse>(model)) {
         pont->Calculate();
         const auto& p = *pont;
+        // Expected from the four upper incisors; a deviation also needs its
+        // arch width (a measured width is never 0).
+        const bool sum = p.UpperIncisorsSum > 0.0f;
         text += Filled(tr("Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: "
                           "%3 mm"),
-                       {p.UpperIncisorsSum, p.ExpectedAnteriorWidth, p.ExpectedPosteriorWidth});
+                       {{p.UpperIncisorsSum, sum}, {p.ExpectedAnteriorWidth, sum}, {p.ExpectedPosteriorWidth, sum}});
         text += Filled(tr("Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
-                       {p.MaxillaAnteriorDeviation, p.MaxillaPosteriorDeviation});
+                       {{p.MaxillaAnteriorDeviation, sum && p.MaxillaAnteriorMeasured > 0.0f},
+                        {p.MaxillaPosteriorDeviation, sum && p.MaxillaPosteriorMeasured > 0.0f}});
         text += Filled(tr("Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
-                       {p.MandibleAnteriorDeviation, p.MandiblePosteriorDeviation});
+                       {{p.MandibleAnteriorDeviation, sum && p.MandibleAnteriorMeasured > 0.0f},
+                        {p.MandiblePosteriorDeviation, sum && p.MandiblePosteriorMeasured > 0.0f}});
     }
     if (auto* anterio = FirstAnalyse<Measurements::AnterioAnalyse>(model)) {
         anterio->Calculate();
-        text += Filled(tr("Anterio ratio: %1 %"), {anterio->Ratio});
+        // A ratio of two widths' sums is never 0 once measured.
+        text += Filled(tr("Anterio ratio: %1 %"), {{anterio->Ratio, anterio->Ratio > 0.0f}});
     }
     if (auto* par = FirstAnalyse<Measurements::PARIndexAnalyse>(model)) {
         par->Calculate();
@@ -250,9 +310,9 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
         int32_t sum = 0;
         bool any = false;
         for (const auto& row : rows) {
-            text += tr(row.label)
-                    + (row.measured ? Utils::IntToReportText(row.score) : QLatin1Char(' ') + tr("not measured"))
-                    + QLatin1Char('\n');
+            text += tr(row.label) +
+                    (row.measured ? Utils::IntToReportText(row.score) : QLatin1Char(' ') + NotMeasured()) +
+                    QLatin1Char('\n');
             if (row.measured)
                 sum += row.score > 0 ? row.score : 0;
             any = any || row.measured;

@@ -582,6 +582,82 @@
 <context>
     <name>Geometry</name>
     <message>
+        <source>These teeth got no bracket and were not put on the arch:</source>
+        <translation>Эти зубы не получили брекет и не поставлены на дугу:</translation>
+    </message>
+    <message>
+        <source>a tooth</source>
+        <translation>зуб</translation>
+    </message>
+    <message>
+        <source>The semi-automatic set-up stopped: the teeth could not be cut out of the jaw on: %1. Every tooth is left where it was; check its contour on the segmentation tab.</source>
+        <translation>Полуавтоматический сетап остановлен: не удалось вырезать зубы из челюсти: %1. Все зубы оставлены на своих местах; проверьте контур на вкладке сегментации.</translation>
+    </message>
+    <message>
+        <source>Semi automatic setup</source>
+        <translation>Полуавтоматический сетап</translation>
+    </message>
+    <message>
+        <source>The semi-automatic set-up did not start:</source>
+        <translation>Полуавтоматический сетап не запущен:</translation>
+    </message>
+    <message>
+        <source>no jaw of the study has a bracket set chosen</source>
+        <translation>ни для одной челюсти исследования не выбран набор брекетов</translation>
+    </message>
+    <message>
+        <source>Lower arch: </source>
+        <translation>Нижняя дуга: </translation>
+    </message>
+    <message>
+        <source>Upper arch: </source>
+        <translation>Верхняя дуга: </translation>
+    </message>
+    <message>
+        <source>its bracket is switched off</source>
+        <translation>его брекет выключен</translation>
+    </message>
+    <message>
+        <source>the bracket set has no bracket for it</source>
+        <translation>в наборе нет брекета для него</translation>
+    </message>
+    <message>
+        <source>its tooth points are not all picked (Measure teeth: 3 on an incisor or canine, 4 on a premolar or molar)</source>
+        <translation>указаны не все точки зуба («Измерить зубы»: 3 на резце или клыке, 4 на премоляре или моляре)</translation>
+    </message>
+    <message>
+        <source>its width is not measured (Analysis tab)</source>
+        <translation>не измерена ширина (вкладка «Анализ»)</translation>
+    </message>
+    <message>
+        <source>not measured: its width (Analysis tab) and its tooth points (Measure teeth)</source>
+        <translation>не измерен: ширина (вкладка «Анализ») и точки зуба («Измерить зубы»)</translation>
+    </message>
+    <message>
+        <source>the arch wire lies %1 mm from %2: fit the arch to the teeth on the Arches tab</source>
+        <translation>дуга проходит в %1 мм от зуба (%2): подгоните дугу к зубам на вкладке «Дуги»</translation>
+    </message>
+    <message>
+        <source>no tooth of the lower jaw is measured (its width and tooth points) to be put on the arch</source>
+        <translation>ни один зуб нижней челюсти не измерен (ширина и точки зуба) для постановки на дугу</translation>
+    </message>
+    <message>
+        <source>no tooth of the upper jaw is measured (its width and tooth points) to be put on the arch</source>
+        <translation>ни один зуб верхней челюсти не измерен (ширина и точки зуба) для постановки на дугу</translation>
+    </message>
+    <message>
+        <source>the lower jaw has no arch wire</source>
+        <translation>у нижней челюсти нет дуги</translation>
+    </message>
+    <message>
+        <source>the upper jaw has no arch wire</source>
+        <translation>у верхней челюсти нет дуги</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation>Зуб %1</translation>
+    </message>
+    <message>
         <location filename="../../geometry/measurements/geometry_measuresupport.cpp" line="+310"/>
         <source>Distance between point %1 and %2 is
     %3 mm on first compared study
@@ -756,6 +832,28 @@ between teeth</source>
 </context>
 <context>
     <name>GeometryJobOnSelectedLibraryToAllMotion</name>
+    <message>
+        <source> (tooth %1 lacks its width or its tooth points)
+</source>
+        <translation> (у зуба %1 не измерена ширина или точки зуба)
+</translation>
+    </message>
+    <message>
+        <source>the motion set has no appliance for the upper jaw
+</source>
+        <translation>в наборе нет аппарата для верхней челюсти
+</translation>
+    </message>
+    <message>
+        <source>the motion set has no appliance for the lower jaw
+</source>
+        <translation>в наборе нет аппарата для нижней челюсти
+</translation>
+    </message>
+    <message>
+        <source>Tooth %1: </source>
+        <translation>Зуб %1: </translation>
+    </message>
     <message>
         <location filename="../../meshprocessing/geometryjobonselectedlibrary.cpp" line="+234"/>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
@@ -5554,6 +5652,10 @@ Try manually define teeth contours.</source>
 <context>
     <name>Vreo::Components::ArchesTabWidget</name>
     <message>
+        <source>not measured</source>
+        <translation>не измерено</translation>
+    </message>
+    <message>
         <location filename="../../components/archestabwidget.cpp" line="+124"/>
         <source>Maxilla</source>
         <translation>Верхняя челюсть</translation>
@@ -5907,6 +6009,14 @@ Try manually define teeth contours.</source>
 </context>
 <context>
     <name>Vreo::Components::BracketsTabWidget</name>
+    <message>
+        <source>These teeth got no bracket:</source>
+        <translation>Эти зубы не получили брекет:</translation>
+    </message>
+    <message>
+        <source>To measure them, open "General settings" on this tab, press "Measure teeth" and pick 3 points on each incisor and canine and 4 on each premolar and molar; measure the teeth&apos;s widths on the Analysis tab.</source>
+        <translation>Чтобы измерить их, откройте «Общие настройки» на этой вкладке, нажмите «Измерить зубы» и укажите по 3 точки на каждом резце и клыке и по 4 на каждом премоляре и моляре; ширины зубов измерьте на вкладке «Анализ».</translation>
+    </message>
     <message>
         <location filename="../../components/tabwidgets/bracketstabwidget.cpp" line="-377"/>
         <location line="+113"/>
@@ -10546,6 +10656,14 @@ Then clip teeth.</source>
 </context>
 <context>
     <name>Vreo::Components::SemiAutomaticSetupDialog</name>
+    <message>
+        <source>The study has no lower jaw.</source>
+        <translation>В исследовании нет нижней челюсти.</translation>
+    </message>
+    <message>
+        <source>The study has no upper jaw.</source>
+        <translation>В исследовании нет верхней челюсти.</translation>
+    </message>
     <message>
         <location filename="../../components/semiautomaticsetupdialog.cpp" line="+77"/>
         <source>Semi automatic setup settings</source>

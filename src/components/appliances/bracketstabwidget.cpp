@@ -699,8 +699,12 @@ void BracketsTabWidget::visibilityChangedSlot(bool visible)
         any = Ready(b) || (b != nullptr && model->IsToothMeasuring());
     }
     if (!any)
-        SegmentationDialogs::Get().Message(nullptr, QMessageBox::Warning, tr("Warning!"),
-                                           tr("Teeth do not have a measurements. IPA will not work from this reason."));
+        SegmentationDialogs::Get().Message(
+            nullptr, QMessageBox::Warning, tr("Warning!"),
+            tr("Teeth do not have a measurements. IPA will not work from this reason.") + QLatin1Char('\n') +
+                tr("To measure them, open \"General settings\" on this tab, press \"Measure teeth\" and pick 3 "
+                   "points on each incisor and canine and 4 on each premolar and molar; measure the teeth's widths "
+                   "on the Analysis tab."));
 }
 
 void BracketsTabWidget::UseBracketChangedSlot(int state)
@@ -733,8 +737,10 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
             b->Reset(model->GetGeometryObjectOfTooth(tooth));
     } else if (choice.scope == ApplianceTabTools::SetScope::OneJaw) {
         Geometry::ApplySelectedBracketSetToAllTeeth(*model, lib, tooth <= 15, tooth > 15, false, nullptr);
+        NameTeethWithoutBracket(*model, lib, tooth <= 15, tooth > 15);
     } else {
         Geometry::ApplySelectedBracketSetToAllTeeth(*model, lib, true, true, choice.byDefault, nullptr);
+        NameTeethWithoutBracket(*model, lib, true, true);
     }
 }
 
@@ -760,10 +766,20 @@ void BracketsTabWidget::OnSelectedSetChangedSlot()
     const int k = m_applySetCombo->currentIndex();
     if (model == nullptr || k < 1 || static_cast<size_t>(k - 1) >= m_libraryIds.size())
         return;
-    Geometry::ApplySelectedBracketSetToAllTeeth(*model, m_libraryIds[static_cast<size_t>(k - 1)], true, true, true,
-                                                nullptr);
+    const int32_t library = m_libraryIds[static_cast<size_t>(k - 1)];
+    Geometry::ApplySelectedBracketSetToAllTeeth(*model, library, true, true, true, nullptr);
     m_applySetCombo->setCurrentIndex(0);
     model->SetWireBracketsMode(true, false, nullptr);
+    NameTeethWithoutBracket(*model, library, true, true);
+}
+
+void BracketsTabWidget::NameTeethWithoutBracket(const Geometry::Geometry& model, int32_t library, bool upper,
+                                                bool lower)
+{
+    const QString teeth = QString::fromStdWString(Geometry::TeethWithoutBracket(model, library, upper, lower));
+    if (!teeth.isEmpty())
+        SegmentationDialogs::Get().Message(nullptr, QMessageBox::Warning, tr("Warning!"),
+                                           tr("These teeth got no bracket:") + QLatin1Char('\n') + teeth);
 }
 
 void BracketsTabWidget::PutOffBrackets()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class QCheckBox;
@@ -144,6 +145,9 @@ private:
     void DisableAll();
     void ShowToothLabels();
     void CheckCollisions(bool reset);
+    // After a set went onto the jaws: a warning naming each tooth left
+    // without a bracket and what it lacks; none when every tooth has one.
+    static void NameTeethWithoutBracket(const Geometry::Geometry& model, int32_t library, bool upper, bool lower);
     Geometry::Geometry* Model() const;
     Brackets::Bracket* CurrentBracket() const;
     bool JawAccepted(int first, int last) const;

@@ -430,7 +430,8 @@ void MotionTabWidget::ApplySelectedSetClickedSlot()
     const int id = m_libraryIds[static_cast<size_t>(i - 1)];
     // A jaw takes the set when one of its first molars and that molar's canine
     // are measured and the set has appliances for it; with neither jaw, the
-    // user is told why.
+    // user is told why. Otherwise the set goes to every jaw the model has, so
+    // that each molar left without an appliance is named with its cause.
     bool measured = false;
     bool jaws[2] = {false, false}; // upper, lower
     for (const int molar : {5, 13, 21, 29}) {
@@ -454,7 +455,10 @@ void MotionTabWidget::ApplySelectedSetClickedSlot()
                           "measurements."));
         return;
     }
-    Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, jaws[0], jaws[1], true, nullptr);
+    bool upperJaw = false;
+    bool lowerJaw = false;
+    model->GetJawsWithObjects(upperJaw, lowerJaw);
+    Geometry::ApplySelectedMotionSetToAllTeeth(*model, id, upperJaw || jaws[0], lowerJaw || jaws[1], true, nullptr);
 }
 
 void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double value, bool record)

@@ -5,6 +5,7 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "measurements/measurement.h"
+#include "meshprocessing/geometrybracketservices.h"
 #include "platform/solvend/solvendcalls.h"
 
 #include <QComboBox>
@@ -111,13 +112,15 @@ SemiAutomaticSetupDialog::SemiAutomaticSetupDialog(Geometry::Geometry* model, QW
     layout->addWidget(m_start);
     layout->addWidget(m_cancel);
 
+    if (m_model != nullptr)
+        m_model->GetJawsWithObjects(m_upperPresent, m_lowerPresent);
     ComputeDimensions();
     const float* d = m_dimensions;
-    m_upperLabels[0]->setText(Decimal(tr("Current contour length: "), d[0]));
+    m_upperLabels[0]->setText(Measured(tr("Current contour length: "), d[0], m_missing[0]));
     m_upperLabels[1]->setText(Measured(tr("Current width 3-3: "), d[1], m_missing[1]));
     m_upperLabels[2]->setText(Measured(tr("Current width 6-6: "), d[2], m_missing[2]));
     m_upperLabels[3]->setText(Measured(tr("Current height: "), d[6], m_missing[6]));
-    m_lowerLabels[0]->setText(Decimal(tr("Current length: "), d[3]));
+    m_lowerLabels[0]->setText(Measured(tr("Current length: "), d[3], m_missing[3]));
     m_lowerLabels[1]->setText(Measured(tr("Current width 3-3: "), d[4], m_missing[4]));
     m_lowerLabels[2]->setText(Measured(tr("Current width 6-6: "), d[5], m_missing[5]));
     m_lowerLabels[3]->setText(Measured(tr("Current height: "), d[7], m_missing[7]));
@@ -132,6 +135,19 @@ SemiAutomaticSetupDialog::SemiAutomaticSetupDialog(Geometry::Geometry* model, QW
         m_upperBox->addItem(text);
         m_lowerBox->addItem(text);
     }
+
+    // A jaw the study does not have is not asked for.
+    const auto absent = [](QGroupBox* group, QLabel** labels, QComboBox* box, const QString& text) {
+        labels[0]->setText(text);
+        for (int row = 1; row < 4; ++row)
+            labels[row]->hide();
+        box->hide();
+        group->setEnabled(false);
+    };
+    if (!m_upperPresent)
+        absent(m_upperGroup, m_upperLabels, m_upperBox, tr("The study has no upper jaw."));
+    if (!m_lowerPresent)
+        absent(m_lowerGroup, m_lowerLabels, m_lowerBox, tr("The study has no lower jaw."));
 
     connect(m_start, &QPushButton::clicked, this, &SemiAutomaticSetupDialog::OkButtonClickedSlot);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -160,10 +176,13 @@ void SemiAutomaticSetupDialog::ComputeDimensions()
     const MeasuredLine upperOrigin = flat(ReadMeasurement(model, 126));
     const MeasuredLine lowerOrigin = flat(ReadMeasurement(model, 127));
 
-    m_dimensions[0] = ClippedLength(model.upperArch.get());
+    // A wire that does not run along the jaw's teeth measures nothing of them.
+    const bool upperFitted = m_upperPresent && Geometry::ArchFitProblem(model, true).empty();
+    const bool lowerFitted = m_lowerPresent && Geometry::ArchFitProblem(model, false).empty();
+    m_dimensions[0] = upperFitted ? ClippedLength(model.upperArch.get()) : 0.0f;
     m_dimensions[1] = upper33.value;
     m_dimensions[2] = upper66.value;
-    m_dimensions[3] = ClippedLength(model.lowerArch.get());
+    m_dimensions[3] = lowerFitted ? ClippedLength(model.lowerArch.get()) : 0.0f;
     m_dimensions[4] = lower33.value;
     m_dimensions[5] = lower66.value;
     m_dimensions[6] = ArchHeight(upperOrigin.a, upperDirection.a - upperDirection.b, upper66.a, upper66.b);
@@ -182,6 +201,8 @@ void SemiAutomaticSetupDialog::ComputeDimensions()
             missing << tr("height reference");
         return missing.isEmpty() ? QString() : tr("not measured (%1)").arg(missing.join(QStringLiteral(", ")));
     };
+    m_missing[0] = upperFitted ? QString() : width33;
+    m_missing[3] = lowerFitted ? QString() : width33;
     m_missing[1] = upper33.measured ? QString() : width33;
     m_missing[2] = upper66.measured ? QString() : width66;
     m_missing[4] = lower33.measured ? QString() : width33;
@@ -197,18 +218,21 @@ void SemiAutomaticSetupDialog::BracketsChange(int nState)
 
 void SemiAutomaticSetupDialog::OkButtonClickedSlot()
 {
-    if (m_upperBox->currentIndex() == 0) {
+    if (m_upperPresent && m_upperBox->currentIndex() == 0) {
         QMessageBox::information(this, tr("Brackets"), tr("Please select bracket set for upper arch"),
                                  QMessageBox::Ok);
         return;
     }
-    if (m_lowerBox->currentIndex() == 0) {
+    if (m_lowerPresent && m_lowerBox->currentIndex() == 0) {
         QMessageBox::information(this, tr("Brackets"), tr("Please select bracket set for lower arch"),
                                  QMessageBox::Ok);
         return;
     }
-    m_upperLibrary = m_libraryNumbers[static_cast<size_t>(m_upperBox->currentIndex() - 1)];
-    m_lowerLibrary = m_libraryNumbers[static_cast<size_t>(m_lowerBox->currentIndex() - 1)];
+    const auto chosen = [this](bool present, const QComboBox* box) {
+        return present && box->currentIndex() > 0 ? m_libraryNumbers[static_cast<size_t>(box->currentIndex() - 1)] : -1;
+    };
+    m_upperLibrary = chosen(m_upperPresent, m_upperBox);
+    m_lowerLibrary = chosen(m_lowerPresent, m_lowerBox);
     if (m_model != nullptr) {
         for (int i = 0; i < 8; ++i)
             m_model->studyFields.beforeSetupLengths[i] = m_dimensions[i];

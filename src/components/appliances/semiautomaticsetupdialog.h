@@ -27,7 +27,8 @@ class SemiAutomaticSetupDialog : public QDialog
 public:
     SemiAutomaticSetupDialog(Geometry::Geometry* model, QWidget* parent);
 
-    // The chosen sets' library numbers, valid after an accepted run.
+    // The chosen sets' library numbers, valid after an accepted run; -1 for a
+    // jaw the study does not have (its group asks for nothing).
     int32_t GetUpperLibrary() const { return m_upperLibrary; }
     int32_t GetLowerLibrary() const { return m_lowerLibrary; }
 
@@ -62,6 +63,8 @@ private:
     int32_t m_upperLibrary = -1;
     int32_t m_lowerLibrary = -1;
     float m_dimensions[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    bool m_upperPresent = true;
+    bool m_lowerPresent = true;
     // Per dimension, what is not measured for it (empty: measured).
     QString m_missing[8];
 };

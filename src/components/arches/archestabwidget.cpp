@@ -27,6 +27,7 @@
 #include <QToolBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace Vreo {
@@ -54,24 +55,30 @@ DoubleSpinBox* SpinBox(QWidget* parent, double minimum, double maximum, double s
     return box;
 }
 
+constexpr int kReadOutWidth = 60;
+
 QLineEdit* ReadOut(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
-    edit->setFixedWidth(60);
+    edit->setFixedWidth(kReadOutWidth);
     return edit;
 }
 
 // The distance between the two teeth's tooth point 1 in world coordinates; 0
 // without both records and both tooth objects.
-float CanineWidth(Geometry::Geometry& model, int32_t first, int32_t second)
+// The distance of the two canines' tooth points 1 as the teeth stand; false
+// while a canine or its point is missing.
+bool CanineWidth(Geometry::Geometry& model, int32_t first, int32_t second, float& width)
 {
+    width = 0.0f;
     const Brackets::Bracket* a = model.GetBracketOfTooth(first);
     const Brackets::Bracket* b = model.GetBracketOfTooth(second);
     Geometry::GeometryObject* objectA = model.GetGeometryObjectOfTooth(first);
     Geometry::GeometryObject* objectB = model.GetGeometryObjectOfTooth(second);
-    if (a == nullptr || b == nullptr || objectA == nullptr || objectB == nullptr)
-        return 0.0f;
+    if (a == nullptr || b == nullptr || objectA == nullptr || objectB == nullptr || !a->settings.toothPointSet[1] ||
+        !b->settings.toothPointSet[1])
+        return false;
     const Geometry::GeometryObjectIndirectMatrix indirect(&model, 0xFF);
     const auto world = [&](const Brackets::Bracket& record, const Geometry::GeometryObject* object) {
         Math::Matrix m;
@@ -80,13 +87,29 @@ float CanineWidth(Geometry::Geometry& model, int32_t first, int32_t second)
         m.Multiply(object->GetTransform());
         return record.GetToothPoint(1).Transform(m);
     };
-    return (world(*a, objectA) - world(*b, objectB)).Length();
+    width = (world(*a, objectA) - world(*b, objectB)).Length();
+    return true;
 }
 
-float MeasurementValue(Geometry::Geometry& model, int32_t key)
+// The value of the key's complete measurement; false without one.
+bool MeasurementValue(const Geometry::Geometry& model, int32_t key, float& value)
 {
-    const Measurements::Measurement* m = model.GetToothMeasurement(key);
-    return m != nullptr ? m->GetValue() : 0.0f;
+    const auto found = model.toothMeasurements.find(key);
+    const bool measured = found != model.toothMeasurements.end() && found->second != nullptr &&
+                          found->second->IsComplete();
+    value = measured ? found->second->GetValue() : 0.0f;
+    return measured;
+}
+
+// Whether one of the jaw's sixteen tooth widths is measured.
+bool AnyWidthMeasured(const Geometry::Geometry& model, int32_t firstTooth)
+{
+    float width = 0.0f;
+    for (int32_t key = firstTooth; key < firstTooth + 16; ++key) {
+        if (MeasurementValue(model, key, width))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -363,6 +386,17 @@ QString ArchesTabWidget::FormatValue(double value)
     return QLocale().toString(value, 'f', 2);
 }
 
+void ArchesTabWidget::ShowMeasured(Page& p, int row, double value, bool measured)
+{
+    QLineEdit* const fields[4] = {p.length, p.fromMeasurements, p.width33, p.width66};
+    QLineEdit* field = fields[row];
+    field->setText(measured ? FormatValue(value) : tr("not measured"));
+    field->setCursorPosition(0);
+    // Wide enough for its text, as a number's read-out is.
+    field->setFixedWidth(std::max(kReadOutWidth, field->fontMetrics().horizontalAdvance(field->text()) + 12));
+    p.mmLabels[row]->setText(measured ? tr("mm") : QString());
+}
+
 void ArchesTabWidget::Update(Studies::Study* study)
 {
     m_study = study;
@@ -378,10 +412,15 @@ void ArchesTabWidget::Update(Studies::Study* study)
     const Geometry::GeometryDisplayFlags& display = model->display;
     if (model->upperArch != nullptr) {
         UpdatePage(m_maxilla, *model->upperArch, display.renderOptions[0]);
-        m_maxilla.width33->setText(FormatValue(CanineWidth(*model, 2, 10)));
-        m_mandible.width33->setText(FormatValue(CanineWidth(*model, 18, 26)));
-        m_maxilla.width66->setText(FormatValue(MeasurementValue(*model, 48)));
-        m_mandible.width66->setText(FormatValue(MeasurementValue(*model, 51)));
+        float value = 0.0f;
+        bool measured = CanineWidth(*model, 2, 10, value);
+        ShowMeasured(m_maxilla, kWidth33Row, value, measured);
+        measured = CanineWidth(*model, 18, 26, value);
+        ShowMeasured(m_mandible, kWidth33Row, value, measured);
+        measured = MeasurementValue(*model, 48, value);
+        ShowMeasured(m_maxilla, kWidth66Row, value, measured);
+        measured = MeasurementValue(*model, 51, value);
+        ShowMeasured(m_mandible, kWidth66Row, value, measured);
         m_maxilla.width33Shown->setChecked(display.archWidthShown[kMaxilla33]);
         m_maxilla.width66Shown->setChecked(display.archWidthShown[kMaxilla66]);
     }
@@ -437,7 +476,9 @@ void ArchesTabWidget::UpdatePage(Page& p, Arches::Arch& arch, bool enabled)
     p.length->setText(FormatValue(length - arch.beginClipping - arch.endClipping));
     p.begin->setRange(0.0, length / 2.0);
     p.end->setRange(0.0, length / 2.0);
-    p.fromMeasurements->setText(FormatValue(arch.GetTotalToothWidth()));
+    const Geometry::Geometry* model = Model();
+    ShowMeasured(p, kFromMeasurementsRow, arch.GetTotalToothWidth(),
+                 model != nullptr && AnyWidthMeasured(*model, &p == &m_maxilla ? 0 : 16));
 
     QWidget* controls[] = {p.archType,     p.lock,     p.begin,       p.end,         p.scale[0],
                            p.scale[1],     p.position[0], p.position[1], p.position[2], p.rotation[0],

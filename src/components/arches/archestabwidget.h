@@ -93,6 +93,10 @@ public:
 
     // The text of a read-out: fixed, 2 decimals, default locale.
     static QString FormatValue(double value);
+    // The rows of the arch length group.
+    static constexpr int kFromMeasurementsRow = 1;
+    static constexpr int kWidth33Row = 2;
+    static constexpr int kWidth66Row = 3;
 
 public:
     // What showing or hiding the page does to the study; the window does it
@@ -157,6 +161,9 @@ private:
     void RetranslateMandible();
     void RetranslatePage(Page& page, bool maxilla);
     void UpdatePage(Page& page, Arches::Arch& arch, bool enabled);
+    // A read-out of the length group and its unit; "not measured" without a unit
+    // for a value no measurement gives.
+    void ShowMeasured(Page& page, int row, double value, bool measured);
 
     // The current model; null when none or while busy.
     Geometry::Geometry* Model() const;

@@ -3,8 +3,9 @@
 #include "geometry/geometry.h"
 
 #include "arches/arch.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometry.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/setup/toothcontacts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"
@@ -38,6 +39,9 @@ constexpr float kMaxExtraGap = 10.0f;
 constexpr double kWireExtension = 60.0;
 // The previous width of a tooth without a width measurement.
 constexpr float kUnmeasuredWidth = 2.0f;
+// A tooth whose neighbour stands in it deeper than this share of the
+// narrower one's width holds it: their surfaces need not cross.
+constexpr float kHeldShare = 0.5f;
 
 // A jaw's wire: its polyline and the arc length up to each point.
 class Wire
@@ -204,6 +208,24 @@ private:
         return true;
     }
 
+    // The two teeth's surfaces cross, or one stands inside the other (a
+    // small tooth placed within its larger neighbour crosses no surface):
+    // along the wire they overlap by more than half the narrower one.
+    bool Colliding(GeometryObject* previous, GeometryObject* current) const
+    {
+        if (m_document.IsObjectsColliding(previous, current))
+            return true;
+        const Brackets::Bracket* a = m_document.GetBracketOfType(previous->GetTypeCode());
+        const Brackets::Bracket* b = m_document.GetBracketOfType(current->GetTypeCode());
+        if (a == nullptr || b == nullptr || !a->HasAllReferencePoints() || !b->HasAllReferencePoints())
+            return false;
+        const float narrower = std::min(Math::Distance(a->GetReferencePoint(0), a->GetReferencePoint(1)),
+                                        Math::Distance(b->GetReferencePoint(0), b->GetReferencePoint(1)));
+        const ToothContact contact = ToothContacts::CalculateContact(m_document, previous, previous->GetTransform(),
+                                                                     current, current->GetTransform());
+        return narrower > 0.0f && contact.distance < -kHeldShare * narrower;
+    }
+
     // Widens the gap while the tooth collides with the previous one: coarse
     // steps until free, back to the last colliding gap, then fine steps.
     // Stops at the end of the wire or after the largest extra gap; true at
@@ -220,7 +242,7 @@ private:
             std::max(kMaxExtraGap, Math::Distance(previous->GetBoundBox().min, previous->GetBoundBox().max) +
                                        Math::Distance(current->GetBoundBox().min, current->GetBoundBox().max));
         bool fine = false;
-        while (m_document.IsObjectsColliding(previous, current)) {
+        while (Colliding(previous, current)) {
             if (gap - firstGap > maxExtraGap) {
                 Log("Geometry::ThreadPutTeethOnWires tooth %d still collides after %.1f mm", tooth,
                     static_cast<double>(maxExtraGap));
@@ -236,7 +258,7 @@ private:
                 return true;
             }
             bracket.settings.distanceToPrevious = gap;
-            if (!fine && !m_document.IsObjectsColliding(previous, current)) {
+            if (!fine && !Colliding(previous, current)) {
                 gap = lastGap;
                 bracket.settings.distanceToPrevious = gap;
                 Place(bracket, start, gap);

@@ -358,30 +358,38 @@ void LundstromAnalyse::Calculate()
     struct Segment
     {
         float* result;
+        bool* measured;
         int32_t key;
         int32_t first;
         int32_t second;
     };
     const Segment segments[] = {
-        {&MaxillaS1, 32, 5, 4},    {&MaxillaS2, 33, 3, 2},    {&MaxillaS3, 34, 1, 0},
-        {&MaxillaS4, 35, 8, 9},    {&MaxillaS5, 36, 10, 11},  {&MaxillaS6, 37, 12, 13},
-        {&MandibleS6, 38, 21, 20}, {&MandibleS5, 39, 19, 18}, {&MandibleS4, 40, 17, 16},
-        {&MandibleS3, 41, 24, 25}, {&MandibleS2, 42, 26, 27}, {&MandibleS1, 43, 28, 29},
+        {&MaxillaS1, &MaxillaSMeasured[0], 32, 5, 4},     {&MaxillaS2, &MaxillaSMeasured[1], 33, 3, 2},
+        {&MaxillaS3, &MaxillaSMeasured[2], 34, 1, 0},     {&MaxillaS4, &MaxillaSMeasured[3], 35, 8, 9},
+        {&MaxillaS5, &MaxillaSMeasured[4], 36, 10, 11},   {&MaxillaS6, &MaxillaSMeasured[5], 37, 12, 13},
+        {&MandibleS6, &MandibleSMeasured[5], 38, 21, 20}, {&MandibleS5, &MandibleSMeasured[4], 39, 19, 18},
+        {&MandibleS4, &MandibleSMeasured[3], 40, 17, 16}, {&MandibleS3, &MandibleSMeasured[2], 41, 24, 25},
+        {&MandibleS2, &MandibleSMeasured[1], 42, 26, 27}, {&MandibleS1, &MandibleSMeasured[0], 43, 28, 29},
     };
     MaxillaArchDiscrepancy = 0.0f;
     MandibleArchDiscrepancy = 0.0f;
-    for (const Segment& segment : segments)
-        *segment.result = 0.0f;
-
-    const auto arch = [this](std::initializer_list<int32_t> segmentKeys, std::initializer_list<int32_t> teeth) {
-        if (!AllMeasured(*this, segmentKeys) || !AllMeasured(*this, teeth))
-            return 0.0f;
-        return Sum(*this, segmentKeys) - Sum(*this, teeth);
-    };
-    MandibleArchDiscrepancy = arch({38, 39, 40, 41, 42, 43}, {21, 20, 19, 18, 17, 16, 29, 28, 27, 26, 25, 24});
-    MaxillaArchDiscrepancy = arch({32, 33, 34, 35, 36, 37}, {5, 4, 3, 2, 1, 0, 13, 12, 11, 10, 9, 8});
     for (const Segment& segment : segments) {
-        if (AllMeasured(*this, {segment.key, segment.first, segment.second}))
+        *segment.result = 0.0f;
+        *segment.measured = false;
+    }
+
+    const auto arch = [this](std::initializer_list<int32_t> segmentKeys, std::initializer_list<int32_t> teeth,
+                             bool& measured) {
+        measured = AllMeasured(*this, segmentKeys) && AllMeasured(*this, teeth);
+        return measured ? Sum(*this, segmentKeys) - Sum(*this, teeth) : 0.0f;
+    };
+    MandibleArchDiscrepancy = arch({38, 39, 40, 41, 42, 43}, {21, 20, 19, 18, 17, 16, 29, 28, 27, 26, 25, 24},
+                                   MandibleArchDiscrepancyMeasured);
+    MaxillaArchDiscrepancy =
+        arch({32, 33, 34, 35, 36, 37}, {5, 4, 3, 2, 1, 0, 13, 12, 11, 10, 9, 8}, MaxillaArchDiscrepancyMeasured);
+    for (const Segment& segment : segments) {
+        *segment.measured = AllMeasured(*this, {segment.key, segment.first, segment.second});
+        if (*segment.measured)
             *segment.result = GetToothWidth(segment.key) - GetToothWidth(segment.first) - GetToothWidth(segment.second);
     }
 }

@@ -536,14 +536,27 @@ TEST_F(MainWindowPrintingTest, TheMeasurementsReportListsOnlyCompleteMeasurement
     const QString all = lines.join(QLatin1Char('\n'));
     EXPECT_FALSE(all.contains(QStringLiteral("Tooth 21"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("Measurement Lu"))) << all.toStdString();
-    EXPECT_TRUE(all.contains(QStringLiteral("Bolton entire index: 0 %, expected: "))) << all.toStdString();
+    // The words as they follow on the page, a wrapped line joined again.
+    const QString flat = TestSupport::Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
     // A fresh model has no PAR data and no incisor widths: the lines say so
     // rather than print scores and an index nobody measured.
-    for (const char* line : {"PARIndex overjet: not measured", "PARIndex centerline: not measured",
-                             "PARIndex upper right segment: not measured",
-                             "PARIndex upper anterior segment: not measured", "PARIndex sum: nothing measured",
-                             "Tonn: the widths of the eight incisors are not all measured"})
-        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line << "\n" << all.toStdString();
+    for (const char* line :
+         {"PARIndex overjet: not measured", "PARIndex centerline: not measured",
+          "PARIndex upper right segment: not measured", "PARIndex upper anterior segment: not measured",
+          "PARIndex sum: nothing measured", "Tonn: the widths of the eight incisors are not all measured",
+          "Bolton entire index: not measured, expected: not measured, deviation: not measured",
+          "Bolton partial index: not measured, expected: not measured, deviation: not measured",
+          "Korkhaus maxilla expected: not measured, mandible expected: not measured",
+          "Korkhaus maxilla deviation: not measured, mandible deviation: not measured",
+          "Pont upper incisors sum: not measured, anterior width expected: not measured, posterior "
+          "width expected: not measured",
+          "Anterio ratio: not measured"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(line)) || flat.contains(QString::fromLatin1(line)))
+            << line << "\n"
+            << flat.toStdString();
+    // No analysis value reads 0 as if measured.
+    const QRegularExpressionMatch zero = QRegularExpression(QStringLiteral("[:,] 0 (mm|%)")).match(flat);
+    EXPECT_FALSE(zero.hasMatch()) << zero.captured(0).toStdString() << " in " << flat.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("Tonn: 0 %"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("PARIndex sum:110"))) << all.toStdString();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
@@ -605,6 +618,19 @@ TEST_F(MainWindowPrintingTest, TheMeasurementsReportPrintsThePARAndTonnValuesTha
     EXPECT_TRUE(all.contains(QStringLiteral("Tonn Mandible measured 23 mm"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Tonn: 76.6667 %"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("not all measured"))) << all.toStdString();
+    const QString flat = TestSupport::Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    // The incisors give the expected values; the lengths and widths not
+    // measured stay so, each in its place.
+    for (const char* line : {"Pont upper incisors sum: 30 mm, anterior width expected: 35.2941 mm, posterior width "
+                             "expected: 46.1538 mm",
+                             "Pont maxilla anterior width deviation: not measured, posterior width deviation: not "
+                             "measured",
+                             "Korkhaus maxilla expected: 17.6471 mm, mandible expected: 15.6471 mm",
+                             "Korkhaus maxilla deviation: not measured, mandible deviation: not measured",
+                             "Popovich maxilla expected: 22.5 mm, left side measured: not measured, left side "
+                             "deviation: not measured",
+                             "Bolton entire index: not measured"})
+        EXPECT_TRUE(flat.contains(QString::fromLatin1(line))) << line << "\n" << flat.toStdString();
     // The measured group with its unmeasured contacts scored as the analysis scores them (5 each).
     for (const char* line : {"PARIndex upper right segment:10", "PARIndex centerline:1",
                              "PARIndex upper anterior segment: not measured", "PARIndex overjet: not measured",

@@ -1,27 +1,30 @@
 // The sample arches as the views meet them: objects with their extent, of a
 // jaw's size; segmented, the contacts of their teeth and the set-up's
 // minimal tooth distance.
+#include "app/crownoverlap.h"
+#include "app/meshedges.h"
 #include "app/samplestudy/samplestudy.h"
+#include "app/sampleteeth.h"
 #include "arches/arch.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
+#include "geometry/meshkernels/meshcollision.h"
 #include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"
-#include "geometry/meshkernels/meshcollision.h"
-#include "math/geometryobjecttypes.h"
 #include "geometry/setup/toothcontacts.h"
+#include "geometry/userprompts.h"
 #include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "meshprocessing/geometrybracketservices.h"
 #include "platform/solvend/solvendcalls.h"
-#include "app/crownoverlap.h"
-#include "app/meshedges.h"
-#include "app/sampleteeth.h"
 #include "studies/framingvalidator.h"
 #include "studies/study.h"
 #include "studies/studychunkids.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,15 +51,26 @@ struct WrittenSample
     QTemporaryDir dir;
     Vreo::Studies::Study study{false};
     // Null when it cannot be written or read.
-    Geometry* Open()
+    Geometry* Open(uint32_t trianglesPerArch = 20000)
     {
         const std::wstring path = QDir(dir.path()).filePath(QStringLiteral("sample.qzt")).toStdWString();
-        if (!Vreo::App::WriteSampleStudy(path, 20000))
+        if (!Vreo::App::WriteSampleStudy(path, trianglesPerArch))
             return nullptr;
         study.SetModelFile(path, nullptr);
         return study.Load(nullptr, false, false) ? study.GetCurrentGeometry() : nullptr;
     }
 };
+
+// The library number of the Pembra bracket set (-1 without it).
+static int32_t PembraLibrary()
+{
+    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
+        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
+            return GetLibraryID(index);
+    }
+    return -1;
+}
 
 // The study the generator writes (what `make run` opens) carries every
 // crown's bracket record, so the analysis finds the model segmentable
@@ -81,12 +96,7 @@ TEST(SampleStudy, TheWrittenStudyCarriesTheCrownsBracketsAndCanBeSegmentedAutoma
 // the set-up with the chosen set on every tooth.
 TEST(SampleStudy, TheSemiAutomaticSetUpSegmentsTheStudyAndKeepsTheTeethOfASegmentedOne)
 {
-    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-    int32_t pembra = -1;
-    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
-        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
-            pembra = GetLibraryID(index);
-    }
+    const int32_t pembra = PembraLibrary();
     ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
     WrittenSample sample;
     Geometry* model = sample.Open();
@@ -145,12 +155,7 @@ std::map<int32_t, Point> ToothPlaces(Geometry& model)
 // study shows every tooth where the set-up put it.
 TEST(SampleStudy, TheSemiAutomaticSetUpPlacesNeighbouringCrownsSideBySideAndKeepsThemSo)
 {
-    Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-    int32_t pembra = -1;
-    for (int index = 0; index < GetNumberOfLibrary(); ++index) {
-        if (std::string(GetLibraryName(GetLibraryID(index))).rfind("Pembra", 0) == 0)
-            pembra = GetLibraryID(index);
-    }
+    const int32_t pembra = PembraLibrary();
     ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
     WrittenSample sample;
     Geometry* model = sample.Open();
@@ -195,6 +200,227 @@ TEST(SampleStudy, TheSemiAutomaticSetUpPlacesNeighbouringCrownsSideBySideAndKeep
     for (const auto& [tooth, place] : places) {
         EXPECT_LT((placesAgain.at(tooth) - place).Length(), 0.01f) << "tooth " << tooth << " moved by the reopen";
     }
+}
+
+// The semi-automatic set-up spaces a tooth from its neighbour also where
+// their surfaces do not cross because the smaller stands wholly inside the
+// larger (the study `make run` writes, 300000 triangles a jaw, puts 22
+// inside 21 so): along the wire each pair stands at least its two
+// half-widths less a millimetre apart, and no contact label reads deeper
+// than a millimetre.
+TEST(SampleStudy, TheSemiAutomaticSetUpPutsNoToothInsideItsNeighbour)
+{
+    const int32_t pembra = PembraLibrary();
+    ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
+    for (const uint32_t triangles : {20000u, 300000u}) {
+        SCOPED_TRACE(triangles);
+        WrittenSample sample;
+        Geometry* model = sample.Open(triangles);
+        ASSERT_NE(model, nullptr);
+        Vreo::History::HistoryManager::Instance().Clear();
+        model->SetCurrentSegmentationStep(1, nullptr);
+        Vreo::Geometry::RunSemiAutomaticSetup(*model, pembra, pembra);
+        ASSERT_TRUE(model->IsSegmented());
+        const auto pairs = NeighbourPairs(*model);
+        ASSERT_EQ(pairs.size(), 26u);
+        for (const auto& [first, second] : pairs) {
+            const Vreo::Brackets::Bracket* a = model->GetBracketOfTooth(first);
+            const Vreo::Brackets::Bracket* b = model->GetBracketOfTooth(second);
+            ASSERT_TRUE(a != nullptr && b != nullptr) << first << " " << second;
+            const float halfWidths = 0.5f * (Vreo::Math::Distance(a->GetReferencePoint(0), a->GetReferencePoint(1)) +
+                                             Vreo::Math::Distance(b->GetReferencePoint(0), b->GetReferencePoint(1)));
+            const float apart = Vreo::Math::Distance(a->settings.wirePoint.point, b->settings.wirePoint.point);
+            EXPECT_GT(apart, halfWidths - 1.0f) << "teeth " << first << " and " << second << " stand " << apart
+                                                << " mm apart on the wire, " << halfWidths << " mm of half-widths";
+        }
+        const Vreo::Geometry::ToothContacts& contacts = model->parameters.toothContacts;
+        ASSERT_EQ(contacts.contacts.size(), 26u);
+        for (const auto& [pair, index] : contacts.contactIndex) {
+            EXPECT_GT(contacts.contacts[index].distance, -1.0f)
+                << "the label of " << std::hex << pair.first << " and " << pair.second;
+        }
+    }
+}
+
+namespace {
+
+// The messages the model shows, kept for the test.
+struct ShownErrors
+{
+    ShownErrors()
+    {
+        Vreo::Geometry::GetUserPrompts().showError = [this](const std::wstring& title, const std::wstring& text) {
+            shown << QString::fromStdWString(title) + QLatin1Char('|') + QString::fromStdWString(text);
+        };
+    }
+    ~ShownErrors() { Vreo::Geometry::GetUserPrompts().showError = nullptr; }
+    QStringList shown;
+};
+
+// Each object of the model with its face count and where it stands.
+std::vector<std::tuple<const GeometryObject*, uint32_t, Point>> Standing(Geometry& model)
+{
+    std::vector<std::tuple<const GeometryObject*, uint32_t, Point>> objects;
+    for (GeometryObject* object : model.objects) {
+        object->CalculateBoundBox();
+        objects.emplace_back(
+            object, object->faceCount,
+            object->GetBoundBox().GetCenter().Transform(model.GetGeometryObjectMatrix(object->GetTypeCode())));
+    }
+    return objects;
+}
+
+// The sample with its upper jaw taken out: the lower jaw alone.
+void KeepLowerJawOnly(Geometry& model)
+{
+    for (auto it = model.brackets.begin(); it != model.brackets.end();) {
+        if (it->first < 16)
+            it = model.brackets.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = model.objects.begin(); it != model.objects.end();) {
+        if (Vreo::Geometry::GeometryObjectTypes::IsMaxilla((*it)->GetTypeCode())) {
+            delete *it;
+            it = model.objects.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace
+
+// A set-up whose teeth cannot be cut out stops there: a box names the tooth
+// and the cause, every object stands as it stood (the teeth already cut are
+// put back), the undo history is kept, and nothing of the set-up follows.
+TEST(SampleStudy, ASemiAutomaticSetUpWhoseClipFailsStopsAndLeavesEveryToothWhereItWas)
+{
+    const int32_t pembra = PembraLibrary();
+    ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
+    WrittenSample sample;
+    Geometry* model = sample.Open();
+    ASSERT_NE(model, nullptr);
+    KeepLowerJawOnly(*model);
+    Vreo::History::HistoryManager& history = Vreo::History::HistoryManager::Instance();
+    history.Clear();
+    model->SetCurrentSegmentationStep(1, nullptr);
+    const size_t steps = history.GetUndoCount();
+    const auto before = Standing(*model);
+    const int state = model->GetSegmentationState();
+    // The real clip runs, then reports 36 failed.
+    Geometry::SegmentationLaunchers launchers;
+    launchers.clipTeeth = [model](Vreo::History::HistorySet* set, std::wstring& text, std::vector<int32_t>& teeth) {
+        model->SegmentTeeth(set, text, teeth);
+        text = L"Tooth: 36 ";
+        teeth = {21};
+        return false;
+    };
+    bool conesAdded = false;
+    launchers.addCones = [&conesAdded](Vreo::History::HistorySet*, std::wstring&, std::vector<int32_t>&) {
+        conesAdded = true;
+        return true;
+    };
+    ShownErrors errors;
+    EXPECT_FALSE(Vreo::Geometry::RunSemiAutomaticSetup(*model, -1, pembra, &launchers));
+    EXPECT_FALSE(conesAdded);
+    ASSERT_EQ(errors.shown.size(), 1) << errors.shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors.shown.front().startsWith(QStringLiteral("Semi automatic setup|")))
+        << errors.shown.front().toStdString();
+    EXPECT_TRUE(errors.shown.front().contains(QStringLiteral("could not be cut out of the jaw on: Tooth: 36")))
+        << errors.shown.front().toStdString();
+    EXPECT_EQ(Standing(*model), before) << "the objects changed";
+    EXPECT_EQ(model->GetSegmentationState(), state);
+    EXPECT_FALSE(model->parameters.bracketsOnWires);
+    for (const auto& [tooth, record] : model->brackets)
+        EXPECT_FALSE(record.IsUsed()) << tooth << " got a bracket";
+    EXPECT_EQ(history.GetUndoCount(), steps) << "the undo history changed";
+}
+
+// The lower jaw alone: the set-up asks nothing of the upper and gives the
+// lower teeth their set; a wire that does not run along the teeth stops it
+// before anything changes.
+TEST(SampleStudy, TheSemiAutomaticSetUpOfTheLowerJawAloneNeedsItsWireAlongTheTeeth)
+{
+    const int32_t pembra = PembraLibrary();
+    ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
+    WrittenSample sample;
+    Geometry* model = sample.Open();
+    ASSERT_NE(model, nullptr);
+    KeepLowerJawOnly(*model);
+    Vreo::History::HistoryManager::Instance().Clear();
+    model->SetCurrentSegmentationStep(1, nullptr);
+    {
+        // The wire 40 mm in front of the teeth.
+        ShownErrors errors;
+        const auto before = Standing(*model);
+        model->lowerArch->position.y -= 40.0f;
+        EXPECT_FALSE(Vreo::Geometry::RunSemiAutomaticSetup(*model, -1, pembra));
+        model->lowerArch->position.y += 40.0f;
+        ASSERT_EQ(errors.shown.size(), 1);
+        EXPECT_TRUE(errors.shown.front().contains(QStringLiteral("Lower arch: the arch wire lies")))
+            << errors.shown.front().toStdString();
+        EXPECT_FALSE(errors.shown.front().contains(QStringLiteral("Upper"))) << errors.shown.front().toStdString();
+        EXPECT_EQ(Standing(*model), before);
+        EXPECT_FALSE(model->IsSegmented());
+    }
+    ShownErrors errors;
+    ASSERT_TRUE(Vreo::Geometry::RunSemiAutomaticSetup(*model, -1, pembra))
+        << errors.shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(model->IsSegmented());
+    int used = 0;
+    for (const auto& [tooth, record] : model->brackets)
+        used += record.IsUsed() && tooth >= 16 ? 1 : 0;
+    EXPECT_EQ(used, 14);
+    EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join(QLatin1Char('\n')).toStdString();
+}
+
+// The teeth the set-up cannot give a bracket are named, each with what it
+// lacks, and the others are set up.
+TEST(SampleStudy, TheSemiAutomaticSetUpNamesTheTeethItCannotPlace)
+{
+    const int32_t pembra = PembraLibrary();
+    ASSERT_GE(pembra, 0) << "no Pembra set in " << MIROVA_SET_LIBRARY_DIR;
+    WrittenSample sample;
+    Geometry* model = sample.Open();
+    ASSERT_NE(model, nullptr);
+    Vreo::History::HistoryManager::Instance().Clear();
+    model->SetCurrentSegmentationStep(1, nullptr);
+    // The teeth cut as the segmentation cuts them, then 34's tooth points and
+    // 35's width taken back and 37's record dropped, as a user's segmented
+    // scan with some teeth not measured has them.
+    Geometry::SegmentationLaunchers launchers;
+    launchers.clipTeeth = [model](Vreo::History::HistorySet* set, std::wstring& text, std::vector<int32_t>& teeth) {
+        return model->SegmentTeeth(set, text, teeth);
+    };
+    launchers.addCones = [model](Vreo::History::HistorySet* set, std::wstring& text, std::vector<int32_t>& teeth) {
+        const bool added = model->AddTeethCones(set, text, teeth);
+        Vreo::Brackets::BracketSettings& s34 = model->brackets.at(19).settings;
+        s34.referenceSet[2] = s34.referenceSet[3] = false;
+        model->brackets.at(20).settings.referenceSet[0] = false;
+        model->brackets.erase(22);
+        return added;
+    };
+    ShownErrors errors;
+    ASSERT_TRUE(Vreo::Geometry::RunSemiAutomaticSetup(*model, pembra, pembra, &launchers))
+        << errors.shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(errors.shown.size(), 1);
+    QStringList lines = errors.shown.front().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.takeFirst().toStdString(),
+              "Semi automatic setup|These teeth got no bracket and were not put on the arch:");
+    const QStringList expected = {
+        QStringLiteral(
+            "Tooth 34: its tooth points are not all picked (Measure teeth: 3 on an incisor or canine, 4 on a "
+            "premolar or molar)"),
+        QStringLiteral("Tooth 35: its width is not measured (Analysis tab)"),
+        QStringLiteral("Tooth 37: not measured: its width (Analysis tab) and its tooth points (Measure teeth)"),
+    };
+    EXPECT_EQ(lines, expected) << lines.join(QLatin1Char('\n')).toStdString();
+    int used = 0;
+    for (const auto& [tooth, record] : model->brackets)
+        used += record.IsUsed() ? 1 : 0;
+    EXPECT_EQ(used, 25);
 }
 
 // The sample as the generator writes it and the sample segmented, each saved, then opened

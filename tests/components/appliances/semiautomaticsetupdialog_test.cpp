@@ -4,7 +4,10 @@
 #include "components/appliances/semiautomaticsetupdialog.h"
 
 #include "arches/arch.h"
+#include "brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/objects/geometryobject.h"
+#include "math/geometryobjecttypes.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "platform/solvend/solvendcalls.h"
 
@@ -46,6 +49,36 @@ protected:
         ASSERT_TRUE(Solvend::AddFixtureLibrary(b));
     }
     static void TearDownTestSuite() { Solvend::RemoveFixtureLibraries(); }
+
+    // A study of both jaws: a scan object of each.
+    void SetUp() override
+    {
+        AddJaw(Vreo::Geometry::GeometryObjectTypes::MandibleFirstCode());
+        AddJaw(0);
+    }
+    void AddJaw(int32_t code)
+    {
+        auto* jaw = new Vreo::Geometry::GeometryObject(&model, false);
+        jaw->SetTypeCode(code);
+        model.objects.push_back(jaw);
+    }
+    // The tooth's record measured (its four reference points) round the
+    // point of the jaw's wire as the arch places it, moved by off.
+    void MeasureOnWire(int32_t tooth, const Point& off = Point())
+    {
+        const Vreo::Arches::Arch& arch = tooth < 16 ? *model.upperArch : *model.lowerArch;
+        const std::vector<Point> wire = arch.GetWirePolyline();
+        ASSERT_GE(wire.size(), 2u);
+        const Point at = wire[wire.size() / 2 + (tooth % 16 < 8 ? 1 : -1)].Transform(arch.GetRigidTransform()) + off;
+        Vreo::Brackets::Bracket& b = model.brackets[tooth];
+        b.owner = &model;
+        b.settings.toothIndex = tooth;
+        const Point corners[4] = {at + Point(-3, 0, 0), at + Point(3, 0, 0), at + Point(0, 2, 0), at + Point(0, -2, 0)};
+        for (int i = 0; i < 4; ++i) {
+            b.settings.referenceEntries[i].point = corners[i];
+            b.settings.referenceSet[i] = true;
+        }
+    }
 
     // A complete two-point measurement from a to b under the key.
     void Measure(int32_t key, const Point& a, const Point& b)
@@ -106,6 +139,8 @@ TEST_F(SemiAutomaticSetupDialogTest, DimensionsComeFromCompleteMeasurementsAndTh
     incomplete->data.picked[0] = true;
 
     ASSERT_NE(model.upperArch, nullptr);
+    ASSERT_NO_FATAL_FAILURE(MeasureOnWire(0));
+    ASSERT_NO_FATAL_FAILURE(MeasureOnWire(8));
     const float wire = model.upperArch->GetWireLength();
     model.upperArch->beginClipping = 3.0f;
     model.upperArch->endClipping = 5.0f;
@@ -125,7 +160,8 @@ TEST_F(SemiAutomaticSetupDialogTest, DimensionsComeFromCompleteMeasurementsAndTh
               QStringLiteral("Current contour length: ") + QString::number(double(wire - 8.0f), 'f', 2));
     EXPECT_EQ(dialog.GetLabel(true, 1)->text(), QStringLiteral("Current width 3-3: 35.20"));
     EXPECT_EQ(dialog.GetLabel(true, 3)->text(), QStringLiteral("Current height: 15.00"));
-    EXPECT_EQ(dialog.GetLabel(false, 0)->text(), QStringLiteral("Current length: 0.00"));
+    // No lower wire: no length of this patient's.
+    EXPECT_EQ(dialog.GetLabel(false, 0)->text(), QStringLiteral("Current length: not measured"));
     // An incomplete or missing measurement is named, not shown as 0.00.
     EXPECT_EQ(dialog.GetLabel(false, 1)->text(), QStringLiteral("Current width 3-3: not measured"));
     EXPECT_EQ(dialog.GetLabel(false, 2)->text(), QStringLiteral("Current width 6-6: 30.00"));
@@ -227,4 +263,70 @@ TEST_F(SemiAutomaticSetupDialogTest, CancelChangesNothing)
     EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
     for (float length : model.studyFields.beforeSetupLengths)
         EXPECT_FLOAT_EQ(length, 0.0f);
+}
+
+// An arch length is the patient's only where the jaw's wire runs along its
+// measured teeth: a wire far from them (the figures of the program's default
+// wires) or no measured tooth reads "not measured" and is kept as 0.
+TEST_F(SemiAutomaticSetupDialogTest, AnArchLengthNotMeasuredOnThePatientSaysSo)
+{
+    const struct
+    {
+        const char* what;
+        Point off; // of the upper teeth from their wire
+        bool measure;
+        bool measured;
+    } cases[] = {
+        {"on the wire", Point(0, 0, 0), true, true},
+        {"4 mm off the wire", Point(0, 4, 0), true, true},
+        {"30 mm off the wire", Point(0, 30, 0), true, false},
+        {"no tooth measured", Point(0, 0, 0), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.brackets.clear();
+        if (c.measure) {
+            ASSERT_NO_FATAL_FAILURE(MeasureOnWire(1, c.off));
+            ASSERT_NO_FATAL_FAILURE(MeasureOnWire(9, c.off));
+        }
+        SemiAutomaticSetupDialog dialog(&model, nullptr);
+        const float length = model.upperArch->GetWireLength();
+        EXPECT_EQ(dialog.GetLabel(true, 0)->text(),
+                  c.measured ? QStringLiteral("Current contour length: ") + QString::number(double(length), 'f', 2)
+                             : QStringLiteral("Current contour length: not measured"));
+        EXPECT_FLOAT_EQ(dialog.GetArchDimensions()[0], c.measured ? length : 0.0f);
+        // The lower teeth are not measured at all.
+        EXPECT_EQ(dialog.GetLabel(false, 0)->text(), QStringLiteral("Current length: not measured"));
+    }
+}
+
+// A jaw the study does not have is not asked for: its group says so and is
+// off, Start takes the other jaw's set alone and gives -1 for the missing one.
+TEST_F(SemiAutomaticSetupDialogTest, AJawTheStudyHasNotIsNotAskedFor)
+{
+    for (const bool upperMissing : {true, false}) {
+        SCOPED_TRACE(upperMissing);
+        for (auto* object : model.objects)
+            delete object;
+        model.objects.clear();
+        AddJaw(upperMissing ? Vreo::Geometry::GeometryObjectTypes::MandibleFirstCode() : 0);
+        SemiAutomaticSetupDialog dialog(&model, nullptr);
+        dialog.show();
+        EXPECT_EQ(dialog.GetLabel(upperMissing, 0)->text(), upperMissing
+                                                                ? QStringLiteral("The study has no upper jaw.")
+                                                                : QStringLiteral("The study has no lower jaw."));
+        EXPECT_FALSE(dialog.GetLabel(upperMissing, 1)->isVisible());
+        EXPECT_FALSE((upperMissing ? dialog.GetUpperBox() : dialog.GetLowerBox())->isVisible());
+        EXPECT_TRUE(dialog.GetLabel(!upperMissing, 1)->isVisible());
+        QComboBox* present = upperMissing ? dialog.GetLowerBox() : dialog.GetUpperBox();
+        ASSERT_TRUE(present->isVisible());
+        EXPECT_EQ(PressStart(dialog), upperMissing
+                                          ? QStringLiteral("Brackets|Please select bracket set for lower arch")
+                                          : QStringLiteral("Brackets|Please select bracket set for upper arch"));
+        present->setCurrentIndex(ItemOf(present, QStringLiteral("MBT")));
+        EXPECT_TRUE(PressStart(dialog).isEmpty());
+        EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+        EXPECT_EQ(dialog.GetUpperLibrary(), upperMissing ? -1 : kSecond);
+        EXPECT_EQ(dialog.GetLowerLibrary(), upperMissing ? kSecond : -1);
+    }
 }

@@ -10,6 +10,7 @@
 #include "components/widgets/groupbox.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
+#include "measurements/pointtopointmeasurement.h"
 #include "platform/tarnis/tarnis.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
@@ -148,6 +149,60 @@ TEST_F(ArchesTabTest, LengthIsTheClippedWireAndLimitsTheClipping)
     EXPECT_DOUBLE_EQ(5.0, p.end->value());
 }
 
+// A read-out of the arch length group that no measurement gives reads "not
+// measured" without its unit; once measured, the value and "mm".
+TEST_F(ArchesTabTest, ArchLengthValuesNotMeasuredSaySo)
+{
+    const auto measure = [this](int32_t key, float length) {
+        auto* m = dynamic_cast<Vreo::Measurements::PointToPointMeasurement*>(Model().GetToothMeasurement(key));
+        ASSERT_NE(m, nullptr) << key;
+        m->data.points[0].point = Point(0.0f, 0.0f, 0.0f);
+        m->data.points[1].point = Point(length, 0.0f, 0.0f);
+        m->data.picked[0] = m->data.picked[1] = true;
+    };
+    struct Row
+    {
+        const char* what;
+        QLineEdit* ArchesTabWidget::Page::*field;
+        int row;
+        bool maxilla;
+        QString measured; // the value once measured
+    };
+    const ArchesTabWidget::Page& upper = tab.GetMaxillaPage();
+    const ArchesTabWidget::Page& lower = tab.GetMandiblePage();
+    const Row rows[] = {
+        {"upper from measurements", &ArchesTabWidget::Page::fromMeasurements, 1, true,
+         ArchesTabWidget::FormatValue(8.5)},
+        {"upper width 6-6", &ArchesTabWidget::Page::width66, 3, true, ArchesTabWidget::FormatValue(45.0)},
+        {"lower from measurements", &ArchesTabWidget::Page::fromMeasurements, 1, false,
+         ArchesTabWidget::FormatValue(5.5)},
+        {"lower width 6-6", &ArchesTabWidget::Page::width66, 3, false, ArchesTabWidget::FormatValue(40.0)},
+        {"upper width 3-3", &ArchesTabWidget::Page::width33, 2, true, QString()},
+        {"lower width 3-3", &ArchesTabWidget::Page::width33, 2, false, QString()},
+    };
+    tab.Update(&study);
+    for (const Row& r : rows) {
+        const ArchesTabWidget::Page& p = r.maxilla ? upper : lower;
+        EXPECT_EQ((p.*r.field)->text().toStdString(), "not measured") << r.what;
+        EXPECT_TRUE(p.mmLabels[r.row]->text().isEmpty()) << r.what;
+        EXPECT_GE((p.*r.field)->width(), (p.*r.field)->fontMetrics().horizontalAdvance(QStringLiteral("not measured")))
+            << r.what;
+    }
+    // Tooth 11 and 41 and both widths 6-6 measured.
+    measure(0, 8.5f);
+    measure(24, 5.5f);
+    measure(48, 45.0f);
+    measure(51, 40.0f);
+    tab.Update(&study);
+    for (const Row& r : rows) {
+        const ArchesTabWidget::Page& p = r.maxilla ? upper : lower;
+        if (r.measured.isEmpty())
+            continue; // the canines have no tooth points here
+        EXPECT_EQ((p.*r.field)->text().toStdString(), r.measured.toStdString()) << r.what;
+        EXPECT_EQ(p.mmLabels[r.row]->text().toStdString(), "mm") << r.what;
+    }
+}
+
 TEST_F(ArchesTabTest, PagesFollowTheCurrentArchAndTheSwitches)
 {
     EXPECT_FALSE(Model().IsMaxillaArchCurrent());
@@ -218,11 +273,18 @@ TEST_F(ArchesTabTest, Screenshot)
     EXPECT_TRUE(shot.save(path));
     // Each value and its unit drawn whole inside the group, which the page's
     // scroll area may scroll: their dark text pixels within the group's picture.
+    // A value no measurement gives reads "not measured", without a unit.
     const QImage group = p.lengthGroup->grab().toImage();
     const QLineEdit* values[] = {p.length, p.fromMeasurements, p.width33, p.width66};
     for (int row = 0; row < 4; ++row) {
+        const bool measured = values[row]->text() != QStringLiteral("not measured");
+        if (!measured) {
+            EXPECT_TRUE(p.mmLabels[row]->text().isEmpty()) << row;
+        }
         for (const QWidget* w : {static_cast<const QWidget*>(values[row]), static_cast<const QWidget*>(p.mmLabels[row])}) {
             SCOPED_TRACE(row);
+            if (!measured && w == p.mmLabels[row])
+                continue;
             ASSERT_TRUE(w->isVisible());
             const QRect inGroup(w->mapTo(p.lengthGroup, QPoint(0, 0)), w->size());
             EXPECT_TRUE(p.lengthGroup->rect().contains(inGroup)) << "cut off";

@@ -1,0 +1,369 @@
+// What the window tells of the semi-automatic set-up and of the brackets
+// set, driven as a user does: the Tools menu's set-up on the sample's lower
+// jaw alone (its settings ask nothing of the upper jaw, the progress window
+// shows its caption whole, a set-up that cannot finish leaves the teeth as
+// they were and says why), the brackets tab's warning with its remedy, and
+// the teeth a set leaves without a bracket named with what they lack.
+#include "app/mainwindow.h"
+#include "app/samplestudy/samplestudy.h"
+#include "app/tabwidgets.h"
+#include "applicationsettings/settings.h"
+#include "brackets/bracket.h"
+#include "components/appliances/bracketstabwidget.h"
+#include "components/appliances/semiautomaticsetupdialog.h"
+#include "components/dialogs/segmentationdialogs.h"
+#include "components/widgets/combobox.h"
+#include "geometry/geometry.h"
+#include "geometry/objects/geometryobject.h"
+#include "history/historymanager.h"
+#include "math/geometryobjecttypes.h"
+#include "menuclicks.h"
+#include "platform/kinvale/kinvale.h"
+#include "platform/solvend/solvendcalls.h"
+#include "sampleteeth.h"
+#include "studies/study.h"
+#include "support/waits.h"
+#include "views/glwidget.h"
+#include "windowinput.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using Vreo::Components::GLWidget;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Geometry::GeometryObjectTypes;
+
+namespace {
+
+using namespace WindowInput;
+
+class MainWindowSetupMessagesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+        Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Vreo::Components::SegmentationDialogs::Set(&dialogs);
+        if (!window) {
+            window = std::make_unique<Vreo::App::MainWindow>();
+            window->resize(1280, 1000);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
+        }
+    }
+    void TearDown() override
+    {
+        window->SetStudy(nullptr);
+        Vreo::History::HistoryManager::Instance().Clear();
+        Vreo::Components::SegmentationDialogs::Set(nullptr);
+    }
+    static void TearDownTestSuite() { window.reset(); }
+
+    // The sample's lower jaw alone as a scan brings it, each crown's record
+    // measured (the study `make run` opens, without its upper jaw).
+    void WriteLowerJaw(const QString& file)
+    {
+        auto study = std::make_unique<Vreo::Studies::Study>(true);
+        study->AddGeometry(study->NewGeometry(true, false));
+        study->SelectGeometry(1);
+        Geometry& model = *study->GetCurrentGeometry();
+        Vreo::App::AddSampleArchesWithBrackets(model, 20000);
+        for (auto it = model.brackets.begin(); it != model.brackets.end();)
+            it = it->first < 16 ? model.brackets.erase(it) : std::next(it);
+        for (auto it = model.objects.begin(); it != model.objects.end();) {
+            if (GeometryObjectTypes::IsMaxilla((*it)->GetTypeCode())) {
+                delete *it;
+                it = model.objects.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        study->SetSaveFile(file.toStdWString(), nullptr, true);
+        ASSERT_TRUE(study->Save());
+    }
+
+    // The segmented sample arches; the records of `unmeasured` dropped, the
+    // width points of `noWidth` not taken.
+    void WriteSegmented(const QString& file, const std::vector<int32_t>& unmeasured,
+                        const std::vector<int32_t>& noWidth = {})
+    {
+        auto study = std::make_unique<Vreo::Studies::Study>(true);
+        study->AddGeometry(study->NewGeometry(true, false));
+        study->SelectGeometry(1);
+        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*study->GetCurrentGeometry(), 20000);
+        ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
+        for (const int32_t tooth : unmeasured)
+            study->GetCurrentGeometry()->brackets.erase(tooth);
+        for (const int32_t tooth : noWidth)
+            study->GetCurrentGeometry()->brackets.at(tooth).settings.referenceSet[0] = false;
+        study->SetSaveFile(file.toStdWString(), nullptr, true);
+        ASSERT_TRUE(study->Save());
+    }
+
+    void Open(const QString& file)
+    {
+        window->SetStudy(nullptr);
+        window->OpenFileFromCommandLine(file.toStdWString());
+        ASSERT_NE(window->GetStudy(), nullptr);
+        Settle();
+        QApplication::setActiveWindow(window.get());
+    }
+    Geometry& Model() { return *window->GetStudy()->GetCurrentGeometry(); }
+
+    // What the settings dialog showed and what the run's windows said.
+    struct SetUpRun
+    {
+        bool dialogSeen = false;
+        QString upperFirstLabel;
+        QString lowerFirstLabel;
+        bool upperBoxShown = true;
+        bool lowerBoxShown = true;
+        QStringList boxes; // information boxes answered
+        QStringList captions; // progress captions seen
+        QStringList cut; // captions drawn narrower than their text
+    };
+
+    // Tools > Semi automatic setup; in its dialog the set chosen with the
+    // keys in each box it shows, then Start.
+    SetUpRun RunSetUp(const QString& set)
+    {
+        SetUpRun run;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&run]() {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* progress = qobject_cast<QProgressDialog*>(top)) {
+                    auto* label = progress->findChild<QLabel*>();
+                    if (!progress->isVisible() || label == nullptr || label->text().isEmpty())
+                        continue;
+                    if (!run.captions.contains(label->text()))
+                        run.captions << label->text();
+                    if (label->contentsRect().width() < label->fontMetrics().horizontalAdvance(label->text()) &&
+                        !run.cut.contains(label->text()))
+                        run.cut << label->text();
+                }
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                run.boxes << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        watch.start(20);
+        QTimer::singleShot(0, [&run, set]() {
+            auto* dialog = qobject_cast<Vreo::Components::SemiAutomaticSetupDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            run.dialogSeen = true;
+            run.upperFirstLabel = dialog->GetLabel(true, 0)->text();
+            run.lowerFirstLabel = dialog->GetLabel(false, 0)->text();
+            run.upperBoxShown = dialog->GetUpperBox()->isVisible();
+            run.lowerBoxShown = dialog->GetLowerBox()->isVisible();
+            for (QComboBox* box : {dialog->GetUpperBox(), dialog->GetLowerBox()}) {
+                if (box->isVisible())
+                    ChooseWithKeys(box, set);
+            }
+            QTest::mouseClick(dialog->GetStartButton(), Qt::LeftButton);
+        });
+        MenuClicks::OpenBarMenu(window->menuBar(), window->ToolsMenu);
+        MenuClicks::ClickEntry(window->ToolsMenu, window->SemiautomaticSetupAction);
+        Settle();
+        watch.stop();
+        return run;
+    }
+
+    // Each object of the model with its face count and where the views put it.
+    std::vector<std::pair<uint32_t, Vreo::Math::Point>> Standing()
+    {
+        std::vector<std::pair<uint32_t, Vreo::Math::Point>> objects;
+        for (GeometryObject* object : Model().objects) {
+            object->CalculateBoundBox();
+            objects.emplace_back(object->faceCount, object->GetBoundBox().GetCenter().Transform(
+                                                        Model().GetGeometryObjectMatrix(object->GetTypeCode())));
+        }
+        return objects;
+    }
+
+    struct Dialogs : Vreo::Components::SegmentationDialogs
+    {
+        QStringList messages; // "title|text"
+        QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
+                                            QMessageBox::StandardButtons) override
+        {
+            messages << title + QLatin1Char('|') + text;
+            return QMessageBox::Ok;
+        }
+    };
+
+    QTemporaryDir dir;
+    Dialogs dialogs;
+    static inline std::unique_ptr<Vreo::App::MainWindow> window;
+};
+
+} // namespace
+
+// The lower jaw alone: the settings show no upper figures and ask for no
+// upper set, the lower length is the wire's along these teeth; Start with the
+// lower set alone sets the lower jaw up, its teeth on the wire, and the
+// progress window shows "Checking collisions between teeth" whole.
+TEST_F(MainWindowSetupMessagesTest, TheLowerJawAloneIsSetUpWithoutAnUpperSet)
+{
+    const QString file = dir.filePath(QStringLiteral("lower.qzt"));
+    ASSERT_NO_FATAL_FAILURE(WriteLowerJaw(file));
+    ASSERT_NO_FATAL_FAILURE(Open(file));
+    const SetUpRun run = RunSetUp(QStringLiteral("Pembra"));
+    ASSERT_TRUE(run.dialogSeen);
+    EXPECT_EQ(run.upperFirstLabel.toStdString(), "The study has no upper jaw.");
+    EXPECT_FALSE(run.upperBoxShown);
+    EXPECT_TRUE(run.lowerBoxShown);
+    EXPECT_TRUE(run.lowerFirstLabel.startsWith(QStringLiteral("Current length: ")) &&
+                run.lowerFirstLabel != QStringLiteral("Current length: not measured"))
+        << run.lowerFirstLabel.toStdString();
+    EXPECT_TRUE(run.boxes.isEmpty()) << run.boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(run.captions.contains(QStringLiteral("Checking collisions between teeth")))
+        << run.captions.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(run.cut.isEmpty()) << "cut captions: " << run.cut.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(Model().IsSegmented());
+    EXPECT_TRUE(Model().parameters.bracketsOnWires);
+    int teeth = 0;
+    for (GeometryObject* object : Model().objects) {
+        if (!GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+            continue;
+        ++teeth;
+        EXPECT_FALSE(GeometryObjectTypes::IsMaxilla(object->GetTypeCode())) << std::hex << object->GetTypeCode();
+        const Vreo::Brackets::Bracket* b = Model().GetBracketOfType(object->GetTypeCode());
+        EXPECT_TRUE(b != nullptr && b->IsUsed()) << std::hex << object->GetTypeCode() << " has no bracket";
+    }
+    EXPECT_EQ(teeth, 14);
+}
+
+// The set-up run again on the segmented lower jaw keeps the teeth it cut
+// (their jaw has no crowns left to cut them from) and sets them up again:
+// no tooth cut anew, no box, the teeth on the wire where the first run put
+// them, as the view shows them.
+TEST_F(MainWindowSetupMessagesTest, ASecondSetUpOfTheSegmentedJawKeepsItsTeethAndSetsThemUp)
+{
+    const QString file = dir.filePath(QStringLiteral("lower.qzt"));
+    ASSERT_NO_FATAL_FAILURE(WriteLowerJaw(file));
+    ASSERT_NO_FATAL_FAILURE(Open(file));
+    ASSERT_TRUE(RunSetUp(QStringLiteral("Pembra")).dialogSeen);
+    ASSERT_TRUE(Model().IsSegmented());
+    GLWidget* front = FrontView(*window);
+    ASSERT_NE(front, nullptr);
+    const QImage before = Frame(*front);
+    const auto standing = Standing();
+    std::vector<const GeometryObject*> objects(Model().objects.begin(), Model().objects.end());
+    dialogs.messages.clear();
+    const SetUpRun again = RunSetUp(QStringLiteral("Pembra"));
+    ASSERT_TRUE(again.dialogSeen);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(again.boxes.isEmpty()) << again.boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(std::vector<const GeometryObject*>(Model().objects.begin(), Model().objects.end()), objects)
+        << "the teeth were cut again";
+    EXPECT_TRUE(Model().parameters.bracketsOnWires);
+    const auto now = Standing();
+    ASSERT_EQ(now.size(), standing.size());
+    for (size_t i = 0; i < now.size(); ++i) {
+        EXPECT_EQ(now[i].first, standing[i].first) << i;
+        EXPECT_LT((now[i].second - standing[i].second).Length(), 0.05f) << i << " moved";
+    }
+    // Drawn where they stand: before and after, something other than the
+    // background at each tooth's centre in the front view.
+    const QImage after = Frame(*front);
+    const QRgb background = after.pixel(2, 2);
+    Shot(*front, "setup-again.png");
+    int drawn = 0;
+    int teeth = 0;
+    for (GeometryObject* object : Model().objects) {
+        if (!GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+            continue;
+        ++teeth;
+        object->CalculateBoundBox();
+        Vreo::Math::Matrix m;
+        front->GetViewMatrix(m, true, true, true);
+        m.Multiply(Model().GetGeometryObjectMatrix(object->GetTypeCode()));
+        const Vreo::Math::Point q = object->GetBoundBox().GetCenter().Transform(m);
+        const QPoint at(front->width() / 2 + int(std::lround(q.x * float(front->width() / 2))),
+                        front->height() / 2 - int(std::lround(q.y * float(front->height() / 2))));
+        const QRect box = QRect(at, at).adjusted(-2, -2, 2, 2);
+        bool shown = false;
+        for (int y = box.top(); y <= box.bottom() && !shown; ++y) {
+            for (int x = box.left(); x <= box.right() && !shown; ++x)
+                shown = after.rect().contains(x, y) && after.pixel(x, y) != background &&
+                        before.pixel(x, y) != background;
+        }
+        drawn += shown ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, teeth) << "teeth not drawn where they stood";
+}
+
+// The brackets tab on teeth not measured: the warning keeps its text and says
+// where "Measure teeth" is and what it asks for.
+TEST_F(MainWindowSetupMessagesTest, TheBracketsTabWarningSaysHowToMeasureTheTeeth)
+{
+    std::vector<int32_t> all;
+    for (int32_t tooth = 0; tooth < 32; ++tooth)
+        all.push_back(tooth);
+    const QString file = dir.filePath(QStringLiteral("unmeasured.qzt"));
+    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, all));
+    ASSERT_NO_FATAL_FAILURE(Open(file));
+    dialogs.messages.clear();
+    ClickAction(window->TabBar, window->ShowTabIPAAction);
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogs.messages.front().toStdString(),
+              "Warning!|Teeth do not have a measurements. IPA will not work from this reason.\n"
+              "To measure them, open \"General settings\" on this tab, press \"Measure teeth\" and pick 3 points on "
+              "each incisor and canine and 4 on each premolar and molar; measure the teeth's widths on the Analysis "
+              "tab.");
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
+}
+
+// Apply selected set on teeth of which some are not measured: the others get
+// their brackets, and one warning names each tooth left without one and what
+// it lacks.
+TEST_F(MainWindowSetupMessagesTest, ApplySelectedSetNamesTheTeethLeftWithoutABracket)
+{
+    const QString file = dir.filePath(QStringLiteral("partly.qzt"));
+    // 34 not measured at all, 46 without its width.
+    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {19}, {29}));
+    ASSERT_NO_FATAL_FAILURE(Open(file));
+    ClickAction(window->TabBar, window->ShowTabIPAAction);
+    auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    dialogs.messages.clear();
+    ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(tab->GetApplySetCombo(), QStringLiteral("Pembra")));
+    Unfold(tab->GetApplySetButton());
+    QTest::mouseClick(tab->GetApplySetButton(), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogs.messages.front().toStdString(),
+              "Warning!|These teeth got no bracket:\n"
+              "Tooth 34: not measured: its width (Analysis tab) and its tooth points (Measure teeth)\n"
+              "Tooth 46: its width is not measured (Analysis tab)\n");
+    int used = 0;
+    for (const auto& entry : Model().brackets)
+        used += entry.second.IsUsedAndFitted() ? 1 : 0;
+    EXPECT_EQ(used, 26);
+    ASSERT_GT(BracketRed(*window, Model()), 20 * used) << "the brackets are not drawn";
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
+}
