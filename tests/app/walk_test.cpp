@@ -1229,8 +1229,13 @@ protected:
             QWidget* picture = brackets->GetToothPicture(toothIndex);
             return picture->isVisible() ? picture : brackets->GetToothField(toothIndex);
         };
-        EXPECT_EQ(dialogs.messages.join(' '),
-                  QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason."));
+        // The warning says where the teeth are measured.
+        const QString warned = dialogs.messages.join(' ');
+        EXPECT_TRUE(warned.startsWith(
+                        QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason.\n")) &&
+                    warned.contains(QStringLiteral("\"General settings\"")) &&
+                    warned.contains(QStringLiteral("\"Measure teeth\"")))
+            << warned.toStdString();
         ASSERT_NO_FATAL_FAILURE(Unfold(brackets, QStringLiteral("General settings")));
         EXPECT_FALSE(picker(teeth.front()->toothIndex)->isEnabled());
         ASSERT_NO_FATAL_FAILURE(Click(brackets->GetToothMeasuringButton()));
@@ -1474,7 +1479,13 @@ protected:
         // The library applied with no tooth chosen goes onto every first molar.
         ASSERT_NO_FATAL_FAILURE(Choose(motion->GetApplySetCombo(), QStringLiteral("Lindor"), Qt::MatchStartsWith));
         ASSERT_NO_FATAL_FAILURE(Click(motion->GetApplyButton()));
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
+        // The lower first molars are named: the set has appliances for the upper jaw only.
+        const QString told = dialogs.messages.join(' ');
+        EXPECT_TRUE(told.contains(QStringLiteral("Tooth 36: the motion set has no appliance for the lower jaw")) &&
+                    told.contains(QStringLiteral("Tooth 46: the motion set has no appliance for the lower jaw")) &&
+                    !told.contains(QStringLiteral("Tooth 16")) && !told.contains(QStringLiteral("Tooth 26")))
+            << told.toStdString();
+        dialogs.messages.clear();
         // The first molar by its picture or its number, as the settings show the teeth.
         QWidget* picker = motion->GetToothPicture(molars.front());
         if (!picker->isVisible())
