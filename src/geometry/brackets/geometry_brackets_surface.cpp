@@ -434,6 +434,35 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
     }
 }
 
+void SurfaceFit::WalkFromEdge(std::vector<float>& arc, std::vector<Math::Point>& points) const
+{
+    arc.clear();
+    points.clear();
+    const std::vector<std::pair<int32_t, int32_t>>& profile = surface.profile;
+    if (profile.empty() || surface.edgeSegment >= profile.size())
+        return;
+    const auto at = [this](int32_t i) { return surface.cutPoints[static_cast<size_t>(i)]; };
+    const bool forward = surface.walkForward;
+    float walked = 0.0f;
+    bool past = false;
+    for (size_t step = 0; step < profile.size(); ++step) {
+        const size_t i = forward ? step : profile.size() - 1 - step;
+        if (!past) {
+            past = i == surface.edgeSegment;
+            continue;
+        }
+        const Math::Point from = at(forward ? profile[i].first : profile[i].second);
+        const Math::Point to = at(forward ? profile[i].second : profile[i].first);
+        if (points.empty()) {
+            arc.push_back(0.0f);
+            points.push_back(from);
+        }
+        walked += (to - from).Length();
+        arc.push_back(walked);
+        points.push_back(to);
+    }
+}
+
 bool SurfaceFit::PlaceAtEdgeDistance(double distance, bool secondValue)
 {
     const std::vector<std::pair<int32_t, int32_t>>& profile = surface.profile;
