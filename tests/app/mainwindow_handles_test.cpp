@@ -15,6 +15,11 @@
 #include "math/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "platform/kinvale/kinvale.h"
+#include "scene/matrixproducts.h"
+#include "views/baseviewwidget.h"
+#include "views/objects3dtabwidget.h"
+#include "components/widgets/doublespinbox.h"
+#include "math/box.h"
 #include "platform/solvend/solvendcalls.h"
 #include "sampleteeth.h"
 #include "studies/study.h"
@@ -24,15 +29,18 @@
 #include "windowinput.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -288,4 +296,170 @@ TEST_F(MainWindowHandlesTest, ABracketsArrowsPressedOverTheCrownFollowThePointer
         }
         EXPECT_GE(presses, 2) << "no view shows the arrow's colour over a crown";
     }
+}
+
+namespace {
+
+// Pixels of the rectangle that differ clearly between the two pictures.
+int Changed(const QImage& before, const QImage& after, const QRect& rect)
+{
+    int count = 0;
+    const QRect inside = rect.intersected(before.rect()).intersected(after.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb a = before.pixel(x, y);
+            const QRgb b = after.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The pixel box of the object's bounding box as the view draws the object now.
+QRect CrownBox(GLWidget& view, const Geometry& model, const GeometryObject& object)
+{
+    const Vreo::Math::Box bound = object.GetBoundBox();
+    QRect box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Point p((corner & 1) ? bound.max.x : bound.min.x, (corner & 2) ? bound.max.y : bound.min.y,
+                      (corner & 4) ? bound.max.z : bound.min.z);
+        const QPoint pixel = PixelOf(view, model, object.GetTypeCode(), p).toPoint();
+        box = box.isNull() ? QRect(pixel, QSize(1, 1)) : box.united(QRect(pixel, QSize(1, 1)));
+    }
+    return box;
+}
+
+} // namespace
+
+// Tooth 11 of the segmented study dragged 40 pixels by the red arrow of
+// "Pan object" on the Set-up tab: the overlay's panning names the move
+// along the arrow held, and the Object 3D tab, the tooth still selected,
+// draws it where it went and shows the move in its panning fields.
+TEST(MainWindowSetupHandles, ATeethDraggedInTheSetUpIsWhereItIsOnEveryTab)
+{
+    Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("segmented.qzt"));
+    Vreo::App::SampleArches arches;
+    {
+        auto study = std::make_unique<Vreo::Studies::Study>(true);
+        study->AddGeometry(study->NewGeometry(true, false));
+        study->SelectGeometry(1);
+        arches = Vreo::App::AddSampleArchesWithBrackets(*study->GetCurrentGeometry(), 20000);
+        ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
+        study->SetSaveFile(path.toStdWString(), nullptr, true);
+        ASSERT_TRUE(study->Save());
+    }
+    Vreo::App::MainWindow window;
+    window.resize(1280, 960);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestSupport::kWindowWaitMs));
+    window.OpenFileFromCommandLine(path.toStdWString());
+    ASSERT_NE(window.GetStudy(), nullptr);
+    window.OneViewAction->trigger();
+    Settle();
+    QApplication::setActiveWindow(&window);
+    ClickAction(window.TabBar, window.ShowTabSetupAction);
+    Geometry& model = *window.GetStudy()->GetCurrentGeometry();
+    ASSERT_TRUE(model.IsSegmented());
+    GLWidget* view = window.GetOneViewWidget()->GetViews().front();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+
+    const Vreo::App::SampleTooth* found = nullptr;
+    for (const Vreo::App::SampleTooth& each : arches.upper.teeth)
+        found = each.toothIndex == 0 ? &each : found;
+    ASSERT_NE(found, nullptr);
+    const int32_t code = Geometry::GetObjectTypeOfTooth(found->toothIndex);
+    GeometryObject* object = model.GetGeometryObjectOfType(code);
+    ASSERT_NE(object, nullptr);
+    const QPoint crown = PixelOf(*view, model, code, found->base + (found->tip - found->base) * 0.8f).toPoint();
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, crown);
+    Settle();
+    ASSERT_EQ(model.GetSelectedGeometryObject(), object);
+    window.TranslateObjectAction->trigger();
+    Settle();
+    ASSERT_EQ(view->GetObjectMouseMode(), 2);
+
+    const QImage before = Frame(*view);
+    const QRect box = CrownBox(*view, model, *object);
+    const Vreo::Math::Matrix start = model.GetGeometryObjectMatrix(code);
+    // The red arrow as drawn, pressed at 60 % of its length and dragged along itself by 40 pixels.
+    const Point centre = object->GetHandleCentre();
+    const Point axis = object->axes.sagittal;
+    Vreo::Math::Matrix global = model.GetGlobalMatrix();
+    const auto pixelOfModel = [&](const Point& p) {
+        Vreo::Math::Matrix m;
+        view->GetViewMatrix(m, true, true, true);
+        m.Multiply(global);
+        const Point q = p.Transform(m);
+        return QPointF(view->width() / 2 + q.x * (view->width() / 2), view->height() / 2 - q.y * (view->height() / 2));
+    };
+    const QPointF from = pixelOfModel(centre + axis * 0.6f);
+    const QPointF tip = pixelOfModel(centre + axis);
+    const QPointF direction = (tip - pixelOfModel(centre)) / std::hypot((tip - pixelOfModel(centre)).x(),
+                                                                         (tip - pixelOfModel(centre)).y());
+    const QPoint press = from.toPoint();
+    const QPoint to = (from + direction * 40.0).toPoint();
+    DragWithLeftButton(view, press, to, 20);
+    Settle();
+    const Vreo::Math::Matrix end = model.GetGeometryObjectMatrix(code);
+    const Point moved = Point().Transform(end) - Point().Transform(start);
+    ASSERT_GT(moved.Length(), 1.0f) << "the tooth did not move";
+    const QImage during = Frame(*view);
+    ASSERT_GT(Changed(before, during, box), box.width() * box.height() / 10)
+        << "the crown is not drawn at its new place";
+
+    // The arrow is the tooth's own mesio-distal axis: the overlay says the
+    // move along the tooth's own axes, all of it along the arrow held.
+    QString own;
+    for (const GLWidget::OverlayText& text : view->GetOverlayTexts()) {
+        if (text.text.startsWith(QStringLiteral("Along the tooth's own axes")))
+            own = text.text;
+    }
+    ASSERT_FALSE(own.isEmpty()) << "the overlay does not say the tooth's own axes";
+    const QRegularExpression number(QStringLiteral("(-?[0-9]+\\.[0-9]+)"));
+    std::vector<double> values;
+    for (auto match = number.globalMatch(own); match.hasNext();)
+        values.push_back(match.next().captured(1).toDouble());
+    ASSERT_EQ(values.size(), 3u) << own.toStdString();
+    Point unit = axis;
+    unit.Normalize();
+    EXPECT_NEAR(std::fabs(values[0]), moved.Length(), 0.02) << own.toStdString();
+    EXPECT_NEAR(values[0], moved.Dot(unit), 0.02) << own.toStdString();
+    EXPECT_NEAR(values[1], 0.0, 0.02) << own.toStdString();
+    EXPECT_NEAR(values[2], 0.0, 0.02) << own.toStdString();
+
+    // The Object 3D tab: the tooth where it went, and its move in the fields.
+    ClickAction(window.TabBar, window.ShowTabObject3DAction);
+    Settle(300);
+    ASSERT_EQ(model.GetSelectedGeometryObject(), object);
+    const Vreo::Math::Matrix shown = model.GetGeometryObjectMatrix(code);
+    EXPECT_LT((Point().Transform(shown) - Point().Transform(end)).Length(), 1e-3f)
+        << "the Object 3D tab shows the tooth away from where the set-up put it";
+    const QImage other = Frame(*view);
+    EXPECT_LT(Changed(during, other, box), box.width() * box.height() / 20)
+        << "the Object 3D tab draws the tooth at another place";
+    Vreo::Components::Objects3DTabWidget* tab = window.GetObjects3DTab();
+    ASSERT_NE(tab, nullptr);
+    // The fields give the placement once the pivot's relative entry is off.
+    QCheckBox* pivot = tab->GetPivotCheckBox();
+    ASSERT_NE(pivot, nullptr);
+    if (pivot->isChecked()) {
+        Unfold(pivot);
+        QTest::mouseClick(pivot, Qt::LeftButton, Qt::NoModifier, QPoint(6, pivot->height() / 2));
+        Settle();
+    }
+    ASSERT_FALSE(pivot->isChecked());
+    const Vreo::Math::Matrix placement = Vreo::Geometry::Product(object->GetMatrix(), model.GetGlobalMatrix());
+    const Point t = placement.GetTranslation();
+    const double expected[3] = {-t.x, t.z, -t.y};
+    bool anyMoved = false;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(expected[i], tab->GetSpinBox(i)->value(), 0.011) << "panning field " << i;
+        anyMoved = anyMoved || std::fabs(tab->GetSpinBox(i)->value()) > 0.5;
+    }
+    EXPECT_TRUE(anyMoved) << "the panning fields show no move";
+    window.SetStudy(nullptr);
 }
