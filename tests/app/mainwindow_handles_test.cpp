@@ -22,6 +22,7 @@
 #include "math/box.h"
 #include "platform/solvend/solvendcalls.h"
 #include "sampleteeth.h"
+#include "setuptooth.h"
 #include "studies/study.h"
 #include "support/waits.h"
 #include "viewdrag.h"
@@ -298,92 +299,22 @@ TEST_F(MainWindowHandlesTest, ABracketsArrowsPressedOverTheCrownFollowThePointer
     }
 }
 
-namespace {
-
-// Pixels of the rectangle that differ clearly between the two pictures.
-int Changed(const QImage& before, const QImage& after, const QRect& rect)
-{
-    int count = 0;
-    const QRect inside = rect.intersected(before.rect()).intersected(after.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb a = before.pixel(x, y);
-            const QRgb b = after.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60)
-                ++count;
-        }
-    }
-    return count;
-}
-
-// The pixel box of the object's bounding box as the view draws the object now.
-QRect CrownBox(GLWidget& view, const Geometry& model, const GeometryObject& object)
-{
-    const Vreo::Math::Box bound = object.GetBoundBox();
-    QRect box;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Point p((corner & 1) ? bound.max.x : bound.min.x, (corner & 2) ? bound.max.y : bound.min.y,
-                      (corner & 4) ? bound.max.z : bound.min.z);
-        const QPoint pixel = PixelOf(view, model, object.GetTypeCode(), p).toPoint();
-        box = box.isNull() ? QRect(pixel, QSize(1, 1)) : box.united(QRect(pixel, QSize(1, 1)));
-    }
-    return box;
-}
-
-} // namespace
-
 // Tooth 11 of the segmented study dragged 40 pixels by the red arrow of
 // "Pan object" on the Set-up tab: the overlay's panning names the move
 // along the arrow held, and the Object 3D tab, the tooth still selected,
 // draws it where it went and shows the move in its panning fields.
 TEST(MainWindowSetupHandles, ATeethDraggedInTheSetUpIsWhereItIsOnEveryTab)
 {
-    Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("segmented.qzt"));
-    Vreo::App::SampleArches arches;
-    {
-        auto study = std::make_unique<Vreo::Studies::Study>(true);
-        study->AddGeometry(study->NewGeometry(true, false));
-        study->SelectGeometry(1);
-        arches = Vreo::App::AddSampleArchesWithBrackets(*study->GetCurrentGeometry(), 20000);
-        ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
-        study->SetSaveFile(path.toStdWString(), nullptr, true);
-        ASSERT_TRUE(study->Save());
-    }
-    Vreo::App::MainWindow window;
-    window.resize(1280, 960);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestSupport::kWindowWaitMs));
-    window.OpenFileFromCommandLine(path.toStdWString());
-    ASSERT_NE(window.GetStudy(), nullptr);
-    window.OneViewAction->trigger();
-    Settle();
-    QApplication::setActiveWindow(&window);
-    ClickAction(window.TabBar, window.ShowTabSetupAction);
-    Geometry& model = *window.GetStudy()->GetCurrentGeometry();
-    ASSERT_TRUE(model.IsSegmented());
-    GLWidget* view = window.GetOneViewWidget()->GetViews().front();
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->isVisible());
-
-    const Vreo::App::SampleTooth* found = nullptr;
-    for (const Vreo::App::SampleTooth& each : arches.upper.teeth)
-        found = each.toothIndex == 0 ? &each : found;
-    ASSERT_NE(found, nullptr);
-    const int32_t code = Geometry::GetObjectTypeOfTooth(found->toothIndex);
-    GeometryObject* object = model.GetGeometryObjectOfType(code);
-    ASSERT_NE(object, nullptr);
-    const QPoint crown = PixelOf(*view, model, code, found->base + (found->tip - found->base) * 0.8f).toPoint();
-    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, crown);
-    Settle();
-    ASSERT_EQ(model.GetSelectedGeometryObject(), object);
-    window.TranslateObjectAction->trigger();
-    Settle();
-    ASSERT_EQ(view->GetObjectMouseMode(), 2);
+    SetupTooth::Opened opened;
+    ASSERT_NO_FATAL_FAILURE(SetupTooth::Open(opened));
+    Vreo::App::MainWindow& window = *opened.window;
+    Geometry& model = *opened.model;
+    GLWidget* view = opened.view;
+    GeometryObject* object = opened.object;
+    const int32_t code = object->GetTypeCode();
 
     const QImage before = Frame(*view);
-    const QRect box = CrownBox(*view, model, *object);
+    const QRect box = SetupTooth::CrownBox(*view, model, *object);
     const Vreo::Math::Matrix start = model.GetGeometryObjectMatrix(code);
     // The red arrow as drawn, pressed at 60 % of its length and dragged along itself by 40 pixels.
     const Point centre = object->GetHandleCentre();
@@ -408,7 +339,7 @@ TEST(MainWindowSetupHandles, ATeethDraggedInTheSetUpIsWhereItIsOnEveryTab)
     const Point moved = Point().Transform(end) - Point().Transform(start);
     ASSERT_GT(moved.Length(), 1.0f) << "the tooth did not move";
     const QImage during = Frame(*view);
-    ASSERT_GT(Changed(before, during, box), box.width() * box.height() / 10)
+    ASSERT_GT(SetupTooth::Changed(before, during, box), box.width() * box.height() / 10)
         << "the crown is not drawn at its new place";
 
     // The arrow is the tooth's own mesio-distal axis: the overlay says the
@@ -439,7 +370,7 @@ TEST(MainWindowSetupHandles, ATeethDraggedInTheSetUpIsWhereItIsOnEveryTab)
     EXPECT_LT((Point().Transform(shown) - Point().Transform(end)).Length(), 1e-3f)
         << "the Object 3D tab shows the tooth away from where the set-up put it";
     const QImage other = Frame(*view);
-    EXPECT_LT(Changed(during, other, box), box.width() * box.height() / 20)
+    EXPECT_LT(SetupTooth::Changed(during, other, box), box.width() * box.height() / 20)
         << "the Object 3D tab draws the tooth at another place";
     Vreo::Components::Objects3DTabWidget* tab = window.GetObjects3DTab();
     ASSERT_NE(tab, nullptr);
