@@ -129,15 +129,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("segmented.qzt"));
-        {
-            auto study = std::make_unique<Vreo::Studies::Study>(true);
-            study->AddGeometry(study->NewGeometry(true, false));
-            study->SelectGeometry(1);
-            const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*study->GetCurrentGeometry(), 20000);
-            ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
-            study->SetSaveFile(path.toStdWString(), nullptr, true);
-            ASSERT_TRUE(study->Save());
-        }
+        ASSERT_NO_FATAL_FAILURE(SetupTooth::WriteSegmentedSample(path, false));
         window = std::make_unique<Vreo::App::MainWindow>();
         window->resize(1280, 1000);
         window->show();

@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace SetupTooth {
@@ -83,6 +84,26 @@ inline QRect CrownBox(GLWidget& view, const Vreo::Geometry::Geometry& model, con
     return box;
 }
 
+// The sample arches (with the sample's brackets when asked) segmented,
+// changed by edit when given, and written as a study file; their layout.
+inline void WriteSegmentedSample(const QString& path, bool brackets, Vreo::App::SampleArches* layout = nullptr,
+                                 const std::function<void(Vreo::Geometry::Geometry&)>& edit = {})
+{
+    auto study = std::make_unique<Vreo::Studies::Study>(true);
+    study->AddGeometry(study->NewGeometry(true, false));
+    study->SelectGeometry(1);
+    Vreo::Geometry::Geometry& model = *study->GetCurrentGeometry();
+    const Vreo::App::SampleArches arches =
+        brackets ? Vreo::App::AddSampleArchesWithBrackets(model, 20000) : Vreo::App::AddSampleArches(model, 20000);
+    ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(model, arches));
+    if (edit)
+        edit(model);
+    study->SetSaveFile(path.toStdWString(), nullptr, true);
+    ASSERT_TRUE(study->Save());
+    if (layout != nullptr)
+        *layout = arches;
+}
+
 struct Opened
 {
     QTemporaryDir dir;
@@ -99,15 +120,7 @@ inline void Open(Opened& s)
 {
     Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
     const QString path = s.dir.filePath(QStringLiteral("segmented.qzt"));
-    {
-        auto study = std::make_unique<Vreo::Studies::Study>(true);
-        study->AddGeometry(study->NewGeometry(true, false));
-        study->SelectGeometry(1);
-        s.arches = Vreo::App::AddSampleArchesWithBrackets(*study->GetCurrentGeometry(), 20000);
-        ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), s.arches));
-        study->SetSaveFile(path.toStdWString(), nullptr, true);
-        ASSERT_TRUE(study->Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteSegmentedSample(path, true, &s.arches));
     s.window = std::make_unique<Vreo::App::MainWindow>();
     Vreo::App::MainWindow& window = *s.window;
     window.resize(1280, 960);
