@@ -581,11 +581,9 @@ bool ContourTabWidget::HideFromStudy(Studies::Study* hidden, const ContourTabSta
 {
     if (hidden == nullptr)
         return false;
-    // The models stop the contour picking and drawing; an intermediate
-    // set-up stage on the slider takes them back to the initial positions.
-    // The planned layout (the last stage, where a tooth moved by hand in the
-    // set-up goes) is where the teeth are: the other tabs show it.
-    hidden->ShowSegmentation(false, state.setupStage > 0 && state.setupStage < ContourTabState::kSetupStageMax);
+    // The models stop the contour picking and drawing; a set-up stage on the
+    // slider takes them back to the initial positions.
+    hidden->ShowSegmentation(false, state.setupStage > 0);
     Geometry::Geometry* model = ShownSetupModel(hidden);
     if (model == nullptr || !model->studyFields.setupModel)
         return false;
@@ -612,8 +610,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         return;
     }
     // The models' contour picking, drawing and set-up stage follow the tab.
-    const int stage = SetupStepSlider->value();
-    study->ShowSegmentation(visible, stage > 0 && stage < ContourTabState::kSetupStageMax);
+    study->ShowSegmentation(visible, SetupStepSlider->value() > 0);
     // Showing or hiding the tab makes no model: only an existing set-up model takes part.
     Geometry::Geometry* model = ShownSetupModel(study);
     if (model == nullptr || !model->studyFields.setupModel)

@@ -176,12 +176,13 @@ void Bracket::MoveOnTooth(Geometry::GeometryObject* tooth, const Math::Matrix& v
     const auto screen = [&view](const Math::Point& p) { return Flat(p.Transform(view)); };
     ArrowDrag& d = arrowDrag;
     if (firstEvent) {
-        record();
         d = ArrowDrag();
         const Math::Point centre = screen(settings.handlePoints[0]);
         const Math::Point line = Unit(screen(settings.handlePoints[longArrow ? 2 : 1]) - centre);
-        if (!(line.Length() > 0.5f))
-            return; // seen end on: nothing to follow
+        // Without a profile, or seen end on, there is nothing to follow.
+        if (surface.profile.empty() || !(line.Length() > 0.5f))
+            return;
+        record();
         d.press = Flat(start);
         d.centre = centre;
         d.line = line;
