@@ -34,6 +34,11 @@ namespace Brackets {
 float ComputeDragAngle(const Math::Matrix* view, Math::Point centre, Math::Point dir1, Math::Point dir2,
                        Math::Point mouse);
 
+// The depth of the screen segment a-b (view coordinates) at the foot of the
+// mouse point on it: where a handle drawn along the segment lies under the
+// mouse, which the handle picks compare with the surface there.
+float DepthUnderMouse(const Math::Point& a, const Math::Point& b, const Math::Point& mouse);
+
 // The appliance frame from the placement points P0..P3: origin (P0 + P2) / 2,
 // Y from P2 towards P1, Z from P3 towards P1, X = Y x Z.
 inline Math::Matrix FrameOfPlacementPoints(const BracketSettings& s)
@@ -118,6 +123,9 @@ struct SurfaceFit
     // 1; with secondValue also lab value 4). False, nothing changed, when no
     // segment after the edge point spans the distance.
     bool PlaceAtEdgeDistance(double distance, bool secondValue);
+    // The points of the current profile from the edge point on, as the
+    // builder walks it, each with its arc length (value 3) from there.
+    void WalkFromEdge(std::vector<float>& arc, std::vector<Math::Point>& points) const;
 };
 
 // The nearest crossing of the line through origin along direction with a face
@@ -293,6 +301,12 @@ public:
     // The angle of the point under mouse around the angulation ring (frame
     // point 1, directions 5 x unit(F1 - F3) and 5 x unit(F0 - F1)).
     float GetAngulationRingAngle(const Math::Matrix& view, const Math::Point& mouse) const;
+    // The point of the current profile at this arc length from the edge
+    // point (the handle centre without a profile).
+    Math::Point ProfilePointAt(float arcLength);
+    // The arc length of the long-arrow drag's bracket centre that lies along
+    // the held arrow's line as far as the pointer went (view: as in MoveOnTooth).
+    float ArcLengthUnder(const Math::Matrix& view, float along);
 
     // ---- Surface fitting (geometry/geometry_brackets_surface.cpp) ----
 
@@ -415,6 +429,20 @@ public:
     // The frame points as shown at the start of an angulation-ring drag.
     Math::Point frameCopy[4];
     Math::Point dragPoint; // the sagittal ring's first mouse point
+    // An arrow drag as it began: the press and the handle centre on the
+    // screen (z 0), the arrow's unit screen direction and the value it moves
+    // (value 2 or 3); the pointer's way along that direction so far; for the
+    // cross arrow how far along it the centre goes per unit of value 2, for
+    // the long arrow the step from the profile to the centre.
+    struct ArrowDrag
+    {
+        bool active = false;
+        Math::Point press, centre, line, offset;
+        float value = 0.0f;
+        float along = 0.0f;
+        float perUnit = 0.0f;
+    };
+    ArrowDrag arrowDrag;
     bool pendingQuick = false;
     bool pendingAxial = false;
     bool pendingSagittal = false;

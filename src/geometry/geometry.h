@@ -711,6 +711,9 @@ private:
     void RecordPickedPointDrag();
     // The nearest ray hit over the visible objects, from the distance given.
     float NearestVisibleObjectHit(float x, float y, const Math::Matrix& viewMatrix, float nearest) const;
+    // A handle at this view depth under the cursor is drawn: no visible
+    // object lies in front of it there.
+    bool DrawnInFront(float x, float y, const Math::Matrix& viewMatrix, float depth) const;
     // Steps of PickDragTarget with several parts.
     bool PickCephalometryOnPicture(float x, float y, const Math::Matrix& viewMatrix);
     bool PickSelectedToothOrImplant(float x, float y, const Math::Matrix& viewMatrix);
@@ -1816,9 +1819,9 @@ public:
     // (99999) as one undo step. False when none is hit.
     bool PickMotion(float x, float y, const Math::Matrix& view);
     // The handle test of the selected motion tooth's appliance on its visible
-    // tooth (modelView: the view matrix times the global matrix); a hit no
-    // deeper than nearest wins, lowering it and keeping the handle in the appliance.
-    bool HitMotionDragTarget(float x, float y, const Math::Matrix& modelView, float& nearest);
+    // tooth (modelView: the view matrix times the global matrix): a hit keeps
+    // the handle in the appliance and gives its view depth under the cursor.
+    bool HitMotionDragTarget(float x, float y, const Math::Matrix& modelView, float& depth);
     // The tooth's appliance, or null; never adds an entry.
     Brackets::Motion* GetMotionOfTooth(int32_t toothIndex) const;
     // Plain value, no undo.

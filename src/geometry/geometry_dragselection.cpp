@@ -111,6 +111,8 @@ bool Geometry::StepSelection(const Math::Matrix& view, const Math::Point& last, 
             AddToHistoryParameters(set);
             occlusionRecomputeSet = GetOverlappingTypeCodes(parameters.selectedObjectId);
             ShowFinalSetupStageForDrag(object, set);
+            if (IsSegmentationTabShown() && Types::IsTooth(object->GetTypeCode()) && !object->IsReferenceCopy())
+                setup.movedByHand = true;
         }
         const int32_t code = object->GetTypeCode();
         if (IsLowerJawItself(code)) {

@@ -45,6 +45,8 @@ constexpr int32_t kRemoveContourPointMode = 20;
 constexpr int32_t kSymmetryAnalysis = 8; // its place among the analyses
 constexpr int32_t kTeeth = 32;
 constexpr int32_t kUpperTeeth = 16;
+// A handle this near behind the surface under the cursor (mm) is drawn.
+constexpr float kOnSurface = 0.05f;
 // A contour point on the surface the ray hit lies at that depth: it counts.
 constexpr float kSurfaceDepthSlack = 0.01f;
 
@@ -108,6 +110,21 @@ float Geometry::NearestVisibleObjectHit(float x, float y, const Math::Matrix& vi
             nearest = distance;
     }
     return nearest;
+}
+
+bool Geometry::DrawnInFront(float x, float y, const Math::Matrix& viewMatrix, float depth) const
+{
+    const float surface = NearestVisibleObjectHit(x, y, viewMatrix, kNearestStart);
+    if (!(depth > surface))
+        return true;
+    // A handle lying on the surface is drawn wherever it is not behind it
+    // by more than the depth buffer tells apart.
+    Math::Matrix back = viewMatrix;
+    if (!back.Invert())
+        return false;
+    const Math::Point handle = Math::Point(x, y, depth).Transform(back);
+    const Math::Point hit = Math::Point(x, y, surface).Transform(back);
+    return (handle - hit).Length() <= kOnSurface;
 }
 
 bool Geometry::PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, int width, int height,
@@ -225,17 +242,17 @@ bool Geometry::PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, 
         }
     }
 
-    // The bracket of the current bracket tooth, unless an object lies nearer.
+    // The bracket of the current bracket tooth where its handle is drawn in
+    // front of the surface under the cursor.
     if ((GetBracketsShown() != 0 && !IsArchesShown()) || (dragTargets.wireBracketsMode && dragTargets.studyWire)) {
-        const float nearest = NearestVisibleObjectHit(x, y, viewMatrix, kNearestStart);
         GeometryObject* tooth = ToothObjectOfIndex(*this, parameters.currentToothObject);
         Brackets::Bracket* bracket = tooth != nullptr ? GetBracketOfType(tooth->GetTypeCode()) : nullptr;
         if (bracket != nullptr && tooth->IsVisible()) {
             Math::Matrix m = viewMatrix;
             m.Multiply(GetGeometryObjectMatrix(tooth->GetTypeCode()));
-            float distance = kObjectSearch;
-            const int32_t handle = bracket->PickHandle(m, cursor, distance);
-            if (handle != 0 && distance <= nearest) {
+            float depth = kObjectSearch;
+            const int32_t handle = bracket->PickHandle(m, cursor, depth);
+            if (handle != 0 && DrawnInFront(x, y, viewMatrix, depth)) {
                 return record(DragTargetState::kBracket, 0, handle);
             }
         }
@@ -243,8 +260,8 @@ bool Geometry::PickDragTarget(float x, float y, const Math::Matrix& viewMatrix, 
 
     // The motion appliance, the same way.
     if (IsMotionShown()) {
-        float nearest = NearestVisibleObjectHit(x, y, viewMatrix, kNearestStart);
-        if (HitMotionDragTarget(x, y, modelView, nearest)) {
+        float depth = kObjectSearch;
+        if (HitMotionDragTarget(x, y, modelView, depth) && DrawnInFront(x, y, viewMatrix, depth)) {
             const Brackets::Motion* motion = GetMotionOfTooth(parameters.selectedMotionTooth);
             return record(DragTargetState::kMotion, 0, motion != nullptr ? motion->pickedHandle : 0);
         }

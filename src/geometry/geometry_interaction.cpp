@@ -354,6 +354,9 @@ bool Geometry::IsSelectionMovable() const
 {
     if (m_study != nullptr && GetStudyCurrentModelIndex(*m_study) == 0)
         return false;
+    // While contours are picked or checked the jaw they lie on stays put.
+    if (IsSegmentationShown() && (parameters.segmentationState == 2 || parameters.segmentationState == 3))
+        return false;
     const int32_t storedStep = setup.stepRecord.stage;
     const int32_t currentStep = setup.stepRecord.step;
     if (parameters.objectSelectionMode) {

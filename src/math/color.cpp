@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Vreo {
 namespace Math {
 
@@ -48,6 +51,42 @@ void Color::FromRGBA(uint32_t packed)
 void Color::SetGLColor(float alpha) const
 {
     glColor4f(r, g, b, alpha);
+}
+
+namespace {
+
+double Linear(float channel)
+{
+    const double c = std::min(1.0, std::max(0.0, double(channel)));
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const Color& c)
+{
+    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+
+} // namespace
+
+double Contrast(const Color& a, const Color& b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Color StandingOut(const Color& colour, const Color& surface, double contrast)
+{
+    if (Contrast(colour, surface) >= contrast)
+        return colour;
+    const Color standIns[3] = {Color(1.0f, 1.0f, 0.0f, colour.a), Color(1.0f, 1.0f, 1.0f, colour.a),
+                               Color(0.0f, 0.0f, 0.0f, colour.a)};
+    const Color* best = &standIns[0];
+    for (const Color& each : standIns) {
+        if (Contrast(each, surface) > Contrast(*best, surface))
+            best = &each;
+    }
+    return *best;
 }
 
 } // namespace Math

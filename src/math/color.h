@@ -42,5 +42,13 @@ struct Color
     void SetGLColorFiltered(OpenGL::GLHelper& helper, float alpha) const;
 };
 
+// The contrast of two colours (WCAG): the ratio of their relative
+// luminances, from 1 (the same) to 21 (black and white).
+double Contrast(const Color& a, const Color& b);
+
+// The colour when it stands out from the surface by the contrast; else of
+// yellow, white and black the one that stands out most (alpha kept).
+Color StandingOut(const Color& colour, const Color& surface, double contrast);
+
 } // namespace Math
 } // namespace Vreo

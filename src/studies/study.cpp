@@ -417,13 +417,14 @@ void Study::SetCephalometryVisible(bool shown)
 void Study::ShowSegmentation(bool shown, bool reset)
 {
     // Each model shows its remembered set-up stage while the tab is shown;
-    // with reset, the initial positions while it is hidden.
+    // with reset, the initial positions while it is hidden, unless a tooth
+    // was moved by hand in the set-up: it is shown where it was moved to.
     ForEachModel(models, [shown, reset](Geometry::Geometry& m) {
         m.SetSegmentationTabShown(shown);
         m.ShowSegmentation(shown);
         if (shown)
             m.SetSetupStage(m.parameters.setupStageOnShow, false);
-        else if (reset)
+        else if (reset && !m.setup.movedByHand)
             m.SetSetupStage(0, false);
     });
 }

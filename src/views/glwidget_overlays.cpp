@@ -10,6 +10,7 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
+#include "math/geometryobjecttypes.h"
 #include "opengl/glhelper.h"
 #include "opengl/tilerendering.h"
 #include "studies/study.h"
@@ -498,6 +499,28 @@ void GLWidget::PaintOverlayPass()
                      .arg(t.y, 0, 'f', 2)
                      .arg(sagittal, axial, coronal));
         };
+        // A tooth's arrows are its own axes: its move along them, which a drag
+        // along one arrow changes alone.
+        auto ownAxesLine = [&](const Geometry::GeometryObject& object) {
+            if (!Geometry::GeometryObjectTypes::IsTooth(object.GetTypeCode()))
+                return;
+            const Math::Point own[3] = {Math::Unit(object.axes.sagittal), Math::Unit(object.axes.axial),
+                                        Math::Unit(object.axes.coronal)};
+            const Math::Point world[3] = {Math::Point(1.0f, 0.0f, 0.0f), Math::Point(0.0f, 0.0f, 1.0f),
+                                          Math::Point(0.0f, 1.0f, 0.0f)};
+            bool turned = false;
+            for (int i = 0; i < 3; ++i)
+                turned = turned || std::fabs(own[i].Dot(world[i])) < 0.9998f;
+            if (!turned)
+                return;
+            const Math::Point t = object.GetMatrix().GetTranslation();
+            line(tr("Along the tooth's own axes %4: %1, %5: %2, %6: %3")
+                     .arg(t.Dot(own[0]), 0, 'f', 2)
+                     .arg(t.Dot(own[1]), 0, 'f', 2)
+                     .arg(t.Dot(own[2]), 0, 'f', 2)
+                     .arg(Brackets::GetNamedAxisSagittal().name, Brackets::GetNamedAxisAxial().name,
+                          Brackets::GetNamedAxisCoronal().name));
+        };
         auto articulatorLines = [&]() {
             const float values[4] = {model->GetArticulatorProtrusion(), model->GetRotationAroundCondyles(),
                                      model->GetRotationAroundRightCondyle(), model->GetRotationAroundLeftCondyle()};
@@ -516,8 +539,10 @@ void GLWidget::PaintOverlayPass()
                 world.Multiply(model->GetGlobalMatrix());
                 Math::Point angles;
                 world.GetEulerAngles(angles);
-                if (model->IsSelectionMovable())
+                if (model->IsSelectionMovable()) {
                     poseLines(angles, world.GetTranslation());
+                    ownAxesLine(*object);
+                }
                 if (object->GetState().followsIndirectMatrix)
                     articulatorLines();
             }

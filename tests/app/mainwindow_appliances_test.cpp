@@ -27,6 +27,7 @@
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "sampleteeth.h"
+#include "setuptooth.h"
 #include "windowinput.h"
 #include "studies/study.h"
 #include "support/waits.h"
@@ -94,15 +95,10 @@ protected:
     // without their records (unmeasured).
     static void WriteSegmented(const QString& file, const std::vector<int32_t>& unmeasured = {})
     {
-        auto study = std::make_unique<Vreo::Studies::Study>(true);
-        study->AddGeometry(study->NewGeometry(true, false));
-        study->SelectGeometry(1);
-        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(*study->GetCurrentGeometry(), 20000);
-        ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
-        for (const int32_t tooth : unmeasured)
-            study->GetCurrentGeometry()->brackets.erase(tooth);
-        study->SetSaveFile(file.toStdWString(), nullptr, true);
-        ASSERT_TRUE(study->Save());
+        SetupTooth::WriteSegmentedSample(file, false, nullptr, [&unmeasured](Geometry& model) {
+            for (const int32_t tooth : unmeasured)
+                model.brackets.erase(tooth);
+        });
     }
 
     void TearDown() override

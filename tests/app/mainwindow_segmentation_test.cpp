@@ -560,3 +560,53 @@ TEST_F(MainWindowSegmentationTest, TheSetUpDialogNamesTheMeasurementsItLacks)
 }
 
 } // namespace
+
+// Step 3 with field 11 clicked, in the six views: a point of its contour
+// dragged on the upper jaw's own occlusal view (the lower jaw, in the bite
+// below it, drawn last by its own view) moves with the pointer and does not
+// turn the view.
+TEST_F(MainWindowSegmentationTest, AContourPointIsTakenOnTheOcclusalViewOfItsJaw)
+{
+    ASSERT_NO_FATAL_FAILURE(CloseTwoUpperContours());
+    ClickButtonOfTooth(0);
+    ASSERT_EQ(SegmentedModel()->parameters.contourTooth, 0);
+    ClickToolButton(window().SixViewAction);
+    Vreo::Components::GLWidget* upper = nullptr;
+    Vreo::Components::GLWidget* lower = nullptr;
+    for (Vreo::Components::GLWidget* each : window().findChildren<Vreo::Components::GLWidget*>()) {
+        if (!each->isVisible())
+            continue;
+        if (each->IsUpperJawShown() && !each->IsLowerJawShown() && upper == nullptr)
+            upper = each;
+        if (each->IsLowerJawShown() && !each->IsUpperJawShown() && lower == nullptr)
+            lower = each;
+    }
+    ASSERT_NE(upper, nullptr) << "no view of the upper jaw alone";
+    ASSERT_NE(lower, nullptr) << "no view of the lower jaw alone";
+    Vreo::Components::GLWidget* const shared = view;
+    view = upper;
+    QPoint outward;
+    const int index = ShownContourPoint(0, outward);
+    ASSERT_GE(index, 0) << "no point of 11's contour in sight";
+    const std::vector<GeometryObjectPoint> before = SegmentedModel()->GetContourOfTooth(0)->points;
+    const QPoint from = PixelOf(before[size_t(index)]);
+    const QPoint to = from + outward;
+    Vreo::Math::Point pan, angles;
+    float scale = 0.0f;
+    view->GetCamera(pan, angles, scale);
+    // The lower jaw's view painted last, as the window repaints them.
+    lower->updateGL();
+    Drag(from, to);
+    Vreo::Math::Point panAfter, anglesAfter;
+    float scaleAfter = 0.0f;
+    view->GetCamera(panAfter, anglesAfter, scaleAfter);
+    EXPECT_LT((anglesAfter - angles).Length(), 1e-4f) << "the drag turned the view";
+    const std::vector<GeometryObjectPoint> after = SegmentedModel()->GetContourOfTooth(0)->points;
+    ASSERT_EQ(after.size(), before.size());
+    float moved = 0.0f;
+    for (size_t i = 0; i < after.size(); ++i)
+        moved = std::max(moved, (after[i].point - before[i].point).Length());
+    EXPECT_GT(moved, 0.2f) << "the drag left the contour as it was";
+    view = shared;
+    ClickToolButton(window().OneViewAction);
+}

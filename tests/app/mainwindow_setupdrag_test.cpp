@@ -4,7 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
-#include "sampleteeth.h"
+#include "setuptooth.h"
 #include "windowinput.h"
 #include "applicationsettings/settings.h"
 #include "components/segmentation/contourtabwidget.h"
@@ -33,17 +33,9 @@ using Vreo::Math::Point;
 
 namespace {
 
-// The view's pixel of a point of the object, as the view draws the object now.
-QPoint PixelOf(GLWidget& view, Vreo::Geometry::Geometry& model, const GeometryObject& object, const Point& point)
-{
-    Vreo::Math::Matrix m;
-    view.GetViewMatrix(m, true, true, true);
-    m.Multiply(model.GetGeometryObjectMatrix(object.GetTypeCode()));
-    const Point p = point.Transform(m);
-    const int hw = view.width() / 2;
-    const int hh = view.height() / 2;
-    return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
-}
+using SetupTooth::Changed;
+using SetupTooth::CrownBox;
+using SetupTooth::Settle;
 
 // The pixel of a point of the model's own frame (the handles are drawn in it).
 QPoint PixelOfModelPoint(GLWidget& view, Vreo::Geometry::Geometry& model, const Point& point)
@@ -57,93 +49,20 @@ QPoint PixelOfModelPoint(GLWidget& view, Vreo::Geometry::Geometry& model, const 
     return QPoint(int(std::lround(hw + p.x * hw)), int(std::lround(hh - p.y * hh)));
 }
 
-// Pixels of the rectangle that differ clearly between the two pictures.
-int Changed(const QImage& before, const QImage& after, const QRect& rect)
-{
-    int count = 0;
-    const QRect inside = rect.intersected(before.rect()).intersected(after.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb a = before.pixel(x, y);
-            const QRgb b = after.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60)
-                ++count;
-        }
-    }
-    return count;
-}
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(20);
-    }
-}
-
 } // namespace
 
 TEST(MainWindowSetupDrag, ADraggedToothIsDrawnWhereItIsAndMovesAlongItsArrow)
 {
-    Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("segmented.qzt"));
-    Vreo::App::SampleArches arches;
-    {
-        auto study = std::make_unique<Vreo::Studies::Study>(true);
-        study->AddGeometry(study->NewGeometry(true, false));
-        study->SelectGeometry(1);
-        arches = Vreo::App::AddSampleArchesWithBrackets(*study->GetCurrentGeometry(), 20000);
-        ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(*study->GetCurrentGeometry(), arches));
-        study->SetSaveFile(path.toStdWString(), nullptr, true);
-        ASSERT_TRUE(study->Save());
-    }
-
-    Vreo::App::MainWindow window;
-    window.resize(1280, 960);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestSupport::kWindowWaitMs));
-    window.OpenFileFromCommandLine(path.toStdWString());
-    ASSERT_NE(window.GetStudy(), nullptr);
-    window.OneViewAction->trigger();
-    Settle();
-    QApplication::setActiveWindow(&window);
-    window.ShowTabSetupAction->trigger();
-    Settle();
-    Vreo::Geometry::Geometry& model = *window.GetStudy()->GetCurrentGeometry();
-    ASSERT_TRUE(model.IsSegmented());
-    GLWidget* view = window.GetOneViewWidget()->GetViews().front();
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->isVisible());
-
-    // Tooth 11, selected by a right click on its crown.
-    const Vreo::App::SampleTooth* found = nullptr;
-    for (const Vreo::App::SampleTooth& each : arches.upper.teeth)
-        found = each.toothIndex == 0 ? &each : found;
-    ASSERT_NE(found, nullptr);
-    const Vreo::App::SampleTooth& tooth = *found;
-    const int32_t code = Vreo::Geometry::Geometry::GetObjectTypeOfTooth(tooth.toothIndex);
-    GeometryObject* object = model.GetGeometryObjectOfType(code);
-    ASSERT_NE(object, nullptr);
-    const QPoint crown = PixelOf(*view, model, *object, tooth.base + (tooth.tip - tooth.base) * 0.8f);
-    ASSERT_TRUE(view->rect().contains(crown));
-    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, crown);
-    Settle();
-    ASSERT_EQ(model.GetSelectedGeometryObject(), object);
-    window.TranslateObjectAction->trigger();
-    Settle();
-    ASSERT_EQ(view->GetObjectMouseMode(), 2);
+    SetupTooth::Opened opened;
+    ASSERT_NO_FATAL_FAILURE(SetupTooth::Open(opened));
+    Vreo::App::MainWindow& window = *opened.window;
+    Vreo::Geometry::Geometry& model = *opened.model;
+    GLWidget* view = opened.view;
+    GeometryObject* object = opened.object;
 
     // The crown's box as drawn before the drag.
     const QImage before = WindowInput::Frame(*view);
-    const Vreo::Math::Box bound = object->GetBoundBox();
-    QRect box;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Point p((corner & 1) ? bound.max.x : bound.min.x, (corner & 2) ? bound.max.y : bound.min.y,
-                      (corner & 4) ? bound.max.z : bound.min.z);
-        const QPoint pixel = PixelOf(*view, model, *object, p);
-        box = box.isNull() ? QRect(pixel, QSize(1, 1)) : box.united(QRect(pixel, QSize(1, 1)));
-    }
+    const QRect box = CrownBox(*view, model, *object);
     const Point centre = object->GetHandleCentre();
     const Point axis = object->axes.sagittal;
     const Point startCentre = Point().Transform(model.GetGeometryObjectMatrix(object->GetTypeCode()));

@@ -893,3 +893,138 @@ TEST(SurfaceFitTest, EachBuildReadsTheMeshAsItIsThen)
 }
 
 } // namespace
+
+// ---- Handles under the pointer ----
+
+namespace {
+
+Point OnScreen(const Point& p, const Matrix& view)
+{
+    Point s = p.Transform(view);
+    s.z = 0.0f;
+    return s;
+}
+
+// Looks at the crown from behind its lingual face: the labial handles lie behind it.
+Matrix LingualView()
+{
+    Matrix view = CrownFixture::FrontView();
+    view.m[6] = 0.01;
+    view.m[0] = -1.0;
+    return view;
+}
+
+} // namespace
+
+// The arrows lie along the labial face of the proclined crown, their
+// incisal halves over the crown where the face comes nearer than the
+// handle centre: a press anywhere on a drawn arrow takes it, by the arrow's
+// depth at the point pressed; from behind the crown none is taken.
+TEST_F(BracketTest, AnArrowIsTakenWhereverItIsDrawnInFrontOfTheCrown)
+{
+    Bracket& b = AddCrown();
+    b.Place(tooth, false);
+    ASSERT_TRUE(b.settings.fitted);
+    document.display.bracketsShown = 1;
+    document.parameters.currentToothObject = 0;
+    const Point h0 = b.settings.handlePoints[0];
+    const Point h1 = b.settings.handlePoints[1];
+    const Point h2 = b.settings.handlePoints[2];
+    struct Case
+    {
+        const char* what;
+        Point onArrow;
+        int32_t handle;
+    };
+    const Case cases[] = {
+        {"Y arrow, towards the edge", h0 + (h2 - h0) * 0.25f, Bracket::kLongArrow},
+        {"Y arrow, near its incisal end", h0 + (h2 - h0) * 0.45f, Bracket::kLongArrow},
+        {"Y arrow, towards the gingiva", h0 - (h2 - h0) * 0.3f, Bracket::kLongArrow},
+        {"X arrow, mesial", h0 + (h1 - h0) * 0.3f, Bracket::kCrossArrow},
+        {"X arrow, distal", h0 - (h1 - h0) * 0.3f, Bracket::kCrossArrow},
+    };
+    int nearerThanCentre = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.onArrow.z, 0.2f) << "the point lies over the crown";
+        ASSERT_LT(c.onArrow.z, 9.8f) << "the point lies over the crown";
+        const Matrix front = CrownFixture::FrontView();
+        const Point at = OnScreen(c.onArrow, front);
+        // The crown under the point against the handle centre's depth.
+        float surface = 10000.0f;
+        GeometryObjectPoint hit;
+        ASSERT_TRUE(tooth->Pick(at.x, at.y, front, surface, hit, GeometryObject::PickFilter()))
+            << "no crown under the point";
+        nearerThanCentre += surface < h0.Transform(front).z ? 1 : 0;
+        float depth = 0.0f;
+        ASSERT_EQ(c.handle, b.PickHandle(front, at, depth));
+        EXPECT_NEAR(c.onArrow.Transform(front).z, depth, 1e-6f) << "the depth of the arrow at the point pressed";
+        document.dragTargets.kind = 0;
+        EXPECT_TRUE(document.PickDragTarget(at.x, at.y, front, 100, 100, false)) << "the drawn arrow is not taken";
+        EXPECT_EQ(Vreo::Geometry::DragTargetState::kBracket, document.dragTargets.kind);
+        EXPECT_EQ(c.handle, document.dragTargets.part);
+
+        const Matrix behind = LingualView();
+        const Point hidden = OnScreen(c.onArrow, behind);
+        EXPECT_FALSE(document.PickDragTarget(hidden.x, hidden.y, behind, 100, 100, false))
+            << "an arrow behind the crown is taken";
+    }
+    EXPECT_GE(nearerThanCentre, 2) << "the fixture has no press where the crown is nearer than the handle centre";
+}
+
+// Along the arrow held, the bracket's centre stays under the pointer as it
+// moves: the cross arrow's straight across the tooth, the long arrow's on
+// the crown's surface; the release fits the bracket there; Shift moves it a
+// twentieth of the way.
+TEST_F(BracketTest, AnArrowDragKeepsTheBracketCentreUnderThePointer)
+{
+    struct Case
+    {
+        const char* what;
+        int32_t handle;
+        float step; // view units a move, along the arrow towards its tip
+        bool shift;
+    };
+    const Case cases[] = {
+        {"X arrow towards its tip", Bracket::kCrossArrow, 0.25f, false},
+        {"X arrow back", Bracket::kCrossArrow, -0.25f, false},
+        {"Y arrow towards the edge", Bracket::kLongArrow, 0.2f, false},
+        {"Y arrow towards the gingiva", Bracket::kLongArrow, -0.2f, false},
+        {"Y arrow with Shift", Bracket::kLongArrow, 2.0f, true},
+    };
+    const Matrix view = CrownFixture::FrontView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocumentTest::ResetHistory();
+        Bracket& b = AddCrown();
+        b.Place(tooth, false);
+        ASSERT_TRUE(b.settings.fitted);
+        document.drag.shiftHeld = c.shift;
+        const Point h0 = b.settings.handlePoints[0];
+        const Point tip = b.settings.handlePoints[c.handle == Bracket::kLongArrow ? 2 : 1];
+        const Point centre = OnScreen(h0, view);
+        const Point line = Vreo::Math::Unit(OnScreen(tip, view) - centre);
+        const Point press = OnScreen(h0 + (tip - h0) * 0.2f, view);
+        b.pickedHandle = c.handle;
+        Point last = press;
+        const float scale = c.shift ? 1.0f / 20.0f : 1.0f;
+        for (int i = 1; i <= 8; ++i) {
+            const Point current = press + line * (c.step * static_cast<float>(i));
+            b.MoveOnTooth(tooth, view, last, current, i == 1, false);
+            last = current;
+            const float followed = (OnScreen(b.settings.handlePoints[0], view) - centre).Dot(line);
+            EXPECT_NEAR(c.step * static_cast<float>(i) * scale, followed, 0.02f) << "move " << i;
+            if (c.handle == Bracket::kLongArrow) {
+                EXPECT_LT(std::fabs(CrownFixture::AboveLabial(b.settings.handlePoints[0])), 0.02f)
+                    << "move " << i << ": the bracket left the crown";
+            }
+        }
+        const Point held = b.settings.handlePoints[0];
+        document.drag.kind = 0;
+        b.FinishMove(tooth);
+        EXPECT_TRUE(b.settings.fitted);
+        ExpectNear(held, b.settings.handlePoints[0], 1e-4f, "the release keeps the centre");
+        EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << "one drag, one step";
+        document.drag.shiftHeld = false;
+    }
+}

@@ -132,10 +132,11 @@ TEST_F(AttachmentTest, CrossArrowDragSlidesTheAttachmentOverTheToothInOneUndoSte
     ASSERT_TRUE(document.BeginAttachmentDrag(view, press));
     EXPECT_EQ(Bracket::kCrossArrow, Record().pickedHandle);
 
-    // Two moves towards -x, then the release.
+    // Eight moves of 0.3 towards -x, then the release: the centre goes with
+    // the pointer, 2.4 across the crown 8 wide.
     Point last = press;
-    for (int i = 1; i <= 2; ++i) {
-        const Point current(press.x - 0.15f * static_cast<float>(i), press.y, 0);
+    for (int i = 1; i <= 8; ++i) {
+        const Point current(press.x - 0.3f * static_cast<float>(i), press.y, 0);
         EXPECT_TRUE(document.DragAttachment(view, current, last));
         last = current;
         ExpectOnTheSurface("during the drag");

@@ -357,6 +357,13 @@ TEST_F(GeometryInteractionTest, ClickOnAKindTwoCopyFadesItsReference)
     EXPECT_EQ(0x20007, document.parameters.selectedObjectId);
 }
 
+// The segmentation tab shown at the state.
+void SegmentationAt(Document& d, int32_t state)
+{
+    d.display.segmentationShown = true;
+    d.parameters.segmentationState = state;
+}
+
 TEST_F(GeometryInteractionTest, MovabilityRules)
 {
     struct Case
@@ -381,6 +388,12 @@ TEST_F(GeometryInteractionTest, MovabilityRules)
         {0x1500, true, [](Document& d) { d.setup.stepRecord.stage = 3; }, false},
         {0x0, true, none, false},
         {0x10000, true, none, true},
+        // The jaw the contours lie on stays put while they are picked or checked.
+        {0x10000, false, [](Document& d) { SegmentationAt(d, 2); }, false},
+        {0x10000, false, [](Document& d) { SegmentationAt(d, 3); }, false},
+        {0x10700, false, [](Document& d) { SegmentationAt(d, 3); }, false},
+        {0x10000, true, [](Document& d) { SegmentationAt(d, 2); }, false},
+        {0x10000, false, [](Document& d) { SegmentationAt(d, 5); }, true},
     };
     for (const Case& c : cases) {
         Document d(nullptr);

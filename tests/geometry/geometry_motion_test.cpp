@@ -596,15 +596,12 @@ TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
     const Point* h = motion.settings.handlePoints;
     const Point press = Screen(h[0] + (h[1] - h[0]) * 0.3f, view);
 
-    // Only the selected tooth's appliance, only in front of what is nearer.
-    float nearest = 1e9f;
-    EXPECT_FALSE(document.HitMotionDragTarget(press.x, press.y, view, nearest));
+    // Only the selected tooth's appliance, with the arrow's depth at the point.
+    float depth = 1e9f;
+    EXPECT_FALSE(document.HitMotionDragTarget(press.x, press.y, view, depth));
     document.SetSelectedMotionTooth(kMolar);
-    nearest = -1e9f;
-    EXPECT_FALSE(document.HitMotionDragTarget(press.x, press.y, view, nearest));
-    nearest = 1e9f;
-    ASSERT_TRUE(document.HitMotionDragTarget(press.x, press.y, view, nearest));
-    EXPECT_LT(nearest, 1e8f);
+    ASSERT_TRUE(document.HitMotionDragTarget(press.x, press.y, view, depth));
+    EXPECT_NEAR((h[0] + (h[1] - h[0]) * 0.3f).Transform(view).z, depth, 1e-6f);
     EXPECT_EQ(Motion::kXArrow, motion.pickedHandle);
 
     const Point frame = motion.settings.framePoints[1].point;
@@ -783,4 +780,54 @@ TEST(MotionRecordTest, AFirstMolarsRecordComesWithItsBracketRecordAndTakesItsMea
     EXPECT_EQ(first->settings.toothPoints[2].point, Point(1.0f, 2.0f, 3.0f));
     EXPECT_TRUE(first->settings.IsAxisReady());
     EXPECT_FALSE(document.GetMotionOfTooth(5)->HasAllReferencePoints()) << "tooth 16 is not measured";
+}
+
+// The appliance on the lingual face seen from the tongue's side: its arrows
+// lie along the face, parts of them where the face comes nearer than the
+// handle centre; a press on any drawn part takes the handle, by its depth at
+// the point pressed. From the labial side, behind the crown, none is taken.
+TEST_F(MotionTest, AHandleIsTakenWhereverItIsDrawnInFrontOfTheTooth)
+{
+    Document document(nullptr);
+    Motion& motion = Build(document);
+    motion.Place(tooth, 2.5, false, nullptr, true);
+    ASSERT_TRUE(motion.IsFitted());
+    document.ShowMotion(true);
+    document.SetSelectedMotionTooth(kMolar);
+    Matrix lingual = FrontView();
+    lingual.m[0] = -1.0;
+    lingual.m[6] = 0.01;
+    const Point* h = motion.settings.handlePoints;
+    struct Case
+    {
+        const char* what;
+        Point onHandle;
+        int32_t handle;
+    };
+    const Case cases[] = {
+        {"Y arrow, one half", h[0] + (h[2] - h[0]) * 0.2f, Motion::kYArrow},
+        {"Y arrow, the other half", h[0] - (h[2] - h[0]) * 0.2f, Motion::kYArrow},
+        {"X arrow", h[0] + (h[1] - h[0]) * 0.3f, Motion::kXArrow},
+    };
+    int nearerThanCentre = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.onHandle.z, 0.2f) << "the point lies over the crown";
+        ASSERT_LT(c.onHandle.z, 9.8f) << "the point lies over the crown";
+        const Point at = Screen(c.onHandle, lingual);
+        float surface = 10000.0f;
+        Vreo::Math::GeometryObjectPoint hit;
+        ASSERT_TRUE(tooth->Pick(at.x, at.y, lingual, surface, hit, GeometryObject::PickFilter()))
+            << "no crown under the point";
+        nearerThanCentre += surface < h[0].Transform(lingual).z ? 1 : 0;
+        document.dragTargets.kind = 0;
+        EXPECT_TRUE(document.PickDragTarget(at.x, at.y, lingual, 100, 100, false)) << "the drawn handle is not taken";
+        EXPECT_EQ(Vreo::Geometry::DragTargetState::kMotion, document.dragTargets.kind);
+        EXPECT_EQ(c.handle, document.dragTargets.part);
+        const Matrix front = FrontView();
+        const Point hidden = Screen(c.onHandle, front);
+        EXPECT_FALSE(document.PickDragTarget(hidden.x, hidden.y, front, 100, 100, false))
+            << "a handle behind the tooth is taken";
+    }
+    EXPECT_GE(nearerThanCentre, 1) << "the fixture has no press where the tooth is nearer than the handle centre";
 }

@@ -65,3 +65,42 @@ TEST(AxisDescriptor, CaptionIsNameAndLetterInParentheses)
     EXPECT_EQ(axial.letter, QString("Y"));
     EXPECT_FALSE(axial.color != Color(1, 1, 0, 1));
 }
+
+TEST(ColorContrast, RatiosOfRelativeLuminance)
+{
+    const Vreo::Math::Color black(0, 0, 0, 1);
+    const Vreo::Math::Color white(1, 1, 1, 1);
+    EXPECT_NEAR(21.0, Vreo::Math::Contrast(black, white), 1e-9);
+    EXPECT_NEAR(21.0, Vreo::Math::Contrast(white, black), 1e-9);
+    EXPECT_NEAR(1.0, Vreo::Math::Contrast(white, white), 1e-9);
+    // Pure blue against white: (1.05) / (0.0722 + 0.05).
+    EXPECT_NEAR(1.05 / 0.1222, Vreo::Math::Contrast(Vreo::Math::Color(0, 0, 1, 1), white), 1e-3);
+}
+
+// A contour's colour on the crown it lies on: kept where it stands out by
+// 3:1, else the stand-in that does; the blue of the other teeth's contours
+// on the light blue of an upper scan falls short.
+TEST(ColorContrast, AColourThatFallsShortOnItsSurfaceGivesWayToOneThatStandsOut)
+{
+    const Vreo::Math::Color blue(0, 0, 1, 1);
+    struct Case
+    {
+        const char* surface;
+        Vreo::Math::Color colour;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"white crown", Vreo::Math::Color(1, 1, 1, 1), true},
+        {"ivory crown", Vreo::Math::Color(226 / 255.0f, 220 / 255.0f, 188 / 255.0f, 1), true},
+        {"light blue upper scan", Vreo::Math::Color(127 / 255.0f, 127 / 255.0f, 1, 1), false},
+        {"dark blue jaw", Vreo::Math::Color(0, 0, 178 / 255.0f, 1), false},
+        {"blue jaw", Vreo::Math::Color(0, 110 / 255.0f, 254 / 255.0f, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.surface);
+        const Vreo::Math::Color shown = Vreo::Math::StandingOut(blue, c.colour, 3.0);
+        EXPECT_EQ(c.kept, shown == blue);
+        EXPECT_GE(Vreo::Math::Contrast(shown, c.colour), 3.0);
+        EXPECT_EQ(1.0f, shown.a);
+    }
+}

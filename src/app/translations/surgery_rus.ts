@@ -8432,6 +8432,11 @@ Then clip teeth.</source>
         <translation>Сдвиг %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Along the tooth&apos;s own axes %4: %1, %5: %2, %6: %3</source>
+        <translation>Вдоль собственных осей зуба %4: %1, %5: %2, %6: %3</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Virtual articulator protrusion: %1</source>
         <translation>Протрузия виртуального артикулятора: %1</translation>

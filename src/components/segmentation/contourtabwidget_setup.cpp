@@ -530,6 +530,7 @@ void ContourTabWidget::SetupStepSliderValueChangedSlot(int value, bool bAddHisto
         return;
     model->SetSetupStage(value, bAddHistory);
     model->parameters.setupStageOnShow = value;
+    model->setup.movedByHand = false;
     const QSignalBlocker blocker(SetupToothSlider);
     SetupToothSlider->setValue(SetupStepSlider->value());
 }

@@ -1,5 +1,7 @@
 #include "components/widgets/readablecolour.h"
 
+#include "math/color.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,17 +9,6 @@ namespace Vreo {
 namespace Components {
 
 namespace {
-
-double Channel(int value)
-{
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& c)
-{
-    return 0.2126 * Channel(c.red()) + 0.7152 * Channel(c.green()) + 0.0722 * Channel(c.blue());
-}
 
 // The colour a fraction t of the way to the target.
 QColor Towards(const QColor& colour, const QColor& target, double t)
@@ -31,9 +22,12 @@ QColor Towards(const QColor& colour, const QColor& target, double t)
 
 double ColourContrast(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    const auto colour = [](const QColor& c) {
+        Math::Color m(0.0f, 0.0f, 0.0f, 1.0f);
+        m.SetRGB255(c.red(), c.green(), c.blue());
+        return m;
+    };
+    return Math::Contrast(colour(a), colour(b));
 }
 
 QColor ReadableOn(const QColor& colour, const QColor& background, double contrast)

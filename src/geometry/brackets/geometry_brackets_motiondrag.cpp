@@ -30,9 +30,10 @@ Math::Point Screen(const Math::Point& p, const Math::Matrix& view)
     return s;
 }
 
-// The picked point lies on the screen segment of a to b.
+// The picked point lies on the screen segment of a to b; depth: the
+// segment's view depth there.
 bool HitsSegment(const Math::Point& a, const Math::Point& b, const Math::Matrix& view, const Math::Point& picked,
-                 float tolerance)
+                 float tolerance, float& depth)
 {
     const Math::Point s = Screen(a, view);
     const Math::Point e = Screen(b, view);
@@ -42,12 +43,15 @@ bool HitsSegment(const Math::Point& a, const Math::Point& b, const Math::Matrix&
         return false;
     Math::Plane plane;
     plane.SetFromPoints(s, e, s + Math::Point(0.0f, 0.0f, 1.0f));
-    return plane.GetDistance(c) < tolerance && (c - s).Length() <= length && (c - e).Length() <= length;
+    if (!(plane.GetDistance(c) < tolerance && (c - s).Length() <= length && (c - e).Length() <= length))
+        return false;
+    depth = DepthUnderMouse(a.Transform(view), b.Transform(view), c);
+    return true;
 }
 
 // A ring of 36 chords around centre in the plane of u and v.
 bool HitsRing(const Math::Point& centre, const Math::Point& u, const Math::Point& v, float radius,
-              const Math::Matrix& view, const Math::Point& picked)
+              const Math::Matrix& view, const Math::Point& picked, float& depth)
 {
     const Math::Point du = Unit(u) * radius;
     const Math::Point dv = Unit(v) * radius;
@@ -56,7 +60,7 @@ bool HitsRing(const Math::Point& centre, const Math::Point& u, const Math::Point
         return centre + du * std::cos(a) + dv * std::sin(a);
     };
     for (int k = 0; k < 36; ++k) {
-        if (HitsSegment(at(k), at(k + 1), view, picked, kRingTolerance))
+        if (HitsSegment(at(k), at(k + 1), view, picked, kRingTolerance, depth))
             return true;
     }
     return false;
@@ -119,26 +123,23 @@ int32_t Motion::HitTestHandles(const Math::Matrix& view, const Math::Point& pick
     headPlane.SetFromPoints(f3, f1, f0);
     const Math::Point n = Unit(headPlane.normal);
 
+    // The depth is the handle's where it is drawn under the point.
     int32_t found = 0;
-    if (s.showYAxis && HitsSegment(h[0] * 2.0f - h[2], h[2], view, picked, kArrowTolerance))
+    if (s.showYAxis && HitsSegment(h[0] * 2.0f - h[2], h[2], view, picked, kArrowTolerance, depth))
         found = kYArrow;
-    else if (s.showXAxis && HitsSegment(h[0] * 2.0f - h[1], h[1], view, picked, kArrowTolerance))
+    else if (s.showXAxis && HitsSegment(h[0] * 2.0f - h[1], h[1], view, picked, kArrowTolerance, depth))
         found = kXArrow;
-    else if (s.showZAxis && HitsRing(f1, f3 - f1, f0 - f1, kRingRadius, view, picked))
+    else if (s.showZAxis && HitsRing(f1, f3 - f1, f0 - f1, kRingRadius, view, picked, depth))
         found = kAngulationRing;
-    else if (s.showSagittalRing && HitsRing(f1, f2 - f1, n, kRingRadius, view, picked))
+    else if (s.showSagittalRing && HitsRing(f1, f2 - f1, n, kRingRadius, view, picked, depth))
         found = kSagittalRing;
-    else if (s.showAxialRing && HitsRing(f1, f3 - f1, n, kRingRadius, view, picked))
+    else if (s.showAxialRing && HitsRing(f1, f3 - f1, n, kRingRadius, view, picked, depth))
         found = kAxialRing;
     else if (s.showExtraHandle &&
-             HitsRing(f1, f3 - f1, f0 - f1, static_cast<float>(s.bracketNr), view, picked))
+             HitsRing(f1, f3 - f1, f0 - f1, static_cast<float>(s.bracketNr), view, picked, depth))
         found = kArmRing;
-    if (found == kXArrow || found == kYArrow) {
-        depth = h[0].Transform(view).z;
-    } else if (found != 0) {
-        depth = f1.Transform(view).z;
+    if (found != 0 && found != kXArrow && found != kYArrow)
         handleHitPoint = Math::Point(picked.x, picked.y, 0.0f);
-    }
     pickedHandle = found;
     return found;
 }

@@ -7,6 +7,8 @@
 #include "math/plane.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace Vreo {
 namespace Brackets {
@@ -155,53 +157,126 @@ void Bracket::MoveOnTooth(Geometry::GeometryObject* tooth, const Math::Matrix& v
     }
 
     // The after-mode arrow moves need the after-mode check of the placement.
-    if (settings.afterMode || (pickedHandle != kLongArrow && pickedHandle != kCrossArrow))
+    if (settings.afterMode || (pickedHandle != kLongArrow && pickedHandle != kCrossArrow) || tooth == nullptr)
         return;
 
-    record();
-    const bool shift = owner != nullptr && owner->drag.shiftHeld;
-    const Math::Point& a0 = settings.handlePoints[0];
-    const Math::Point& tip = settings.handlePoints[pickedHandle == kLongArrow ? 2 : 1];
-
-    // The drag line on the screen through the handle.
-    const Math::Point h0 = Flat(a0.Transform(view));
-    const Math::Point hk = Flat(tip.Transform(view));
-    Math::Plane line;
-    line.SetFromPoints(h0, hk, hk + Math::Point(0.0f, 0.0f, 1.0f));
-    const Math::Point s = Flat(line.ProjectPoint(start));
-    const Math::Point e = Flat(line.ProjectPoint(end));
-    const Math::Point delta = s - e;
-    float length = delta.Length();
-    if (shift)
-        length /= kFineDrag;
-    if (delta.Length() <= 0.0f || (h0 - hk).Length() <= 0.0f)
+    // The arrows move the bracket with the pointer: its centre goes along
+    // the arrow held on the screen as far as the pointer does, the cross
+    // arrow's straight across the tooth, the long arrow's along the surface
+    // profile. Worked out on the screen, so neither the tooth's side, its
+    // lingual bracket nor its place on the wires turns the way round.
+    const bool longArrow = pickedHandle == kLongArrow;
+    const bool axis = settings.IsAxisReady();
+    const auto refit = [&]() {
+        if (axis)
+            PositionOnSurface(tooth, true);
+        else
+            PositionOnSurfaceWithoutAxis(tooth, true, false);
+    };
+    const auto screen = [&view](const Math::Point& p) { return Flat(p.Transform(view)); };
+    ArrowDrag& d = arrowDrag;
+    if (firstEvent) {
+        d = ArrowDrag();
+        const Math::Point centre = screen(settings.handlePoints[0]);
+        const Math::Point line = Unit(screen(settings.handlePoints[longArrow ? 2 : 1]) - centre);
+        // Without a profile, or seen end on, there is nothing to follow.
+        if (surface.profile.empty() || !(line.Length() > 0.5f))
+            return;
+        record();
+        d.press = Flat(start);
+        d.centre = centre;
+        d.line = line;
+        if (longArrow) {
+            d.value = settings.param3;
+            d.offset = settings.handlePoints[0] - ProfilePointAt(settings.param3);
+        } else {
+            // The centre's way for a step of value 2 (it moves in a straight line).
+            d.value = settings.param2;
+            const float step = d.value > 0.5f ? -0.1f : 0.1f;
+            settings.param2 = d.value + step;
+            refit();
+            d.perUnit = (screen(settings.handlePoints[0]) - centre).Dot(line) / step;
+            settings.param2 = d.value;
+            refit();
+            if (!(std::fabs(d.perUnit) > 0.0f))
+                return;
+        }
+        d.active = true;
+    }
+    if (!d.active)
         return;
-    const float c = Unit(delta).Dot(Unit(h0 - hk));
+    float moved = (Flat(end) - Flat(start)).Dot(d.line);
+    if (owner != nullptr && owner->drag.shiftHeld)
+        moved /= kFineDrag;
+    d.along += moved;
 
-    if (pickedHandle == kLongArrow) {
-        // The drag length in model units along the long arrow.
-        Math::Matrix back = view;
-        back.Invert();
-        const Math::Point v0 = a0.Transform(view);
-        const Math::Point along = Unit(settings.handlePoints[2].Transform(view) - v0);
-        float distance = ((v0 + along * length).Transform(back) - a0).Length();
-        if (reverse)
-            distance = -distance;
-        float value = settings.param3 - c * distance;
-        value = std::min(value, profileLength);
-        settings.param3 = std::max(value, kShortestProfile);
-        pendingPlacement = true;
+    if (longArrow) {
+        settings.param3 = std::max(kShortestProfile, std::min(profileLength, ArcLengthUnder(view, d.along)));
     } else {
-        length = -length;
-        if (reverse)
-            length = -length;
-        if (IsLingual())
-            length = -length;
-        settings.param2 = std::min(kHighestPosition, std::max(kLowestPosition, settings.param2 + c * length));
-        if (!attachment)
-            pendingPlacement = true;
+        settings.param2 =
+            std::min(kHighestPosition, std::max(kLowestPosition, d.value + d.along / d.perUnit));
+    }
+    // Drawn where it goes while the drag lasts; fitted fully at the release.
+    if (!attachment) {
+        Place(tooth, true);
+        pendingPlacement = true;
     }
     notify();
+}
+
+Math::Point Bracket::ProfilePointAt(float arcLength)
+{
+    std::vector<float> arc;
+    std::vector<Math::Point> points;
+    Fit().WalkFromEdge(arc, points);
+    if (points.empty())
+        return settings.handlePoints[0];
+    for (size_t k = 0; k + 1 < points.size(); ++k) {
+        if (arcLength <= arc[k + 1] || k + 2 == points.size()) {
+            const float span = arc[k + 1] - arc[k];
+            const float t = span > 0.0f ? std::max(0.0f, std::min(1.0f, (arcLength - arc[k]) / span)) : 0.0f;
+            return points[k] + (points[k + 1] - points[k]) * t;
+        }
+    }
+    return points.front();
+}
+
+float Bracket::ArcLengthUnder(const Math::Matrix& view, float along)
+{
+    const ArrowDrag& d = arrowDrag;
+    std::vector<float> arc;
+    std::vector<Math::Point> points;
+    Fit().WalkFromEdge(arc, points);
+    if (points.empty())
+        return settings.param3;
+    // Each profile point's way from the start along the arrow's line.
+    std::vector<float> way(points.size());
+    for (size_t k = 0; k < points.size(); ++k)
+        way[k] = (Flat((points[k] + d.offset).Transform(view)) - d.centre).Dot(d.line);
+    // Of the places on the profile that lie that far along, the nearest to
+    // where the bracket is; beyond the profile's reach its nearest end.
+    float best = settings.param3;
+    float bestGap = -1.0f;
+    for (size_t k = 0; k + 1 < points.size(); ++k) {
+        const float g0 = way[k] - along;
+        const float g1 = way[k + 1] - along;
+        if (g0 * g1 > 0.0f || g0 == g1)
+            continue;
+        const float u = arc[k] + (arc[k + 1] - arc[k]) * (g0 / (g0 - g1));
+        const float gap = std::fabs(u - settings.param3);
+        if (bestGap < 0.0f || gap < bestGap) {
+            best = u;
+            bestGap = gap;
+        }
+    }
+    if (bestGap >= 0.0f)
+        return best;
+    size_t nearest = 0;
+    for (size_t k = 1; k < points.size(); ++k) {
+        if (std::fabs(way[k] - along) < std::fabs(way[nearest] - along))
+            nearest = k;
+    }
+    return arc[nearest];
 }
 
 } // namespace Brackets

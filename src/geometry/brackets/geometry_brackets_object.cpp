@@ -7,6 +7,7 @@
 #include "platform/solvend/solvendcalls.h"
 #include "utils/log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vreo {
@@ -33,7 +34,7 @@ bool HitsLine(const Math::Point& a, const Math::Point& b, const Math::Point& mou
 }
 
 // A ring of radius 5 about centre spanned by l and o (unit), tested in
-// 10-degree chords; the depth of the hit chord's start.
+// 10-degree chords; the depth of the hit chord where the mouse lies.
 bool HitsRing(const Math::Matrix& matrix, const Math::Point& centre, const Math::Point& l, const Math::Point& o,
               const Math::Point& mouse, float& depth)
 {
@@ -45,7 +46,7 @@ bool HitsRing(const Math::Matrix& matrix, const Math::Point& centre, const Math:
             (centre + l * (5.0f * static_cast<float>(std::sin(t))) + o * (5.0f * static_cast<float>(std::cos(t))))
                 .Transform(matrix);
         if (HitsLine(previous, p, mouse, 0.02)) {
-            depth = previous.z;
+            depth = DepthUnderMouse(previous, p, mouse);
             return true;
         }
         previous = p;
@@ -289,6 +290,17 @@ void Bracket::UpdateMeasurements()
     }
 }
 
+float DepthUnderMouse(const Math::Point& a, const Math::Point& b, const Math::Point& mouse)
+{
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float span = dx * dx + dy * dy;
+    if (!(span > 0.0f))
+        return std::min(a.z, b.z);
+    const float t = std::max(0.0f, std::min(1.0f, ((mouse.x - a.x) * dx + (mouse.y - a.y) * dy) / span));
+    return a.z + (b.z - a.z) * t;
+}
+
 int32_t Bracket::PickHandle(const Math::Matrix& matrix, const Math::Point& mouse, float& depth)
 {
     const BracketSettings& s = settings;
@@ -305,7 +317,7 @@ int32_t Bracket::PickHandle(const Math::Matrix& matrix, const Math::Point& mouse
         const Math::Point b = tip.Transform(matrix);
         if (!HitsLine(a, b, mouse, 0.03))
             return false;
-        depth = (a.z + b.z) * 0.5f;
+        depth = DepthUnderMouse(a, b, mouse);
         return true;
     };
     int32_t hit = 0;

@@ -434,15 +434,15 @@ void SurfaceFit::Build(Geometry::GeometryObject* tooth, bool force, bool retry, 
     }
 }
 
-bool SurfaceFit::PlaceAtEdgeDistance(double distance, bool secondValue)
+void SurfaceFit::WalkFromEdge(std::vector<float>& arc, std::vector<Math::Point>& points) const
 {
+    arc.clear();
+    points.clear();
     const std::vector<std::pair<int32_t, int32_t>>& profile = surface.profile;
     if (profile.empty() || surface.edgeSegment >= profile.size())
-        return false;
+        return;
     const auto at = [this](int32_t i) { return surface.cutPoints[static_cast<size_t>(i)]; };
-    const Math::Point edge = surface.sectionEnds[surface.edgeEnd];
     const bool forward = surface.walkForward;
-    const double x = distance;
     float walked = 0.0f;
     bool past = false;
     for (size_t step = 0; step < profile.size(); ++step) {
@@ -453,19 +453,38 @@ bool SurfaceFit::PlaceAtEdgeDistance(double distance, bool secondValue)
         }
         const Math::Point from = at(forward ? profile[i].first : profile[i].second);
         const Math::Point to = at(forward ? profile[i].second : profile[i].first);
+        if (points.empty()) {
+            arc.push_back(0.0f);
+            points.push_back(from);
+        }
+        walked += (to - from).Length();
+        arc.push_back(walked);
+        points.push_back(to);
+    }
+}
+
+bool SurfaceFit::PlaceAtEdgeDistance(double distance, bool secondValue)
+{
+    std::vector<float> arc;
+    std::vector<Math::Point> points;
+    WalkFromEdge(arc, points);
+    const Math::Point edge = surface.sectionEnds[surface.edgeEnd];
+    const double x = distance;
+    for (size_t k = 0; k + 1 < points.size(); ++k) {
+        const Math::Point& from = points[k];
+        const Math::Point& to = points[k + 1];
         const double ds = (from - edge).Length();
         const double de = (to - edge).Length();
         if (x >= std::min(ds, de) && x <= std::max(ds, de)) {
             const float t = de != ds ? static_cast<float>((x - ds) / (de - ds)) : 0.0f;
             const Math::Point point = from + (to - from) * t;
-            settings.param3 = std::max(1.0f, walked + (point - from).Length());
+            settings.param3 = std::max(1.0f, arc[k] + (point - from).Length());
             if (secondValue)
                 settings.secondArcLength = settings.param3;
             surfacePoint = point;
             distanceToEdge = (surfacePoint - edge).Length();
             return true;
         }
-        walked += (to - from).Length();
     }
     return false;
 }

@@ -58,7 +58,7 @@ bool Geometry::PickMotion(float x, float y, const Math::Matrix& view)
     return false;
 }
 
-bool Geometry::HitMotionDragTarget(float x, float y, const Math::Matrix& modelView, float& nearest)
+bool Geometry::HitMotionDragTarget(float x, float y, const Math::Matrix& modelView, float& depth)
 {
     if (!IsMotionShown())
         return false;
@@ -72,11 +72,7 @@ bool Geometry::HitMotionDragTarget(float x, float y, const Math::Matrix& modelVi
     Math::Matrix screen = modelView;
     screen.Multiply(global);
     screen.Multiply(GetGeometryObjectMatrix(tooth->GetTypeCode()));
-    float depth = 0.0f;
-    if (motion->HitTestHandles(screen, Math::Point(x, y, 0.0f), depth) == 0 || depth > nearest)
-        return false;
-    nearest = depth;
-    return true;
+    return motion->HitTestHandles(screen, Math::Point(x, y, 0.0f), depth) != 0;
 }
 
 void Geometry::DragMotionOnTooth(const Math::Matrix& viewMatrix, const Math::Point& previous,

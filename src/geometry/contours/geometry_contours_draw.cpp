@@ -5,6 +5,7 @@
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/objects/geometryobject.h"
 #include "math/color.h"
 #include "math/planed.h"
 #include "opengl/glhelper.h"
@@ -87,6 +88,20 @@ bool JawShown(const Geometry::Geometry& model, int32_t tooth)
     return model.display.renderOptions[tooth < 16 ? 0 : 1];
 }
 
+// The colour, or one that stands out from the surface the contour's points
+// lie on (the object's own colour, as the light shows it face on) by 3:1.
+Math::Color StandingOutFromJaw(const Geometry::Geometry& model, const ToothContour::PointList& points,
+                               const Math::Color& colour)
+{
+    constexpr double kContourContrast = 3.0;
+    if (points.empty())
+        return colour;
+    const Geometry::GeometryObject* surface = model.GetGeometryObjectOfType(points.front().objectType);
+    if (surface == nullptr)
+        return colour;
+    return Math::StandingOut(colour, surface->GetState().color, kContourContrast);
+}
+
 double RadiusFactor(uint32_t tooth)
 {
     const uint32_t position = tooth % 8;
@@ -106,7 +121,9 @@ void ToothContour::DrawPoints(int32_t tooth) const
     if (owner == nullptr)
         return;
     const bool current = tooth == DisplayedTooth(*owner);
-    const Math::Color blue(0.0f, 0.0f, 1.0f, 1.0f);
+    // The other teeth's contours in blue, or in a colour that stands out
+    // from the jaw they lie on where blue does not.
+    const Math::Color blue = StandingOutFromJaw(*owner, points, Math::Color(0.0f, 0.0f, 1.0f, 1.0f));
     SetColour(current ? SettingsColour(kPointsColour) : blue, 1.0f);
     glEnable(GL_LIGHTING);
     if (GLUquadric* quadric = gluNewQuadric()) {

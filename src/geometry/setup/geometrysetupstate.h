@@ -17,6 +17,9 @@ struct GeometrySetupState
     // Progress used instead for the current set-up object (the tooth being previewed).
     int32_t secondProgress = 0;
     int32_t currentSetupObject = -1; // type code, -1 none
+    // A tooth was moved by hand in the set-up since the stage was last
+    // chosen: the other tabs show the planned layout it was moved in.
+    bool movedByHand = false;
     bool alignerMode = false;
     int32_t currentAlignerStep = -1; // negative: the step of the tooth's jaw
     int32_t currentStepPerJaw[2] = {-1, -1}; // upper, lower
