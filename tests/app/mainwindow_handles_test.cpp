@@ -9,24 +9,24 @@
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"
 #include "components/widgets/combobox.h"
+#include "components/widgets/doublespinbox.h"
 #include "components/widgets/toothedit.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
-#include "math/geometryobjecttypes.h"
 #include "history/historymanager.h"
-#include "platform/kinvale/kinvale.h"
-#include "scene/matrixproducts.h"
-#include "views/baseviewwidget.h"
-#include "views/objects3dtabwidget.h"
-#include "components/widgets/doublespinbox.h"
 #include "math/box.h"
+#include "math/geometryobjecttypes.h"
+#include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "sampleteeth.h"
+#include "scene/matrixproducts.h"
 #include "setuptooth.h"
 #include "studies/study.h"
 #include "support/waits.h"
 #include "viewdrag.h"
+#include "views/baseviewwidget.h"
 #include "views/glwidget.h"
+#include "views/objects3dtabwidget.h"
 #include "windowinput.h"
 
 #include <QApplication>
@@ -41,8 +41,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -277,9 +277,9 @@ TEST_F(MainWindowHandlesTest, ABracketsArrowsPressedOverTheCrownFollowThePointer
                     EXPECT_LT(DistanceToMesh(*tooth, b->settings.handlePoints[0]), 0.05f)
                         << "the bracket left the crown";
                 }
-                Shot(*view, (std::string("handle-drag-") + std::to_string(c.tooth) + "-" +
-                             std::to_string(c.handle) + ".png")
-                                .c_str());
+                Shot(*view,
+                     (std::string("handle-drag-") + std::to_string(c.tooth) + "-" + std::to_string(c.handle) + ".png")
+                         .c_str());
                 QApplication::setActiveWindow(window.get());
                 QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
                 Settle();
@@ -321,8 +321,8 @@ TEST(MainWindowSetupHandles, ATeethDraggedInTheSetUpIsWhereItIsOnEveryTab)
     };
     const QPointF from = pixelOfModel(centre + axis * 0.6f);
     const QPointF tip = pixelOfModel(centre + axis);
-    const QPointF direction = (tip - pixelOfModel(centre)) / std::hypot((tip - pixelOfModel(centre)).x(),
-                                                                         (tip - pixelOfModel(centre)).y());
+    const QPointF direction = (tip - pixelOfModel(centre)) /
+                              std::hypot((tip - pixelOfModel(centre)).x(), (tip - pixelOfModel(centre)).y());
     const QPoint press = from.toPoint();
     const QPoint to = (from + direction * 40.0).toPoint();
     DragWithLeftButton(view, press, to, 20);

@@ -4,17 +4,17 @@
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
-#include "setuptooth.h"
-#include "windowinput.h"
 #include "applicationsettings/settings.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "setuptooth.h"
 #include "studies/study.h"
+#include "support/waits.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
-#include "support/waits.h"
+#include "windowinput.h"
 
 #include <QAction>
 #include <QApplication>

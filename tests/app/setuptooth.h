@@ -93,8 +93,8 @@ inline void WriteSegmentedSample(const QString& path, bool brackets, Vreo::App::
     study->AddGeometry(study->NewGeometry(true, false));
     study->SelectGeometry(1);
     Vreo::Geometry::Geometry& model = *study->GetCurrentGeometry();
-    const Vreo::App::SampleArches arches =
-        brackets ? Vreo::App::AddSampleArchesWithBrackets(model, 20000) : Vreo::App::AddSampleArches(model, 20000);
+    const Vreo::App::SampleArches arches = brackets ? Vreo::App::AddSampleArchesWithBrackets(model, 20000)
+                                                    : Vreo::App::AddSampleArches(model, 20000);
     ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(model, arches));
     if (edit)
         edit(model);

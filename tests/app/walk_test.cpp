@@ -1231,8 +1231,8 @@ protected:
         };
         // The warning says where the teeth are measured.
         const QString warned = dialogs.messages.join(' ');
-        EXPECT_TRUE(warned.startsWith(
-                        QStringLiteral("Warning!|Teeth do not have a measurements. IPA will not work from this reason.\n")) &&
+        EXPECT_TRUE(warned.startsWith(QStringLiteral(
+                        "Warning!|Teeth do not have a measurements. IPA will not work from this reason.\n")) &&
                     warned.contains(QStringLiteral("\"General settings\"")) &&
                     warned.contains(QStringLiteral("\"Measure teeth\"")))
             << warned.toStdString();

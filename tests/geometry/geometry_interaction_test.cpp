@@ -375,12 +375,12 @@ TEST_F(GeometryInteractionTest, MovabilityRules)
     };
     const auto none = [](Document&) {};
     const Case cases[] = {
-        {0x0, false, none, false},              // upper jaw model
-        {0x700, false, none, false},            // upper gingiva
-        {0x10000, false, none, true},           // lower jaw model
-        {0x10700, false, none, true},           // lower gingiva
-        {0x20005, false, none, true},           // secondary
-        {0x1500, false, none, true},            // tooth
+        {0x0, false, none, false}, // upper jaw model
+        {0x700, false, none, false}, // upper gingiva
+        {0x10000, false, none, true}, // lower jaw model
+        {0x10700, false, none, true}, // lower gingiva
+        {0x20005, false, none, true}, // secondary
+        {0x1500, false, none, true}, // tooth
         {0x1500, false, [](Document& d) { d.parameters.bracketsOnWires = true; }, false},
         {0x1500, false, [](Document& d) { d.setup.stepRecord.stage = 3; }, false},
         {0x1500, false, [](Document& d) { d.setup.stepRecord.step = 3; }, false},

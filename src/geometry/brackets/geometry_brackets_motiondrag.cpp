@@ -135,8 +135,7 @@ int32_t Motion::HitTestHandles(const Math::Matrix& view, const Math::Point& pick
         found = kSagittalRing;
     else if (s.showAxialRing && HitsRing(f1, f3 - f1, n, kRingRadius, view, picked, depth))
         found = kAxialRing;
-    else if (s.showExtraHandle &&
-             HitsRing(f1, f3 - f1, f0 - f1, static_cast<float>(s.bracketNr), view, picked, depth))
+    else if (s.showExtraHandle && HitsRing(f1, f3 - f1, f0 - f1, static_cast<float>(s.bracketNr), view, picked, depth))
         found = kArmRing;
     if (found != 0 && found != kXArrow && found != kYArrow)
         handleHitPoint = Math::Point(picked.x, picked.y, 0.0f);

@@ -213,8 +213,7 @@ void Bracket::MoveOnTooth(Geometry::GeometryObject* tooth, const Math::Matrix& v
     if (longArrow) {
         settings.param3 = std::max(kShortestProfile, std::min(profileLength, ArcLengthUnder(view, d.along)));
     } else {
-        settings.param2 =
-            std::min(kHighestPosition, std::max(kLowestPosition, d.value + d.along / d.perUnit));
+        settings.param2 = std::min(kHighestPosition, std::max(kLowestPosition, d.value + d.along / d.perUnit));
     }
     // Drawn where it goes while the drag lasts; fitted fully at the release.
     if (!attachment) {
