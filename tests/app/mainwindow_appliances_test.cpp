@@ -70,12 +70,7 @@ using namespace WindowInput;
 class MainWindowAppliancesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
-    }
+    static void SetUpTestSuite() { SetupTooth::UseSetLibraries(MIROVA_SET_LIBRARY_DIR); }
 
     void SetUp() override
     {
@@ -83,12 +78,7 @@ protected:
         path = dir.filePath(QStringLiteral("segmented.qzt"));
         ASSERT_NO_FATAL_FAILURE(WriteSegmented(path));
         Vreo::Components::SegmentationDialogs::Set(&dialogs);
-        if (!window) {
-            window = std::make_unique<Vreo::App::MainWindow>();
-            window->resize(1280, 1000);
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
-        }
+        ASSERT_NO_FATAL_FAILURE(SetupTooth::ShowWindow(window));
         Open();
     }
     // The segmented sample arches, the teeth named by their indexes left

@@ -22,6 +22,7 @@
 #include "support/crownscan.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
+#include "windowinput.h"
 
 #include <gtest/gtest.h>
 
@@ -110,21 +111,7 @@ protected:
     }
 
     // The action's button in one of the window's toolbars, clicked.
-    static void ClickToolButton(QAction* action)
-    {
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
-        for (QToolBar* bar : window().findChildren<QToolBar*>()) {
-            QWidget* button = bar->widgetForAction(action);
-            if (button == nullptr || !button->isVisible())
-                continue;
-            QApplication::setActiveWindow(&window());
-            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-            Settle();
-            return;
-        }
-        FAIL() << "no button shown for " << action->text().toStdString();
-    }
+    static void ClickToolButton(QAction* action) { WindowInput::ClickShownToolButton(window(), action, 15); }
 
     static void ClickButton(QAbstractButton* button)
     {

@@ -118,22 +118,14 @@ bool IsArrowColour(const QColor& c, int32_t handle)
 class MainWindowHandlesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
-    }
+    static void SetUpTestSuite() { SetupTooth::UseSetLibraries(MIROVA_SET_LIBRARY_DIR); }
 
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("segmented.qzt"));
         ASSERT_NO_FATAL_FAILURE(SetupTooth::WriteSegmentedSample(path, false));
-        window = std::make_unique<Vreo::App::MainWindow>();
-        window->resize(1280, 1000);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
+        ASSERT_NO_FATAL_FAILURE(SetupTooth::ShowWindow(window));
         window->OpenFileFromCommandLine(path.toStdWString());
         ASSERT_NE(window->GetStudy(), nullptr);
         Settle();

@@ -21,6 +21,7 @@
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "sampleteeth.h"
+#include "setuptooth.h"
 #include "studies/study.h"
 #include "support/waits.h"
 #include "views/glwidget.h"
@@ -54,23 +55,13 @@ using namespace WindowInput;
 class MainWindowSetupMessagesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Vreo::Platform::Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        Vreo::Platform::Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
-        Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
-    }
+    static void SetUpTestSuite() { SetupTooth::UseSetLibraries(MIROVA_SET_LIBRARY_DIR); }
 
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
         Vreo::Components::SegmentationDialogs::Set(&dialogs);
-        if (!window) {
-            window = std::make_unique<Vreo::App::MainWindow>();
-            window->resize(1280, 1000);
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
-        }
+        ASSERT_NO_FATAL_FAILURE(SetupTooth::ShowWindow(window));
     }
     void TearDown() override
     {

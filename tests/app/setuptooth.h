@@ -9,6 +9,8 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/box.h"
+#include "platform/kinvale/kinvale.h"
+#include "platform/solvend/solvendcalls.h"
 #include "sampleteeth.h"
 #include "studies/study.h"
 #include "support/waits.h"
@@ -32,6 +34,26 @@ namespace SetupTooth {
 using Vreo::Components::GLWidget;
 using Vreo::Geometry::GeometryObject;
 using Vreo::Math::Point;
+
+// The appliance set libraries of the build (folder), and no update check: where the
+// appliances' window tests start.
+inline void UseSetLibraries(const char* folder)
+{
+    Vreo::Platform::Solvend::SetSetLibraryFolder(folder);
+    Vreo::Platform::Kinvale::SetSetLibraryFolder(folder);
+    Vreo::ApplicationSettings::Settings::GetInstance()->DisableUpdate = true;
+}
+
+// A main window of the tests' size, shown and exposed; one already made is kept.
+inline void ShowWindow(std::unique_ptr<Vreo::App::MainWindow>& window)
+{
+    if (window)
+        return;
+    window = std::make_unique<Vreo::App::MainWindow>();
+    window->resize(1280, 1000);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), TestSupport::kWindowWaitMs));
+}
 
 inline void Settle()
 {

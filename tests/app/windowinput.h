@@ -72,6 +72,23 @@ inline void ClickAction(QToolBar* bar, QAction* action)
     Settle();
 }
 
+// A click on the action's button shown in one of the window's toolbars.
+inline void ClickShownToolButton(QWidget& window, QAction* action, int settleMs = 150)
+{
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+    for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+        QWidget* button = bar->widgetForAction(action);
+        if (button == nullptr || !button->isVisible())
+            continue;
+        QApplication::setActiveWindow(&window);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        Settle(settleMs);
+        return;
+    }
+    FAIL() << "no button shown for " << action->text().toStdString();
+}
+
 // Unfolds the folded group the widget sits in, as a click on it does.
 inline void Unfold(QWidget* widget)
 {
