@@ -1028,6 +1028,8 @@ private:
     uint8_t m_activeViewFlag = 0;             // kept with the active layout by its undo
     bool m_bindingStudy = false;              // UseStudy binds every made layout itself
     bool m_cephalometryMode = false;
+    // The layout shown when the cephalometry mode began: shown again when it ends.
+    ViewLayout* m_layoutBeforeCephalometry = nullptr;
     bool UpdatingComponents = false;
     int m_viewRepaintHolds = 0;
     // While the repaints are held (a side tab switch), UpdateComponents waits

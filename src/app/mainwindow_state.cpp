@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <iostream>
+#include <utility>
 
 namespace Vreo {
 namespace App {
@@ -558,6 +559,7 @@ void MainWindow::UpdateCefalometryActions(bool shown)
         return;
     UpdatingComponents = true;
     if (shown && !m_cephalometryMode && m_oneView != nullptr) {
+        m_layoutBeforeCephalometry = ShownViewLayout();
         SetActiveViewWidget(m_oneView);
         m_oneView->SetAlternativeViewDirection(3, false);
         m_oneView->SetViewMouseModeNoUndo(0);
@@ -565,6 +567,11 @@ void MainWindow::UpdateCefalometryActions(bool shown)
     if (!shown && m_cephalometryMode && m_oneView != nullptr) {
         m_oneView->SetViewDirection(0, false);
         m_oneView->SetViewMouseModeNoUndo(1);
+        // The layout the user had before, unless the tab now shown (the segmentation's)
+        // keeps the one view.
+        ViewLayout* before = std::exchange(m_layoutBeforeCephalometry, nullptr);
+        if (before != nullptr && before != m_oneView && ShownViewLayout() == m_oneView && !TabShown(m_contourTab))
+            SetActiveViewWidget(before);
     }
     if (ViewLayout* layout = ShownViewLayout()) {
         Components::GLWidget* view0 = layout->GetViews().empty() ? nullptr : layout->GetViews().front();

@@ -440,7 +440,8 @@ int ArchPixels(const QImage& image)
 
 // A tab whose switch shows another layout or another view state is shown with
 // it: the view's window, read from the screen with no repaint asked for, shows
-// the arches when the tab shows them and no arch when it hides them.
+// the arches when the tab shows them and no arch when it hides them. Back from
+// the Cefalometry tab's one view, the six views the user had are shown again.
 TEST_F(MainWindowTabSwitchTest, TheViewsShowTheShownTabsStateOnTheScreen)
 {
     GLWidget* one = window().GetOneViewWidget()->GetViews().front();
@@ -450,18 +451,22 @@ TEST_F(MainWindowTabSwitchTest, TheViewsShowTheShownTabsStateOnTheScreen)
         const char* name;
         QAction* MainWindow::*action;
         bool arches;
+        bool oneView;
     } steps[] = {
-        {"Cefalometry hides the arches in the one view", &MainWindow::ShowTabCefalometryAction, false},
-        {"Object 3D shows them again", &MainWindow::ShowTabObject3DAction, true},
-        {"Cefalometry again", &MainWindow::ShowTabCefalometryAction, false},
-        {"Setup shows them in the one view", &MainWindow::ShowTabSetupAction, true},
+        {"Cefalometry hides the arches in the one view", &MainWindow::ShowTabCefalometryAction, false, true},
+        {"Object 3D shows them again in the six views", &MainWindow::ShowTabObject3DAction, true, false},
+        {"Cefalometry again", &MainWindow::ShowTabCefalometryAction, false, true},
+        {"Setup shows them in the one view", &MainWindow::ShowTabSetupAction, true, true},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         ASSERT_NO_FATAL_FAILURE(ClickTab(window().*step.action));
         QTest::qWait(100);
-        ASSERT_TRUE(one->isVisible());
-        const QImage shown = OnScreen(*one);
+        ASSERT_EQ(one->isVisible(), step.oneView);
+        const std::vector<GLWidget*> six = ShownViews();
+        ASSERT_EQ(six.size(), step.oneView ? 0u : 6u);
+        GLWidget& view = step.oneView ? *one : *six.front();
+        const QImage shown = OnScreen(view);
         ASSERT_FALSE(shown.isNull());
         const int arch = ArchPixels(shown);
         if (step.arches)
