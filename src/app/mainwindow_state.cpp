@@ -567,6 +567,9 @@ void MainWindow::UpdateCefalometryActions(bool shown)
     if (!shown && m_cephalometryMode && m_oneView != nullptr) {
         m_oneView->SetViewDirection(0, false);
         m_oneView->SetViewMouseModeNoUndo(1);
+        Components::GLWidget* oneView0 = m_oneView->GetViews().empty() ? nullptr : m_oneView->GetViews().front();
+        if (!m_oneView->AreModelsShown(oneView0))
+            m_oneView->SetShowModelsNoUndo(true);
         // The layout the user had before, unless the tab now shown (the segmentation's)
         // keeps the one view.
         ViewLayout* before = std::exchange(m_layoutBeforeCephalometry, nullptr);

@@ -203,6 +203,9 @@ TEST_F(MainWindowStateTest, CephalometryTabTakesTheOneViewFromTheSideAndGivesItB
     EXPECT_FALSE(m.BothJawAction->isEnabled());
 
     m.ShowTabNotesAction->trigger();
+    // The layout the user had comes back; the one view shows the models again.
+    EXPECT_EQ(m.GetActiveViewWidget(), m.GetFourViewWidget());
+    EXPECT_TRUE(m.FourViewAction->isChecked());
     EXPECT_TRUE(one->AreModelsShown(one->GetViews().front()));
     EXPECT_EQ(one->GetViewMouseMode(), 1);
     EXPECT_TRUE(m.FourViewAction->isEnabled());
