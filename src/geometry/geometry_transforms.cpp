@@ -8,6 +8,7 @@
 // movement into their transform (GeometryObject::GetTransform); when the lower
 // jaw is moved they ride along and are not moved a second time.
 #include "geometry/geometry.h"
+#include "geometry/objectbake.h"
 
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
@@ -216,14 +217,17 @@ bool SetCopyTransform(GeometryObject& copy, const Math::Matrix& wanted, bool bak
     return true;
 }
 
-void BakeObjects(Geometry& document, const std::vector<GeometryObject*>& objects)
+} // namespace
+
+bool BakeObjects(Geometry& document, const std::vector<GeometryObject*>& objects, const Math::Matrix& inWorld,
+                 History::HistorySet& into)
 {
     Math::Matrix inverseGlobal;
     if (objects.empty() || !Inverse(document.parameters.globalMatrix, inverseGlobal))
-        return;
+        return false;
 
-    auto set = std::make_unique<History::HistorySet>();
-    document.AddToHistoryParameters(set.get());
+    History::HistorySet* const set = &into;
+    document.AddToHistoryParameters(set);
 
     // Every placement before anything changes; objects placed through others
     // come after those others.
@@ -237,7 +241,8 @@ void BakeObjects(Geometry& document, const std::vector<GeometryObject*>& objects
         // An attachment placed by its bracket frame follows its tooth; its
         // frame cannot take a baked placement.
         if (placing != Placing::kBracketFrame)
-            bakes.push_back({object, Product(document.parameters.globalMatrix, object->GetTransform()), placing});
+            bakes.push_back(
+                {object, Product(inWorld, Product(document.parameters.globalMatrix, object->GetTransform())), placing});
     }
     std::stable_sort(bakes.begin(), bakes.end(),
                      [](const Bake& a, const Bake& b) { return static_cast<int>(a.placing) < static_cast<int>(b.placing); });
@@ -265,7 +270,7 @@ void BakeObjects(Geometry& document, const std::vector<GeometryObject*>& objects
         case Placing::kBracketFrame:
             continue;
         }
-        set->Add(new HistoryCommandGeometryObject(set.get(), &document, object, &previous, bake.placement));
+        set->Add(new HistoryCommandGeometryObject(set, &document, object, &previous, bake.placement));
         for (uint32_t i = 0; i < object->vertexCount; ++i)
             object->vertices[i].position = object->vertices[i].position.Transform(bake.placement);
         object->RefreshMesh();
@@ -289,20 +294,31 @@ void BakeObjects(Geometry& document, const std::vector<GeometryObject*>& objects
             kept = SetCopyTransform(*object, before[i], false);
         }
         if (kept)
-            set->Add(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::kState, &document,
-                                                      object, &previous));
+            set->Add(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::kState, &document, object,
+                                                      &previous));
     }
 
-    set->Add(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::kParameters, &document,
-                                        &document.parameters));
+    set->Add(new HistoryCommandGeometry(set, HistoryCommandGeometry::kParameters, &document, &document.parameters));
+    document.Modified();
+    document.ObjectsRepaint();
+    document.ComponentsChanged();
+    return true;
+}
+
+namespace {
+
+// Apply transformations: the objects' placements into their meshes as one undo step; the
+// occlusion shown is put off (its contacts were of the placements before).
+void BakeObjects(Geometry& document, const std::vector<GeometryObject*>& objects)
+{
+    auto set = std::make_unique<History::HistorySet>();
+    if (!BakeObjects(document, objects, Math::Matrix(), *set))
+        return;
     if (document.parameters.occlusionDisplay) {
         document.parameters.occlusionDisplay = false;
         document.parameters.occlusionMode = 0;
     }
     History::HistoryManager::Instance().AddSet(set.release());
-    document.Modified();
-    document.ObjectsRepaint();
-    document.ComponentsChanged();
 }
 
 } // namespace

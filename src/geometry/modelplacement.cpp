@@ -2,8 +2,7 @@
 #include "geometry/modelplacement.h"
 
 #include "geometry/geometry.h"
-#include "geometry/history/historycommandgeometry.h"
-#include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/objectbake.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -21,9 +20,6 @@ namespace Vreo {
 namespace Geometry {
 
 namespace {
-
-using History::Geometry::HistoryCommandGeometry;
-using History::Geometry::HistoryCommandGeometryObject;
 
 // At most this many vertices of the model are read to find its frame.
 constexpr size_t kSampledVertices = 200000;
@@ -230,49 +226,21 @@ bool PlaceModel(Geometry& model, const Math::Matrix& placement, History::History
     // The placement in world terms: out of the global frame, placed, back.
     const Math::Matrix inWorld = Product(Product(global, placement), inverseGlobal);
 
-    // The lower jaw's base first: the objects that follow it take its new
-    // movement into theirs.
-    std::vector<GeometryObject*> order;
-    for (GeometryObject* object : model.objects) {
-        if (object != nullptr)
-            order.push_back(object);
-    }
-    std::stable_partition(order.begin(), order.end(), [](const GeometryObject* object) {
-        return GeometryObjectTypes::IsMandibleModel(object->GetTypeCode()) ||
-               GeometryObjectTypes::IsMandibleGingiva(object->GetTypeCode());
-    });
-    // Every object's change of its vertices, taken before anything moves.
-    std::map<const GeometryObject*, Math::Matrix> bakes;
+    // Where each object's surface goes, taken before anything moves: the planes' points
+    // picked on it go there with it.
+    std::vector<GeometryObject*> objects;
     std::map<int32_t, Math::Matrix> bakeOfCode;
     for (GeometryObject* object : model.objects) {
         if (object == nullptr)
             continue;
-        const Math::Matrix bake = Product(inWorld, Product(global, object->GetTransform()));
-        bakes[object] = bake;
-        bakeOfCode.emplace(object->GetTypeCode(), bake);
+        objects.push_back(object);
+        bakeOfCode.emplace(object->GetTypeCode(), Product(inWorld, Product(global, object->GetTransform())));
     }
 
     std::unique_ptr<History::HistorySet> own;
     if (pSet == nullptr)
         own = std::make_unique<History::HistorySet>();
     History::HistorySet* set = pSet != nullptr ? pSet : own.get();
-    model.AddToHistoryParameters(set);
-    for (GeometryObject* object : order) {
-        const GeometryObjectState previous = object->GetState();
-        object->SetMatrix(Math::Matrix());
-        object->SetScaleMatrix(Math::Matrix());
-        // What the object is placed through (the lower jaw base for its followers).
-        Math::Matrix through = object->GetTransform();
-        if (!through.Invert())
-            through.SetIdentity();
-        object->SetMatrix(Product(through, inverseGlobal));
-        const Math::Matrix& bake = bakes[object];
-        set->Add(new HistoryCommandGeometryObject(set, &model, object, &previous, bake));
-        for (uint32_t v = 0; v < object->vertexCount; ++v)
-            object->vertices[v].position = object->vertices[v].position.Transform(bake);
-        object->RefreshMesh();
-    }
-    // The planes' points go with the surfaces they were picked on.
     for (Measurements::CustomPlane* plane : model.customPlanes) {
         if (plane == nullptr)
             continue;
@@ -287,12 +255,9 @@ bool PlaceModel(Geometry& model, const Math::Matrix& placement, History::History
             data.points[i].point = data.points[i].point.Transform(it != bakeOfCode.end() ? it->second : inWorld);
         }
     }
-    set->Add(new HistoryCommandGeometry(set, HistoryCommandGeometry::kParameters, &model, &model.parameters));
+    BakeObjects(model, objects, inWorld, *set);
     if (own != nullptr)
         History::HistoryManager::Instance().AddSet(own.release());
-    model.Modified();
-    model.ObjectsRepaint();
-    model.ComponentsChanged();
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "app/shellwidgets.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/dialogs/stlimportdialog.h"
-#include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/widgets/listwidget.h"
 #include "filedialoganswer.h"
@@ -19,6 +18,7 @@
 #include "math/geometryobjecttypes.h"
 #include "measurements/customplane.h"
 #include "menuclicks.h"
+#include "segmentationanswers.h"
 #include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/framedscans.h"
@@ -65,26 +65,6 @@ const bool kXcb = []() {
 
 constexpr int32_t kUpperJaw = 0;
 constexpr int32_t kLowerJaw = 0x10000;
-
-// The method question gets the manual button; messages are kept.
-struct Answers : Vreo::Components::SegmentationDialogs
-{
-    QStringList messages;
-    int Exec(QDialog* dialog) override
-    {
-        if (auto* question = qobject_cast<Vreo::Components::AnalyseSemiProDialog*>(dialog))
-            question->GetManualButton()->click();
-        else
-            dialog->accept();
-        return dialog->result();
-    }
-    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons) override
-    {
-        messages << title + QStringLiteral(": ") + text;
-        return QMessageBox::Ok;
-    }
-};
 
 // What a view draws of each jaw's colour: the upper's blue, the lower's coral
 // (the first two colours of the object cycle), by hue.
@@ -315,7 +295,7 @@ protected:
         return turned.z / turned.Length();
     }
 
-    Answers answers;
+    SegmentationAnswers answers;
     QTemporaryDir dir;
 };
 
