@@ -1,11 +1,11 @@
 // The notes tab's rebuild with 255 notes against filling a bare QListWidget
 // with the same icons, labels, check boxes and sorting.
 
-#include "components/widgets/listwidget.h"
 #include "components/notes/notestabwidget.h"
+#include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/notes/regionnote.h"
 #include "history/historymanager.h"
-#include "notes/regionnote.h"
 #include "studies/study.h"
 
 #include <benchmark/benchmark.h>

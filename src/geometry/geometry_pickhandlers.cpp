@@ -4,10 +4,10 @@
 
 #include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/meshkernels/raypicktree.h"
+#include "geometry/notes/regionnote.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "notes/regionnote.h"
 
 #include <algorithm>
 #include <cmath>

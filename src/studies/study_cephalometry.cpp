@@ -4,10 +4,10 @@
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
+#include "geometry/notes/regionnote.h"
 #include "images/internalimage.h"
 #include "interview/doctorinterview.h"
 #include "interview/interview.h"
-#include "notes/regionnote.h"
 #include "rusiancard/personalinformation.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/studychunkids.h"

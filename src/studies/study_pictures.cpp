@@ -3,10 +3,10 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
+#include "geometry/notes/attachedfile.h"
+#include "geometry/notes/geometryattachementfile.h"
+#include "geometry/notes/regionnote.h"
 #include "images/internalimage.h"
-#include "notes/attachedfile.h"
-#include "notes/geometryattachementfile.h"
-#include "notes/regionnote.h"
 #include "studies/boundedread.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"

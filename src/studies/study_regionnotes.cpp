@@ -1,5 +1,5 @@
 // The collector of a study's region notes.
-#include "notes/regionnote.h"
+#include "geometry/notes/regionnote.h"
 
 #include "geometry/geometry.h"
 #include "studies/study.h"

@@ -4,7 +4,7 @@
 #include "components/notes/noteinfodialog.h"
 #include "components/widgets/textedit.h"
 #include "geometry/geometry.h"
-#include "notes/regionnote.h"
+#include "geometry/notes/regionnote.h"
 #include "studies/customviewlayout.h"
 #include "studies/notetext.h"
 #include "studies/study.h"

@@ -4,19 +4,19 @@
 // in, download an order, upload it from the set-up tab, read the notice mail).
 
 #include "app/mainwindow.h"
-#include "components/segmentation/contourtabwidget.h"
-#include "sharedmainwindowtest.h"
 #include "applicationsettings/laboratoryservices.h"
 #include "applicationsettings/settings.h"
 #include "components/laboratory/accountdialog.h"
 #include "components/laboratory/ftp_management_dialog.h"
+#include "components/segmentation/contourtabwidget.h"
 #include "ftp/ftp_handler.h"
 #include "geometry/geometry.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/notes/attachedfile.h"
 #include "geometry/objects/geometryobject.h"
 #include "interview/interview.h"
-#include "notes/attachedfile.h"
 #include "rusiancard/personalinformation.h"
+#include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/labpeers.h"
 

@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
+#include "geometry/notes/regionnote.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -13,7 +14,6 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/symetry.h"
 #include "meshobjectfixtures.h"
-#include "notes/regionnote.h"
 
 #include <QDir>
 #include <QFile>

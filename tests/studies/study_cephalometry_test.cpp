@@ -4,8 +4,8 @@
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
+#include "geometry/notes/regionnote.h"
 #include "images/internalimage.h"
-#include "notes/regionnote.h"
 #include "rusiancard/personalinformation.h"
 
 #include "support/largestallocation.h"

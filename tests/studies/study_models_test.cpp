@@ -7,10 +7,10 @@
 #include "arches/arch.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
+#include "geometry/notes/regionnote.h"
 #include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "layers/layerfiltermip.h"
-#include "notes/regionnote.h"
 #include "studies/study.h"
 
 #include <algorithm>

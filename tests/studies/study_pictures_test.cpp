@@ -3,9 +3,9 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
+#include "geometry/notes/attachedfile.h"
+#include "geometry/notes/regionnote.h"
 #include "images/internalimage.h"
-#include "notes/attachedfile.h"
-#include "notes/regionnote.h"
 
 #include "support/largestallocation.h"
 #include "bytebuilder.h"

@@ -6,8 +6,8 @@
 #include "applicationsettings/settings.h"
 #include "components/notes/noteinfodialog.h"
 #include "geometry/geometry.h"
+#include "geometry/notes/regionnote.h"
 #include "history/historymanager.h"
-#include "notes/regionnote.h"
 #include "studies/customviewlayout.h"
 #include "studies/study.h"
 

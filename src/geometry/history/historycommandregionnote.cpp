@@ -2,7 +2,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometrymute.h"
-#include "notes/regionnote.h"
+#include "geometry/notes/regionnote.h"
 
 #include <utility>
 

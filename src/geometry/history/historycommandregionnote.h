@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/notes/regionnotestate.h"
 #include "history/historycommand.h"
-#include "notes/regionnotestate.h"
 
 #include <cstdint>
 #include <memory>

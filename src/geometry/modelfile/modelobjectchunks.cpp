@@ -1,15 +1,15 @@
 #include "geometry/modelfile/modelobjectchunks.h"
 
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
-#include "scene/meshface.h"
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfieldreader.h"
 #include "geometry/modelfile/modelfileformat.h"
+#include "geometry/notes/attachedfile.h"
+#include "geometry/notes/regionnote.h"
+#include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "math/matrix.h"
-#include "notes/attachedfile.h"
-#include "notes/regionnote.h"
+#include "scene/meshface.h"
 #include "utils/log.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 // RegionNote: the box, the hit test and the drawing with the views' text,
 // and the setters with their undo steps.
-#include "notes/regionnote.h"
+#include "geometry/notes/regionnote.h"
 
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandregionnote.h"

@@ -4,10 +4,10 @@
 
 #include "brackets/namedaxes.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometrygroup.h"
 #include "geometry/meshkernels/borderloop.h"
 #include "geometry/meshkernels/vertexbufferfill.h"
-#include "notes/regionnote.h"
+#include "geometry/notes/regionnote.h"
+#include "geometry/objects/geometrygroup.h"
 #include "opengl/glhelper.h"
 #include "utils/log.h"
 

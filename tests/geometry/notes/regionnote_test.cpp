@@ -1,8 +1,8 @@
 // Region notes: wrapping and cutting, the box and the hit test, the setters'
 // undo steps and adding a note to a model.
-#include "notes/regionnote.h"
+#include "geometry/notes/regionnote.h"
 
-#include "documentfixtures.h"
+#include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 

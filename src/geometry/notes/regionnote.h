@@ -1,8 +1,8 @@
 #pragma once
 
+#include "geometry/notes/regionnotestate.h"
 #include "math/color.h"
 #include "math/point.h"
-#include "notes/regionnotestate.h"
 
 #include <QDateTime>
 
