@@ -4,7 +4,7 @@
 #include "arches/arch.h"
 #include "arches/archmaxilla.h"
 #include "geometry/geometry.h"
-#include "measurements/pointtopointmeasurement.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 
 #include <benchmark/benchmark.h>
 

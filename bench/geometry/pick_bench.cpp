@@ -20,12 +20,12 @@
 // Run with --benchmark_repetitions=5.
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/guideline.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/raypicktree.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
-#include "measurements/guideline.h"
 #include "scene/meshface.h"
 #include "scene/meshvertex.h"
 #include "utils/log.h"

@@ -14,12 +14,12 @@
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/meshkernels/meshcollision.h"
 #include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "history/historymanager.h"
-#include "measurements/pointtopointmeasurement.h"
 
 #include "jawsheets.h"
 

@@ -4,7 +4,7 @@
 #include "components/analysis/analisystabwidget.h"
 #include "components/widgets/measurementedit.h"
 #include "geometry/geometry.h"
-#include "measurements/pointtopointmeasurement.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
 #include <QLineEdit>

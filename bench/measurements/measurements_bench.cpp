@@ -3,15 +3,15 @@
 // tests alone) in the same run; region painting beside a nanoflann ball search;
 // the automatic tooth measurements beside a plain loop of their plane tests.
 #include "brackets/bracket.h"
-#include "geometry/measurements/automatictoothmeasurements.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
-#include "scene/meshface.h"
-#include "history/historymanager.h"
-#include "scene/meshvertex.h"
-#include "geometry/objects/segmentarea.h"
-#include "measurements/pointlistmeasurement.h"
+#include "geometry/measurements/automatictoothmeasurements.h"
+#include "geometry/measurements/pointlistmeasurement.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/segmentarea.h"
+#include "history/historymanager.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 
 #include <Eigen/Dense>
 #include <benchmark/benchmark.h>

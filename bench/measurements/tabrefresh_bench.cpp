@@ -1,13 +1,13 @@
 // The measurements tab's refresh with unchanged counts (50 measurements, 20
 // planes, 10 guide lines), beside making the same texts and refilling three
 // plain lists with them.
-#include "components/widgets/listwidget.h"
 #include "components/measurements/measurementstabwidget.h"
+#include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
-#include "measurements/customplane.h"
-#include "measurements/guideline.h"
-#include "measurements/measurement.h"
-#include "measurements/pointtopointmeasurement.h"
+#include "geometry/measurements/customplane.h"
+#include "geometry/measurements/guideline.h"
+#include "geometry/measurements/measurement.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
 #include <QApplication>

@@ -10,8 +10,8 @@
 // Run with --benchmark_repetitions=5 and compare the medians.
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "meshprocessing/geometryjobxmlexport.h"
 
 #include "jawsheets.h"

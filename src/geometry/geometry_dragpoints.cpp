@@ -1,8 +1,8 @@
 // Geometry: the drags of single points and labels, and the point drags on
 // model surfaces. A point drag of one press is one undo step.
 #include "geometry/geometry.h"
-#include "measurements/macroprograms.h"
-#include "measurements/symetry.h"
+#include "geometry/measurements/macroprograms.h"
+#include "geometry/measurements/symetry.h"
 
 #include "arches/arch.h"
 #include "arches/archcurve.h"
@@ -13,6 +13,7 @@
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandguideline.h"
 #include "geometry/history/historycommandregionnote.h"
+#include "geometry/measurements/guideline.h"
 #include "geometry/notes/regionnote.h"
 #include "geometry/objects/bigimagewithmatrix.h"
 #include "geometry/objects/geometryobject.h"
@@ -21,7 +22,6 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"
-#include "measurements/guideline.h"
 
 #include <iterator>
 

@@ -1,19 +1,19 @@
 // Geometry: interaction modes, the picks of the views and the selection.
 #include "geometry/geometry.h"
-#include "measurements/guideline.h"
+#include "geometry/measurements/guideline.h"
 
 #include "cephalometry/cephalometry.h"
+#include "geometry/history/historycommandgeometry.h"
+#include "geometry/measurements/analyse.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/studyqueries.h"
-#include "math/geometryobjecttypes.h"
-#include "geometry/history/historycommandgeometry.h"
 #include "geometry/pictures/xrayplanepick.h"
+#include "geometry/studyqueries.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 #include "math/plane.h"
-#include "measurements/analyse.h"
 
 #include <algorithm>
 

@@ -3,22 +3,22 @@
 // handles, the superimposition points, the articulator and the occlusion
 // legend. Needs the view's GL context current.
 #include "geometry/geometry.h"
-#include "measurements/macroprograms.h"
+#include "geometry/measurements/macroprograms.h"
 
 #include "cephalometry/cephalometry.h"
+#include "geometry/measurements/customplane.h"
+#include "geometry/measurements/guideline.h"
+#include "geometry/measurements/measurement.h"
+#include "geometry/measurements/symetry.h"
+#include "geometry/measurements/symetryanalyse.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/studyqueries.h"
-#include "implants/implant.h"
 #include "geometry/pictures/geometrypictures.h"
+#include "geometry/studyqueries.h"
 #include "images/internalimage.h"
+#include "implants/implant.h"
 #include "opengl/bigimage.h"
-#include "measurements/customplane.h"
-#include "measurements/guideline.h"
-#include "measurements/measurement.h"
-#include "measurements/symetry.h"
-#include "measurements/symetryanalyse.h"
 #include "opengl/glhelper.h"
 
 #include <QCoreApplication>

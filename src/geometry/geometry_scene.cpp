@@ -5,11 +5,11 @@
 #include "contours/toothcontour.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "platform/quillet/quillet.h"
 #include "utils/log.h"
 

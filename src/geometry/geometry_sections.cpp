@@ -3,13 +3,13 @@
 
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/measurements/customplane.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
-#include "measurements/customplane.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // Geometry: the queries the 3D views ask while they fit, pick and paint,
 // and the pick requests of the view layouts.
 #include "geometry/geometry.h"
-#include "measurements/macroprograms.h"
-#include "measurements/symetry.h"
+#include "geometry/measurements/macroprograms.h"
+#include "geometry/measurements/symetry.h"
 
 #include "contours/toothcontour.h"
 #include "geometry/history/historycommandgeometry.h"

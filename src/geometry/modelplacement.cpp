@@ -2,12 +2,12 @@
 #include "geometry/modelplacement.h"
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/customplane.h"
 #include "geometry/objectbake.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"
-#include "measurements/customplane.h"
 #include "scene/matrixproducts.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 
 #include "arches/arch.h"
 #include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "meshprocessing/importers/geometryobjectimporter.h"
 #include "meshprocessing/importers/stlimporter.h"
 #include "utils/filefailure.h"

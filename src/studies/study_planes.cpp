@@ -3,9 +3,9 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "measurements/customplane.h"
-#include "measurements/parindexanalyse.h"
-#include "measurements/symetry.h"
+#include "geometry/measurements/customplane.h"
+#include "geometry/measurements/parindexanalyse.h"
+#include "geometry/measurements/symetry.h"
 #include "studies/customviewlayout.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"

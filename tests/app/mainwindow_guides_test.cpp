@@ -3,26 +3,26 @@
 // the model in one undo step, and the preview that follows.
 
 #include "app/mainwindow.h"
-#include "sharedmainwindowtest.h"
 #include "components/dialogs/drillguidedialog.h"
-#include "components/widgets/listwidget.h"
 #include "components/dialogs/surgicalguidedialog.h"
+#include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
+#include "geometry/measurements/referencepointmeasurement.h"
+#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/implantdisplay.h"
-#include "geometry/meshfixtures.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
-#include "measurements/pointtopointmeasurement.h"
-#include "measurements/referencepointmeasurement.h"
-#include "views/panoramicviewwidget.h"
-#include "views/viewrenderflags.h"
+#include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/pdfwords.h"
 #include "utils/stringutils.h"
+#include "views/panoramicviewwidget.h"
+#include "views/viewrenderflags.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "arches/archmaxilla.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
 

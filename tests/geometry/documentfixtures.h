@@ -4,10 +4,10 @@
 // document, with the recording observers, log capture and history reset.
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/customplane.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/point.h"
-#include "measurements/customplane.h"
 #include "recordingfixtures.h"
 
 #include <cstdint>

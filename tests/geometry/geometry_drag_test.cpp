@@ -3,11 +3,15 @@
 // undo step and the occlusion display.
 #include "geometry/geometry.h"
 
-#include "documentfixtures.h"
 #include "applicationsettings/settings.h"
 #include "arches/arch.h"
 #include "arches/archcurve.h"
 #include "cephalometry/cephalometry.h"
+#include "documentfixtures.h"
+#include "geometry/measurements/anglemeasurement.h"
+#include "geometry/measurements/guideline.h"
+#include "geometry/measurements/pointlistmeasurement.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/bigimagewithmatrix.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
@@ -15,10 +19,6 @@
 #include "images/internalimage.h"
 #include "implants/implant.h"
 #include "math/volumepoint.h"
-#include "measurements/anglemeasurement.h"
-#include "measurements/guideline.h"
-#include "measurements/pointlistmeasurement.h"
-#include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
 

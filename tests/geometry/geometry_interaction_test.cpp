@@ -4,12 +4,12 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
+#include "geometry/measurements/analyse.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/analyse.h"
 
 #include <gtest/gtest.h>
 

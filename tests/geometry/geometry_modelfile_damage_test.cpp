@@ -2,8 +2,8 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/settings.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "modelfilefixtures.h"
 #include "modelfileloadtest.h"
 

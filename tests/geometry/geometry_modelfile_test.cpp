@@ -4,7 +4,7 @@
 // headers, unknown chunks, progress, mesh failures and truncation at every
 // byte of the fixture.
 #include "geometry/geometry.h"
-#include "measurements/symetry.h"
+#include "geometry/measurements/symetry.h"
 
 #include "documentfixtures.h"
 #include "geometry/objects/geometryobject.h"

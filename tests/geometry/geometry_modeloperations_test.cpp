@@ -2,9 +2,10 @@
 // move of the selected plane, the occlusion print, the superimposition byte,
 // the tooth contacts, the tooth points of the bracket measuring, the ends of
 // the point drags and the segmentation resets.
-#include "geometry/geometry.h"
-#include "documentfixtures.h"
 #include "contours/toothcontour.h"
+#include "documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/measurements/customplane.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
@@ -12,7 +13,6 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
-#include "measurements/customplane.h"
 #include "meshfixtures.h"
 #include "meshobjectfixtures.h"
 

@@ -9,13 +9,13 @@
 #include "geometry/history/historycommandmeasurement.h"
 #include "geometry/history/historycommandparindexanalyse.h"
 #include "geometry/history/historycommandsymetry.h"
+#include "geometry/measurements/anglemeasurement.h"
+#include "geometry/measurements/macroprogram.h"
+#include "geometry/measurements/macroprograms.h"
+#include "geometry/measurements/parindexanalyse.h"
+#include "geometry/measurements/pointtoptpmeasurement.h"
+#include "geometry/measurements/symetry.h"
 #include "history/historymanager.h"
-#include "measurements/anglemeasurement.h"
-#include "measurements/macroprogram.h"
-#include "measurements/macroprograms.h"
-#include "measurements/parindexanalyse.h"
-#include "measurements/pointtoptpmeasurement.h"
-#include "measurements/symetry.h"
 
 #include <gtest/gtest.h>
 

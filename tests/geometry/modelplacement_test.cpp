@@ -6,10 +6,10 @@
 
 #include "geometry/geometry.h"
 #include "geometry/importers/stlimportparameters.h"
+#include "geometry/measurements/customplane.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "math/geometryobjecttypes.h"
-#include "measurements/customplane.h"
 #include "studies/study.h"
 #include "support/framedscans.h"
 

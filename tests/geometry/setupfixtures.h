@@ -7,11 +7,11 @@
 #include "brackets/bracket.h"
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
-#include "math/point.h"
 #include "math/matrix.h"
-#include "measurements/pointtopointmeasurement.h"
+#include "math/point.h"
 
 #include <gtest/gtest.h>
 

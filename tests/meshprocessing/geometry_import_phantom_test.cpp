@@ -4,11 +4,11 @@
 #include "geometry/geometry.h"
 
 #include "geometry/documentfixtures.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "importtestsupport.h"
-#include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
 

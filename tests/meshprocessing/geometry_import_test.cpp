@@ -1,10 +1,10 @@
 #include "geometry/geometry.h"
 
 #include "geometry/documentfixtures.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
 #include "importtestsupport.h"
-#include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
 

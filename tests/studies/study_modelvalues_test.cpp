@@ -4,9 +4,9 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/symetry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
-#include "measurements/symetry.h"
 #include "namedmatrices/namedmatrixmap.h"
 
 #include "support/largestallocation.h"

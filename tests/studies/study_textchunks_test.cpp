@@ -4,11 +4,11 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/guideline.h"
+#include "geometry/measurements/macroprogram.h"
+#include "geometry/measurements/macroprograms.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
-#include "measurements/guideline.h"
-#include "measurements/macroprogram.h"
-#include "measurements/macroprograms.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "rusiancard/personalinformation.h"
 #include "studies/studychunkids.h"
 

@@ -5,10 +5,10 @@
 #include "app/mainwindow.h"
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/referencepointmeasurement.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
-#include "measurements/referencepointmeasurement.h"
 #include "opengl/tilerendering.h"
 #include "studies/study.h"
 #include "utils/stringutils.h"

@@ -4,8 +4,8 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "measurements/symetry.h"
-#include "measurements/symetryanalyse.h"
+#include "geometry/measurements/symetry.h"
+#include "geometry/measurements/symetryanalyse.h"
 #include "studies/study.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "components/analysis/parindexmeasuredwidget.h"
 
 #include "geometry/geometry.h"
-#include "measurements/measurement.h"
+#include "geometry/measurements/measurement.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "components/analysis/parindexoverbitewidget.h"
 
 #include "geometry/geometry.h"
-#include "measurements/overbitemeasurement.h"
+#include "geometry/measurements/overbitemeasurement.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

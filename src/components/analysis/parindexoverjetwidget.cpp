@@ -1,7 +1,7 @@
 #include "components/analysis/parindexoverjetwidget.h"
 
 #include "geometry/geometry.h"
-#include "measurements/overjetmeasurement.h"
+#include "geometry/measurements/overjetmeasurement.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "arches/arch.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/measurement.h"
 #include "math/plane.h"
 #include "math/point.h"
-#include "measurements/measurement.h"
 #include "meshprocessing/geometrybracketservices.h"
 #include "platform/solvend/solvendcalls.h"
 

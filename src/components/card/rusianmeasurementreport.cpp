@@ -3,7 +3,7 @@
 #include "meshprocessing/fittedtext.h"
 
 #include "geometry/geometry.h"
-#include "measurements/measurement.h"
+#include "geometry/measurements/measurement.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "components/measurements/planetoplanemeasurementwidget.h"
 
 #include "geometry/geometry.h"
-#include "measurements/customplane.h"
+#include "geometry/measurements/customplane.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "components/measurements/projectonplanewidget.h"
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/customplane.h"
 #include "geometry/measurements/planemeasurements.h"
-#include "measurements/customplane.h"
 
 #include <QComboBox>
 #include <QGroupBox>

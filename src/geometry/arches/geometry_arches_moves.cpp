@@ -5,10 +5,10 @@
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandarch.h"
 #include "geometry/history/historycommandgeometry.h"
+#include "geometry/measurements/measurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
-#include "measurements/measurement.h"
 #include "opengl/glhelper.h"
 
 #include <GL/gl.h>

@@ -4,8 +4,8 @@
 
 #include "geometry/history/historycommandbracketsettings.h"
 #include "geometry/history/historycommandmeasurement.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "history/historyset.h"
-#include "measurements/pointtopointmeasurement.h"
 
 namespace Vreo {
 namespace Brackets {

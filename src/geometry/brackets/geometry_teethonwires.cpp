@@ -4,12 +4,12 @@
 
 #include "arches/arch.h"
 #include "geometry/history/historycommandgeometry.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/setup/toothcontacts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 

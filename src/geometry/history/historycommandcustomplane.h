@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/measurements/customplanedata.h"
 #include "history/historycommand.h"
-#include "measurements/customplanedata.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/measurements/guidelinedata.h"
 #include "history/historycommand.h"
-#include "measurements/guidelinedata.h"
 
 #include <cstdint>
 

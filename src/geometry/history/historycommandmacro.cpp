@@ -1,9 +1,9 @@
 #include "geometry/history/historycommandmacro.h"
 
 #include "geometry/geometrymute.h"
-#include "measurements/macroprogram.h"
-#include "measurements/macroprograms.h"
-#include "measurements/measurement.h"
+#include "geometry/measurements/macroprogram.h"
+#include "geometry/measurements/macroprograms.h"
+#include "geometry/measurements/measurement.h"
 
 #include <algorithm>
 #include <utility>

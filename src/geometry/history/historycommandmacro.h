@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/measurements/macroprogramitem.h"
 #include "history/historycommand.h"
-#include "measurements/macroprogramitem.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,17 +2,17 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometrymute.h"
+#include "geometry/measurements/anglemeasurement.h"
+#include "geometry/measurements/overbitemeasurement.h"
+#include "geometry/measurements/overjetmeasurement.h"
+#include "geometry/measurements/pointlistmeasurement.h"
+#include "geometry/measurements/pointtolinemeasurement.h"
+#include "geometry/measurements/pointtoplanemeasurement.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
+#include "geometry/measurements/pointtoptpmeasurement.h"
+#include "geometry/measurements/referencepointmeasurement.h"
 #include "geometry/objects/listmembership.h"
 #include "history/historycommand.h"
-#include "measurements/anglemeasurement.h"
-#include "measurements/overbitemeasurement.h"
-#include "measurements/overjetmeasurement.h"
-#include "measurements/pointlistmeasurement.h"
-#include "measurements/pointtolinemeasurement.h"
-#include "measurements/pointtoplanemeasurement.h"
-#include "measurements/pointtopointmeasurement.h"
-#include "measurements/pointtoptpmeasurement.h"
-#include "measurements/referencepointmeasurement.h"
 
 #include <cstdint>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometrymute.h"
-#include "measurements/parindexanalyse.h"
+#include "geometry/measurements/parindexanalyse.h"
 
 #include <utility>
 

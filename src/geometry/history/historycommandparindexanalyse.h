@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/measurements/parindexrecord.h"
 #include "history/historycommand.h"
-#include "measurements/parindexrecord.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometrymute.h"
+#include "geometry/measurements/planetoplanemeasurement.h"
 #include "geometry/objects/listmembership.h"
-#include "measurements/planetoplanemeasurement.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/measurements/planetoplanemeasurement.h"
 #include "history/historycommand.h"
-#include "measurements/planetoplanemeasurement.h"
 
 #include <cstdint>
 

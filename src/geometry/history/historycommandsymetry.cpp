@@ -1,7 +1,7 @@
 #include "geometry/history/historycommandsymetry.h"
 
 #include "geometry/geometrymute.h"
-#include "measurements/symetry.h"
+#include "geometry/measurements/symetry.h"
 
 #include <utility>
 #include <vector>

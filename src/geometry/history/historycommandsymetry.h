@@ -1,8 +1,8 @@
 #pragma once
 
+#include "geometry/measurements/symetry.h"
 #include "history/historycommand.h"
 #include "math/geometryobjectpoint.h"
-#include "measurements/symetry.h"
 
 #include <cstdint>
 

@@ -4,12 +4,12 @@
 
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/anglemeasurement.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
-#include "scene/meshvertex.h"
 #include "math/geometryobjecttypes.h"
 #include "math/plane.h"
-#include "measurements/anglemeasurement.h"
-#include "measurements/pointtopointmeasurement.h"
+#include "scene/meshvertex.h"
 #include "utils/log.h"
 
 #include <algorithm>

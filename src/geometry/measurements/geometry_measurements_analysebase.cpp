@@ -1,9 +1,9 @@
 // The analysis base: tooth measurements read from the owning model document.
-#include "measurements/analyse.h"
+#include "geometry/measurements/analyse.h"
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "math/matrix.h"
-#include "measurements/pointtopointmeasurement.h"
 
 #include <cmath>
 

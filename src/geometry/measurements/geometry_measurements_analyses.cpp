@@ -1,15 +1,15 @@
 // The eleven model analyses: names, keys and calculations.
-#include "measurements/anterioanalyse.h"
-#include "measurements/boltonanalyse.h"
-#include "measurements/korkhausanalyse.h"
-#include "measurements/lundstromanalyse.h"
-#include "measurements/parindexanalyse.h"
-#include "measurements/pontanalyse.h"
-#include "measurements/popovithanalyse.h"
-#include "measurements/rusiananalyse.h"
-#include "measurements/symetryanalyse.h"
-#include "measurements/teethheightsanalyse.h"
-#include "measurements/tonnanalyse.h"
+#include "geometry/measurements/anterioanalyse.h"
+#include "geometry/measurements/boltonanalyse.h"
+#include "geometry/measurements/korkhausanalyse.h"
+#include "geometry/measurements/lundstromanalyse.h"
+#include "geometry/measurements/parindexanalyse.h"
+#include "geometry/measurements/pontanalyse.h"
+#include "geometry/measurements/popovithanalyse.h"
+#include "geometry/measurements/rusiananalyse.h"
+#include "geometry/measurements/symetryanalyse.h"
+#include "geometry/measurements/teethheightsanalyse.h"
+#include "geometry/measurements/tonnanalyse.h"
 
 #include <QCoreApplication>
 

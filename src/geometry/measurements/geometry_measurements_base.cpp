@@ -1,10 +1,10 @@
 // What every measurement kind asks of its model document: object matrices,
 // projection planes, notifications; and the value text.
-#include "measurements/measurement.h"
+#include "geometry/measurements/measurement.h"
 
 #include "geometry/geometry.h"
+#include "geometry/measurements/customplane.h"
 #include "math/geometryobjecttypes.h"
-#include "measurements/customplane.h"
 #include "utils/stringutils.h"
 
 #include <cmath>

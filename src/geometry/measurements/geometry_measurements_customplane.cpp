@@ -1,13 +1,13 @@
 // Custom planes: world positions, editing with undo, the projection marks and
 // the weak references, with the model document.
-#include "measurements/customplane.h"
+#include "geometry/measurements/customplane.h"
 
 #include "geometry/geometry.h"
-#include "math/geometryobjecttypes.h"
 #include "geometry/history/historycommandcustomplane.h"
-#include "measurements/planereference.h"
+#include "geometry/measurements/planereference.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
 
 #include <memory>
 #include <new>

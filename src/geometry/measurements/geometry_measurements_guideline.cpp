@@ -1,6 +1,6 @@
 // Guide lines: world positions, editing with undo, the grid angles, the
 // drawing and the pick on the line, which need the model document.
-#include "measurements/guideline.h"
+#include "geometry/measurements/guideline.h"
 
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandguideline.h"

@@ -1,15 +1,15 @@
 // The macro programs of a model document: editing with undo, running a step
 // (camera, jaws and picking), its points and its drawing.
-#include "measurements/macroprograms.h"
+#include "geometry/measurements/macroprograms.h"
 
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandmacro.h"
+#include "geometry/measurements/anglemeasurement.h"
+#include "geometry/measurements/overbitemeasurement.h"
+#include "geometry/measurements/overjetmeasurement.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/anglemeasurement.h"
-#include "measurements/overbitemeasurement.h"
-#include "measurements/overjetmeasurement.h"
-#include "measurements/pointtopointmeasurement.h"
 
 #include <memory>
 #include <new>

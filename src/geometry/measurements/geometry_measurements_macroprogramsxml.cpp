@@ -1,11 +1,11 @@
 // The macro program files: export of the current program and import of
 // every program of a file, in the current and the older form.
-#include "measurements/macroprograms.h"
+#include "geometry/measurements/macroprograms.h"
 
 #include "geometry/history/historycommandmacro.h"
+#include "geometry/measurements/measurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/measurement.h"
 
 #include <QDateTime>
 #include <QDomDocument>

@@ -1,8 +1,8 @@
 // The PAR index scoring setters, recorded with the model document's undo.
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandparindexanalyse.h"
+#include "geometry/measurements/parindexanalyse.h"
 #include "history/historymanager.h"
-#include "measurements/parindexanalyse.h"
 
 namespace Vreo {
 namespace Measurements {

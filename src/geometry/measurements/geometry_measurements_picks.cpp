@@ -2,10 +2,10 @@
 // need the model document's object matrices.
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandguideline.h"
+#include "geometry/measurements/guideline.h"
+#include "geometry/measurements/macroprogramitem.h"
+#include "geometry/measurements/macroprograms.h"
 #include "history/historymanager.h"
-#include "measurements/guideline.h"
-#include "measurements/macroprogramitem.h"
-#include "measurements/macroprograms.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,13 +1,13 @@
 // The segment and segment area measurements: point lists, values, undo.
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandmeasurement.h"
-#include "scene/meshface.h"
-#include "scene/meshvertex.h"
+#include "geometry/measurements/pointlistmeasurement.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/objects/segmentarea.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/pointlistmeasurement.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "utils/stringutils.h"
 
 #include <cmath>

@@ -1,14 +1,14 @@
 // The symmetry axis of a model document: picking, dragging, the distances of
 // the pairs to the axis planes and the drawing, with undo.
-#include "measurements/symetry.h"
+#include "geometry/measurements/symetry.h"
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandsymetry.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "opengl/glhelper.h"
 #include "utils/log.h"
 

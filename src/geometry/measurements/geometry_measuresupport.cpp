@@ -3,19 +3,19 @@
 // turned to the tooth, the stepping order, suspicious superimposition points.
 #include "geometry/geometry.h"
 
-#include "geometry/objects/geometryobject.h"
-#include "math/geometryobjecttypes.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandguideline.h"
+#include "geometry/measurements/analyse.h"
+#include "geometry/measurements/customplane.h"
+#include "geometry/measurements/guideline.h"
+#include "geometry/measurements/measurement.h"
+#include "geometry/measurements/symetry.h"
+#include "geometry/measurements/symetryanalyse.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/objects/informationbox.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/analyse.h"
-#include "measurements/customplane.h"
-#include "measurements/guideline.h"
-#include "measurements/measurement.h"
-#include "measurements/symetry.h"
-#include "measurements/symetryanalyse.h"
+#include "math/geometryobjecttypes.h"
 #include "math/plane.h"
 
 #include <QCoreApplication>

@@ -6,10 +6,10 @@
 #include "geometry/history/historycommandcustomplane.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandplanetoplanemeasurement.h"
+#include "geometry/measurements/customplane.h"
+#include "geometry/measurements/planetoplanemeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/customplane.h"
-#include "measurements/planetoplanemeasurement.h"
 
 #include <QCoreApplication>
 

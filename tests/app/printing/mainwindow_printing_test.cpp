@@ -7,16 +7,16 @@
 #include "app/sharedmainwindowtest.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
+#include "geometry/measurements/parindexanalyse.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/meshfixtures.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
-#include "measurements/parindexanalyse.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
+#include "support/pdfwords.h"
 #include "utils/reporttext.h"
 #include "views/baseviewwidget.h"
 #include "views/viewrenderflags.h"
-#include "support/pdfwords.h"
 
 #include <gtest/gtest.h>
 

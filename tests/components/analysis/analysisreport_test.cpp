@@ -4,8 +4,8 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "history/historymanager.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 #include "support/pdfwords.h"
 

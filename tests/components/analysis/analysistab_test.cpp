@@ -2,19 +2,19 @@
 // chart's fields, places, focus order, marks and highlights, and the pages
 // filled from hand-computed dentitions.
 #include "components/analysis/analisystabwidget.h"
+#include "components/analysis/parindexsegmentsumwidget.h"
 #include "components/cephalometry/harmonyboxwidget.h"
 #include "components/widgets/labelwidget.h"
-#include "components/analysis/parindexsegmentsumwidget.h"
-#include "measurements/parindexanalyse.h"
+#include "geometry/measurements/parindexanalyse.h"
 #include "support/pdfwords.h"
 
 #include "applicationsettings/settings.h"
-#include "components/widgets/measurementedit.h"
 #include "components/pictures/viewpicturewidget.h"
+#include "components/widgets/measurementedit.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/boltonanalyse.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "history/historymanager.h"
-#include "measurements/boltonanalyse.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
 

@@ -2,17 +2,17 @@
 // page rows: titles and sizes, the record's values shown, the measurement
 // lists and their scores, Apply writing only its bytes, Cancel nothing.
 #include "components/analysis/analisystabwidget.h"
-#include "components/widgets/labelwidget.h"
 #include "components/analysis/parindexbuccalocclusionwidget.h"
 #include "components/analysis/parindexcenterlinewidget.h"
 #include "components/analysis/parindexoverbitewidget.h"
 #include "components/analysis/parindexoverjetwidget.h"
 #include "components/analysis/parindexsegmentsumwidget.h"
+#include "components/widgets/labelwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/overbitemeasurement.h"
+#include "geometry/measurements/overjetmeasurement.h"
+#include "geometry/measurements/parindexanalyse.h"
 #include "history/historymanager.h"
-#include "measurements/overbitemeasurement.h"
-#include "measurements/overjetmeasurement.h"
-#include "measurements/parindexanalyse.h"
 #include "studies/study.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,11 @@
 // The symmetry page of the analysis tab offscreen: the rows and colours of
 // both tables from a hand-made axis, the controls as one undo step each,
 // and a refresh that calls no setter.
-#include "components/analysis/analisystabwidget.h"
 #include "applicationsettings/settings.h"
+#include "components/analysis/analisystabwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/symetry.h"
 #include "history/historymanager.h"
-#include "measurements/symetry.h"
 #include "studies/study.h"
 
 #include <QCheckBox>

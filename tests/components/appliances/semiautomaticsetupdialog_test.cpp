@@ -6,9 +6,9 @@
 #include "arches/arch.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "platform/solvend/solvendcalls.h"
 
 #include <QApplication>
