@@ -7,10 +7,10 @@
 // chunk, and the study still saves what it holds afterwards.
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
+#include "geometry/implants/implant.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
-#include "implants/implant.h"
 #include "studies/study.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilewriter.h"

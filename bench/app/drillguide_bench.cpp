@@ -11,10 +11,10 @@
 #include "app/mainwindow.h"
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
+#include "geometry/implants/implant.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
-#include "implants/implant.h"
 #include "studies/study.h"
 
 #include "guidebenchsupport.h"

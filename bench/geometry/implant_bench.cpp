@@ -13,7 +13,7 @@
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrylockstate.h"
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 #include "math/md5.h"
 #include "platform/protectedstorage/passwordhash.h"
 

@@ -3,7 +3,7 @@
 // moved tooth and the gingiva that follows the teeth. Each drag is one undo
 // step, recorded at its first move.
 #include "geometry/geometry.h"
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 #include "geometry/setup/movestep.h"
 #include "geometry/setup/setupblend.h"
 

@@ -6,6 +6,7 @@
 #include "brackets/motion.h"
 #include "cephalometry/cephalometry.h"
 #include "contours/toothcontour.h"
+#include "geometry/implants/implant.h"
 #include "geometry/measurements/analyse.h"
 #include "geometry/measurements/customplane.h"
 #include "geometry/measurements/guideline.h"
@@ -17,7 +18,6 @@
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "geometry/objects/toothobject.h"
-#include "implants/implant.h"
 #include "math/geometryobjecttypes.h"
 
 #include <iterator>

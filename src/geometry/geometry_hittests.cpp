@@ -5,12 +5,12 @@
 #include "arches/archcurve.h"
 #include "cephalometry/cephalometry.h"
 #include "geometry/history/historycommandgeometry.h"
+#include "geometry/implants/implant.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "implants/implant.h"
 #include "math/geometryobjecttypes.h"
 
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "geometry/measurements/macroprograms.h"
 
 #include "cephalometry/cephalometry.h"
+#include "geometry/implants/implant.h"
 #include "geometry/measurements/customplane.h"
 #include "geometry/measurements/guideline.h"
 #include "geometry/measurements/measurement.h"
@@ -17,7 +18,6 @@
 #include "geometry/pictures/geometrypictures.h"
 #include "geometry/studyqueries.h"
 #include "images/internalimage.h"
-#include "implants/implant.h"
 #include "opengl/bigimage.h"
 #include "opengl/glhelper.h"
 

@@ -4,12 +4,12 @@
 #include "geometry/geometry.h"
 
 #include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/implants/implant.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "implants/implant.h"
 #include "math/geometryobjecttypes.h"
 
 #include <algorithm>

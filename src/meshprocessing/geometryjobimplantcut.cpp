@@ -1,8 +1,8 @@
 #include "meshprocessing/geometryjobimplantcut.h"
 
 #include "geometry/geometry.h"
+#include "geometry/implants/implant.h"
 #include "geometry/objects/geometryobject.h"
-#include "implants/implant.h"
 #include "meshprocessing/geometryjobboolean.h"
 #include "meshprocessing/meshresult.h"
 #include "utils/log.h"

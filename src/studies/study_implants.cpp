@@ -2,7 +2,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 #include "studies/compressedblock.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"

@@ -3,7 +3,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 #include "layers/volumearchcurve.h"
 #include "opengl/glhelper.h"
 #include "opengl/viewprojection.h"

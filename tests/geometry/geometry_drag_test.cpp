@@ -8,6 +8,7 @@
 #include "arches/archcurve.h"
 #include "cephalometry/cephalometry.h"
 #include "documentfixtures.h"
+#include "geometry/implants/implant.h"
 #include "geometry/measurements/anglemeasurement.h"
 #include "geometry/measurements/guideline.h"
 #include "geometry/measurements/pointlistmeasurement.h"
@@ -17,7 +18,6 @@
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
-#include "implants/implant.h"
 #include "math/volumepoint.h"
 
 #include <gtest/gtest.h>

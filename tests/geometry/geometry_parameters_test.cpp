@@ -7,13 +7,13 @@
 #include "applicationsettings/settings.h"
 #include "documentfixtures.h"
 #include "geometry/history/historycommandgeometry.h"
+#include "geometry/implants/implant.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/implantdisplay.h"
 #include "geometryparameterssupport.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "implants/implant.h"
 
 #include <gtest/gtest.h>
 

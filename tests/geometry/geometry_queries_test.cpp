@@ -5,12 +5,12 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
+#include "geometry/implants/implant.h"
 #include "geometry/measurements/customplane.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
-#include "implants/implant.h"
 #include "support/matrices.h"
 
 #include <gtest/gtest.h>

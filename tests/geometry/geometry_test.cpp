@@ -11,6 +11,7 @@
 #include "contours/toothcontour.h"
 #include "documentfixtures.h"
 #include "geometry/history/historycommandgeometry.h"
+#include "geometry/implants/implant.h"
 #include "geometry/measurements/anterioanalyse.h"
 #include "geometry/measurements/boltonanalyse.h"
 #include "geometry/measurements/customplane.h"
@@ -31,7 +32,6 @@
 #include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "implants/implant.h"
 #include "utils/progress.h"
 #include "zebris/zebris.h"
 

@@ -8,11 +8,11 @@
 #include "geometry/history/historycommandguideline.h"
 #include "geometry/history/historycommandimplant.h"
 #include "geometry/history/historycommandregionnote.h"
+#include "geometry/implants/implant.h"
 #include "geometry/measurements/guideline.h"
 #include "geometry/notes/regionnote.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "implants/implant.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // and log the failure, and the merger tells which objects it left out.
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
+#include "geometry/implants/implant.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
-#include "implants/implant.h"
 #include "math/matrix.h"
+#include "meshjobfixtures.h"
 #include "meshprocessing/geometryjobboolean.h"
 #include "meshprocessing/geometryjobmerger.h"
-#include "meshjobfixtures.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>

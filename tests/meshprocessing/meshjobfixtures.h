@@ -1,9 +1,9 @@
 #pragma once
 
 // Box meshes put into document objects, for the mesh job tests.
+#include "geometry/implants/implantlayer.h"
 #include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
-#include "implants/implantlayer.h"
 #include "math/point.h"
 
 #include <gtest/gtest.h>

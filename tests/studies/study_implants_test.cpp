@@ -3,7 +3,7 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 
 #include "support/largestallocation.h"
 #include "studyfiletest.h"

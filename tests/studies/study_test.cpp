@@ -6,10 +6,10 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
+#include "geometry/implants/implant.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historyupdatenotifier.h"
 #include "images/internalimage.h"
-#include "implants/implant.h"
 #include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 

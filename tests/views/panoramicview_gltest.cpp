@@ -5,7 +5,7 @@
 #include "viewtestsupport.h"
 
 #include "geometry/geometry.h"
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 #include "layers/volumearchcurve.h"
 #include "studies/study.h"
 #include "views/glframebufferobject.h"

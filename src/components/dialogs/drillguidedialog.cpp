@@ -2,7 +2,7 @@
 
 #include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

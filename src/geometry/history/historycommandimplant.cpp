@@ -2,8 +2,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometrymute.h"
+#include "geometry/implants/implant.h"
 #include "geometry/objects/listmembership.h"
-#include "implants/implant.h"
 
 #include <utility>
 

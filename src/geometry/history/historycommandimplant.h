@@ -1,7 +1,7 @@
 #pragma once
 
+#include "geometry/implants/implantparameters.h"
 #include "history/historycommand.h"
-#include "implants/implantparameters.h"
 
 #include <cstdint>
 #include <memory>

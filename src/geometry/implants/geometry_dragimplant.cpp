@@ -3,9 +3,9 @@
 
 #include "applicationsettings/settings.h"
 
+#include "geometry/implants/implant.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "implants/implant.h"
 
 namespace Vreo {
 namespace Geometry {

@@ -1,5 +1,5 @@
 // ImplantDefinition: making and destroying its twelve layers.
-#include "implants/implantdefinition.h"
+#include "geometry/implants/implantdefinition.h"
 
 namespace Vreo {
 namespace Implants {

@@ -1,5 +1,5 @@
 // Implant: drawing its layers and axes, and picking them.
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,5 +1,5 @@
 // Implant: the derived layers, the layer meshes and the boxes.
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"

@@ -1,6 +1,6 @@
 // ImplantLayer: the profile of an implant layer turned into a closed mesh,
 // its vertex buffer and its attached mesh.
-#include "implants/implantlayer.h"
+#include "geometry/implants/implantlayer.h"
 
 #include "geometry/objects/geometryobject.h"
 #include "opengl/glhelper.h"

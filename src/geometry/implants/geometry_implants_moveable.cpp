@@ -1,5 +1,5 @@
 // Implant: the movable item of an implant and its undo recording.
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandimplant.h"

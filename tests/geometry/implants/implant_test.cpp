@@ -1,7 +1,7 @@
 // Implant layers made from their profiles (counts, closed inward meshes, tilt,
 // rotation, tubes), hostile profiles, the definition's layers, the derived
 // layers, the implant's transform, generation and picking.
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 
 #include "applicationsettings/settings.h"
 #include "geometry/documentfixtures.h"

@@ -1,4 +1,4 @@
-#include "implants/implantdefinition.h"
+#include "geometry/implants/implantdefinition.h"
 
 namespace Vreo {
 namespace Implants {

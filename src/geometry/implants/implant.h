@@ -1,11 +1,11 @@
 #pragma once
 
-#include "scene/moveable.h"
-#include "implants/implantdefinition.h"
-#include "implants/implantparameters.h"
+#include "geometry/implants/implantdefinition.h"
+#include "geometry/implants/implantparameters.h"
 #include "math/box.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "scene/moveable.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "implants/implantlayer.h"
+#include "geometry/implants/implantlayer.h"
 
 #include "math/color.h"
 

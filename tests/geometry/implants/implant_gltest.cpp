@@ -1,7 +1,7 @@
 // Implants drawn into a framebuffer object, seen from the side (the implant
 // axis up the screen): the body in the implant colour, the axis dashes above
 // it, the twin guide, the current implant's box, and nothing while hidden.
-#include "implants/implant.h"
+#include "geometry/implants/implant.h"
 
 #include "applicationsettings/settings.h"
 #include "geometry/documentfixtures.h"

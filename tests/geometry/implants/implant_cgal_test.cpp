@@ -1,6 +1,6 @@
 // The layer meshes checked by CGAL: closed, and wound inward (reversed, they
 // are outward oriented).
-#include "implants/implantlayer.h"
+#include "geometry/implants/implantlayer.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
