@@ -1,8 +1,8 @@
 // Laying out the 14 teeth of the upper jaw on a 10,000-point wire plus one
 // tooth-space drag, against Boost.Geometry's line_interpolate finding the
 // same 28 distances on the same polyline.
-#include "arches/arch.h"
-#include "arches/archmaxilla.h"
+#include "geometry/arches/arch.h"
+#include "geometry/arches/archmaxilla.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/pointtopointmeasurement.h"
 

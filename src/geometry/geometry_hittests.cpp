@@ -2,8 +2,8 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/settings.h"
-#include "arches/archcurve.h"
 #include "cephalometry/cephalometry.h"
+#include "geometry/arches/archcurve.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/implants/implant.h"
 #include "geometry/objects/geometrygroup.h"

@@ -1,8 +1,8 @@
 // Geometry: the scene of one frame (objects in an opaque and two transparent
 // passes, clip planes, tooth appliances, the marked points of the selected
 // object, axis markers). Needs the view's GL context current.
-#include "arches/arch.h"
-#include "arches/archcurve.h"
+#include "geometry/arches/arch.h"
+#include "geometry/arches/archcurve.h"
 #include "geometry/geometry.h"
 
 #include "brackets/motion.h"

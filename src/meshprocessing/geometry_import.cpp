@@ -2,7 +2,7 @@
 // of the phantom teeth.
 #include "geometry/geometry.h"
 
-#include "arches/arch.h"
+#include "geometry/arches/arch.h"
 #include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"

@@ -2,7 +2,7 @@
 #include "studies/study.h"
 
 #include "applicationsettings/settings.h"
-#include "arches/archcurve.h"
+#include "geometry/arches/archcurve.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

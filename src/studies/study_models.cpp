@@ -1,9 +1,9 @@
 // Study: the models derived from the study's models (setup copy, comparison,
 // superimposition), their order after a model file, the picture numbers, the
 // region note texts and the projection pictures.
-#include "studies/study.h"
+#include "geometry/arches/arch.h"
 #include "studies/notetext.h"
-#include "arches/arch.h"
+#include "studies/study.h"
 
 #include "brackets/motion.h"
 #include "geometry/geometry.h"

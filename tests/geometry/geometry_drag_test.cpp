@@ -4,10 +4,10 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/settings.h"
-#include "arches/arch.h"
-#include "arches/archcurve.h"
 #include "cephalometry/cephalometry.h"
 #include "documentfixtures.h"
+#include "geometry/arches/arch.h"
+#include "geometry/arches/archcurve.h"
 #include "geometry/implants/implant.h"
 #include "geometry/measurements/anglemeasurement.h"
 #include "geometry/measurements/guideline.h"

@@ -2,10 +2,10 @@
 // tooth widths (with the reset factor), the collision spacing in coarse and
 // fine steps, on past a wire's end, in the teeth's places on the wires,
 // the end of a collision that never ends, the brackets-on-wires switch and the wire angle.
-#include "arches/arch.h"
-#include "arches/archmandible.h"
 #include "brackets/bracket.h"
 #include "documentfixtures.h"
+#include "geometry/arches/arch.h"
+#include "geometry/arches/archmandible.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"

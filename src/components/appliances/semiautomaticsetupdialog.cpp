@@ -1,6 +1,6 @@
 #include "components/appliances/semiautomaticsetupdialog.h"
 
-#include "arches/arch.h"
+#include "geometry/arches/arch.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/measurement.h"
 #include "math/plane.h"

@@ -1,6 +1,6 @@
 // The Fiorelli arch's parts bound to its model: table edits with undo,
 // tooth markers, picking and drawing.
-#include "arches/fiorelliarch.h"
+#include "geometry/arches/fiorelliarch.h"
 
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"

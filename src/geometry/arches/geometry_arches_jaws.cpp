@@ -1,7 +1,7 @@
 // The arch wires of the two jaws: their shapes from the wire library, the
 // jaw's teeth laid out on the wire, their hit tests, drags and drawing.
-#include "arches/archmandible.h"
-#include "arches/archmaxilla.h"
+#include "geometry/arches/archmandible.h"
+#include "geometry/arches/archmaxilla.h"
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"

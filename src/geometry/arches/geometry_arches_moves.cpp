@@ -1,7 +1,7 @@
 // The arch wires' and arch curves' edits, layouts and labels that need the
 // model document: undo steps, notifications, the tooth measurements.
-#include "arches/arch.h"
-#include "arches/archcurve.h"
+#include "geometry/arches/arch.h"
+#include "geometry/arches/archcurve.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandarch.h"
 #include "geometry/history/historycommandgeometry.h"

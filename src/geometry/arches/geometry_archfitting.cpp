@@ -1,13 +1,13 @@
 // Geometry: the wire ends fitted to the first molars, the current arch, the
 // soft-tissue switch and the second pivot points.
 #include "applicationsettings/settings.h"
-#include "arches/arch.h"
 #include "brackets/bracket.h"
+#include "geometry/arches/arch.h"
 #include "geometry/geometry.h"
+#include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"

@@ -2,7 +2,7 @@
 // kind 5), the brackets-on-wires switch and the wire direction.
 #include "geometry/geometry.h"
 
-#include "arches/arch.h"
+#include "geometry/arches/arch.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "arches/arch.h"
-#include "arches/archcurve.h"
+#include "geometry/arches/arch.h"
+#include "geometry/arches/archcurve.h"
 #include "history/historycommand.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "geometry/history/historycommandfiorelliarch.h"
 
-#include "arches/fiorelliarch.h"
+#include "geometry/arches/fiorelliarch.h"
 
 #include <utility>
 

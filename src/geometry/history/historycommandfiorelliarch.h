@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arches/curvetoothtable.h"
+#include "geometry/arches/curvetoothtable.h"
 #include "history/historycommand.h"
 
 #include <cstdint>

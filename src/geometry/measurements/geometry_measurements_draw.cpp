@@ -1,7 +1,7 @@
 // OpenGL drawing of the measurement kinds and the custom planes, in the
 // current context: colours and widths from the settings, a faint pass with the
 // depth test off (so hidden parts show through the models), then a normal one.
-#include "arches/arch.h"
+#include "geometry/arches/arch.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/lineendmarkers.h"
 

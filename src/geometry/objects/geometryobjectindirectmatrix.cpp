@@ -1,12 +1,12 @@
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 
-#include "arches/arch.h"
 #include "brackets/bracket.h"
+#include "geometry/arches/arch.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
-#include "scene/matrixproducts.h"
 #include "math/geometryobjecttypes.h"
 #include "math/plane.h"
+#include "scene/matrixproducts.h"
 #include "zebris/zebris.h"
 
 #include <QDebug>

@@ -2,13 +2,13 @@
 // them on the arches or the wires as a new layout.
 #include "geometry/geometry.h"
 
-#include "arches/archcurve.h"
 #include "brackets/toothprescriptionroth.h"
-#include "geometry/objects/geometryobject.h"
-#include "geometry/objects/geometryobjectindirectmatrix.h"
+#include "geometry/arches/archcurve.h"
 #include "geometry/history/historycommandarch.h"
 #include "geometry/history/historycommandfiorelliarch.h"
 #include "geometry/history/historycommandgeometry.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "geometry/setup/setuptarget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

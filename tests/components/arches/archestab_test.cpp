@@ -5,9 +5,9 @@
 #include "components/arches/archestabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "arches/arch.h"
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/groupbox.h"
+#include "geometry/arches/arch.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/pointtopointmeasurement.h"
 #include "history/historymanager.h"

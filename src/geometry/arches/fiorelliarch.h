@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arches/curvetoothtable.h"
+#include "geometry/arches/curvetoothtable.h"
 #include "math/geometryobjecttypes.h"
 #include "math/matrix.h"
 #include "math/plane.h"

@@ -1,7 +1,7 @@
 // The Fiorelli arch: tooth layout along the curves, tooth frames and plane.
-#include "arches/fiorelliarch.h"
+#include "geometry/arches/fiorelliarch.h"
 
-#include "arches/arch.h"
+#include "geometry/arches/arch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The wire shapes, the polyline walks, the line end markers and the
 // document-free parts of the arch.
-#include "arches/arch.h"
+#include "geometry/arches/arch.h"
 
 #include "math/plane.h"
 

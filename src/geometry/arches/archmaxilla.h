@@ -1,20 +1,20 @@
 #pragma once
 
-#include "arches/arch.h"
-#include "arches/wirelibrary.h"
+#include "geometry/arches/arch.h"
+#include "geometry/arches/wirelibrary.h"
 
 namespace Vreo {
 namespace Arches {
 
-// The arch wire of the lower jaw.
-class ArchMandible : public Arch
+// The arch wire of the upper jaw.
+class ArchMaxilla : public Arch
 {
 public:
     // The shapes come from every wire library of the outside wire library.
-    explicit ArchMandible(Geometry::Geometry* owner);
+    explicit ArchMaxilla(Geometry::Geometry* owner);
     // The shapes come from the given calls (a fake library in tests).
-    ArchMandible(Geometry::Geometry* owner, const WireLibraryCalls& library);
-    ~ArchMandible() override;
+    ArchMaxilla(Geometry::Geometry* owner, const WireLibraryCalls& library);
+    ~ArchMaxilla() override;
 
     using Arch::HitTest;
     ToothPositionMap GetToothPositions() const override;

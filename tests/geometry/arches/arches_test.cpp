@@ -1,10 +1,10 @@
 // The arch wires and their shapes from the wire library, the teeth laid out
 // on a wire, the hit tests, the setters' undo steps, the tooth-space drag,
 // the clipping fits, the arch curves and the polyline walks.
-#include "arches/arch.h"
-#include "arches/archcurve.h"
-#include "arches/archmandible.h"
-#include "arches/archmaxilla.h"
+#include "geometry/arches/arch.h"
+#include "geometry/arches/archcurve.h"
+#include "geometry/arches/archmandible.h"
+#include "geometry/arches/archmaxilla.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/pointtopointmeasurement.h"

@@ -2,8 +2,8 @@
 // and read back: the jaw curves and the contact points in their settings
 // colours, the tooth markers, the faint pass through what lies in front, and
 // the arch curves drawn instead while the arch is not complete.
-#include "arches/archcurve.h"
-#include "arches/fiorelliarch.h"
+#include "geometry/arches/archcurve.h"
+#include "geometry/arches/fiorelliarch.h"
 
 #include "applicationsettings/settings.h"
 #include "brackets/bracket.h"

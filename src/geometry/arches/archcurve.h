@@ -1,7 +1,7 @@
 #pragma once
 
-#include "arches/arch.h"
-#include "arches/curvetoothtable.h"
+#include "geometry/arches/arch.h"
+#include "geometry/arches/curvetoothtable.h"
 #include "math/matrix.h"
 #include "math/point.h"
 

@@ -1,6 +1,6 @@
 // The Fiorelli arch: the teeth laid out along the jaw curves, the tooth
 // tables and their undo steps, tooth frames, and picking by marker.
-#include "arches/fiorelliarch.h"
+#include "geometry/arches/fiorelliarch.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

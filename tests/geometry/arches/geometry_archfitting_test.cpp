@@ -2,10 +2,10 @@
 // 7.5 mm limit and the distance weights, the switch records its change, the
 // wire ends are fitted per jaw, and the current arch follows the jaw.
 #include "applicationsettings/settings.h"
-#include "arches/arch.h"
-#include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
-#include "documentfixtures.h"
+#include "geometry/arches/arch.h"
+#include "geometry/arches/archmaxilla.h"
+#include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

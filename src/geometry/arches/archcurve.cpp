@@ -1,5 +1,5 @@
 // The arch curve's shape: cubic Bezier segments through the control points.
-#include "arches/archcurve.h"
+#include "geometry/arches/archcurve.h"
 
 #include <algorithm>
 #include <cmath>
