@@ -2,7 +2,7 @@
 // triangles a jaw): one bracket placed, the library-to-all job on two
 // workers, and the same 28 placements one after another in this process.
 #include "app/samplestudy/samplestudy.h"
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

@@ -11,8 +11,8 @@
 // The rays are taken as the placement casts them: the link wraps the ray
 // tests (--wrap), so the recorder sees every call with its arguments.
 #include "app/samplestudy/samplestudy.h"
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/meshkernels/facecollisiontree.h"
 #include "geometry/objects/geometryobject.h"

@@ -6,7 +6,7 @@
 #include "components/widgets/listwidget.h"
 #include "components/widgets/measurementedit.h"
 #include "components/widgets/slider.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

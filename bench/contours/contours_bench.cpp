@@ -10,10 +10,10 @@
 // minus a prism per contour and its refine-and-fair filling of the clipped
 // crowns.
 #include "app/samplestudy/samplestudy.h"
-#include "contours/contourmesh.h"
-#include "contours/geometryobjecthelperdata.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/contourmesh.h"
+#include "geometry/contours/geometryobjecthelperdata.h"
 #include "geometry/contours/objectworkingmesh.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

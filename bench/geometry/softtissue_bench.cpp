@@ -7,11 +7,11 @@
 //                        same translations in one flat loop
 
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
-#include "scene/meshvertex.h"
 #include "geometry/objects/vertexweights.h"
+#include "scene/meshvertex.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,9 +10,9 @@
 //   TeethOnWires/Replay/Fcl  FCL's boolean collide on the same placements
 //                            (BVHModel<OBBRSS> built before the timing)
 
-#include "brackets/bracket.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archmaxilla.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/meshkernels/meshcollision.h"

@@ -2,7 +2,7 @@
 // product of the N x 4 vertex matrix with the 4 x 20 plane matrix (the plane
 // tests alone) in the same run; region painting beside a nanoflann ball search;
 // the automatic tooth measurements beside a plain loop of their plane tests.
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/automatictoothmeasurements.h"
 #include "geometry/measurements/pointlistmeasurement.h"

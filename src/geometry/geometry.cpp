@@ -4,12 +4,12 @@
 
 #include "history/historyset.h"
 
-#include "brackets/motion.h"
-#include "contours/toothcontour.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archcurve.h"
 #include "geometry/arches/archmandible.h"
 #include "geometry/arches/archmaxilla.h"
+#include "geometry/brackets/motion.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometryobserver.h"
 #include "geometry/implants/implant.h"
 #include "geometry/measurements/anterioanalyse.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brackets/bracket.h"
 #include "cephalometry/cephalometryowner.h"
 #include "geometry/arches/fiorelliarch.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/dragtargetstate.h"
 #include "geometry/geometrydisplayflags.h"
 #include "geometry/geometrydragstate.h"

@@ -3,8 +3,8 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/implants/implant.h"
 #include "geometry/objectlistoperations.h"

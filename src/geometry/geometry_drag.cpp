@@ -2,7 +2,7 @@
 #include "geometry/geometry.h"
 #include "geometry/setup/movestep.h"
 
-#include "brackets/motion.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/dragaxis.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/implants/implant.h"

@@ -4,10 +4,10 @@
 #include "geometry/measurements/macroprograms.h"
 #include "geometry/measurements/symetry.h"
 
-#include "brackets/bracket.h"
-#include "contours/toothcontour.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archcurve.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/dragaxis.h"
 #include "geometry/history/historycommandbracketsettings.h"
 #include "geometry/history/historycommandgeometry.h"

@@ -8,10 +8,10 @@
 #include "geometry/setup/setupblend.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/history/historycommandgeometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
-#include "geometry/history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"

@@ -1,11 +1,11 @@
 // Geometry: what a drag in the 3D view takes hold of.
 #include "geometry/geometry.h"
 
-#include "brackets/motion.h"
 #include "cephalometry/cephalometry.h"
-#include "contours/toothcontour.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archcurve.h"
+#include "geometry/brackets/motion.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/implants/implant.h"
 #include "geometry/measurements/analyse.h"
 #include "geometry/measurements/customplane.h"

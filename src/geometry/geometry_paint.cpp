@@ -5,7 +5,7 @@
 #include "geometry/arches/archcurve.h"
 #include "geometry/geometry.h"
 
-#include "brackets/motion.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"

@@ -2,7 +2,7 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/settings.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/measurements/pointtopointmeasurement.h"

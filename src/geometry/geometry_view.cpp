@@ -4,7 +4,7 @@
 #include "geometry/measurements/macroprograms.h"
 #include "geometry/measurements/symetry.h"
 
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandtoothcontour.h"
 #include "geometry/objects/geometrygroup.h"

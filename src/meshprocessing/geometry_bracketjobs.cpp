@@ -4,9 +4,9 @@
 
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
-#include "brackets/toothname.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/toothname.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "geometry/userprompts.h"

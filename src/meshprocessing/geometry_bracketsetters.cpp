@@ -4,7 +4,7 @@
 
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/objects/geometryobject.h"
 
 namespace Vreo {

@@ -2,13 +2,13 @@
 // the contour job.
 #include "geometry/geometry.h"
 
-#include "contours/toothcontour.h"
-#include "geometry/objects/geometryobject.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "geometry/userprompts.h"
 #include "meshprocessing/geometryjobcontour.h"
 #include "meshprocessing/geometryjobfillholes.h"
 #include "meshprocessing/geometryjobimplantcut.h"

@@ -1,8 +1,8 @@
 #include "meshprocessing/geometryjobcontour.h"
 
-#include "brackets/bracket.h"
-#include "contours/geometryobjecthelperdata.h"
-#include "contours/toothcontour.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/geometryobjecthelperdata.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandtoothbracket.h"

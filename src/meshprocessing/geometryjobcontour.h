@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contours/contourmesh.h"
+#include "geometry/contours/contourmesh.h"
 #include "meshprocessing/geometryjob.h"
 
 #include <cstdint>

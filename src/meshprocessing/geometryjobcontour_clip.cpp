@@ -4,10 +4,10 @@
 #include "meshprocessing/geometryjobcontour.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
-#include "contours/contourmesh.h"
-#include "contours/toothcontour.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/contourmesh.h"
 #include "geometry/contours/objectworkingmesh.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/measurements/customplane.h"

@@ -2,10 +2,10 @@
 // cone, the clipped crowns kept as one hidden object per jaw.
 #include "meshprocessing/geometryjobcontour.h"
 
-#include "brackets/bracket.h"
-#include "contours/contourmesh.h"
-#include "contours/toothcontour.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/contourmesh.h"
 #include "geometry/contours/objectworkingmesh.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/history/historycommandtoothcontour.h"

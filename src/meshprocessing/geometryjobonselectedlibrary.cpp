@@ -1,8 +1,8 @@
 #include "meshprocessing/geometryjobonselectedlibrary.h"
 
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
-#include "brackets/toothname.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/motion.h"
+#include "geometry/brackets/toothname.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -1,7 +1,7 @@
 #include "meshprocessing/geometryjobsavebracketsxml.h"
 
-#include "brackets/bracket.h"
-#include "brackets/toothname.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/toothname.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "platform/solvend/solvendcalls.h"

@@ -1,7 +1,7 @@
 #include "meshprocessing/geometryjobxmlexport.h"
 
-#include "brackets/bracket.h"
 #include "cephalometry/cephalometry.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/anterioanalyse.h"
 #include "geometry/measurements/boltonanalyse.h"

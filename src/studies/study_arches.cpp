@@ -2,11 +2,11 @@
 // of a model.
 #include "studies/study.h"
 
-#include "contours/toothcontour.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archcurve.h"
 #include "geometry/arches/curvetoothtable.h"
 #include "geometry/arches/fiorelliarch.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "studies/boundedread.h"
 #include "studies/studychunkids.h"

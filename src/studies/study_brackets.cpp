@@ -2,8 +2,8 @@
 // brackets-on-wires state and the attachment flags, photo overlay and picture masks.
 #include "studies/study.h"
 
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"

@@ -5,8 +5,8 @@
 #include "views/glwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/namedaxes.h"
 #include "components/widgets/readablecolour.h"
+#include "geometry/brackets/namedaxes.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

@@ -10,7 +10,7 @@
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/widgets/measurementedit.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

@@ -11,7 +11,7 @@
 #include "components/dialogs/yesnodialog.h"
 #include "components/pictures/personalinformationdialog.h"
 #include "components/segmentation/teethsegmentationbatchdialog.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/customplane.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/samplestudy/samplestudy.h"
-#include "brackets/bracket.h"
 #include "geometry/arches/fiorelliarch.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "scene/meshface.h"

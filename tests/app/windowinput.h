@@ -3,11 +3,11 @@
 // answer, and the red of unaccepted brackets in the views' pictures.
 #pragma once
 
-#include "filedialoganswer.h"
 #include "app/mainwindow.h"
 #include "app/shellwidgets.h"
-#include "brackets/bracket.h"
 #include "components/widgets/groupbox.h"
+#include "filedialoganswer.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "views/glwidget.h"
 

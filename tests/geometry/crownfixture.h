@@ -4,7 +4,7 @@
 // proclined labial face curved mesio-distally, wound as an imported scan
 // (normals into the material).
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttestsupport.h"
 #include "geometry/objects/geometryobject.h"

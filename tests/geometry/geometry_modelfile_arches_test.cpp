@@ -1,10 +1,10 @@
 // The model file's arch, Fiorelli arch, tooth geometry, bracket and tooth contour chunks.
 #include "geometry/geometry.h"
 
-#include "brackets/motion.h"
-#include "contours/toothcontour.h"
 #include "documentfixtures.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/motion.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "modelfilefixtures.h"

@@ -3,7 +3,7 @@
 // index scores.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/measurements/anglemeasurement.h"
 #include "geometry/measurements/guideline.h"
 #include "geometry/measurements/overbitemeasurement.h"

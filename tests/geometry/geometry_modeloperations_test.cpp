@@ -2,8 +2,8 @@
 // move of the selected plane, the occlusion print, the superimposition byte,
 // the tooth contacts, the tooth points of the bracket measuring, the ends of
 // the point drags and the segmentation resets.
-#include "contours/toothcontour.h"
 #include "documentfixtures.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/customplane.h"
 #include "geometry/objects/geometrygroup.h"

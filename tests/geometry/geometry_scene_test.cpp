@@ -1,7 +1,7 @@
 // Scene, selection and segmentation-state operations of the model document.
 #include "applicationsettings/settings.h"
 #include "cephalometry/cephalometry.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/customplane.h"

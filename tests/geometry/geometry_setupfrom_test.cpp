@@ -1,10 +1,10 @@
 // The set-ups that put the teeth at their targets on the Fiorelli arch, on
 // the arch curves or on the wires as a new current layout.
-#include "brackets/bracket.h"
-#include "brackets/toothprescriptionroth.h"
 #include "documentfixtures.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archcurve.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/toothprescriptionroth.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"

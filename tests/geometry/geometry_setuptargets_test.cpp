@@ -1,10 +1,10 @@
 // Set-up targets of teeth on the arches, the contact labels and the contact adjustment.
 #include "geometry/setup/setuptarget.h"
 
-#include "brackets/toothprescriptionroth.h"
 #include "documentfixtures.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archcurve.h"
+#include "geometry/brackets/toothprescriptionroth.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/setup/toothcontacts.h"

@@ -4,12 +4,12 @@
 // and jobs, the named matrix sets, record lookups and display flags.
 #include "geometry/geometry.h"
 
-#include "brackets/motion.h"
-#include "contours/toothcontour.h"
 #include "documentfixtures.h"
 #include "geometry/arches/archcurve.h"
 #include "geometry/arches/archmandible.h"
 #include "geometry/arches/archmaxilla.h"
+#include "geometry/brackets/motion.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/implants/implant.h"
 #include "geometry/measurements/anterioanalyse.h"

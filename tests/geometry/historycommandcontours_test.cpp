@@ -2,9 +2,9 @@
 // contour goes in and out of the document's map without taking another's
 // key, a cleared contour comes back point by point with its state byte, and
 // the arch's two tables are exchanged whole and the curves recomputed.
-#include "contours/toothcontour.h"
 #include "documentfixtures.h"
 #include "geometry/arches/fiorelliarch.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandfiorelliarch.h"
 #include "geometry/history/historycommandtoothcontour.h"

@@ -1,8 +1,8 @@
 // The undo commands of region notes, guide lines and bracket records: the
 // list and map modes alternate and keep the subject's place, the state modes
 // exchange whole records, and the document is refreshed once per step.
-#include "brackets/bracket.h"
 #include "documentfixtures.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandbracketsettings.h"
 #include "geometry/history/historycommandguideline.h"

@@ -4,11 +4,11 @@
 // frame and lingual flag it reads.
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 
-#include "brackets/bracket.h"
 #include "documentfixtures.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archmandible.h"
 #include "geometry/arches/archmaxilla.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"

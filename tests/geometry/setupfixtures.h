@@ -3,9 +3,9 @@
 // Helpers of the set-up tests: unit cube teeth with their records, tooth
 // widths and a straight upper wire.
 
-#include "brackets/bracket.h"
 #include "documentfixtures.h"
 #include "geometry/arches/archmaxilla.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"

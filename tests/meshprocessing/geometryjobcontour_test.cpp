@@ -1,19 +1,19 @@
 // The contour job of teeth segmentation: its steps, progress budget, undo set
 // and failure roll-back, the border smoothing of the teeth, and the contour
 // launchers of the model document.
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
-#include "scene/meshface.h"
-#include "geometry/objects/meshfaceentry.h"
 #include "geometry/meshfixtures.h"
-#include "scene/meshvertex.h"
+#include "geometry/objects/geometryobject.h"
+#include "geometry/objects/meshfaceentry.h"
 #include "geometry/objects/meshvertexentryd.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "meshprocessing/geometryjobcontour.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "support/logcapture.h"
 #include "support/recordingprogress.h"
 

@@ -1,14 +1,14 @@
 // Applying a bracket library to all teeth of the chosen jaws: the teeth it
 // takes, the placements, the progress, the one undo step and the workers.
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/crownfixture.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
+#include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "geometry/userprompts.h"
 #include "meshprocessing/geometrybracketservices.h"
 #include "meshprocessing/geometryjobonselectedlibrary.h"
 #include "platform/kinvale/kinvale.h"

@@ -1,6 +1,6 @@
 // The brackets XML: which brackets are written, the exact text, the number
 // locale, the escapes, and a file that cannot be written.
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/crownfixture.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"

@@ -4,7 +4,7 @@
 // contours go with it.
 
 #include "app/samplestudy/samplestudy.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 

@@ -2,11 +2,11 @@
 // topology, the pieces a cut line leaves, the preparation of the contours
 // and the whole cut on the sample arches.
 #include "app/samplestudy/samplestudy.h"
-#include "brackets/bracket.h"
-#include "contours/candidategrid.h"
-#include "contours/contourmesh.h"
-#include "contours/toothcontour.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/candidategrid.h"
+#include "geometry/contours/contourmesh.h"
 #include "geometry/contours/objectworkingmesh.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,7 +1,7 @@
 // The segmentation of a crown-only scan (each crown its own piece with an
 // open margin, no gum), far from the origin: contours closed from picks
 // round some crowns, the teeth cut out and closed, every crown kept.
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

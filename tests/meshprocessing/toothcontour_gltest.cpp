@@ -3,7 +3,7 @@
 // the contoured sample arches.
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,8 +1,8 @@
 // The gum the segmentation closes where the crowns come out: no edge of it
 // folded over, and the scan away from the cuts kept as it was.
 #include "app/samplestudy/samplestudy.h"
-#include "contours/contourmesh.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/contourmesh.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -3,9 +3,9 @@
 // jaw closed, every tooth closed with its cone, one undo step each).
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
-#include "contours/contourmesh.h"
-#include "contours/toothcontour.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/contourmesh.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/history/segmentationtabcommands.h"

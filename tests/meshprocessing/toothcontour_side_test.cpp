@@ -1,9 +1,9 @@
 // The sides of a crown facing its neighbours: the border chains along the
 // contacts, the plane between two neighbours and the side filling (corners,
 // rows, the point rule).
-#include "contours/contourmesh.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/contourmesh.h"
 #include "geometry/contours/objectworkingmesh.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,8 +1,8 @@
 // Tooth contours: the record, point editing and the surface walk, the path
 // search over the mesh, and the manual contour run on the sample arches.
 #include "app/samplestudy/samplestudy.h"
-#include "contours/geometryobjecthelperdata.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/geometryobjecthelperdata.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,10 +1,10 @@
 // The arch wires, arch curves, Fiorelli arch and tooth contours of a model in the study file.
 #include "studies/study.h"
 
-#include "contours/toothcontour.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archcurve.h"
 #include "geometry/arches/fiorelliarch.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 
 #include "support/largestallocation.h"

@@ -2,8 +2,8 @@
 // attachment flags, photo overlay and picture masks of a model in the study file.
 #include "studies/study.h"
 
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"

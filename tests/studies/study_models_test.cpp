@@ -4,8 +4,8 @@
 
 #include "recordingstudyobserver.h"
 
-#include "brackets/motion.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/notes/regionnote.h"
 #include "geometry/objects/geometryobject.h"

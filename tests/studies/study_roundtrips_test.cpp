@@ -3,8 +3,8 @@
 // cephalometry or a view layout that names a picture the study does not hold.
 #include "studies/study.h"
 
-#include "brackets/bracket.h"
 #include "cephalometry/cephalometry.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/customplane.h"

@@ -8,8 +8,8 @@
 #include "geometry/crownfixture.h"
 #include "platform/quillet/quillet.h"
 
-#include "brackets/bracket.h"
 #include "geometry/arches/fiorelliarch.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/history/segmentationtabcommands.h"
 #include "views/custompanelrows.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "math/geometryobjectpoint.h"
 
 #include <cstdint>

@@ -1,8 +1,6 @@
 #include "components/appliances/bracketstabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
-#include "brackets/toothname.h"
 #include "components/appliances/appliancetabtools.h"
 #include "components/appliances/bracketpositionhelper.h"
 #include "components/dialogs/segmentationdialogs.h"
@@ -12,6 +10,8 @@
 #include "components/widgets/measurementedit.h"
 #include "components/widgets/toothedit.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/toothname.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

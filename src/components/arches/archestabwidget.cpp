@@ -1,10 +1,10 @@
 #include "components/arches/archestabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/groupbox.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/measurement.h"
 #include "geometry/objects/geometryobject.h"

@@ -2,6 +2,7 @@
 #include "components/segmentation/contourtabwidget.h"
 
 #include "applicationsettings/settings.h"
+#include "components/dialogs/tipdialog.h"
 #include "components/widgets/componentresources.h"
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/listwidget.h"
@@ -9,8 +10,7 @@
 #include "components/widgets/slider.h"
 #include "components/widgets/spinbox.h"
 #include "components/widgets/statelabel.h"
-#include "components/dialogs/tipdialog.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/history/segmentationtabcommands.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,7 +1,6 @@
 // The segmentation tab's set-up pages: layouts, set-up stages, aligner
 // positions, display switches, attachments and the smile picture.
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/dialogs/tipdialog.h"
 #include "components/segmentation/attachmentselectiondialog.h"
@@ -14,6 +13,7 @@
 #include "components/widgets/slider.h"
 #include "components/widgets/spinbox.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandattachment.h"
 #include "geometry/history/segmentationtabcommands.h"

@@ -3,11 +3,11 @@
 #include "geometry/arches/fiorelliarch.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/history/historycommandfiorelliarch.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/history/historycommandfiorelliarch.h"
 #include "history/historyset.h"
 #include "opengl/glhelper.h"
 

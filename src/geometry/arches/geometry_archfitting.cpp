@@ -1,8 +1,8 @@
 // Geometry: the wire ends fitted to the first molars, the current arch, the
 // soft-tissue switch and the second pivot points.
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/objects/geometrygroup.h"

@@ -1,8 +1,8 @@
 // Geometry: the per-tooth bracket records, the selected bracket tooth and
 // its views, the brackets display switch and the attachment kind switches.
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

@@ -3,9 +3,9 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
-#include "geometry/objects/geometryobject.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/history/historycommandattachment.h"
+#include "geometry/objects/geometryobject.h"
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

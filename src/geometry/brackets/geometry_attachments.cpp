@@ -2,10 +2,10 @@
 // critical points, and the mouse drag that slides it over the tooth.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "math/plane.h"
 #include "platform/quillet/quillet.h"

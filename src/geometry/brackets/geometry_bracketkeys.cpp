@@ -4,7 +4,7 @@
 // angulation changes by one degree, Left and Right by the tooth's side.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/objects/geometryobject.h"
 
 namespace Vreo {

@@ -1,8 +1,8 @@
 // Bracket: drawing with the fixed-function pipeline, the tooth axis and the mesh pick.
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/appliancedraw.h"
+#include "geometry/brackets/appliancedraw.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/axisdescriptor.h"

@@ -1,6 +1,6 @@
 // The motion appliance record: construction, library texts, the head mesh
 // for picking and the setters the motion tab and the document call.
-#include "brackets/motion.h"
+#include "geometry/brackets/motion.h"
 
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

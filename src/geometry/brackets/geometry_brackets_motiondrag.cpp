@@ -1,7 +1,7 @@
 // The handles of a motion appliance: their hit test on the screen and the
 // drags that change the appliance's values, each move glued quickly, the
 // release glued fully.
-#include "brackets/motion.h"
+#include "geometry/brackets/motion.h"
 
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

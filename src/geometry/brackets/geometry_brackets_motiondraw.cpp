@@ -1,9 +1,9 @@
 // Motion: drawing with the fixed-function pipeline: head and arm by the motion
 // library, and the editing overlay.
-#include "brackets/motion.h"
+#include "geometry/brackets/motion.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/appliancedraw.h"
+#include "geometry/brackets/appliancedraw.h"
 #include "geometry/geometry.h"
 #include "math/plane.h"
 #include "opengl/glhelper.h"

@@ -2,7 +2,7 @@
 // frame (the bracket's fitting with the appliance's rules), the point at the
 // requested distance from the edge, the glue by the head's critical points,
 // the two turns of the head and the arm laid against the jaw.
-#include "brackets/motion.h"
+#include "geometry/brackets/motion.h"
 
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,5 +1,5 @@
 // The handle drags of a bracket over its tooth, with their one undo step.
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandbracketsettings.h"

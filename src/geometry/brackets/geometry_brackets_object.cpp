@@ -1,6 +1,6 @@
 // Bracket: construction and copying, the frames, the library mesh and texts,
 // the measurement values and the handle picking.
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 
 #include "geometry/objects/geometryobject.h"
 #include "math/plane.h"

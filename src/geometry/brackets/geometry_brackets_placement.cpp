@@ -1,6 +1,6 @@
 // Bracket: the placement on the tooth by the library's critical points, the
 // after-mode frame and the placement at a distance from the edge.
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 
 #include "geometry/history/historycommandbracketsettings.h"
 #include "history/historymanager.h"

@@ -1,6 +1,6 @@
 // Bracket: the reference and tooth points a user picks on the tooth, and the
 // tooth axis built from them.
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 
 #include "geometry/history/historycommandbracketsettings.h"
 #include "geometry/history/historycommandmeasurement.h"

@@ -1,5 +1,5 @@
 // Bracket: the undo side of its record and the setters that record it.
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 
 #include "applicationsettings/processvalues.h"
 #include "geometry/geometry.h"

@@ -1,7 +1,7 @@
 // The surface fitting of a bracket record on its tooth: the surface profile
 // through the tooth, the handle points on it and the placement frame above
 // them, and the ray test against the faces near the bracket site.
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 
 #include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"

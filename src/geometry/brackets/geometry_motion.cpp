@@ -2,9 +2,9 @@
 // test of the selected one, its drag and the setters of the motion tab.
 #include "geometry/geometry.h"
 
-#include "brackets/motion.h"
-#include "geometry/objects/geometryobject.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/history/historycommandgeometry.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 
 namespace Vreo {

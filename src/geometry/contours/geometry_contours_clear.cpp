@@ -1,5 +1,5 @@
 // ToothContour: clearing the points with their undo.
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandtoothcontourpoint.h"

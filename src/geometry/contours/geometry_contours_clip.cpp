@@ -1,9 +1,9 @@
 // Cutting a jaw's working mesh along one tooth contour: one plane per
 // contour segment, the cut path on each plane, the split faces and the
 // joins between neighbouring planes' cut lines.
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 
-#include "contours/candidategrid.h"
+#include "geometry/contours/candidategrid.h"
 
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

@@ -1,7 +1,7 @@
 // The root cone below a segmented crown and the band that joins them.
-#include "brackets/bracket.h"
-#include "contours/contourmesh.h"
-#include "contours/toothcontour.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/contourmesh.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "math/planed.h"
 #include "utils/log.h"

@@ -1,8 +1,8 @@
 // Where two neighbouring teeth touch: the contact stretch of the contours,
 // the gum opened across it and the edge that bridges the joined holes.
-#include "brackets/bracket.h"
-#include "contours/contourmesh.h"
-#include "contours/toothcontour.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/contourmesh.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "math/planed.h"
 

@@ -1,9 +1,9 @@
 // ToothContour: drawing of the points and line, the tooth axis and the
 // root cone preview; and the model document's contour painters.
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/color.h"

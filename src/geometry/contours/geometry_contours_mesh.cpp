@@ -2,7 +2,7 @@
 // to the working mesh, and its largest border as one chain.
 #include "geometry/contours/objectworkingmesh.h"
 
-#include "contours/contourmesh.h"
+#include "geometry/contours/contourmesh.h"
 
 #include "geometry/objects/geometryobject.h"
 

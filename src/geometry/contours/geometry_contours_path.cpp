@@ -1,8 +1,8 @@
 // ToothContour: the region around a contour, the per-object search data and
 // the cheapest path between two contour points over the mesh vertices.
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 
-#include "contours/geometryobjecthelperdata.h"
+#include "geometry/contours/geometryobjecthelperdata.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/plane.h"

@@ -1,11 +1,11 @@
 // ToothContour: finding, removing, inserting and walking its points on the
 // model surface, with their undo.
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 
-#include "contours/surfacewalk.h"
+#include "geometry/contours/surfacewalk.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandtoothcontourpoint.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/planed.h"

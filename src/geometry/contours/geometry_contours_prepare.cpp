@@ -1,9 +1,9 @@
 // Preparing a tooth contour for the jaw clipping: its neighbours in the
 // arch, its winding about the tooth axis, the working face under each point
 // and the faces the cut may touch.
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandtoothcontourpoint.h"
 #include "history/historyset.h"

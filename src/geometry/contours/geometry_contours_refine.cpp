@@ -1,9 +1,9 @@
 // ToothContour: resampling, smoothing and placing a contour path on the
 // region around the tooth, and the tooth axis from the contour.
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 
-#include "brackets/bracket.h"
-#include "contours/surfacewalk.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/surfacewalk.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/planed.h"

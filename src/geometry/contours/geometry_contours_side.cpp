@@ -1,8 +1,8 @@
 // The sides of a crown that face its neighbours: the border chains along the
 // contacts, the plane between two neighbours, and the side filling that grows
 // new surface out of a side chain towards that plane.
-#include "contours/contourmesh.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/contourmesh.h"
+#include "geometry/contours/toothcontour.h"
 
 #include "geometry/contours/objectworkingmesh.h"
 #include "geometry/geometry.h"

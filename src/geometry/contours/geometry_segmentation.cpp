@@ -1,10 +1,10 @@
 // Geometry: the tooth contour map, the segmentation wizard's state, steps and
 // visiting order, and the display switches of the segmentation tab.
 #include "applicationsettings/settings.h"
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometryobject.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"

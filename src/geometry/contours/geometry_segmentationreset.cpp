@@ -2,10 +2,10 @@
 // the objects put aside come back, the contours return to a saved map.
 #include "geometry/geometry.h"
 
-#include "contours/toothcontour.h"
-#include "geometry/objects/geometryobject.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/history/historycommandgeometryobject.h"
 #include "geometry/history/historycommandtoothcontour.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -1,10 +1,10 @@
 // The model commands behind the segmentation tab's buttons.
-#include "brackets/bracket.h"
-#include "contours/toothcontour.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobject.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/segmentationtabcommands.h"
+#include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"

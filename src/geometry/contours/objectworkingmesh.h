@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contours/borderedge.h"
-#include "contours/contourmesh.h"
+#include "geometry/contours/borderedge.h"
+#include "geometry/contours/contourmesh.h"
 
 #include <vector>
 

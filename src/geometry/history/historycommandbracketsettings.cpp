@@ -1,6 +1,6 @@
 #include "geometry/history/historycommandbracketsettings.h"
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometrymute.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brackets/bracketsettings.h"
+#include "geometry/brackets/bracketsettings.h"
 #include "history/historycommand.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "geometry/history/historycommandtoothcontour.h"
 
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 
 namespace Vreo {

@@ -1,6 +1,6 @@
 #include "geometry/history/historycommandtoothcontourpoint.h"
 
-#include "contours/toothcontour.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrymute.h"
 

@@ -2,7 +2,7 @@
 // tooth meshes inside planes built from the bracket records' points.
 #include "geometry/measurements/automatictoothmeasurements.h"
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/anglemeasurement.h"
 #include "geometry/measurements/pointtopointmeasurement.h"

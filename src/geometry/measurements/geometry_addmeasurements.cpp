@@ -3,7 +3,7 @@
 // planes, the tooth measurement picks and the removals of the measurements tab.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/history/historycommandcustomplane.h"
 #include "geometry/history/historycommandgeometry.h"
 #include "geometry/history/historycommandguideline.h"

@@ -2,10 +2,10 @@
 // geometry, the bracket records and the tooth contours.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
-#include "contours/toothcontour.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/motion.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/modelfile/modelchunkreader.h"
 #include "geometry/modelfile/modelfieldreader.h"
 #include "geometry/modelfile/modelfileformat.h"

@@ -2,7 +2,7 @@
 // the two overlays (bound box, rotation sector). Needs a current OpenGL context.
 #include "geometry/objects/geometryobject.h"
 
-#include "brackets/namedaxes.h"
+#include "geometry/brackets/namedaxes.h"
 #include "geometry/geometry.h"
 #include "geometry/meshkernels/borderloop.h"
 #include "geometry/meshkernels/vertexbufferfill.h"

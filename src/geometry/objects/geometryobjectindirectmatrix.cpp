@@ -1,7 +1,7 @@
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 
-#include "brackets/bracket.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"

@@ -2,8 +2,8 @@
 // them on the arches or the wires as a new layout.
 #include "geometry/geometry.h"
 
-#include "brackets/toothprescriptionroth.h"
 #include "geometry/arches/archcurve.h"
+#include "geometry/brackets/toothprescriptionroth.h"
 #include "geometry/history/historycommandarch.h"
 #include "geometry/history/historycommandfiorelliarch.h"
 #include "geometry/history/historycommandgeometry.h"

@@ -1,10 +1,10 @@
 // Set-up targets of teeth on the Fiorelli arch and on the wire arch.
 #include "geometry/setup/setuptarget.h"
 
-#include "brackets/toothprescriptionroth.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archcurve.h"
 #include "geometry/arches/fiorelliarch.h"
+#include "geometry/brackets/toothprescriptionroth.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"

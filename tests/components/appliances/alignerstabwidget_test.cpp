@@ -1,10 +1,10 @@
 // The aligners tab on a study: the step lists, the aligner rows it makes,
 // choosing a row, the gingiva following the row's teeth, and activating the tab.
 #include "components/appliances/alignerstabwidget.h"
-#include "brackets/bracket.h"
 #include "components/widgets/listwidget.h"
 #include "components/widgets/mylabel.h"
 #include "components/widgets/slider.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"

@@ -4,12 +4,12 @@
 // on the motion tab, undo. With MIROVA_TAB_SHOTS set to a folder the two tabs
 // are saved there as pictures.
 #include "app/samplestudy/samplestudy.h"
-#include "brackets/bracket.h"
-#include "brackets/motion.h"
+#include "components/appliances/bracketstabwidget.h"
+#include "components/appliances/motiontabwidget.h"
 #include "components/widgets/combobox.h"
 #include "components/widgets/groupbox.h"
-#include "components/appliances/motiontabwidget.h"
-#include "components/appliances/bracketstabwidget.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "meshprocessing/geometrybracketservices.h"

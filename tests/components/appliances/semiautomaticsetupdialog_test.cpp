@@ -3,8 +3,8 @@
 // and what Start stores.
 #include "components/appliances/semiautomaticsetupdialog.h"
 
-#include "brackets/bracket.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"

@@ -7,7 +7,6 @@
 
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/historycommandcontourtabwidget.h"
@@ -19,8 +18,9 @@
 #include "components/widgets/slider.h"
 #include "components/widgets/spinbox.h"
 #include "components/widgets/statelabel.h"
-#include "contours/toothcontour.h"
 #include "geometry/arches/arch.h"
+#include "geometry/brackets/bracket.h"
+#include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttestsupport.h"
 #include "geometry/history/segmentationtabcommands.h"

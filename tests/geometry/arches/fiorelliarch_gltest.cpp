@@ -6,7 +6,7 @@
 #include "geometry/arches/fiorelliarch.h"
 
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/history/segmentationtabcommands.h"

@@ -2,9 +2,9 @@
 // 7.5 mm limit and the distance weights, the switch records its change, the
 // wire ends are fitted per jaw, and the current arch follows the jaw.
 #include "applicationsettings/settings.h"
-#include "brackets/bracket.h"
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archmaxilla.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"

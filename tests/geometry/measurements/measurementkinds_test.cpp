@@ -2,7 +2,7 @@
 // notifications, with points on the objects of a model document.
 #include "geometry/geometry.h"
 
-#include "brackets/bracket.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/history/historycommandmeasurement.h"
 #include "geometry/measurements/anglemeasurement.h"
