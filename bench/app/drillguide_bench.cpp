@@ -12,9 +12,9 @@
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
 #include "geometry/implants/implant.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
+#include "meshkernels/meshfixtures.h"
 #include "studies/study.h"
 
 #include "guidebenchsupport.h"

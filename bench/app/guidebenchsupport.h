@@ -4,8 +4,8 @@
 // million triangles each, and the PDF printer a paint request writes to.
 
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <QPrinter>
 #include <QString>

@@ -11,13 +11,13 @@
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_modelmemory [--one-view]
 
 #include "app/mainwindow.h"
+#include "app/quietdialogs.h"
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
-#include "app/quietdialogs.h"
 #include "geometry/geometry.h"
-#include "geometry/meshkernels/raypicktree.h"
 #include "geometry/objects/geometryobject.h"
+#include "meshkernels/raypicktree.h"
 #include "studies/study.h"
 
 #include <QAction>

@@ -15,11 +15,11 @@
 // Run with --benchmark_repetitions=3 and compare the medians.
 
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
-#include "geometry/setup/occlusiontrial.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
+#include "meshkernels/meshfixtures.h"
+#include "meshkernels/occlusiontrial.h"
 
 #include "jawsheets.h"
 

@@ -1,8 +1,8 @@
 // Mesh boolean and hole front on large meshes; CGAL (when found) as the yardstick.
-#include "geometry/meshkernels/edgecheck.h"
-#include "geometry/meshkernels/meshboolean.h"
-#include "geometry/meshkernels/meshholefilling.h"
-#include "geometry/meshfixtures.h"
+#include "meshkernels/edgecheck.h"
+#include "meshkernels/meshboolean.h"
+#include "meshkernels/meshfixtures.h"
+#include "meshkernels/meshholefilling.h"
 
 #include <benchmark/benchmark.h>
 

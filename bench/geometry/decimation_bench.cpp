@@ -10,9 +10,9 @@
 //                      flat-region test); compare ns_per_removed_face
 //   Concavity/*        ShowConcavity on the same mesh
 
-#include "geometry/meshfixtures.h"
-#include "geometry/meshkernels/edgecheck.h"
 #include "geometry/objects/geometryobject.h"
+#include "meshkernels/edgecheck.h"
+#include "meshkernels/meshfixtures.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 

@@ -8,11 +8,11 @@
 //   Digest/RawMD5          MD5 over a buffer of the same size, as the lower bound
 
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
-#include "geometry/meshkernels/meshdigest.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "math/md5.h"
+#include "meshkernels/meshdigest.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // Generated jaw sheets for the occlusion benchmarks.
 
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <algorithm>
 #include <cstdint>

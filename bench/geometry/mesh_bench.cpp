@@ -7,14 +7,14 @@
 //   Pick/*      one click: the ray through the cell tree, and every face as yardstick
 
 #include "geometry/objects/geometryobject.h"
-#include "geometry/meshfixtures.h"
-#include "geometry/meshkernels/boundboxtree.h"
-#include "geometry/meshkernels/meshbuffer.h"
-#include "geometry/meshkernels/meshnormals.h"
-#include "scene/meshkernels/raypick.h"
-#include "geometry/meshkernels/vertexwelding.h"
 #include "math/box.h"
 #include "math/matrix.h"
+#include "meshkernels/boundboxtree.h"
+#include "meshkernels/meshbuffer.h"
+#include "meshkernels/meshfixtures.h"
+#include "meshkernels/meshnormals.h"
+#include "meshkernels/vertexwelding.h"
+#include "scene/meshkernels/raypick.h"
 #include "utils/log.h"
 
 #include <benchmark/benchmark.h>

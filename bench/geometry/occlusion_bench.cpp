@@ -13,9 +13,9 @@
 // Run with --benchmark_repetitions=3 and compare the medians.
 
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/matrix.h"
+#include "meshkernels/meshfixtures.h"
 
 #include "jawsheets.h"
 

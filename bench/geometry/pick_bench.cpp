@@ -21,11 +21,11 @@
 
 #include "geometry/geometry.h"
 #include "geometry/measurements/guideline.h"
-#include "geometry/meshfixtures.h"
-#include "geometry/meshkernels/raypicktree.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "meshkernels/meshfixtures.h"
+#include "meshkernels/raypicktree.h"
 #include "scene/meshface.h"
 #include "scene/meshvertex.h"
 #include "utils/log.h"

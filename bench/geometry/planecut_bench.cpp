@@ -3,10 +3,10 @@
 //
 //   bench_planecut --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "geometry/objects/geometryobject.h"
-#include "geometry/meshkernels/borderloop.h"
-#include "geometry/meshkernels/planecut.h"
-#include "geometry/objects/planecutfiller.h"
-#include "geometry/meshfixtures.h"
+#include "meshkernels/borderloop.h"
+#include "meshkernels/meshfixtures.h"
+#include "meshkernels/planecut.h"
+#include "meshkernels/planecutfiller.h"
 
 #include <benchmark/benchmark.h>
 

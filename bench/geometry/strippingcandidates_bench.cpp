@@ -9,9 +9,9 @@
 //   Stripping/Candidates/FCL       fcl::collide on the same pairs
 
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/matrix.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <benchmark/benchmark.h>
 // FCL's templates warn of their own Eigen temporaries.

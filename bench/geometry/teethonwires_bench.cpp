@@ -15,11 +15,11 @@
 #include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/pointtopointmeasurement.h"
-#include "geometry/meshkernels/meshcollision.h"
 #include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "history/historymanager.h"
+#include "meshkernels/meshcollision.h"
 
 #include "jawsheets.h"
 

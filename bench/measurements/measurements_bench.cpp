@@ -6,10 +6,10 @@
 #include "geometry/geometry.h"
 #include "geometry/measurements/automatictoothmeasurements.h"
 #include "geometry/measurements/pointlistmeasurement.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/segmentarea.h"
 #include "history/historymanager.h"
+#include "meshkernels/meshfixtures.h"
 #include "scene/meshface.h"
 #include "scene/meshvertex.h"
 

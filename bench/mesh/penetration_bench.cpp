@@ -2,9 +2,9 @@
 // repeatedly, against its yardstick: a bare two-pass draw and read-back of the same
 // triangles with the same program, float target and buffer, all made once and the
 // triangles uploaded once.
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "mesh/meshalgorithms.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <benchmark/benchmark.h>
 

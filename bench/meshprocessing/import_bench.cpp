@@ -17,11 +17,11 @@
 // digest the welded mesh and its cells.
 
 #include "geometry/objects/geometryobject.h"
-#include "geometry/meshfixtures.h"
-#include "scene/meshkernels/stlwriter.h"
 #include "math/box.h"
+#include "meshkernels/meshfixtures.h"
 #include "meshprocessing/importers/plyimporter.h"
 #include "meshprocessing/importers/stlimporter.h"
+#include "scene/meshkernels/stlwriter.h"
 #include "utils/log.h"
 
 #include <assimp/cimport.h>

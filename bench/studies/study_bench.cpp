@@ -23,10 +23,10 @@
 // saved file and the loaded meshes.
 
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
-#include "geometry/meshkernels/meshnormals.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "meshkernels/meshfixtures.h"
+#include "meshkernels/meshnormals.h"
 #include "studies/compressedblock.h"
 #include "studies/meshblock.h"
 #include "studies/study.h"

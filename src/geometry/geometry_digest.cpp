@@ -1,10 +1,10 @@
 // Geometry: the model digest over the state that places the model.
 #include "geometry/geometry.h"
 
-#include "geometry/meshkernels/meshdigest.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/md5.h"
+#include "meshkernels/meshdigest.h"
 
 #include <cstring>
 

@@ -3,11 +3,11 @@
 #include "geometry/geometry.h"
 
 #include "geometry/history/historycommandgeometryobject.h"
-#include "geometry/meshkernels/raypicktree.h"
 #include "geometry/notes/regionnote.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "meshkernels/raypicktree.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "meshprocessing/geometryjobboolean.h"
 
 #include "geometry/geometry.h"
-#include "geometry/meshkernels/meshboolean.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
+#include "meshkernels/meshboolean.h"
 #include "meshprocessing/meshresult.h"
 #include "utils/log.h"
 #include "utils/progress.h"

@@ -1,7 +1,7 @@
 #include "meshprocessing/geometryjobfillholes.h"
 
-#include "geometry/meshkernels/meshholefilling.h"
 #include "geometry/objects/geometryobject.h"
+#include "meshkernels/meshholefilling.h"
 #include "meshprocessing/meshresult.h"
 #include "utils/progress.h"
 

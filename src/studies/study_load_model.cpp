@@ -2,11 +2,11 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
-#include "geometry/meshkernels/meshnormals.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "images/internalimage.h"
 #include "math/geometryobjecttypes.h"
+#include "meshkernels/meshnormals.h"
 #include "studies/meshdecodes.h"
 #include "studies/studychunkreader.h"
 #include "studies/studymodelchunkreader.h"

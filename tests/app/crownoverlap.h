@@ -3,10 +3,10 @@
 #pragma once
 
 #include "geometry/geometry.h"
-#include "geometry/meshkernels/meshcollision.h"
 #include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
+#include "meshkernels/meshcollision.h"
 
 #include <cstdint>
 #include <utility>

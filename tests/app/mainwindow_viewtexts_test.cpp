@@ -2,11 +2,11 @@
 // tab's switch follows the tab shown.
 
 #include "app/mainwindow.h"
-#include "sharedmainwindowtest.h"
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "meshkernels/meshfixtures.h"
+#include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "views/glwidget.h"
 #include "views/viewlayouts.h"

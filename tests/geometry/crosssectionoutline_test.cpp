@@ -6,7 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
-#include "meshfixtures.h"
+#include "meshkernels/meshfixtures.h"
 #include "meshobjectfixtures.h"
 
 #include <gtest/gtest.h>

@@ -7,10 +7,10 @@
 
 #include "documentfixtures.h"
 #include "geometry/objects/geometryobject.h"
-#include "geometry/setup/occlusiontrial.h"
 #include "geometryobjecttestsupport.h"
-#include "math/box.h"
 #include "history/historymanager.h"
+#include "math/box.h"
+#include "meshkernels/occlusiontrial.h"
 #include "opengl/workerthreadprogress.h"
 #include "utils/progress.h"
 

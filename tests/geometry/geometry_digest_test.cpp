@@ -5,11 +5,11 @@
 #include "geometry/geometry.h"
 
 #include "documentfixtures.h"
-#include "geometry/meshkernels/meshdigest.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "math/md5.h"
+#include "meshkernels/meshdigest.h"
 
 #include <gtest/gtest.h>
 

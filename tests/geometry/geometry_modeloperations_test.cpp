@@ -13,7 +13,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
-#include "meshfixtures.h"
+#include "meshkernels/meshfixtures.h"
 #include "meshobjectfixtures.h"
 
 #include <gtest/gtest.h>

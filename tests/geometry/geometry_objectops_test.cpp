@@ -11,7 +11,7 @@
 #include "geometry/userprompts.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "meshfixtures.h"
+#include "meshkernels/meshfixtures.h"
 #include "meshobjectfixtures.h"
 #include "utils/progress.h"
 #include "zebris/zebris.h"

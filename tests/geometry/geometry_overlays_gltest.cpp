@@ -7,7 +7,7 @@
 #include "geometry/objects/geometryobject.h"
 #include "handledrawfixture.h"
 #include "images/internalimage.h"
-#include "meshfixtures.h"
+#include "meshkernels/meshfixtures.h"
 #include "meshobjectfixtures.h"
 
 #include <gtest/gtest.h>

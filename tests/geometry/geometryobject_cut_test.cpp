@@ -3,12 +3,12 @@
 // and inside-out meshes) and the longest border loop of an object.
 #include "geometry/objects/geometryobject.h"
 
-#include "recordingfixtures.h"
 #include "geometryobjecttestsupport.h"
-#include "geometry/objects/planecutfiller.h"
-#include "meshfixtures.h"
+#include "meshkernels/meshfixtures.h"
+#include "meshkernels/planecutfiller.h"
+#include "meshkernels/planecuttestsupport.h"
 #include "meshobjectfixtures.h"
-#include "planecuttestsupport.h"
+#include "recordingfixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 // mesh code uses.
 #include "geometry/objects/geometryobject.h"
 
-#include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
-#include "geometry/meshkernels/concavity.h"
-#include "geometry/meshkernels/meshmeasures.h"
-#include "utils/vertexconnections.h"
 #include "history/historymanager.h"
+#include "meshkernels/concavity.h"
+#include "meshkernels/meshfixtures.h"
+#include "meshkernels/meshmeasures.h"
 #include "support/logcapture.h"
 #include "utils/memoryblockpool.h"
 #include "utils/progress.h"
+#include "utils/vertexconnections.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // the digest.
 #include "geometry/objects/geometryobject.h"
 
-#include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
 #include "history/historymanager.h"
 #include "history/historyupdatenotifier.h"
 #include "math/indexedmesh.h"
 #include "math/md5.h"
+#include "meshkernels/meshfixtures.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The nerve object: its tube rebuilt from the path and radius, the path and
 // radius edits and their undo, and the surface points of any object.
-#include "recordingfixtures.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
 #include "history/historymanager.h"
+#include "meshkernels/meshfixtures.h"
+#include "recordingfixtures.h"
 
 #include <gtest/gtest.h>
 

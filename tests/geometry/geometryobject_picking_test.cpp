@@ -3,8 +3,8 @@
 #include "geometry/objects/geometryobject.h"
 
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
+#include "meshkernels/meshfixtures.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/meshkernels/vertexbufferfill.h"
 #include "geometry/notes/regionnote.h"
 #include "geometry/objects/geometrygroup.h"
+#include "meshkernels/vertexbufferfill.h"
 #include "opengl/glhelper.h"
 #include "opengl/gltestsupport.h"
 #include "opengl/vertexbuffer.h"

@@ -2,10 +2,10 @@
 // the rest, run inline and through progress objects, with group copies.
 #include "documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometryobjecttestsupport.h"
+#include "meshkernels/meshfixtures.h"
 #include "opengl/workerthreadprogress.h"
 #include "utils/objectcolor.h"
 #include "utils/progress.h"

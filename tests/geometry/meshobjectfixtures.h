@@ -3,7 +3,7 @@
 // The fixture meshes put into mesh objects.
 
 #include "geometry/objects/geometryobject.h"
-#include "meshfixtures.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <gtest/gtest.h>
 

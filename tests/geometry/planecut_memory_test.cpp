@@ -5,11 +5,11 @@
 // with nothing appended and a "memory error" in the log.
 #include "geometry/objects/geometryobject.h"
 
-#include "recordingfixtures.h"
-#include "geometry/objects/planecutfiller.h"
-#include "meshfixtures.h"
+#include "meshkernels/meshfixtures.h"
+#include "meshkernels/planecutfiller.h"
+#include "meshkernels/planecuttestsupport.h"
 #include "meshobjectfixtures.h"
-#include "planecuttestsupport.h"
+#include "recordingfixtures.h"
 #include "support/allocationhook.h"
 
 #include <gtest/gtest.h>

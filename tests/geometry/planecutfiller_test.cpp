@@ -1,6 +1,6 @@
 // The cap filler of plane cuts on hand-made outlines in the plane z = 0:
 // linking, winding, holes and bridges, ear clipping and its log messages.
-#include "geometry/objects/planecutfiller.h"
+#include "meshkernels/planecutfiller.h"
 
 #include "recordingfixtures.h"
 

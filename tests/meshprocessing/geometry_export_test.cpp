@@ -2,9 +2,9 @@
 // visible object inside the chosen folder, and failures reported.
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
 #include "geometry/objects/geometryobject.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "geometry/geometry.h"
 
 #include "geometry/documentfixtures.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
+#include "meshkernels/meshfixtures.h"
 #include "support/recordingprogress.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
+#include "meshkernels/meshfixtures.h"
 #include "support/recordingprogress.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 // Box meshes put into document objects, for the mesh job tests.
 #include "geometry/implants/implantlayer.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/point.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <gtest/gtest.h>
 

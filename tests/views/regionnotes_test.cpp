@@ -2,10 +2,10 @@
 // panels that showed it go in one undo step, and one Undo brings all back.
 #include "geometry/geometry.h"
 
-#include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "meshkernels/meshfixtures.h"
 #include "studies/customviewlayout.h"
 #include "studies/study.h"
 

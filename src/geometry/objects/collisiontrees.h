@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/meshkernels/facecollisiontree.h"
+#include "meshkernels/facecollisiontree.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
-#include "geometry/meshkernels/planecut.h"
+#include "meshkernels/planecut.h"
 
 #include <QtGui/qopengl.h>
 

@@ -3,16 +3,16 @@
 // aligner steps.
 #include "geometry/objects/geometryobject.h"
 
-#include "geometry/objects/collisiontrees.h"
-#include "scene/duplicaterequest.h"
 #include "geometry/geometry.h"
-#include "geometry/objects/geometryobjectobserver.h"
 #include "geometry/history/historycommandgeometryobject.h"
-#include "geometry/meshkernels/meshmeasures.h"
-#include "scene/recordtarget.h"
+#include "geometry/objects/collisiontrees.h"
+#include "geometry/objects/geometryobjectobserver.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/indexedmesh.h"
+#include "meshkernels/meshmeasures.h"
+#include "scene/duplicaterequest.h"
+#include "scene/recordtarget.h"
 #include "utils/objectcolor.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // Plane cross section and the longest border loop of a mesh object.
 #include "geometry/objects/geometryobject.h"
 
-#include "geometry/meshkernels/facesubset.h"
-#include "geometry/objects/planecutfiller.h"
+#include "meshkernels/facesubset.h"
+#include "meshkernels/planecutfiller.h"
 #include "utils/log.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // check and concavity. The algorithms are in meshkernels/.
 #include "geometry/objects/geometryobject.h"
 
-#include "geometry/meshkernels/adjacency.h"
-#include "geometry/meshkernels/concavity.h"
-#include "geometry/meshkernels/decimation.h"
-#include "geometry/meshkernels/edgecheck.h"
+#include "meshkernels/adjacency.h"
+#include "meshkernels/concavity.h"
+#include "meshkernels/decimation.h"
+#include "meshkernels/edgecheck.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 #include "utils/vertexconnections.h"

@@ -7,7 +7,7 @@
 // ---- Split into the connected part and the rest (split block) ----
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
-#include "geometry/meshkernels/meshsplit.h"
+#include "meshkernels/meshsplit.h"
 #include "utils/log.h"
 #include "utils/objectcolor.h"
 

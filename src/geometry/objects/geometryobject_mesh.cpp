@@ -3,16 +3,16 @@
 // per-vertex map and the digest.
 #include "geometry/objects/geometryobject.h"
 
-#include "geometry/objects/collisiontrees.h"
 #include "geometry/history/historycommandgeometryobject.h"
-#include "geometry/meshkernels/boundboxtree.h"
-#include "geometry/meshkernels/meshbuffer.h"
-#include "geometry/meshkernels/meshnormals.h"
-#include "geometry/meshkernels/vertexwelding.h"
+#include "geometry/objects/collisiontrees.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/indexedmesh.h"
 #include "math/md5.h"
+#include "meshkernels/boundboxtree.h"
+#include "meshkernels/meshbuffer.h"
+#include "meshkernels/meshnormals.h"
+#include "meshkernels/vertexwelding.h"
 #include "utils/littleendian.h"
 #include "utils/log.h"
 

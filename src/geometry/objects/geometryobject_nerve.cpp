@@ -2,10 +2,10 @@
 // editing, and the surface points picked on an object.
 #include "geometry/objects/geometryobject.h"
 
-#include "geometry/objects/collisiontrees.h"
 #include "geometry/history/historycommandgeometryobject.h"
-#include "geometry/meshkernels/nervetube.h"
+#include "geometry/objects/collisiontrees.h"
 #include "history/historymanager.h"
+#include "meshkernels/nervetube.h"
 #include "utils/log.h"
 
 #include <limits>

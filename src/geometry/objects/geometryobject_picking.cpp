@@ -1,8 +1,8 @@
 // GeometryObject: the pick ray, through the face box tree.
 #include "geometry/objects/geometryobject.h"
 
+#include "meshkernels/raypicktree.h"
 #include "scene/meshkernels/raypick.h"
-#include "geometry/meshkernels/raypicktree.h"
 
 namespace Vreo {
 namespace Geometry {

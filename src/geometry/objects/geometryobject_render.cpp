@@ -4,10 +4,10 @@
 
 #include "geometry/brackets/namedaxes.h"
 #include "geometry/geometry.h"
-#include "geometry/meshkernels/borderloop.h"
-#include "geometry/meshkernels/vertexbufferfill.h"
 #include "geometry/notes/regionnote.h"
 #include "geometry/objects/geometrygroup.h"
+#include "meshkernels/borderloop.h"
+#include "meshkernels/vertexbufferfill.h"
 #include "opengl/glhelper.h"
 #include "utils/log.h"
 

@@ -2,8 +2,8 @@
 // several objects' meshes into one.
 #include "geometry/objects/geometryobject.h"
 
-#include "geometry/meshkernels/facesubset.h"
-#include "geometry/meshkernels/meshmerge.h"
+#include "meshkernels/facesubset.h"
+#include "meshkernels/meshmerge.h"
 #include "utils/log.h"
 
 #include <limits>

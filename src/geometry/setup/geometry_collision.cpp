@@ -4,7 +4,7 @@
 #include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/meshkernels/meshcollision.h"
+#include "meshkernels/meshcollision.h"
 
 namespace Vreo {
 namespace Geometry {

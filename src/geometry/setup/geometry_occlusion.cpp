@@ -1,17 +1,17 @@
 // Geometry: the occlusion and collision jobs, their launchers and display switches.
 #include "geometry/geometry.h"
 
+#include "geometry/history/historycommandgeometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
-#include "geometry/history/historycommandgeometry.h"
-#include "scene/meshface.h"
-#include "geometry/meshkernels/occlusion.h"
-#include "scene/meshvertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/boxseparation.h"
 #include "math/geometryobjecttypes.h"
 #include "math/plane.h"
+#include "meshkernels/occlusion.h"
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 

@@ -24,12 +24,12 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttestsupport.h"
 #include "geometry/history/segmentationtabcommands.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyupdatenotifier.h"
 #include "images/internalimage.h"
 #include "math/geometryobjecttypes.h"
+#include "meshkernels/meshfixtures.h"
 #include "studies/study.h"
 #include "support/logcapture.h"
 

@@ -12,11 +12,11 @@
 #include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/measurements/pointtoptpmeasurement.h"
 #include "geometry/measurements/referencepointmeasurement.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <gtest/gtest.h>
 

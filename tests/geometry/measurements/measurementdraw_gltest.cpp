@@ -12,9 +12,9 @@
 #include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/measurements/referencepointmeasurement.h"
 #include "geometry/measurements/symetry.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
 #include "geometry/objects/geometryobject.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <gtest/gtest.h>
 

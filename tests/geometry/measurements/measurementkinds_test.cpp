@@ -18,12 +18,12 @@
 #include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/measurements/pointtoptpmeasurement.h"
 #include "geometry/measurements/referencepointmeasurement.h"
-#include "geometry/meshfixtures.h"
 #include "geometry/meshobjectfixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"
+#include "meshkernels/meshfixtures.h"
 
 #include <QLocale>
 

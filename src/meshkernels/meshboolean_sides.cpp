@@ -1,0 +1,535 @@
+// Mesh boolean: on which side of the other operand every working face lies.
+#include "meshkernels/meshboolean.h"
+
+#include "utils/largeblock.h"
+#include "utils/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vreo {
+namespace Geometry {
+namespace MeshKernels {
+
+using Math::PlaneD;
+using Math::PointD;
+
+namespace {
+// Class of a face that lies in an area shared with a face of the other
+// operand whose normal points the other way (the operands touch there).
+constexpr int kFacingSharedClass = 13;
+// Planes whose unit normals meet with a dot product of at least this are parallel.
+constexpr double kParallelLimit = 0.999;
+} // namespace
+
+void MeshBoolean::PrepareFaceBelongingFlag()
+{
+    m_crossingEdges.clear();
+    // Only the faces cut from crossed faces join vertices of both operands.
+    std::vector<int> mixed;
+    for (const auto& entry : m_parents) {
+        for (uint32_t v : m_faces[static_cast<size_t>(entry.first)].face.vertices)
+            mixed.push_back(static_cast<int>(v));
+    }
+    std::sort(mixed.begin(), mixed.end());
+    mixed.erase(std::unique(mixed.begin(), mixed.end()), mixed.end());
+    for (int v : mixed) {
+        const VertexConnections& c = m_connections[static_cast<size_t>(v)];
+        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+            const BooleanFace& fi = m_faces[static_cast<size_t>(c.entries[i + 1])];
+            if (fi.removed)
+                continue;
+            for (uint32_t j = i + 3; j + 2 < c.count; j += 3) {
+                if (c.entries[j + 2] != c.entries[i + 2])
+                    continue;
+                const BooleanFace& fj = m_faces[static_cast<size_t>(c.entries[j + 1])];
+                if (!fj.removed && fj.operand != fi.operand)
+                    m_crossingEdges.insert(c.entries[i + 2]);
+            }
+        }
+    }
+
+    ClassifySharedFaces();
+    MarkSharedAreaFaces();
+
+    for (int edge : m_crossingEdges) {
+        const BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+        const VertexConnections& c = m_connections[static_cast<size_t>(e.vertices[0])];
+        std::map<int, std::vector<int>> groups[2];
+        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+            if (c.entries[i + 2] != edge)
+                continue;
+            const int f = c.entries[i + 1];
+            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+            if (face.removed)
+                continue;
+            const auto parent = m_parents.find(f);
+            const int p = parent != m_parents.end() ? parent->second : f;
+            auto& list = groups[face.operand][p];
+            if (std::find(list.begin(), list.end(), f) == list.end())
+                list.push_back(f);
+        }
+        const int groupCount = static_cast<int>(groups[0].size() + groups[1].size());
+        if (groupCount < 2 || groups[0].empty() || groups[1].empty()) {
+            Log("GeometryJobBoolean::PrepareFaceBelongingFlag ERROR: one edge connected to more than two faces %d",
+                groupCount);
+            continue;
+        }
+        const auto valueOf = [&](int face, int otherParent, const PlaneD& otherPlane) {
+            if (AreaContainsFace(otherParent, face))
+                return 12;
+            const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+            int corner = static_cast<int>(f.vertices[0]);
+            for (uint32_t v : f.vertices) {
+                if (static_cast<int>(v) != e.vertices[0] && static_cast<int>(v) != e.vertices[1])
+                    corner = static_cast<int>(v);
+            }
+            switch (otherPlane.Classify(Position(corner), OnPlaneLimit(m_tolerance))) {
+            case 0:
+                return 10;
+            case 2:
+                return 11;
+            default:
+                return 0;
+            }
+        };
+        for (const auto& ga : groups[0]) {
+            for (const auto& gb : groups[1]) {
+                const PlaneD planeA = FacePlane(ga.first);
+                const PlaneD planeB = FacePlane(gb.first);
+                if (!(std::fabs(planeA.normal.Dot(planeB.normal)) < kParallelLimit))
+                    continue;
+                if (!(static_cast<float>(DoubledArea(ga.first)) > 0.01f) ||
+                    !(static_cast<float>(DoubledArea(gb.first)) > 0.01f))
+                    continue;
+                std::vector<int> valuesA;
+                std::vector<int> valuesB;
+                for (int j : ga.second)
+                    valuesA.push_back(valueOf(j, gb.first, planeB));
+                for (int j : gb.second)
+                    valuesB.push_back(valueOf(j, ga.first, planeA));
+                const auto uniform = [](const std::vector<int>& values) {
+                    return std::all_of(values.begin(), values.end(), [&](int v) { return v == values.front(); });
+                };
+                if (!uniform(valuesA) || !uniform(valuesB)) {
+                    Log("Values not ok");
+                    continue;
+                }
+                for (int j : ga.second) {
+                    if (m_faces[static_cast<size_t>(j)].faceClass == 0)
+                        m_faces[static_cast<size_t>(j)].faceClass = valuesA.front();
+                }
+                for (int j : gb.second) {
+                    if (m_faces[static_cast<size_t>(j)].faceClass == 0)
+                        m_faces[static_cast<size_t>(j)].faceClass = valuesB.front();
+                }
+            }
+        }
+    }
+
+    // Flood each class to the faces joined to it, never across a crossing edge.
+    Utils::ReserveLarge(m_crossingEdgeFlags, m_edges.size());
+    m_crossingEdgeFlags.assign(m_edges.size(), 0);
+    BuildEdgeFaceLists();
+    for (int edge : m_crossingEdges)
+        m_crossingEdgeFlags[static_cast<size_t>(edge)] = 1;
+    std::vector<int> stack;
+    for (size_t start = 0; start < m_faces.size(); ++start) {
+        const BooleanFace& origin = m_faces[start];
+        if (origin.removed || origin.faceClass == 0 || origin.faceClass == 12 ||
+            origin.faceClass == kFacingSharedClass)
+            continue;
+        const int cls = origin.faceClass;
+        stack.assign(1, static_cast<int>(start));
+        while (!stack.empty()) {
+            const int f = stack.back();
+            stack.pop_back();
+            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+            for (int edge : face.edges) {
+                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
+                    continue;
+                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
+                     ++k) {
+                    const int g = m_edgeFaceList[k];
+                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
+                    if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand)
+                        continue;
+                    neighbour.faceClass = cls;
+                    stack.push_back(g);
+                }
+            }
+        }
+    }
+
+    // A shared area ends at crossing edges: its class goes on to the faces joined to it in
+    // its plane (those inside the area that touch no crossing edge, as around a point of
+    // one operand's face that lies inside the other's), where the winding number would
+    // stand on the other operand's surface.
+    for (size_t start = 0; start < m_faces.size(); ++start) {
+        const BooleanFace& origin = m_faces[start];
+        if (origin.removed || (origin.faceClass != 12 && origin.faceClass != kFacingSharedClass) ||
+            IsDegenerateFace(static_cast<int>(start)))
+            continue;
+        const int cls = origin.faceClass;
+        const PlaneD plane = FacePlane(static_cast<int>(start));
+        stack.assign(1, static_cast<int>(start));
+        while (!stack.empty()) {
+            const int f = stack.back();
+            stack.pop_back();
+            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+            for (int edge : face.edges) {
+                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
+                    continue;
+                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
+                     ++k) {
+                    const int g = m_edgeFaceList[k];
+                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
+                    if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand ||
+                        IsDegenerateFace(g))
+                        continue;
+                    bool inPlane = FacePlane(g).normal.Dot(plane.normal) >= kParallelLimit;
+                    for (uint32_t v : neighbour.face.vertices)
+                        inPlane = inPlane && plane.GetDistance(Position(static_cast<int>(v))) < m_tolerance;
+                    if (!inPlane)
+                        continue;
+                    neighbour.faceClass = cls;
+                    stack.push_back(g);
+                }
+            }
+        }
+    }
+
+    ClassifyUntouchedByWinding();
+    Utils::LargeVector<uint32_t>().swap(m_edgeFaceStart);
+    Utils::LargeVector<int>().swap(m_edgeFaceList);
+}
+
+// The faces of every edge, in the order its first vertex's list names them, so
+// that the floods step from face to face without scanning the lists. Only its first
+// vertex names an edge here, so ranges of vertices are counted and filled side by side.
+void MeshBoolean::BuildEdgeFaceLists()
+{
+    const size_t edgeCount = m_edges.size();
+    Utils::ReserveLarge(m_edgeFaceStart, edgeCount + 1);
+    m_edgeFaceStart.assign(edgeCount + 1, 0);
+    const auto forEachEdgeFace = [this, edgeCount](size_t first, size_t end, auto&& visit) {
+        for (size_t v = first; v < end; ++v) {
+            const VertexConnections& c = m_connections[v];
+            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                const int e = c.entries[i + 2];
+                if (e >= 0 && static_cast<size_t>(e) < edgeCount &&
+                    m_edges[static_cast<size_t>(e)].vertices[0] == static_cast<int>(v))
+                    visit(static_cast<size_t>(e), c.entries[i + 1]);
+            }
+        }
+    };
+    const size_t vertexCount = m_connections.size();
+    const size_t parts = PartCount(vertexCount);
+    const auto sideBySide = [this, parts, vertexCount](auto&& part) {
+        RunParts(parts, [&part, parts, vertexCount](size_t p) {
+            part(vertexCount * p / parts, vertexCount * (p + 1) / parts);
+        });
+    };
+    sideBySide([this, &forEachEdgeFace](size_t first, size_t end) {
+        forEachEdgeFace(first, end, [this](size_t e, int) { ++m_edgeFaceStart[e + 1]; });
+    });
+    for (size_t e = 0; e < edgeCount; ++e)
+        m_edgeFaceStart[e + 1] += m_edgeFaceStart[e];
+    Utils::ReserveLarge(m_edgeFaceList, m_edgeFaceStart[edgeCount]);
+    m_edgeFaceList.resize(m_edgeFaceStart[edgeCount]);
+    // Filled through the starts, which then stand one edge on; moved back after.
+    sideBySide([this, &forEachEdgeFace](size_t first, size_t end) {
+        forEachEdgeFace(first, end, [this](size_t e, int f) { m_edgeFaceList[m_edgeFaceStart[e]++] = f; });
+    });
+    for (size_t e = edgeCount; e > 0; --e)
+        m_edgeFaceStart[e] = m_edgeFaceStart[e - 1];
+    m_edgeFaceStart[0] = 0;
+}
+
+// Faces that lie inside a face of the other operand, in its plane: 12 when
+// both face the same way, else 13. The faces looked at are the pieces of cut
+// faces (against the coplanar faces their parent met) and the faces along a
+// crossing edge (against the parents of the other operand's faces there).
+void MeshBoolean::MarkSharedAreaFaces()
+{
+    std::map<int, std::set<int>> tests;
+    for (const auto& entry : m_parents) {
+        const auto partners = m_coplanarPartners.find(entry.second);
+        if (partners != m_coplanarPartners.end())
+            tests[entry.first].insert(partners->second.begin(), partners->second.end());
+        // What a cut shared face was cut into lies in its twin.
+        const int twin = SharedTwin(entry.second);
+        if (twin >= 0)
+            tests[entry.first].insert(twin);
+    }
+    for (int edge : m_crossingEdges) {
+        const BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+        const VertexConnections& c = m_connections[static_cast<size_t>(e.vertices[0])];
+        std::vector<int> around;
+        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+            if (c.entries[i + 2] == edge && !m_faces[static_cast<size_t>(c.entries[i + 1])].removed)
+                around.push_back(c.entries[i + 1]);
+        }
+        for (int f : around) {
+            for (int g : around) {
+                if (m_faces[static_cast<size_t>(f)].operand == m_faces[static_cast<size_t>(g)].operand)
+                    continue;
+                const auto parent = m_parents.find(g);
+                tests[f].insert(parent != m_parents.end() ? parent->second : g);
+            }
+        }
+    }
+    for (const auto& entry : tests) {
+        const int f = entry.first;
+        BooleanFace& face = m_faces[static_cast<size_t>(f)];
+        if (face.removed || face.faceClass != 0 || IsDegenerateFace(f))
+            continue;
+        const PointD a = Position(static_cast<int>(face.face.vertices[0]));
+        const PointD b = Position(static_cast<int>(face.face.vertices[1]));
+        const PointD c = Position(static_cast<int>(face.face.vertices[2]));
+        const PointD centre = (a + b + c) * (1.0 / 3.0);
+        PointD normal = (b - a).Cross(c - a);
+        normal.Normalize();
+        // A piece lies in its parent's plane: the parent's normal is the steadier one.
+        const auto parent = m_parents.find(f);
+        const PointD parentNormal = FacePlane(parent != m_parents.end() ? parent->second : f).normal;
+        for (int g : entry.second) {
+            if (IsDegenerateFace(g))
+                continue;
+            const PlaneD plane = FacePlane(g);
+            if (plane.GetDistance(a) > m_tolerance || plane.GetDistance(b) > m_tolerance ||
+                plane.GetDistance(c) > m_tolerance)
+                continue;
+            const MeshFace& other = m_faces[static_cast<size_t>(g)].face;
+            const PointD corners[3] = {Position(static_cast<int>(other.vertices[0])),
+                                       Position(static_cast<int>(other.vertices[1])),
+                                       Position(static_cast<int>(other.vertices[2]))};
+            PointD otherNormal = (corners[1] - corners[0]).Cross(corners[2] - corners[0]);
+            otherNormal.Normalize();
+            // The centre may lie on the face's border where its operand goes on in its
+            // plane: a piece can cover several faces of the other operand, and lies in their
+            // plane wherever its centre does; then the face beyond that border has it. Beyond
+            // the outline of that operand in the plane a thin piece just outside is no shared area.
+            if (!CentreInFlatFace(centre, g, true))
+                continue;
+            // A thin piece near a crossing lies within the tolerance of a plane that meets
+            // its own at an angle: that is no shared area.
+            if (!(std::fabs(parentNormal.Dot(otherNormal)) >= kParallelLimit))
+                continue;
+            face.faceClass = normal.Dot(otherNormal) > 0.0 ? 12 : kFacingSharedClass;
+            break;
+        }
+    }
+}
+
+int MeshBoolean::FaceInPlaneAcross(int face, int k) const
+{
+    const BooleanFace& f = m_faces[static_cast<size_t>(face)];
+    const int edge = f.edges[k];
+    const BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+    const VertexConnections& c = m_connections[static_cast<size_t>(e.vertices[0])];
+    const int operandFaces = m_operandA.faceCount + m_operandB.faceCount;
+    PlaneD plane;
+    bool planeMade = false;
+    for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+        const int g = c.entries[i + 1];
+        if (c.entries[i + 2] != edge || g == face || g >= operandFaces ||
+            m_faces[static_cast<size_t>(g)].operand != f.operand || IsDegenerateFace(g))
+            continue;
+        if (!planeMade) {
+            plane = FacePlane(face);
+            planeMade = true;
+        }
+        const MeshFace& other = m_faces[static_cast<size_t>(g)].face;
+        bool flat = true;
+        for (uint32_t v : other.vertices)
+            flat = flat && plane.GetDistance(Position(static_cast<int>(v))) <= m_tolerance;
+        if (flat && plane.normal.Dot(FacePlane(g).normal) >= kParallelLimit)
+            return g;
+    }
+    return -1;
+}
+
+bool MeshBoolean::CentreInFlatFace(const PointD& centre, int face, bool lookBeyond) const
+{
+    const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
+    const PointD corners[3] = {Position(static_cast<int>(f.vertices[0])), Position(static_cast<int>(f.vertices[1])),
+                               Position(static_cast<int>(f.vertices[2]))};
+    PointD normal = (corners[1] - corners[0]).Cross(corners[2] - corners[0]);
+    normal.Normalize();
+    // Rounding of a centre on an edge.
+    const double onEdge = 1e-3 * m_tolerance;
+    int beyond[3];
+    int beyondCount = 0;
+    for (int k = 0; k < 3; ++k) {
+        PointD along = corners[(k + 1) % 3] - corners[k];
+        along.Normalize();
+        const double inside = along.Cross(centre - corners[k]).Dot(normal);
+        if (inside >= -onEdge)
+            continue;
+        const int next = inside >= -m_tolerance ? FaceInPlaneAcross(face, k) : -1;
+        if (next < 0)
+            return false;
+        beyond[beyondCount++] = next;
+    }
+    if (!lookBeyond)
+        return true;
+    for (int i = 0; i < beyondCount; ++i) {
+        if (!CentreInFlatFace(centre, beyond[i], false))
+            return false;
+    }
+    return true;
+}
+
+double MeshBoolean::WindingNumber(const PointD& point, int operand) const
+{
+    const BooleanOperandMesh& mesh = operand == 0 ? m_a : m_b;
+    const uint32_t offset = static_cast<uint32_t>(operand == 0 ? m_operandA.firstVertex : m_operandB.firstVertex);
+    double sum = 0.0;
+    for (uint32_t f = 0; f < mesh.faceCount; ++f) {
+        const MeshFace& face = mesh.faces[f];
+        const PointD a = m_vertices[face.vertices[0] + offset].position - point;
+        const PointD b = m_vertices[face.vertices[1] + offset].position - point;
+        const PointD c = m_vertices[face.vertices[2] + offset].position - point;
+        const double la = a.Length();
+        const double lb = b.Length();
+        const double lc = c.Length();
+        const double numerator = a.Dot(b.Cross(c));
+        const double denominator = la * lb * lc + a.Dot(b) * lc + a.Dot(c) * lb + b.Dot(c) * la;
+        sum += 2.0 * std::atan2(numerator, denominator);
+    }
+    return sum / (4.0 * M_PI);
+}
+
+// Faces that no crossing classified (components apart from every crossing,
+// or whose edge values did not agree) are inside or outside a closed other
+// operand by its winding number. Under operation 2 the faces of A keep no class.
+void MeshBoolean::ClassifyUntouchedByWinding()
+{
+    // The components first, then their winding numbers side by side. A flood stays in its
+    // operand, so each operand's components are found on their own thread; merged by their
+    // first face, they come in the order of one scan over all faces. The floods read two
+    // byte arrays instead of the face records: each face's operand, and whether it is still
+    // open (kept, without a class, not reached yet), which only its operand's thread writes.
+    struct Components
+    {
+        Utils::LargeVector<int> members; // the faces of every component, one after the other
+        std::vector<size_t> ends;
+    };
+    Components found[2];
+    Utils::LargeVector<uint8_t> operandOf;
+    Utils::LargeVector<uint8_t> open;
+    Utils::ReserveLarge(operandOf, m_faces.size());
+    Utils::ReserveLarge(open, m_faces.size());
+    operandOf.resize(m_faces.size());
+    open.resize(m_faces.size());
+    for (size_t f = 0; f < m_faces.size(); ++f) {
+        operandOf[f] = m_faces[f].operand;
+        open[f] = !m_faces[f].removed && m_faces[f].faceClass == 0 ? 1 : 0;
+    }
+    const auto findComponents = [this, &operandOf, &open](int operand, Components& out) {
+        if (!m_operandsClosed[1 - operand] || (operand == 0 && m_operation == 2))
+            return;
+        std::vector<int> stack;
+        Utils::ReserveLarge(out.members, static_cast<size_t>(operand == 0 ? m_operandA.faceCount : m_operandB.faceCount));
+        for (size_t start = 0; start < m_faces.size(); ++start) {
+            if (operandOf[start] != operand || open[start] == 0)
+                continue;
+            out.members.push_back(static_cast<int>(start));
+            open[start] = 0;
+            stack.assign(1, static_cast<int>(start));
+            while (!stack.empty()) {
+                const int f = stack.back();
+                stack.pop_back();
+                for (int edge : m_faces[static_cast<size_t>(f)].edges) {
+                    if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
+                        continue;
+                    for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)];
+                         k < m_edgeFaceStart[static_cast<size_t>(edge) + 1]; ++k) {
+                        const size_t g = static_cast<size_t>(m_edgeFaceList[k]);
+                        // The operand first: the other operand's faces belong to the other thread.
+                        if (operandOf[g] != operand || open[g] == 0)
+                            continue;
+                        open[g] = 0;
+                        out.members.push_back(static_cast<int>(g));
+                        stack.push_back(static_cast<int>(g));
+                    }
+                }
+            }
+            out.ends.push_back(out.members.size());
+        }
+    };
+    if (ThreadCount() > 1) {
+        Pool().Run([&findComponents, &found]() { findComponents(1, found[1]); });
+        findComponents(0, found[0]);
+        WaitForPool();
+    } else {
+        findComponents(0, found[0]);
+        findComponents(1, found[1]);
+    }
+    // Component c of the merged order: its operand and its range in that operand's members.
+    struct Component
+    {
+        int operand;
+        size_t begin;
+        size_t end;
+    };
+    std::vector<Component> components;
+    components.reserve(found[0].ends.size() + found[1].ends.size());
+    {
+        size_t next[2] = {0, 0};
+        const auto firstFace = [&found](int o, size_t c) {
+            return found[o].members[c == 0 ? 0 : found[o].ends[c - 1]];
+        };
+        while (next[0] < found[0].ends.size() || next[1] < found[1].ends.size()) {
+            int o = 0;
+            if (next[0] == found[0].ends.size() ||
+                (next[1] < found[1].ends.size() && firstFace(1, next[1]) < firstFace(0, next[0])))
+                o = 1;
+            const size_t c = next[o]++;
+            components.push_back({o, c == 0 ? 0 : found[o].ends[c - 1], found[o].ends[c]});
+        }
+    }
+    std::vector<int> classes(components.size(), 0);
+    const auto classify = [this, &found, &components, &classes](size_t c) {
+        const Component& component = components[c];
+        const Utils::LargeVector<int>& members = found[component.operand].members;
+        // The centre of a face with area; a centre on the other surface says
+        // nothing, so the next faces are tried.
+        double clearest = 0.5;
+        int tried = 0;
+        for (size_t i = component.begin; i < component.end; ++i) {
+            const int f = members[i];
+            if (IsDegenerateFace(f))
+                continue;
+            const MeshFace& face = m_faces[static_cast<size_t>(f)].face;
+            const PointD centre = (Position(static_cast<int>(face.vertices[0])) + Position(static_cast<int>(face.vertices[1])) +
+                                   Position(static_cast<int>(face.vertices[2]))) *
+                                  (1.0 / 3.0);
+            const double w = std::fabs(WindingNumber(centre, 1 - component.operand));
+            if (std::fabs(w - 0.5) > std::fabs(clearest - 0.5))
+                clearest = w;
+            if (std::fabs(w - 0.5) > 0.25 || ++tried >= 16)
+                break;
+        }
+        classes[c] = clearest > 0.5 ? 10 : 11;
+    };
+    if (ThreadCount() > 1 && components.size() > 1) {
+        for (size_t c = 1; c < components.size(); ++c)
+            Pool().Run([&classify, c]() { classify(c); });
+        classify(0);
+        WaitForPool();
+    } else {
+        for (size_t c = 0; c < components.size(); ++c)
+            classify(c);
+    }
+    for (size_t c = 0; c < components.size(); ++c) {
+        const Utils::LargeVector<int>& members = found[components[c].operand].members;
+        for (size_t i = components[c].begin; i < components[c].end; ++i)
+            m_faces[static_cast<size_t>(members[i])].faceClass = classes[c];
+    }
+}
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

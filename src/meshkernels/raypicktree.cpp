@@ -1,0 +1,1132 @@
+// Pick rays through a tree of face boxes ordered by Morton codes.
+#include "meshkernels/raypicktree.h"
+
+#include "scene/meshface.h"
+#include "scene/meshvertex.h"
+#include "math/matrix.h"
+
+#include "utils/largeblock.h"
+#include "utils/parallelparts.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+
+namespace Vreo {
+namespace Geometry {
+namespace MeshKernels {
+
+namespace {
+
+// Arrays from this size on take large blocks.
+constexpr std::size_t kLargeStorage = 4u << 20;
+
+} // namespace
+
+void* AllocateTreeStorage(std::size_t bytes)
+{
+    if (bytes >= kLargeStorage)
+        return Utils::NewLargeBlock(bytes);
+    return ::operator new(bytes, std::align_val_t(CacheLineAllocator<char>::kAlignment));
+}
+
+void FreeTreeStorage(void* p, std::size_t bytes)
+{
+    if (bytes >= kLargeStorage) {
+        Utils::FreeLargeBlock(p);
+        return;
+    }
+    ::operator delete(p, std::align_val_t(CacheLineAllocator<char>::kAlignment));
+}
+
+namespace {
+
+// Spreads the low 10 bits of v to every third bit.
+uint32_t SpreadBits(uint32_t v)
+{
+    v &= 0x3FFu;
+    v = (v | (v << 16)) & 0x030000FFu;
+    v = (v | (v << 8)) & 0x0300F00Fu;
+    v = (v | (v << 4)) & 0x030C30C3u;
+    v = (v | (v << 2)) & 0x09249249u;
+    return v;
+}
+
+// The box of the corners of the face at position i of the order.
+void CornerBox(const float* corners, uint32_t i, float lo[3], float hi[3])
+{
+    const float* c = corners + 9 * static_cast<size_t>(i);
+    for (int a = 0; a < 3; ++a) {
+        lo[a] = std::min(c[a], std::min(c[3 + a], c[6 + a]));
+        hi[a] = std::max(c[a], std::max(c[3 + a], c[6 + a]));
+    }
+}
+
+// The least height squared of the face with corners c[0..8]: twice its
+// area over its longest edge, squared.
+double LeastHeight2(const float* c)
+{
+    double e[3][3];
+    double longest2 = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        double length2 = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            e[i][k] = static_cast<double>(c[3 * ((i + 1) % 3) + k]) - static_cast<double>(c[3 * i + k]);
+            length2 += e[i][k] * e[i][k];
+        }
+        longest2 = std::max(longest2, length2);
+    }
+    const double n[3] = {e[0][1] * e[2][2] - e[0][2] * e[2][1], e[0][2] * e[2][0] - e[0][0] * e[2][2],
+                         e[0][0] * e[2][1] - e[0][1] * e[2][0]};
+    return (n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / longest2;
+}
+
+// The thinness class of a face of least height squared h2 in a tree of the
+// given size: the q with h above size / 2^(q + 1), 15 when none is known.
+uint32_t ThinnessClass(double h2, double size)
+{
+    const double h = std::sqrt(h2);
+    if (!(h > 0.0) || !(size > 0.0))
+        return 15;
+    const double ratio = size / h;
+    if (ratio < 1.0)
+        return 0;
+    if (!std::isfinite(ratio))
+        return 15;
+    return static_cast<uint32_t>(std::min(15, std::ilogb(ratio)));
+}
+
+struct Builder
+{
+    const std::vector<uint32_t>& codes;
+    const RayPickTree& tree;
+    std::vector<RayPickTree::Node>& nodes;
+
+    // Makes nodes[index] the node of order[b, e).
+    void Build(uint32_t index, uint32_t b, uint32_t e)
+    {
+        RayPickTree::Node node;
+        if (e - b <= RayPickTree::kLeafFaces) {
+            node.lo[0] = node.lo[1] = node.lo[2] = HUGE_VALF;
+            node.hi[0] = node.hi[1] = node.hi[2] = -HUGE_VALF;
+            for (uint32_t i = b; i < e; ++i) {
+                float lo[3];
+                float hi[3];
+                CornerBox(tree.corners.data(), i, lo, hi);
+                for (int a = 0; a < 3; ++a) {
+                    node.lo[a] = std::min(node.lo[a], lo[a]);
+                    node.hi[a] = std::max(node.hi[a], hi[a]);
+                }
+            }
+            node.first = b;
+            node.count = e - b;
+            nodes[index] = node;
+            return;
+        }
+        uint32_t split = b + (e - b) / 2;
+        const uint32_t differ = codes[b] ^ codes[e - 1];
+        if (differ != 0) {
+            int bit = 31;
+            while ((differ & (1u << bit)) == 0)
+                --bit;
+            const uint32_t mask = 1u << bit;
+            split = static_cast<uint32_t>(
+                std::partition_point(codes.begin() + b, codes.begin() + e,
+                                     [mask](uint32_t code) { return (code & mask) == 0; }) -
+                codes.begin());
+        }
+        const uint32_t children = static_cast<uint32_t>(nodes.size());
+        nodes.resize(children + 2);
+        Build(children, b, split);
+        Build(children + 1, split, e);
+        const RayPickTree::Node& left = nodes[children];
+        const RayPickTree::Node& right = nodes[children + 1];
+        for (int a = 0; a < 3; ++a) {
+            node.lo[a] = std::min(left.lo[a], right.lo[a]);
+            node.hi[a] = std::max(left.hi[a], right.hi[a]);
+        }
+        node.first = children;
+        node.count = 0;
+        nodes[index] = node;
+    }
+};
+
+// Folds levels of the binary tree into their parents: a node of the wide
+// tree starts from its binary node and opens the inner child of the largest
+// box surface until it holds kWidth children or only leaves.
+void BuildWide(RayPickTree& tree, const std::vector<RayPickTree::Node>& nodes)
+{
+    tree.wide.reserve(nodes.size() / (RayPickTree::kWidth - 1) + 1);
+    struct Pending
+    {
+        uint32_t wide;
+        uint32_t node;
+    };
+    std::vector<Pending> pending;
+    tree.wide.emplace_back();
+    pending.push_back({0, 0});
+    while (!pending.empty()) {
+        const Pending at = pending.back();
+        pending.pop_back();
+        constexpr int kWidth = RayPickTree::kWidth;
+        uint32_t children[kWidth];
+        int n = 0;
+        children[n++] = at.node;
+        // The inner child of the largest box surface is opened until the
+        // node is full or every child is a leaf.
+        while (n < kWidth) {
+            int open = -1;
+            float largest = -1.0f;
+            for (int j = 0; j < n; ++j) {
+                const RayPickTree::Node& c = nodes[children[j]];
+                if (c.count != 0)
+                    continue;
+                const float dx = c.hi[0] - c.lo[0];
+                const float dy = c.hi[1] - c.lo[1];
+                const float dz = c.hi[2] - c.lo[2];
+                const float area = dx * dy + dy * dz + dz * dx;
+                if (open < 0 || area > largest) {
+                    open = j;
+                    largest = area;
+                }
+            }
+            if (open < 0)
+                break;
+            const uint32_t first = nodes[children[open]].first;
+            children[open] = first;
+            children[n++] = first + 1;
+        }
+        RayPickTree::WideNode wide;
+        for (int j = 0; j < kWidth; ++j) {
+            if (j >= n) {
+                for (int a = 0; a < 3; ++a) {
+                    wide.lo[a][j] = HUGE_VALF;
+                    wide.hi[a][j] = -HUGE_VALF;
+                }
+                wide.child[j] = 0;
+                continue;
+            }
+            const RayPickTree::Node& c = nodes[children[j]];
+            for (int a = 0; a < 3; ++a) {
+                wide.lo[a][j] = c.lo[a];
+                wide.hi[a][j] = c.hi[a];
+            }
+            if (c.count != 0) {
+                wide.SetChild(j, c.first, c.count);
+            } else {
+                const uint32_t first = static_cast<uint32_t>(tree.wide.size());
+                wide.SetChild(j, first, 0);
+                tree.wide.emplace_back();
+                pending.push_back({first, children[j]});
+            }
+        }
+        tree.wide[at.wide] = wide;
+    }
+    tree.wide.shrink_to_fit();
+}
+
+// Whether the ray (x, y) may pass the box under the matrix. The box is
+// widened and the projected range is widened by the rounding of the
+// single-precision transform; when a corner does not map in front of the eye
+// the projection is not convex and nothing is skipped.
+class BoxTest
+{
+public:
+    explicit BoxTest(const Math::Matrix& toPick) : m_m(toPick.m)
+    {
+        m_affine = m_m[3] == 0.0 && m_m[7] == 0.0 && m_m[11] == 0.0 && m_m[15] > 0.0;
+    }
+
+    bool MayPass(float x, float y, const float blo[3], const float bhi[3]) const
+    {
+        double lo[3];
+        double hi[3];
+        for (int a = 0; a < 3; ++a) {
+            const float margin = 1e-4f + 1e-5f * std::max(std::fabs(blo[a]), std::fabs(bhi[a]));
+            lo[a] = static_cast<double>(blo[a]) - margin;
+            hi[a] = static_cast<double>(bhi[a]) + margin;
+        }
+        const double* m = m_m;
+        double minX;
+        double maxX;
+        double minY;
+        double maxY;
+        if (m_affine) {
+            // The range of an affine map over a box: centre plus the spans.
+            const double c[3] = {(lo[0] + hi[0]) * 0.5, (lo[1] + hi[1]) * 0.5, (lo[2] + hi[2]) * 0.5};
+            const double h[3] = {(hi[0] - lo[0]) * 0.5, (hi[1] - lo[1]) * 0.5, (hi[2] - lo[2]) * 0.5};
+            const double w = m[15];
+            const double cx = (m[0] * c[0] + m[4] * c[1] + m[8] * c[2] + m[12]) / w;
+            const double cy = (m[1] * c[0] + m[5] * c[1] + m[9] * c[2] + m[13]) / w;
+            const double sx = (std::fabs(m[0]) * h[0] + std::fabs(m[4]) * h[1] + std::fabs(m[8]) * h[2]) / w;
+            const double sy = (std::fabs(m[1]) * h[0] + std::fabs(m[5]) * h[1] + std::fabs(m[9]) * h[2]) / w;
+            minX = cx - sx;
+            maxX = cx + sx;
+            minY = cy - sy;
+            maxY = cy + sy;
+        } else {
+            minX = minY = HUGE_VAL;
+            maxX = maxY = -HUGE_VAL;
+            for (int corner = 0; corner < 8; ++corner) {
+                const double px = (corner & 1) != 0 ? hi[0] : lo[0];
+                const double py = (corner & 2) != 0 ? hi[1] : lo[1];
+                const double pz = (corner & 4) != 0 ? hi[2] : lo[2];
+                const double w = m[3] * px + m[7] * py + m[11] * pz + m[15];
+                if (!(w > 0.0))
+                    return true;
+                const double cx = (m[0] * px + m[4] * py + m[8] * pz + m[12]) / w;
+                const double cy = (m[1] * px + m[5] * py + m[9] * pz + m[13]) / w;
+                minX = std::min(minX, cx);
+                maxX = std::max(maxX, cx);
+                minY = std::min(minY, cy);
+                maxY = std::max(maxY, cy);
+            }
+        }
+        if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
+            return true;
+        const double slackX = 1e-5 * (std::fabs(minX) + std::fabs(maxX)) + 1e-30;
+        const double slackY = 1e-5 * (std::fabs(minY) + std::fabs(maxY)) + 1e-30;
+        return x >= minX - slackX && x <= maxX + slackX && y >= minY - slackY && y <= maxY + slackY;
+    }
+
+private:
+    const double* m_m;
+    bool m_affine = false;
+};
+
+// BoxTest for the children of a wide node at once, in single precision with
+// ten times the slack for its rounding; affine matrices only.
+class ChildrenBoxTest
+{
+public:
+    // False when the matrix is not affine.
+    bool Set(float x, float y, const Math::Matrix& toPick)
+    {
+        const double* m = toPick.m;
+        if (!(m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] > 0.0))
+            return false;
+        for (int k = 0; k < 3; ++k) {
+            m_a[0][k] = static_cast<float>(m[4 * k] / m[15]);
+            m_a[1][k] = static_cast<float>(m[4 * k + 1] / m[15]);
+        }
+        m_t[0] = static_cast<float>(m[12] / m[15] - x);
+        m_t[1] = static_cast<float>(m[13] / m[15] - y);
+        m_at[0] = std::fabs(static_cast<float>(x));
+        m_at[1] = std::fabs(static_cast<float>(y));
+        return std::isfinite(m_t[0]) && std::isfinite(m_t[1]);
+    }
+
+    // One bit for each child whose projected box may contain (x, y).
+    unsigned MayPass(const RayPickTree::WideNode& node) const
+    {
+        unsigned mask = 0;
+        for (int j = 0; j < RayPickTree::kWidth; ++j) {
+            float c[3];
+            float h[3];
+            for (int k = 0; k < 3; ++k) {
+                const float lo = node.lo[k][j];
+                const float hi = node.hi[k][j];
+                const float margin = 1e-4f + 1e-5f * std::max(std::fabs(lo), std::fabs(hi));
+                c[k] = (lo + hi) * 0.5f;
+                h[k] = (hi - lo) * 0.5f + margin;
+            }
+            bool pass = true;
+            for (int r = 0; r < 2; ++r) {
+                // The box centre's offset from the ray, its reach, and the
+                // size of what was summed.
+                float offset = m_t[r];
+                float reach = 0.0f;
+                float size = std::fabs(m_t[r]) + m_at[r];
+                for (int k = 0; k < 3; ++k) {
+                    offset += m_a[r][k] * c[k];
+                    reach += std::fabs(m_a[r][k]) * h[k];
+                    size += std::fabs(m_a[r][k] * c[k]);
+                }
+                const float slack = 1e-4f * (size + reach) + 1e-30f;
+                pass = pass && !(std::fabs(offset) > reach + slack);
+            }
+            mask |= (pass && !(node.lo[0][j] > node.hi[0][j]) ? 1u : 0u) << j;
+        }
+        return mask;
+    }
+
+private:
+    float m_a[2][3] = {};
+    float m_t[2] = {}; // translation less the ray's position
+    float m_at[2] = {};
+};
+
+// The corners of the face at position i of the order in picking space.
+struct PickCorners
+{
+    Math::Point c[3];
+
+    PickCorners(const float* corners, uint32_t i, const Math::Matrix& toPick)
+    {
+        const float* p = corners + 9 * static_cast<size_t>(i);
+        for (int k = 0; k < 3; ++k)
+            c[k] = Math::Point(p[3 * k], p[3 * k + 1], p[3 * k + 2]).Transform(toPick);
+    }
+};
+
+// Whether the ray (x, y) crosses the face at position i of the order nearer
+// than depth.
+bool CrossesFace(float x, float y, float depth, const Math::Matrix& toPick, const RayPickTree& tree, uint32_t i,
+                 Math::Point& crossing)
+{
+    const PickCorners p(tree.corners.data(), i, toPick);
+    return RayHitsTriangle(x, y, p.c[0], p.c[1], p.c[2], depth, crossing);
+}
+
+// The candidates in index order through the filter, as the every-face pick
+// asks it.
+bool Replay(float x, float y, float& depth, const Math::Matrix& toPick, const MeshVertex* vertices,
+            const MeshFace* faces, const RayPickFilter& filter, std::vector<uint32_t>& candidates, RayPickHit& hit)
+{
+    std::sort(candidates.begin(), candidates.end());
+    bool picked = false;
+    for (uint32_t f : candidates)
+        if (PickRayMeshFace(x, y, f, toPick, vertices, faces[f], filter, depth, hit))
+            picked = true;
+    return picked;
+}
+
+// Entries of the stack of the nearest-first walk (see PickNearest).
+constexpr size_t kStackSize = 64 * RayPickTree::kWidth;
+
+// Where the crossing of a face whose picking-space corners are collinear
+// lands: its plane is empty, and the line meets it at this depth.
+constexpr float kFlatFaceDepth = 100001.0f;
+
+class MeshRay
+{
+public:
+    // False when the matrix is not affine or not invertible.
+    bool Set(float x, float y, const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
+    {
+        const double* m = toPick.m;
+        if (!(m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] > 0.0))
+            return false;
+        double a[3][3];
+        double t[3];
+        for (int j = 0; j < 3; ++j) {
+            for (int k = 0; k < 3; ++k)
+                a[j][k] = m[4 * k + j] / m[15];
+            t[j] = m[12 + j] / m[15];
+        }
+        double inv[3][3];
+        inv[0][0] = a[1][1] * a[2][2] - a[1][2] * a[2][1];
+        inv[0][1] = a[0][2] * a[2][1] - a[0][1] * a[2][2];
+        inv[0][2] = a[0][1] * a[1][2] - a[0][2] * a[1][1];
+        inv[1][0] = a[1][2] * a[2][0] - a[1][0] * a[2][2];
+        inv[1][1] = a[0][0] * a[2][2] - a[0][2] * a[2][0];
+        inv[1][2] = a[0][2] * a[1][0] - a[0][0] * a[1][2];
+        inv[2][0] = a[1][0] * a[2][1] - a[1][1] * a[2][0];
+        inv[2][1] = a[0][1] * a[2][0] - a[0][0] * a[2][1];
+        inv[2][2] = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+        const double det = a[0][0] * inv[0][0] + a[0][1] * inv[1][0] + a[0][2] * inv[2][0];
+        if (!std::isfinite(det) || det == 0.0)
+            return false;
+        for (auto& row : inv)
+            for (double& v : row)
+                v /= det;
+
+        // Bound of each picking co-ordinate's error: far above the float
+        // rounding of the transform and of the plane and edge tests.
+        double reach[3];
+        for (int k = 0; k < 3; ++k)
+            reach[k] = std::max(std::fabs(static_cast<double>(rootLo[k])), std::fabs(static_cast<double>(rootHi[k])));
+        double error[3];
+        double sizes[3];
+        for (int j = 0; j < 3; ++j) {
+            double size = std::fabs(t[j]);
+            for (int k = 0; k < 3; ++k)
+                size += std::fabs(a[j][k]) * reach[k];
+            error[j] = 1e-5 * size + 1e-30;
+            sizes[j] = size;
+        }
+        // The transform rounds picking co-ordinate j by at most three float
+        // steps of sizes[j]. Measured in those steps, corners that round onto
+        // one line lie within 16 of a line, and the map B (rows of the
+        // matrix over their steps) shrinks a face's least height by at most
+        // s1 s2 / s3 (its singular values), which is at least |det B| / |B|^2.
+        // Four times the height that comes to 16 bounds the faces that may
+        // turn flat.
+        double frobenius2 = 0.0;
+        double scale = 1.0;
+        for (int j = 0; j < 3; ++j) {
+            const double step = std::ldexp(std::max(sizes[j], 1e-30), -24);
+            scale *= step;
+            for (int k = 0; k < 3; ++k)
+                frobenius2 += (a[j][k] / step) * (a[j][k] / step);
+        }
+        const double thin = 64.0 * frobenius2 * scale / std::fabs(det);
+        m_thin2 = std::isfinite(thin) ? thin * thin : HUGE_VAL;
+        const double screen[3] = {x - t[0], y - t[1], -t[2]};
+        // The sum of the per-axis reaches bounds how far a crossing lies
+        // from its face.
+        double reachOfCrossing = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            const double origin = inv[k][0] * screen[0] + inv[k][1] * screen[1] + inv[k][2] * screen[2];
+            const double d = inv[k][2];
+            double widen = 1e-6 * reach[k] + 1e-30;
+            for (int j = 0; j < 3; ++j)
+                widen += std::fabs(inv[k][j]) * error[j];
+            // The single-precision slab test below rounds the plane offsets,
+            // their differences and products; widening the planes by this
+            // much more (some ten times that rounding) keeps its entry no
+            // later and its exit no earlier than those of the widened box.
+            widen += 1e-6 * (reach[k] + std::fabs(origin) + widen);
+            // Along an axis the ray runs parallel to, a huge slope makes the
+            // slab test a test of the origin between the planes.
+            const double slope = d == 0.0 ? 1e30 : 1.0 / d;
+            if (!std::isfinite(origin) || !std::isfinite(widen) || !(std::fabs(slope) <= 1e30))
+                return false;
+            m_slope[k] = static_cast<float>(slope);
+            // Offsets of the near and the far plane: the near plane is the
+            // low side when the ray runs up the axis.
+            const bool down = slope < 0.0;
+            m_nearSide[k] = down ? 1 : 0;
+            m_nearOrigin[k] = static_cast<float>(down ? origin - widen : origin + widen);
+            m_farOrigin[k] = static_cast<float>(down ? origin + widen : origin - widen);
+            m_origin[k] = origin;
+            m_direction[k] = d;
+            reachOfCrossing += widen;
+        }
+        m_reach2 = reachOfCrossing * reachOfCrossing;
+        return true;
+    }
+
+    // False when the ray passes the face with corners c[0..8] farther off
+    // than a crossing's error reaches, so that the face cannot be crossed;
+    // true for any face it may cross. Slivers and faces seen edge-on, whose
+    // crossings the rounding may move farther, are always true.
+    bool MayCross(const float* c) const
+    {
+        double p[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k)
+                p[i][k] = static_cast<double>(c[3 * i + k]) - m_origin[k];
+        double edge[3][3];
+        double length2[3];
+        for (int i = 0; i < 3; ++i) {
+            const double* from = p[i];
+            const double* to = p[(i + 1) % 3];
+            length2[i] = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                edge[i][k] = to[k] - from[k];
+                length2[i] += edge[i][k] * edge[i][k];
+            }
+        }
+        const double* u = edge[0];
+        const double* v = edge[2];
+        const double normal[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double area2 = normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2];
+        if (!(area2 >= 1e-4 * length2[0] * length2[2]))
+            return true;
+        // Each edge's volume with the direction: |D| times the edge's length
+        // across the ray times the ray's distance from the edge's line.
+        double volume[3];
+        double sum = 0.0;
+        double size = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            const double* a = p[i];
+            const double* b = p[(i + 1) % 3];
+            const double cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+            volume[i] = m_direction[0] * cross[0] + m_direction[1] * cross[1] + m_direction[2] * cross[2];
+            sum += volume[i];
+            size += std::fabs(volume[i]);
+        }
+        if (!(std::fabs(sum) > 1e-9 * size))
+            return true;
+        const double direction2 =
+            m_direction[0] * m_direction[0] + m_direction[1] * m_direction[1] + m_direction[2] * m_direction[2];
+        for (int i = 0; i < 3; ++i) {
+            const double outside = sum > 0.0 ? -volume[i] : volume[i];
+            if (outside > 0.0 && outside * outside > 1.000001 * m_reach2 * direction2 * length2[i])
+                return false;
+        }
+        return true;
+    }
+
+    // False when the face with corners c[0..8] is too thick for the
+    // transform to round its corners onto one line (so it is never flat in
+    // picking space).
+    bool MayBeFlat(const float* c) const { return !(LeastHeight2(c) > m_thin2); }
+
+    // The least thinness class of a tree of the given size whose faces may
+    // be flat (see RayPickTree::order).
+    uint32_t FlatClass(double size) const
+    {
+        uint32_t q = 0;
+        while (q < 15 &&
+               std::ldexp(size, -static_cast<int>(q) - 1) * std::ldexp(size, -static_cast<int>(q) - 1) > m_thin2)
+            ++q;
+        return q;
+    }
+
+    // Whether the ray meets the widened box; enter gets the parameter where
+    // it comes in.
+    bool Crosses(const float boxLo[3], const float boxHi[3], float& enter) const
+    {
+        const float* sides[2] = {boxLo, boxHi};
+        float lo = (sides[m_nearSide[0]][0] - m_nearOrigin[0]) * m_slope[0];
+        float hi = (sides[1 - m_nearSide[0]][0] - m_farOrigin[0]) * m_slope[0];
+        for (int k = 1; k < 3; ++k) {
+            const float a = (sides[m_nearSide[k]][k] - m_nearOrigin[k]) * m_slope[k];
+            const float b = (sides[1 - m_nearSide[k]][k] - m_farOrigin[k]) * m_slope[k];
+            lo = a > lo ? a : lo;
+            hi = b < hi ? b : hi;
+        }
+        enter = lo;
+        return !(lo > hi);
+    }
+
+    // The children of a wide node whose widened boxes the ray meets, coming
+    // in no later than limit: one bit each; enter gets the parameter where
+    // it comes into each child.
+    unsigned CrossesChildren(const RayPickTree::WideNode& node, float limit, float enter[]) const
+    {
+        const float(*sides[2])[RayPickTree::kWidth] = {node.lo, node.hi};
+        unsigned mask = 0;
+#if defined(__SSE2__)
+        for (int g = 0; g < RayPickTree::kWidth; g += 4) {
+            __m128 lo = _mm_set1_ps(-HUGE_VALF);
+            __m128 hi = _mm_set1_ps(HUGE_VALF);
+            for (int k = 0; k < 3; ++k) {
+                const __m128 slope = _mm_set1_ps(m_slope[k]);
+                const __m128 a = _mm_mul_ps(
+                    _mm_sub_ps(_mm_load_ps(sides[m_nearSide[k]][k] + g), _mm_set1_ps(m_nearOrigin[k])), slope);
+                const __m128 b = _mm_mul_ps(
+                    _mm_sub_ps(_mm_load_ps(sides[1 - m_nearSide[k]][k] + g), _mm_set1_ps(m_farOrigin[k])), slope);
+                lo = _mm_max_ps(a, lo);
+                hi = _mm_min_ps(b, hi);
+            }
+            _mm_storeu_ps(enter + g, lo);
+            const __m128 entered = _mm_and_ps(_mm_cmple_ps(lo, hi), _mm_cmple_ps(lo, _mm_set1_ps(limit)));
+            mask |= static_cast<unsigned>(_mm_movemask_ps(entered)) << g;
+        }
+#else
+        for (int j = 0; j < RayPickTree::kWidth; ++j) {
+            float lo = -HUGE_VALF;
+            float hi = HUGE_VALF;
+            for (int k = 0; k < 3; ++k) {
+                const float a = (sides[m_nearSide[k]][k][j] - m_nearOrigin[k]) * m_slope[k];
+                const float b = (sides[1 - m_nearSide[k]][k][j] - m_farOrigin[k]) * m_slope[k];
+                lo = a > lo ? a : lo;
+                hi = b < hi ? b : hi;
+            }
+            enter[j] = lo;
+            if (lo <= hi && lo <= limit)
+                mask |= 1u << j;
+        }
+#endif
+        return mask;
+    }
+
+private:
+    double m_origin[3] = {};
+    double m_direction[3] = {};
+    double m_reach2 = 0.0;
+    double m_thin2 = HUGE_VAL; // least height squared of a face that is never flat
+    float m_nearOrigin[3] = {};
+    float m_farOrigin[3] = {};
+    float m_slope[3] = {};
+    int m_nearSide[3] = {}; // 0: the low side is met first, 1: the high side
+};
+
+// Starts loading what a walk into a child reads first: the wide node, or
+// the leaf's corners.
+inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
+{
+    const char* begin;
+    const char* end;
+    if (count == 0) {
+        begin = reinterpret_cast<const char*>(&tree.wide[first]);
+        end = begin + sizeof(RayPickTree::WideNode);
+    } else {
+        begin = reinterpret_cast<const char*>(tree.corners.data() + 9 * static_cast<size_t>(first));
+        end = begin + 9 * sizeof(float) * count;
+    }
+    for (const char* p = begin; p < end; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(end - 1);
+}
+
+// The nearest crossing without a filter, nearest boxes first; of crossings at
+// the same depth the lowest face index wins. Stops once the next box starts
+// behind the best crossing.
+bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
+                 const RayPickTree& tree, RayPickHit& hit)
+{
+    // A wide node (count 0) or a leaf, and where the ray comes into it.
+    struct Entry
+    {
+        uint32_t first;
+        uint32_t count;
+        float enter;
+    };
+    // A wide node pushes up to kWidth entries for the one popped, at least a
+    // binary level deeper: the 30 bits of the codes and the halving of equal
+    // codes bound the binary tree's depth by 62, so the stack holds at most
+    // 62 * (kWidth - 1) + 1 entries.
+    Entry stack[kStackSize];
+    size_t size = 0;
+    bool found = false;
+    float best = depth;
+    uint32_t bestFace = 0;
+    Math::Point bestPoint;
+    stack[size++] = {0, 0, -HUGE_VALF};
+    while (size != 0) {
+        const Entry entry = stack[--size];
+        if (entry.enter > best)
+            continue;
+        if (entry.count == 0) {
+            const RayPickTree::WideNode& node = tree.wide[entry.first];
+            float enter[RayPickTree::kWidth];
+            unsigned mask = ray.CrossesChildren(node, best, enter);
+            // The children met, nearest first.
+            Entry met[RayPickTree::kWidth];
+            int n = 0;
+            while (mask != 0) {
+                const int j = __builtin_ctz(mask);
+                mask &= mask - 1;
+                Entry e{node.First(j), node.Count(j), enter[j]};
+                Prefetch(tree, e.first, e.count);
+                int at = n++;
+                for (; at > 0 && met[at - 1].enter > e.enter; --at)
+                    met[at] = met[at - 1];
+                met[at] = e;
+            }
+            while (n > 0)
+                stack[size++] = met[--n];
+            continue;
+        }
+        for (uint32_t i = entry.first; i < entry.first + entry.count; ++i) {
+            float lo[3];
+            float hi[3];
+            CornerBox(tree.corners.data(), i, lo, hi);
+            float enter = 0.0f;
+            if (!ray.Crosses(lo, hi, enter) || enter > best)
+                continue;
+            if (!ray.MayCross(tree.corners.data() + 9 * static_cast<size_t>(i)))
+                continue;
+            // A crossing at the best depth may still win by its lower index.
+            const float limit = found ? std::nextafter(best, HUGE_VALF) : best;
+            Math::Point crossing;
+            if (!CrossesFace(x, y, limit, toPick, tree, i, crossing))
+                continue;
+            const uint32_t f = tree.Face(i);
+            if (found && !(crossing.z < best || f < bestFace))
+                continue;
+            found = true;
+            best = crossing.z;
+            bestFace = f;
+            bestPoint = crossing;
+        }
+    }
+    if (!found)
+        return false;
+    depth = best;
+    hit.point = bestPoint;
+    hit.face = bestFace;
+    return true;
+}
+
+// Adds every face the ray crosses nearer than depth to candidates.
+void GatherCrossed(float x, float y, float depth, const Math::Matrix& toPick, const MeshRay& ray,
+                   const RayPickTree& tree, std::vector<uint32_t>& candidates)
+{
+    thread_local std::vector<uint32_t> stack;
+    const auto crosses = [&ray, depth](const float lo[3], const float hi[3]) {
+        float enter = 0.0f;
+        return ray.Crosses(lo, hi, enter) && !(enter > depth);
+    };
+    VisitRayPickTree(tree, stack, crosses, [&](uint32_t i) {
+        float lo[3];
+        float hi[3];
+        CornerBox(tree.corners.data(), i, lo, hi);
+        Math::Point crossing;
+        if (crosses(lo, hi) && ray.MayCross(tree.corners.data() + 9 * static_cast<size_t>(i)) &&
+            CrossesFace(x, y, depth, toPick, tree, i, crossing))
+            candidates.push_back(tree.Face(i));
+    });
+}
+
+// Adds the faces in leaves whose projected boxes may contain (x, y) that
+// mayHold(i) lets through and that are crossed nearer than depth: right for
+// any matrix and for faces flat in picking space, whose crossings lie
+// outside their boxes.
+template <typename MayHold>
+void GatherByProjectedBoxes(float x, float y, float depth, const Math::Matrix& toPick, const RayPickTree& tree,
+                            MayHold mayHold, std::vector<uint32_t>& candidates)
+{
+    const BoxTest boxTest(toPick);
+    ChildrenBoxTest childrenTest;
+    const bool affine = childrenTest.Set(x, y, toPick);
+    // Through the wide tree: the box test passes a box whenever it passes a
+    // box inside it, so the leaves entered are those of the binary tree.
+    uint32_t stack[kStackSize];
+    size_t size = 0;
+    stack[size++] = 0;
+    while (size != 0) {
+        const RayPickTree::WideNode& node = tree.wide[stack[--size]];
+        const unsigned passed = affine ? childrenTest.MayPass(node) : ~0u;
+        for (int j = RayPickTree::kWidth - 1; j >= 0; --j) {
+            if (!node.IsChild(j) || (passed & (1u << j)) == 0)
+                continue;
+            const float lo[3] = {node.lo[0][j], node.lo[1][j], node.lo[2][j]};
+            const float hi[3] = {node.hi[0][j], node.hi[1][j], node.hi[2][j]};
+            if (!affine && !boxTest.MayPass(x, y, lo, hi))
+                continue;
+            const uint32_t first = node.First(j);
+            const uint32_t count = node.Count(j);
+            if (count == 0) {
+                stack[size++] = first;
+                continue;
+            }
+            for (uint32_t i = first; i < first + count; ++i) {
+                Math::Point crossing;
+                if (mayHold(i) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
+                    candidates.push_back(tree.Face(i));
+            }
+        }
+    }
+}
+
+// Every face in leaves whose projected boxes may contain (x, y), crossed
+// nearer than depth, through the filter in index order.
+bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
+                          const MeshVertex* vertices, const MeshFace* faces, const RayPickFilter& filter,
+                          RayPickHit& hit)
+{
+    thread_local std::vector<uint32_t> candidates;
+    candidates.clear();
+    GatherByProjectedBoxes(
+        x, y, depth, toPick, tree, [](uint32_t) { return true; }, candidates);
+    return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
+}
+
+} // namespace
+
+namespace {
+
+// The tree over the faces whose corners index the vertices; position(v) is a
+// vertex's position, corner(f, c) the vertex of corner c of face f, and
+// cancelled() is asked between the steps.
+template <typename Position, typename Corner, typename Cancelled>
+void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Position position, Corner corner,
+               Cancelled cancelled)
+{
+    // Centre bounds of the faces that can be hit at all.
+    float lo[3] = {HUGE_VALF, HUGE_VALF, HUGE_VALF};
+    float hi[3] = {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
+    std::vector<uint32_t> keys;
+    keys.reserve(faceCount);
+    tree.order.reserve(faceCount);
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        if (!(corner(f, 0) < vertexCount && corner(f, 1) < vertexCount && corner(f, 2) < vertexCount))
+            continue;
+        const Math::Point& a = position(corner(f, 0));
+        const Math::Point& b = position(corner(f, 1));
+        const Math::Point& c = position(corner(f, 2));
+        const float centre[3] = {a.x + b.x + c.x, a.y + b.y + c.y, a.z + b.z + c.z};
+        bool finite = true;
+        for (int k = 0; k < 3; ++k)
+            finite = finite && std::isfinite(centre[k]);
+        if (finite) {
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], centre[k]);
+                hi[k] = std::max(hi[k], centre[k]);
+            }
+        }
+        tree.order.push_back(f);
+    }
+    if (tree.order.empty() || cancelled())
+        return;
+
+    float scale[3];
+    for (int k = 0; k < 3; ++k) {
+        if (!(hi[k] >= lo[k])) {
+            lo[k] = 0.0f;
+            hi[k] = 0.0f;
+        }
+        scale[k] = hi[k] > lo[k] ? 1023.0f / (hi[k] - lo[k]) : 0.0f;
+    }
+    for (uint32_t f : tree.order) {
+        uint32_t code = 0;
+        for (int k = 0; k < 3; ++k) {
+            float sum = 0.0f;
+            for (int c = 0; c < 3; ++c) {
+                const Math::Point& p = position(corner(f, c));
+                sum += k == 0 ? p.x : (k == 1 ? p.y : p.z);
+            }
+            float q = (sum - lo[k]) * scale[k];
+            if (!(q >= 0.0f))
+                q = 0.0f;
+            const uint32_t cell = static_cast<uint32_t>(std::min(q, 1023.0f));
+            code |= SpreadBits(cell) << (2 - k);
+        }
+        keys.push_back(code);
+    }
+    if (cancelled())
+        return;
+
+    // Three stable 10-bit radix passes over (code, face).
+    const size_t n = keys.size();
+    std::vector<uint32_t> keyBuffer(n);
+    std::vector<uint32_t, CacheLineAllocator<uint32_t>> faceBuffer(n);
+    std::vector<uint32_t> counts(1025);
+    for (int shift : {0, 10, 20}) {
+        std::fill(counts.begin(), counts.end(), 0u);
+        for (uint32_t k : keys)
+            ++counts[((k >> shift) & 0x3FFu) + 1];
+        for (size_t i = 1; i < counts.size(); ++i)
+            counts[i] += counts[i - 1];
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t slot = counts[(keys[i] >> shift) & 0x3FFu]++;
+            keyBuffer[slot] = keys[i];
+            faceBuffer[slot] = tree.order[i];
+        }
+        keys.swap(keyBuffer);
+        tree.order.swap(faceBuffer);
+    }
+    if (cancelled())
+        return;
+
+    tree.corners.resize(9 * n);
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t f = tree.order[i];
+        for (int c = 0; c < 3; ++c) {
+            const Math::Point& p = position(corner(f, c));
+            tree.corners[9 * i + 3 * c] = p.x;
+            tree.corners[9 * i + 3 * c + 1] = p.y;
+            tree.corners[9 * i + 3 * c + 2] = p.z;
+        }
+    }
+    // The binary tree is folded into the wide one and dropped.
+    std::vector<RayPickTree::Node> nodes;
+    nodes.reserve(2 * (n / 4 + 2));
+    nodes.resize(2);
+    nodes[1] = RayPickTree::Node();
+    Builder builder{keys, tree, nodes};
+    builder.Build(0, 0, static_cast<uint32_t>(n));
+    double diagonal2 = 0.0;
+    for (int a = 0; a < 3; ++a) {
+        tree.lo[a] = nodes[0].lo[a];
+        tree.hi[a] = nodes[0].hi[a];
+        const double side = static_cast<double>(tree.hi[a]) - static_cast<double>(tree.lo[a]);
+        diagonal2 += side * side;
+    }
+    tree.size = static_cast<float>(std::sqrt(diagonal2));
+    // Up to one face in 64 is listed; more are found through the boxes.
+    tree.thinListed = true;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t thinness = ThinnessClass(LeastHeight2(tree.corners.data() + 9 * i), tree.size);
+        tree.order[i] |= thinness << 28;
+        if (thinness >= RayPickTree::kListedThinness && tree.thinListed) {
+            tree.thin.push_back(static_cast<uint32_t>(i));
+            if (tree.thin.size() > n / 64 + 16) {
+                tree.thinListed = false;
+                decltype(tree.thin)().swap(tree.thin);
+            }
+        }
+    }
+    tree.thin.shrink_to_fit();
+    BuildWide(tree, nodes);
+}
+
+void SetMeshOf(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+               uint32_t faceCount)
+{
+    tree.wide.clear();
+    tree.order.clear();
+    tree.corners.clear();
+    tree.thin.clear();
+    tree.thinListed = false;
+    if (faceCount >= RayPickTree::kMaxFaces) {
+        // No tree: it is for no mesh, so the picks test every face.
+        vertices = nullptr;
+        faces = nullptr;
+    }
+    tree.vertices = vertices;
+    tree.faces = faces;
+    tree.vertexCount = vertexCount;
+    tree.faceCount = faceCount;
+}
+
+} // namespace
+
+void BuildRayPickTree(RayPickTree& tree, const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+                      uint32_t faceCount)
+{
+    SetMeshOf(tree, vertices, vertexCount, faces, faceCount);
+    if (tree.vertices == nullptr || tree.faces == nullptr || faceCount == 0)
+        return;
+    BuildTree(
+        tree, vertexCount, faceCount, [vertices](uint32_t v) -> const Math::Point& { return vertices[v].position; },
+        [faces](uint32_t f, int c) { return faces[f].vertices[c]; }, [] { return false; });
+}
+
+// The copy of the mesh, the tree and the state of one build. Whoever claims
+// the build first (the worker or a pick) makes the tree.
+struct RayPickTreeBuild::Shared
+{
+    std::vector<Math::Point> positions;
+    std::vector<uint32_t> corners; // three a face
+    uint32_t vertexCount = 0;
+    uint32_t faceCount = 0;
+    RayPickTree tree;
+    std::atomic<bool> claimed{false};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> done{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+
+    // Makes the tree unless someone else has claimed it.
+    void Run()
+    {
+        if (claimed.exchange(true))
+            return;
+        if (!cancelled.load()) {
+            BuildTree(
+                tree, vertexCount, faceCount,
+                [this](uint32_t v) -> const Math::Point& { return positions[v]; },
+                [this](uint32_t f, int c) { return corners[3 * static_cast<size_t>(f) + c]; },
+                [this] { return cancelled.load(std::memory_order_relaxed); });
+        }
+        std::vector<Math::Point>().swap(positions);
+        std::vector<uint32_t>().swap(corners);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done.store(true);
+        }
+        finished.notify_all();
+    }
+};
+
+RayPickTreeBuild::RayPickTreeBuild(const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+                                   uint32_t faceCount)
+    : m_shared(std::make_shared<Shared>())
+{
+    Shared& shared = *m_shared;
+    SetMeshOf(shared.tree, vertices, vertexCount, faces, faceCount);
+    if (shared.tree.vertices == nullptr || shared.tree.faces == nullptr || faceCount == 0) {
+        shared.claimed.store(true);
+        shared.done.store(true);
+        return;
+    }
+    shared.vertexCount = vertexCount;
+    shared.faceCount = faceCount;
+    shared.positions.resize(vertexCount);
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        shared.positions[v] = vertices[v].position;
+    shared.corners.resize(3 * static_cast<size_t>(faceCount));
+    for (uint32_t f = 0; f < faceCount; ++f)
+        for (int c = 0; c < 3; ++c)
+            shared.corners[3 * static_cast<size_t>(f) + c] = faces[f].vertices[c];
+    // Without a worker the first pick makes the tree.
+    std::shared_ptr<Shared> job = m_shared;
+    Utils::StartOnPool([job] { job->Run(); });
+}
+
+RayPickTreeBuild::~RayPickTreeBuild()
+{
+    m_shared->cancelled.store(true);
+}
+
+bool RayPickTreeBuild::IsFor(const MeshVertex* v, uint32_t vc, const MeshFace* f, uint32_t fc) const
+{
+    return m_shared->tree.IsFor(v, vc, f, fc);
+}
+
+bool RayPickTreeBuild::IsReady() const
+{
+    return m_shared->done.load();
+}
+
+const RayPickTree* RayPickTreeBuild::ReadyTree() const
+{
+    return IsReady() ? &m_shared->tree : nullptr;
+}
+
+std::shared_ptr<const RayPickTree> RayPickTreeBuild::Wait()
+{
+    Shared& shared = *m_shared;
+    shared.Run();
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    shared.finished.wait(lock, [&shared] { return shared.done.load(); });
+    // The tree lives as long as the shared state.
+    return std::shared_ptr<const RayPickTree>(m_shared, &shared.tree);
+}
+
+bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
+                 const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount,
+                 const RayPickFilter& filter, RayPickHit& hit)
+{
+    if (vertices == nullptr || faces == nullptr)
+        return false;
+    if (!tree.IsFor(vertices, vertexCount, faces, faceCount)) {
+        thread_local std::vector<Math::Point> scratch;
+        return PickRayAllFaces(x, y, depth, toPick, vertices, vertexCount, faces, faceCount, filter, hit, scratch);
+    }
+    if (tree.Empty())
+        return false;
+
+    // Flat faces are crossed at kFlatFaceDepth anywhere in their projected
+    // boxes; the ray through the widened boxes finds every other crossing.
+    MeshRay ray;
+    if (ray.Set(x, y, toPick, tree.lo, tree.hi)) {
+        const bool flatMayCount = depth > kFlatFaceDepth;
+        thread_local std::vector<uint32_t> candidates;
+        candidates.clear();
+        if (!filter) {
+            float nearest = depth;
+            RayPickHit found;
+            const bool crossed = PickNearest(x, y, nearest, toPick, ray, tree, found);
+            if (crossed && (!flatMayCount || nearest < kFlatFaceDepth)) {
+                depth = nearest;
+                hit = found;
+                return true;
+            }
+            if (!flatMayCount)
+                return false;
+            if (crossed) // a crossing beyond the flat faces' depth: rare
+                return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
+            // Nothing crossed: only flat faces can be hit.
+        } else {
+            GatherCrossed(x, y, depth, toPick, ray, tree, candidates);
+        }
+        if (flatMayCount) {
+            // The faces that may be flat (the others were crossed above).
+            const float* corners = tree.corners.data();
+            const uint32_t flatClass = ray.FlatClass(tree.size);
+            const auto mayBeFlat = [&ray, &tree, corners, flatClass](uint32_t i) {
+                return tree.Thinness(i) >= flatClass && ray.MayBeFlat(corners + 9 * static_cast<size_t>(i));
+            };
+            if (tree.thinListed && flatClass >= RayPickTree::kListedThinness) {
+                for (uint32_t i : tree.thin) {
+                    Math::Point crossing;
+                    if (mayBeFlat(i) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
+                        candidates.push_back(tree.Face(i));
+                }
+            } else {
+                GatherByProjectedBoxes(x, y, depth, toPick, tree, mayBeFlat, candidates);
+            }
+            std::sort(candidates.begin(), candidates.end());
+            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        }
+        return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
+    }
+    return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
+}
+
+} // namespace MeshKernels
+} // namespace Geometry
+} // namespace Vreo

@@ -1,0 +1,661 @@
+// Pick rays on the CPU: hand-placed triangles with exact answers, and the
+// bound-box tree pick against the every-face pick on random rays.
+#include "meshkernels/raypicktree.h"
+#include "scene/meshkernels/raypick.h"
+
+#include "math/box.h"
+#include "math/matrix.h"
+#include "meshfixtures.h"
+#include "meshkernels/boundboxtree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+using MeshFixtures::Mesh;
+using Vreo::Geometry::MeshFace;
+using Vreo::Geometry::MeshKernels::BuildBoundBoxCells;
+using Vreo::Geometry::MeshKernels::PickRayAllFaces;
+using Vreo::Geometry::MeshKernels::PickRayBoxTree;
+using Vreo::Geometry::MeshKernels::PickRayTree;
+using Vreo::Geometry::MeshKernels::RayPickTree;
+using Vreo::Geometry::MeshKernels::RayPickFilter;
+using Vreo::Geometry::MeshKernels::RayPickHit;
+using Vreo::Geometry::MeshKernels::ResetBoundBox;
+using Vreo::Math::Box;
+using Vreo::Math::Matrix;
+using Vreo::Math::Point;
+
+namespace {
+
+Box TreeOf(const Mesh& mesh)
+{
+    Box root(Point(), Point(), 0);
+    ResetBoundBox(root, mesh.vertices.data(), mesh.VertexCount());
+    BuildBoundBoxCells(root, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
+    return root;
+}
+
+struct Answer
+{
+    bool hit = false;
+    uint32_t face = 0;
+    Point point;
+    float depth = 0.0f;
+    std::vector<std::pair<uint32_t, Point>> filterCalls;
+};
+
+bool SameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SamePoint(const Point& a, const Point& b)
+{
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+// Runs pick(filter, hit, depth) with a recording filter built from `accept`
+// (empty: none) and gathers the answer.
+template <typename Pick>
+Answer Recorded(float depth, const std::function<bool(uint32_t)>& accept, Pick pick)
+{
+    Answer answer;
+    RayPickFilter filter;
+    if (accept)
+        filter = [&](uint32_t f, const Point& p) {
+            answer.filterCalls.emplace_back(f, p);
+            return accept(f);
+        };
+    RayPickHit hit;
+    answer.hit = pick(filter, hit, depth);
+    answer.face = hit.face;
+    answer.point = hit.point;
+    answer.depth = depth;
+    return answer;
+}
+
+// Both picks through Recorded.
+Answer PickAll(const Mesh& mesh, float x, float y, float depth, const Matrix& m,
+               const std::function<bool(uint32_t)>& accept)
+{
+    std::vector<Point> scratch;
+    return Recorded(depth, accept, [&](const RayPickFilter& filter, RayPickHit& hit, float& d) {
+        return PickRayAllFaces(x, y, d, m, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                               mesh.FaceCount(), filter, hit, scratch);
+    });
+}
+
+Answer PickTree(const Mesh& mesh, const Box& tree, float x, float y, float depth, const Matrix& m,
+                const std::function<bool(uint32_t)>& accept)
+{
+    return Recorded(depth, accept, [&](const RayPickFilter& filter, RayPickHit& hit, float& d) {
+        return PickRayBoxTree(x, y, d, m, tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                              mesh.FaceCount(), filter, hit);
+    });
+}
+
+RayPickTree FaceTreeOf(const Mesh& mesh)
+{
+    RayPickTree tree;
+    Vreo::Geometry::MeshKernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                                                  mesh.FaceCount());
+    return tree;
+}
+
+Answer PickFaceTree(const Mesh& mesh, const RayPickTree& tree, float x, float y, float depth, const Matrix& m,
+                    const std::function<bool(uint32_t)>& accept)
+{
+    return Recorded(depth, accept, [&](const RayPickFilter& filter, RayPickHit& hit, float& d) {
+        return PickRayTree(x, y, d, m, tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                           mesh.FaceCount(), filter, hit);
+    });
+}
+
+std::string Differs(const Answer& a, const Answer& b)
+{
+    if (a.hit != b.hit)
+        return "hit " + std::to_string(a.hit) + " vs " + std::to_string(b.hit);
+    if (!SameBits(a.depth, b.depth))
+        return "depth";
+    if (a.hit && (a.face != b.face || !SamePoint(a.point, b.point)))
+        return "face " + std::to_string(a.face) + " vs " + std::to_string(b.face);
+    if (a.filterCalls.size() != b.filterCalls.size())
+        return "filter calls " + std::to_string(a.filterCalls.size()) + " vs " + std::to_string(b.filterCalls.size());
+    for (size_t i = 0; i < a.filterCalls.size(); ++i)
+        if (a.filterCalls[i].first != b.filterCalls[i].first || !SamePoint(a.filterCalls[i].second, b.filterCalls[i].second))
+            return "filter call " + std::to_string(i);
+    return "";
+}
+
+// ---- Hand-placed triangles, identity picking matrix ----
+
+struct Triangle
+{
+    Point a, b, c;
+};
+
+Mesh MeshOf(const std::vector<Triangle>& triangles)
+{
+    Mesh mesh;
+    for (const Triangle& t : triangles)
+        mesh.AddTriangle(t.a, t.b, t.c);
+    return mesh;
+}
+
+// An n x n grid of squares of the step, two faces each, at the heights given.
+Mesh HeightGrid(int n, float step, const std::function<float(int, int)>& height)
+{
+    Mesh grid;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+            grid.AddVertex(Point(step * i, step * j, height(i, j)));
+    const uint32_t side = static_cast<uint32_t>(n) + 1;
+    for (uint32_t i = 0; i + 1 < side; ++i) {
+        for (uint32_t j = 0; j + 1 < side; ++j) {
+            const uint32_t a = side * i + j;
+            grid.AddFace(a, a + side, a + side + 1);
+            grid.AddFace(a, a + side + 1, a + 1);
+        }
+    }
+    return grid;
+}
+
+// A right triangle over [0, 1] x [0, 1] at depth z, and the other half of the square.
+Triangle Lower(float z)
+{
+    return {{0, 0, z}, {1, 0, z}, {0, 1, z}};
+}
+Triangle Upper(float z)
+{
+    return {{1, 0, z}, {1, 1, z}, {0, 1, z}};
+}
+
+TEST(RayPick, HandPlacedTrianglesGiveTheExpectedHit)
+{
+    struct Case
+    {
+        std::string name;
+        std::vector<Triangle> triangles;
+        float x, y;
+        float depth; // in
+        std::function<bool(uint32_t)> accept;
+        bool hit;
+        uint32_t face;
+        Point point;
+    };
+    const auto all = std::function<bool(uint32_t)>();
+    const Case cases[] = {
+        {"one face", {Lower(0.5f)}, 0.25f, 0.25f, 1.0f, all, true, 0, {0.25f, 0.25f, 0.5f}},
+        {"nearest of two", {Lower(0.6f), Lower(0.3f)}, 0.2f, 0.3f, 1.0f, all, true, 1, {0.2f, 0.3f, 0.3f}},
+        {"nearest of two, listed first", {Lower(0.3f), Lower(0.6f)}, 0.2f, 0.3f, 1.0f, all, true, 0, {0.2f, 0.3f, 0.3f}},
+        {"filter passes over the nearer", {Lower(0.6f), Lower(0.3f)}, 0.2f, 0.3f, 1.0f,
+         [](uint32_t f) { return f != 1; }, true, 0, {0.2f, 0.3f, 0.6f}},
+        {"filter rejects all", {Lower(0.6f), Lower(0.3f)}, 0.2f, 0.3f, 1.0f, [](uint32_t) { return false; }, false,
+         0, {}},
+        {"miss beside the faces", {Lower(0.5f), Upper(0.5f)}, 1.5f, 0.5f, 1.0f, all, false, 0, {}},
+        {"miss in the other half", {Lower(0.5f)}, 0.75f, 0.75f, 1.0f, all, false, 0, {}},
+        {"beyond the accepted depth", {Lower(0.6f)}, 0.2f, 0.2f, 0.5f, all, false, 0, {}},
+        {"at the accepted depth", {Lower(0.5f)}, 0.2f, 0.2f, 0.5f, all, false, 0, {}},
+        {"nearer than the accepted depth", {Lower(0.6f), Lower(0.4f)}, 0.2f, 0.2f, 0.5f, all, true, 1,
+         {0.2f, 0.2f, 0.4f}},
+        // The shared edge evaluates to exactly 0: inside both; the lower index wins.
+        {"on the shared edge", {Lower(0.5f), Upper(0.5f)}, 0.5f, 0.5f, 1.0f, all, true, 0, {0.5f, 0.5f, 0.5f}},
+        {"on the shared edge, order swapped", {Upper(0.5f), Lower(0.5f)}, 0.5f, 0.5f, 1.0f, all, true, 0,
+         {0.5f, 0.5f, 0.5f}},
+        {"on the shared edge, second one filtered", {Lower(0.5f), Upper(0.5f)}, 0.5f, 0.5f, 1.0f,
+         [](uint32_t f) { return f != 0; }, true, 1, {0.5f, 0.5f, 0.5f}},
+        {"on a corner", {Lower(0.5f)}, 0.0f, 1.0f, 1.0f, all, true, 0, {0.0f, 1.0f, 0.5f}},
+        // The ray runs along an edge of a face seen edge-on: no crossing
+        // before the far plane; the face behind it is hit.
+        {"along the edge of an edge-on face",
+         {{{0, 0, 0.2f}, {0, 0, 0.8f}, {1, 0, 0.5f}}, Lower(0.9f)}, 0.0f, 0.0f, 1.0f, all, true, 1,
+         {0.0f, 0.0f, 0.9f}},
+        {"tilted face", {{{0, 0, 0.2f}, {1, 0, 0.6f}, {0, 1, 0.2f}}}, 0.5f, 0.25f, 1.0f, all, true, 0,
+         {0.5f, 0.25f, 0.4f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Mesh mesh = MeshOf(c.triangles);
+        const Answer all = PickAll(mesh, c.x, c.y, c.depth, Matrix(), c.accept);
+        EXPECT_EQ(c.hit, all.hit);
+        if (c.hit) {
+            EXPECT_EQ(c.face, all.face);
+            EXPECT_NEAR(c.point.x, all.point.x, 1e-6f);
+            EXPECT_NEAR(c.point.y, all.point.y, 1e-6f);
+            EXPECT_NEAR(c.point.z, all.point.z, 1e-6f);
+            EXPECT_EQ(all.point.z, all.depth);
+        } else {
+            EXPECT_EQ(c.depth, all.depth);
+        }
+        const Box tree = TreeOf(mesh);
+        EXPECT_EQ("", Differs(all, PickTree(mesh, tree, c.x, c.y, c.depth, Matrix(), c.accept)));
+        EXPECT_EQ("", Differs(all, PickFaceTree(mesh, FaceTreeOf(mesh), c.x, c.y, c.depth, Matrix(), c.accept)));
+    }
+}
+
+TEST(RayPick, FilterSeesEachCandidateNearerThanTheBestInIndexOrder)
+{
+    // Faces at 0.7, 0.3, 0.5, 0.2: the filter is asked for 0 (0.7 < 1), 1
+    // (0.3), not 2 (0.5 is behind 0.3), then 3 (0.2).
+    const Mesh mesh = MeshOf({Lower(0.7f), Lower(0.3f), Lower(0.5f), Lower(0.2f)});
+    const Answer answer = PickAll(mesh, 0.1f, 0.1f, 1.0f, Matrix(), [](uint32_t f) { return f != 3; });
+    ASSERT_EQ(3u, answer.filterCalls.size());
+    EXPECT_EQ(0u, answer.filterCalls[0].first);
+    EXPECT_EQ(1u, answer.filterCalls[1].first);
+    EXPECT_EQ(3u, answer.filterCalls[2].first);
+    EXPECT_NEAR(0.2f, answer.filterCalls[2].second.z, 1e-6f);
+    EXPECT_TRUE(answer.hit);
+    EXPECT_EQ(1u, answer.face);
+}
+
+TEST(RayPick, FacesWithAMissingVertexAreSkipped)
+{
+    Mesh mesh = MeshOf({Lower(0.3f), Lower(0.6f)});
+    mesh.faces[0].vertices[2] = 17;
+    const Answer all = PickAll(mesh, 0.2f, 0.2f, 1.0f, Matrix(), {});
+    EXPECT_TRUE(all.hit);
+    EXPECT_EQ(1u, all.face);
+    EXPECT_EQ("", Differs(all, PickTree(mesh, TreeOf(mesh), 0.2f, 0.2f, 1.0f, Matrix(), {})));
+    EXPECT_EQ("", Differs(all, PickFaceTree(mesh, FaceTreeOf(mesh), 0.2f, 0.2f, 1.0f, Matrix(), {})));
+}
+
+// ---- Tree pick against every-face pick ----
+
+// Orthographic view of the mesh from a random direction: x and y in pixels
+// (0..800), z from 0 to 1 across the mesh; optionally a perspective division.
+Matrix RandomView(std::mt19937& random, const Box& box, bool perspective)
+{
+    std::uniform_real_distribution<float> angle(-180.0f, 180.0f);
+    const Point centre = box.GetCenter();
+    const float radius = 0.5f * (box.max - box.min).Length() + 1.0f;
+    Matrix m;
+    if (perspective)
+        m.m[11] = 0.8; // w = 1 + 0.8 z
+    Matrix ortho;
+    ortho.Translate(400.0f, 400.0f, 0.5f);
+    ortho.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
+    ortho.RotateX(angle(random));
+    ortho.RotateY(angle(random));
+    ortho.RotateZ(angle(random));
+    ortho.Translate(-centre.x, -centre.y, -centre.z);
+    m.Multiply(ortho);
+    return m;
+}
+
+Mesh RandomSoupWithTorus()
+{
+    Mesh mesh = MeshFixtures::TorusGrid(160, 80, 20.0f, 6.0f, Point(1, 2, 3));
+    std::mt19937 random(21);
+    std::uniform_real_distribution<float> u(-28.0f, 28.0f), d(-2.0f, 2.0f);
+    for (int t = 0; t < 3000; ++t) {
+        const Point a(u(random), u(random), 0.3f * u(random));
+        mesh.AddTriangle(a, a + Point(d(random), d(random), d(random)), a + Point(d(random), d(random), d(random)));
+    }
+    return mesh;
+}
+
+TEST(RayPick, BoxTreeAnswersAsEveryFaceOnRandomRays)
+{
+    const Mesh mesh = RandomSoupWithTorus();
+    const Box tree = TreeOf(mesh);
+    ASSERT_FALSE(tree.cells.empty());
+    const RayPickTree faceTree = FaceTreeOf(mesh);
+    std::mt19937 random(4);
+    std::uniform_real_distribution<float> pixel(0.0f, 800.0f), jitter(-0.5f, 0.5f);
+    std::uniform_int_distribution<uint32_t> anyFace(0, mesh.FaceCount() - 1);
+    const std::function<bool(uint32_t)> filters[] = {{}, [](uint32_t f) { return f % 3 != 0; }};
+    int hits = 0;
+    int rays = 0;
+    for (int view = 0; view < 24; ++view) {
+        const Matrix m = RandomView(random, tree, view % 3 == 2);
+        for (int ray = 0; ray < 60; ++ray) {
+            float x, y;
+            switch (ray % 3) {
+            case 0: { // through a random vertex: corners and edges of faces
+                const Point p = mesh.Corner(anyFace(random), ray % 2).Transform(m);
+                x = p.x;
+                y = p.y;
+                break;
+            }
+            case 1: { // near the middle of a random face
+                const uint32_t f = anyFace(random);
+                const Point p = ((mesh.Corner(f, 0) + mesh.Corner(f, 1) + mesh.Corner(f, 2)) / 3.0f).Transform(m);
+                x = p.x + jitter(random);
+                y = p.y + jitter(random);
+                break;
+            }
+            default:
+                x = pixel(random);
+                y = pixel(random);
+            }
+            for (const auto& accept : filters) {
+                const Answer all = PickAll(mesh, x, y, 1e30f, m, accept);
+                const Answer viaTree = PickTree(mesh, tree, x, y, 1e30f, m, accept);
+                ASSERT_EQ("", Differs(all, viaTree)) << "view " << view << " ray " << ray << " at " << x << ", " << y;
+                const Answer viaFaceTree = PickFaceTree(mesh, faceTree, x, y, 1e30f, m, accept);
+                ASSERT_EQ("", Differs(all, viaFaceTree)) << "face tree, view " << view << " ray " << ray;
+                hits += all.hit;
+                ++rays;
+            }
+        }
+    }
+    // Most rays aimed at faces hit something.
+    EXPECT_GT(hits, rays / 2);
+}
+
+TEST(RayPick, BoxTreeAnswersAsEveryFaceOnCellBorders)
+{
+    // A grid whose vertices lie on the borders of the 2.5005 mm cells, seen
+    // along the axes, with rays through its vertices.
+    const Mesh grid = HeightGrid(40, 0.25f, [](int i, int j) { return 0.25f * ((i * 7 + j * 3) % 41); });
+    const Box tree = TreeOf(grid);
+    const RayPickTree faceTree = FaceTreeOf(grid);
+    int hits = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        Matrix m;
+        m.Translate(400.0f, 400.0f, 0.5f);
+        m.Scale(70.0f, 70.0f, 0.05f);
+        if (axis == 1)
+            m.RotateX(90.0f);
+        if (axis == 2)
+            m.RotateY(90.0f);
+        m.Translate(-5.0f, -5.0f, -5.0f);
+        for (uint32_t v = 0; v < grid.VertexCount(); v += 3) {
+            const Point p = grid.vertices[v].position.Transform(m);
+            const Answer all = PickAll(grid, p.x, p.y, 1e30f, m, {});
+            ASSERT_EQ("", Differs(all, PickTree(grid, tree, p.x, p.y, 1e30f, m, {}))) << axis << " " << v;
+            ASSERT_EQ("", Differs(all, PickFaceTree(grid, faceTree, p.x, p.y, 1e30f, m, {}))) << axis << " " << v;
+            hits += all.hit;
+        }
+    }
+    EXPECT_GT(hits, 1000);
+}
+
+// Stacks of faces parallel to the screen at one depth, so that crossings tie
+// exactly, their indices shuffled so that the nearest box need not hold the
+// lowest index; tilted faces around them.
+Mesh TiedStacks()
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> size(0.05f, 1.5f), offset(-0.04f, 0.04f), tilt(-1.0f, 1.0f);
+    std::vector<Triangle> triangles;
+    for (int spot = 0; spot < 6; ++spot) {
+        const Point centre(2.0f * spot, 0.5f * spot, 0.0f);
+        for (int copy = 0; copy < 14; ++copy) {
+            const float s = size(random);
+            // Every copy covers the centre; a third are the same triangle.
+            const float r = copy % 3 == 0 ? 0.4f : s;
+            const Point o = centre + Point(copy % 3 == 0 ? 0.0f : offset(random), copy % 3 == 0 ? 0.0f : offset(random),
+                                           1.0f);
+            triangles.push_back({o + Point(-r, -r, 0), o + Point(r, -r, 0), o + Point(0, r, 0)});
+        }
+        for (int other = 0; other < 10; ++other) {
+            const Point o = centre + Point(tilt(random), tilt(random), 1.0f + tilt(random));
+            triangles.push_back({o, o + Point(size(random), tilt(random), tilt(random)),
+                                 o + Point(tilt(random), size(random), tilt(random))});
+        }
+    }
+    std::shuffle(triangles.begin(), triangles.end(), random);
+    return MeshOf(triangles);
+}
+
+// Faces whose corners meet or line up (flat in every view) among whole ones:
+// the every-face pick crosses them at a far depth anywhere in their extent.
+Mesh FlatFacesAmongWholeOnes()
+{
+    Mesh mesh = MeshFixtures::TorusGrid(24, 12, 4.0f, 1.5f);
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> u(-6.0f, 6.0f);
+    for (int i = 0; i < 40; ++i) {
+        const Point a(u(random), u(random), u(random));
+        const Point b(u(random), u(random), u(random));
+        if (i % 2 == 0)
+            mesh.AddTriangle(a, b, b); // two corners at one place
+        else
+            mesh.AddTriangle(a, b, a + (b - a) * 0.5f); // a corner between the others
+        const uint32_t v = static_cast<uint32_t>(random() % mesh.VertexCount());
+        mesh.AddFace(v, v, v); // one vertex three times
+    }
+    return mesh;
+}
+
+// A grid whose rays go exactly through its vertices and the midpoints of its
+// edges.
+Mesh SharpGrid()
+{
+    return HeightGrid(12, 0.5f, [](int i, int j) { return 0.125f * ((i * 5 + j * 3) % 7); });
+}
+
+TEST(RayPick, FaceTreeAnswersAsEveryFaceOnTiesEdgesCornersAndFlatFaces)
+{
+    struct Fixture
+    {
+        std::string name;
+        Mesh mesh;
+    };
+    const Fixture fixtures[] = {
+        {"tied stacks", TiedStacks()},
+        {"flat faces", FlatFacesAmongWholeOnes()},
+        {"sharp grid", SharpGrid()},
+    };
+    // Starting depths: one that lets the far crossings of flat faces count,
+    // the program's own, and one inside the meshes.
+    const float depths[] = {1e30f, 10000.0f, 0.5f};
+    const std::function<bool(uint32_t)> filters[] = {{}, [](uint32_t f) { return f % 3 != 0; }};
+    std::mt19937 random(12);
+    for (const Fixture& fixture : fixtures) {
+        SCOPED_TRACE(fixture.name);
+        const Mesh& mesh = fixture.mesh;
+        const Box box = TreeOf(mesh);
+        const RayPickTree tree = FaceTreeOf(mesh);
+        const Point centre = box.GetCenter();
+        const float radius = 0.5f * (box.max - box.min).Length() + 1.0f;
+        std::vector<Matrix> views;
+        // Straight on (the stacks stay parallel to the screen), from the side,
+        // then from random directions, one of them with a perspective.
+        for (int axis = 0; axis < 2; ++axis) {
+            Matrix m;
+            m.Translate(400.0f, 400.0f, 0.5f);
+            m.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
+            if (axis == 1)
+                m.RotateX(90.0f);
+            m.Translate(-centre.x, -centre.y, -centre.z);
+            views.push_back(m);
+        }
+        for (int view = 0; view < 3; ++view)
+            views.push_back(RandomView(random, box, view == 2));
+        int hits = 0;
+        int ties = 0;
+        for (size_t view = 0; view < views.size(); ++view) {
+            const Matrix& m = views[view];
+            for (uint32_t f = 0; f < mesh.FaceCount(); ++f) {
+                // A corner, an edge's midpoint (exact on the grid) and the centre.
+                const Point a = mesh.Corner(f, 0);
+                const Point b = mesh.Corner(f, 1);
+                const Point c = mesh.Corner(f, 2);
+                const Point points[] = {a, (a + b) * 0.5f, (a + b + c) / 3.0f};
+                for (const Point& p : points) {
+                    const Point s = p.Transform(m);
+                    for (float depth : depths) {
+                        for (const auto& accept : filters) {
+                            const Answer all = PickAll(mesh, s.x, s.y, depth, m, accept);
+                            const Answer viaTree = PickFaceTree(mesh, tree, s.x, s.y, depth, m, accept);
+                            ASSERT_EQ("", Differs(all, viaTree))
+                                << "view " << view << " face " << f << " at " << s.x << ", " << s.y << " depth "
+                                << depth << (accept ? " filtered" : "");
+                            hits += all.hit;
+                            ties += all.hit && all.face != f && SameBits(all.depth, PickAll(mesh, s.x, s.y, depth, m,
+                                                                                      [f](uint32_t g) {
+                                                                                          return g == f;
+                                                                                      }).depth);
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(hits, 0);
+        // The fixture has crossings at equal depths whose lowest face index wins.
+        EXPECT_GT(ties, 0);
+    }
+}
+
+// A scan-sized torus far from the origin and tilted, with a few faces that
+// are flat in every view (corners on one line or at one place) and slivers
+// that the rounding of a view may flatten: few enough for the tree to list
+// them apart.
+Mesh ScanWithFewFlatFaces()
+{
+    Mesh mesh = MeshFixtures::TorusGrid(160, 60, 22.0f, 5.0f);
+    const float c = std::cos(0.26f);
+    const float s = std::sin(0.26f);
+    for (auto& v : mesh.vertices) {
+        const Point p = v.position;
+        v.position = Point(p.x + 140.0f, c * p.y - s * p.z - 60.0f, s * p.y + c * p.z + 35.0f);
+    }
+    std::mt19937 random(31);
+    std::uniform_int_distribution<uint32_t> anyVertex(0, mesh.VertexCount() - 1);
+    for (int i = 0; i < 12; ++i) {
+        const Point a = mesh.vertices[anyVertex(random)].position;
+        const Point b = mesh.vertices[anyVertex(random)].position;
+        switch (i % 3) {
+        case 0:
+            mesh.AddTriangle(a, b, a + (b - a) * 0.5f);
+            break; // a corner between the others
+        case 1:
+            mesh.AddTriangle(a, b, b);
+            break; // two corners at one place
+        default:
+            mesh.AddTriangle(a, b, a + (b - a) * 0.25f + Point(0.0f, 1e-6f, 0.0f)); // a sliver
+        }
+    }
+    return mesh;
+}
+
+// Rays at the corners, edge middles and the picking-space box corners of the
+// flat faces (where the every-face pick crosses them far away), and through
+// vertices and edges of the scan, from several views and starting depths.
+TEST(RayPick, FaceTreeAndCellTreeAnswerAsEveryFaceAtFewFlatFacesOfAScan)
+{
+    const Mesh mesh = ScanWithFewFlatFaces();
+    const uint32_t scanFaces = mesh.FaceCount() - 12;
+    const Box box = TreeOf(mesh);
+    const RayPickTree tree = FaceTreeOf(mesh);
+    ASSERT_TRUE(tree.thinListed);
+    ASSERT_FALSE(tree.thin.empty());
+    std::mt19937 random(14);
+    std::uniform_int_distribution<uint32_t> anyFace(0, scanFaces - 1);
+    const float depths[] = {1e30f, 10000.0f};
+    const std::function<bool(uint32_t)> filters[] = {{}, [](uint32_t f) { return f % 3 != 1; }};
+    int flatHits = 0;
+    for (int view = 0; view < 6; ++view) {
+        const Matrix m = RandomView(random, box, false);
+        std::vector<std::pair<float, float>> rays;
+        for (uint32_t f = scanFaces; f < mesh.FaceCount(); ++f) {
+            const Point p[3] = {mesh.Corner(f, 0).Transform(m), mesh.Corner(f, 1).Transform(m),
+                                mesh.Corner(f, 2).Transform(m)};
+            for (int k = 0; k < 3; ++k) {
+                rays.emplace_back(p[k].x, p[k].y);
+                rays.emplace_back((p[k].x + p[(k + 1) % 3].x) * 0.5f, (p[k].y + p[(k + 1) % 3].y) * 0.5f);
+            }
+            rays.emplace_back(std::min({p[0].x, p[1].x, p[2].x}), std::max({p[0].y, p[1].y, p[2].y}));
+            rays.emplace_back(std::max({p[0].x, p[1].x, p[2].x}), std::min({p[0].y, p[1].y, p[2].y}));
+        }
+        for (int r = 0; r < 40; ++r) {
+            const uint32_t f = anyFace(random);
+            const Point a = mesh.Corner(f, 0).Transform(m);
+            const Point b = mesh.Corner(f, 1).Transform(m);
+            rays.emplace_back(a.x, a.y);
+            rays.emplace_back((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+        }
+        for (const auto& ray : rays) {
+            for (float depth : depths) {
+                for (const auto& accept : filters) {
+                    const Answer all = PickAll(mesh, ray.first, ray.second, depth, m, accept);
+                    ASSERT_EQ("", Differs(all, PickFaceTree(mesh, tree, ray.first, ray.second, depth, m, accept)))
+                        << "view " << view << " at " << ray.first << ", " << ray.second << " depth " << depth
+                        << (accept ? " filtered" : "");
+                    ASSERT_EQ("", Differs(all, PickTree(mesh, box, ray.first, ray.second, depth, m, accept)))
+                        << "cell tree, view " << view;
+                    flatHits += all.hit && all.face >= scanFaces;
+                }
+            }
+        }
+    }
+    // Rays off the scan meet the flat faces far away.
+    EXPECT_GT(flatHits, 0);
+}
+
+TEST(RayPick, EmptyTreeFallsBackToEveryFace)
+{
+    const Mesh mesh = MeshFixtures::Icosphere(2, 10.0f);
+    const Box empty(Point(), Point(), 0);
+    std::mt19937 random(8);
+    const Matrix m = RandomView(random, TreeOf(mesh), false);
+    for (float x = 0; x < 800; x += 37) {
+        const Answer all = PickAll(mesh, x, 400.0f, 1e30f, m, {});
+        EXPECT_EQ("", Differs(all, PickTree(mesh, empty, x, 400.0f, 1e30f, m, {})));
+    }
+    EXPECT_TRUE(PickAll(mesh, 400.0f, 400.0f, 1e30f, m, {}).hit);
+}
+
+TEST(RayPick, FaceTreeListsEveryPickableFaceOnceInSmallLeaves)
+{
+    Mesh mesh = RandomSoupWithTorus();
+    mesh.faces[5].vertices[1] = mesh.VertexCount() + 3; // not pickable
+    const RayPickTree tree = FaceTreeOf(mesh);
+    std::vector<int> seen(mesh.FaceCount(), 0);
+    size_t leaves = 0;
+    for (const RayPickTree::WideNode& node : tree.wide) {
+        for (int j = 0; j < RayPickTree::kWidth; ++j) {
+            if (node.Count(j) == 0)
+                continue;
+            ++leaves;
+            EXPECT_LE(node.Count(j), RayPickTree::kLeafFaces);
+            for (uint32_t i = node.First(j); i < node.First(j) + node.Count(j); ++i) {
+                const uint32_t f = tree.Face(i);
+                ++seen[f];
+                for (int c = 0; c < 3; ++c) {
+                    const Point p = mesh.Corner(f, c);
+                    EXPECT_TRUE(p.x >= node.lo[0][j] && p.x <= node.hi[0][j] && p.y >= node.lo[1][j] &&
+                                p.y <= node.hi[1][j] && p.z >= node.lo[2][j] && p.z <= node.hi[2][j]);
+                }
+            }
+        }
+    }
+    for (uint32_t f = 0; f < mesh.FaceCount(); ++f)
+        ASSERT_EQ(f == 5 ? 0 : 1, seen[f]) << f;
+    // Leaves are mostly full: the tree does not degenerate into single faces.
+    EXPECT_LT(leaves, mesh.FaceCount() / 3);
+}
+
+TEST(RayPick, FaceTreeOfAnotherMeshFallsBackToEveryFace)
+{
+    const Mesh mesh = MeshFixtures::Icosphere(2, 10.0f);
+    const Mesh other = MeshFixtures::Icosphere(1, 10.0f);
+    const RayPickTree stale = FaceTreeOf(other);
+    std::mt19937 random(8);
+    const Matrix m = RandomView(random, TreeOf(mesh), false);
+    for (float x = 0; x < 800; x += 37) {
+        const Answer all = PickAll(mesh, x, 400.0f, 1e30f, m, {});
+        EXPECT_EQ("", Differs(all, PickFaceTree(mesh, stale, x, 400.0f, 1e30f, m, {})));
+    }
+}
+
+TEST(RayPick, NoArraysNoHit)
+{
+    const Box empty(Point(), Point(), 0);
+    RayPickHit hit;
+    float depth = 1.0f;
+    EXPECT_FALSE(PickRayBoxTree(0, 0, depth, Matrix(), empty, nullptr, 0, nullptr, 0, {}, hit));
+    EXPECT_EQ(1.0f, depth);
+}
+
+} // namespace
