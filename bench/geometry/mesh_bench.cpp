@@ -14,7 +14,7 @@
 #include "meshkernels/meshfixtures.h"
 #include "meshkernels/meshnormals.h"
 #include "meshkernels/vertexwelding.h"
-#include "scene/meshkernels/raypick.h"
+#include "scene/trianglemesh/raypick.h"
 #include "utils/log.h"
 
 #include <benchmark/benchmark.h>

@@ -21,7 +21,7 @@
 #include "meshkernels/meshfixtures.h"
 #include "meshprocessing/importers/plyimporter.h"
 #include "meshprocessing/importers/stlimporter.h"
-#include "scene/meshkernels/stlwriter.h"
+#include "scene/trianglemesh/stlwriter.h"
 #include "utils/log.h"
 
 #include <assimp/cimport.h>

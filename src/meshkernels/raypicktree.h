@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/meshkernels/raypick.h"
+#include "scene/trianglemesh/raypick.h"
 
 #include <cstddef>
 #include <cstdint>

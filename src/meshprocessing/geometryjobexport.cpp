@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
-#include "scene/meshkernels/stlwriter.h"
+#include "scene/trianglemesh/stlwriter.h"
 #include "utils/log.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Renderable: the binary STL export.
 #include "scene/renderable.h"
 
-#include "scene/meshkernels/stlwriter.h"
+#include "scene/trianglemesh/stlwriter.h"
 
 namespace Vreo {
 namespace Geometry {

@@ -1,7 +1,7 @@
 // Renderable: the pick ray against every face.
 #include "scene/renderable.h"
 
-#include "scene/meshkernels/raypick.h"
+#include "scene/trianglemesh/raypick.h"
 
 #include <vector>
 

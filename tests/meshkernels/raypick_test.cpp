@@ -1,7 +1,7 @@
 // Pick rays on the CPU: hand-placed triangles with exact answers, and the
 // bound-box tree pick against the every-face pick on random rays.
 #include "meshkernels/raypicktree.h"
-#include "scene/meshkernels/raypick.h"
+#include "scene/trianglemesh/raypick.h"
 
 #include "math/box.h"
 #include "math/matrix.h"

@@ -19,9 +19,9 @@
 #include "namedmatrices/namedmatricesowner.h"
 #include "opengl/indexedvertexbuffer.h"
 #include "opengl/vertexbuffer.h"
-#include "scene/meshkernels/raypick.h"
 #include "scene/moveable.h"
 #include "scene/renderable.h"
+#include "scene/trianglemesh/raypick.h"
 #include "utils/threadjob.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "geometry/objects/geometryobject.h"
 
 #include "meshkernels/raypicktree.h"
-#include "scene/meshkernels/raypick.h"
+#include "scene/trianglemesh/raypick.h"
 
 namespace Vreo {
 namespace Geometry {

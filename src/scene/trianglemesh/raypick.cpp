@@ -1,5 +1,5 @@
 // Pick rays against the triangles of a mesh, every face in turn.
-#include "scene/meshkernels/raypick.h"
+#include "scene/trianglemesh/raypick.h"
 
 #include "scene/meshface.h"
 #include "scene/meshvertex.h"

@@ -1,5 +1,5 @@
 // Binary STL writer shared by the mesh objects and the export jobs.
-#include "scene/meshkernels/stlwriter.h"
+#include "scene/trianglemesh/stlwriter.h"
 
 #include "scene/meshface.h"
 #include "scene/meshvertex.h"

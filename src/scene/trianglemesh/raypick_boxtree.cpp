@@ -8,7 +8,7 @@
 // cells are then tested in index order exactly as PickRayAllFaces does (after
 // the same kind of conservative range check per face), so the filter sees the
 // same calls and the answer is the same.
-#include "scene/meshkernels/raypick.h"
+#include "scene/trianglemesh/raypick.h"
 
 #include "scene/meshface.h"
 #include "scene/meshvertex.h"
