@@ -96,7 +96,7 @@ fuzz: deps
 # library-to-all bracket and motion jobs place on several workers of their own.
 TSAN_DIR := build-tsan
 TSAN_TESTS := platform_kinvale_test platform_solvend_test platform_quillet_test platform_tarnis_test \
-	meshprocessing_geometryjobonselectedlibrary_test
+	jobs_geometryjobonselectedlibrary_test
 # Reports inside Qt, which is not instrumented (see the file).
 TSAN_SUPPRESSIONS := $(CURDIR)/tests/support/tsan.supp
 

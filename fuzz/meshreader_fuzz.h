@@ -12,7 +12,7 @@
 // missing. The reader then reads the mesh file from that folder.
 
 #include "geometry/objects/geometryobject.h"
-#include "meshprocessing/importers/importhelpers.h"
+#include "jobs/importers/importhelpers.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Fuzz target: bytes read as a .obj mesh file, with the files it names (see
 // RunWithCompanions).
-#include "meshprocessing/importers/objimporter.h"
+#include "jobs/importers/objimporter.h"
 
 #include "meshreader_fuzz.h"
 

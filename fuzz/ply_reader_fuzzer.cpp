@@ -1,6 +1,6 @@
 // Fuzz target: bytes read as a .ply mesh file, with the files it names (see
 // RunWithCompanions).
-#include "meshprocessing/importers/plyimporter.h"
+#include "jobs/importers/plyimporter.h"
 
 #include "meshreader_fuzz.h"
 

@@ -1,5 +1,5 @@
 // Fuzz target: bytes read as a .stl mesh file.
-#include "meshprocessing/importers/stlimporter.h"
+#include "jobs/importers/stlimporter.h"
 
 #include "meshreader_fuzz.h"
 

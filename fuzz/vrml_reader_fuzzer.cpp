@@ -1,6 +1,6 @@
 // Fuzz target: bytes read as a .wrl mesh file, with the files it names (see
 // RunWithCompanions).
-#include "meshprocessing/importers/vrmlimporter.h"
+#include "jobs/importers/vrmlimporter.h"
 
 #include "meshreader_fuzz.h"
 

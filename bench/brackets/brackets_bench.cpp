@@ -6,7 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
-#include "meshprocessing/geometryjobonselectedlibrary.h"
+#include "jobs/geometryjobonselectedlibrary.h"
 #include "platform/solvend/solvendcalls.h"
 
 #include <benchmark/benchmark.h>

@@ -18,7 +18,7 @@
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "meshprocessing/geometryjobcontour.h"
+#include "jobs/geometryjobcontour.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>

@@ -9,9 +9,9 @@
 
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
+#include "jobs/geometryjobcalculatesetupsteps.h"
 #include "math/plane.h"
 #include "namedmatrices/namedmatricesstate.h"
-#include "meshprocessing/geometryjobcalculatesetupsteps.h"
 
 #include <benchmark/benchmark.h>
 

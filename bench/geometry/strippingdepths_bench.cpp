@@ -18,10 +18,10 @@
 
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
+#include "jobs/alignerstoothdistancesobject.h"
+#include "jobs/meshalgorithms.h"
 #include "math/matrix.h"
-#include "mesh/meshalgorithms.h"
 #include "meshkernels/meshfixtures.h"
-#include "meshprocessing/alignerstoothdistancesobject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Draws the nine page pictures of the medical card form No. 043-1/у (A4 at
-// 600 dpi, 1-bit) into src/meshprocessing/resources/rus_pdf. The blanks, boxes
+// 600 dpi, 1-bit) into src/jobs/resources/rus_pdf. The blanks, boxes
 // and option numbers lie where the card PDF job draws its values.
 // Build and run: scripts/cardform/make-card-pages.sh
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "components/appliances/semiautomaticsetupdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/userprompts.h"
-#include "meshprocessing/geometrybracketservices.h"
+#include "jobs/geometrybracketservices.h"
 #include "studies/study.h"
 
 namespace Vreo {

@@ -2,7 +2,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/userprompts.h"
-#include "meshprocessing/geometryjobgeneraterusiancard.h"
+#include "jobs/geometryjobgeneraterusiancard.h"
 #include "rusiancard/rusiancarddata.h"
 #include "studies/study.h"
 #include "utils/log.h"

@@ -14,11 +14,11 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
+#include "jobs/alignerstoothdistancesobject.h"
+#include "jobs/geometryjobxmlexport.h"
 #include "layers/layerfiltermip.h"
 #include "math/geometryobjecttypes.h"
 #include "math/md5.h"
-#include "meshprocessing/alignerstoothdistancesobject.h"
-#include "meshprocessing/geometryjobxmlexport.h"
 #include "utils/fileutils.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/geometry.h"
-#include "mesh/meshalgorithms.h"
+#include "jobs/meshalgorithms.h"
 #include "opengl/glhelper.h"
 #include "opengl/tilerendering.h"
 #include "studies/study.h"

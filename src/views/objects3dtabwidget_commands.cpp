@@ -3,15 +3,15 @@
 #include "views/objects3dtabwidget.h"
 
 #include "applicationsettings/settings.h"
-#include "components/widgets/doublespinbox.h"
 #include "components/appliances/findbestocclustionwidget.h"
+#include "components/widgets/doublespinbox.h"
 #include "components/widgets/slider.h"
 #include "geometry/geometry.h"
+#include "geometry/objectlistoperations.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
+#include "jobs/geometryjobexport.h"
 #include "scene/matrixproducts.h"
-#include "geometry/objectlistoperations.h"
-#include "meshprocessing/geometryjobexport.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"
 

@@ -13,7 +13,7 @@
 #include "geometry/measurements/pontanalyse.h"
 #include "geometry/measurements/popovithanalyse.h"
 #include "geometry/measurements/tonnanalyse.h"
-#include "meshprocessing/fittedtext.h"
+#include "jobs/fittedtext.h"
 #include "studies/study.h"
 #include "utils/fileutils.h"
 #include "utils/log.h"

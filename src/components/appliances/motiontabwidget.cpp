@@ -12,7 +12,7 @@
 #include "geometry/brackets/motion.h"
 #include "geometry/brackets/toothname.h"
 #include "geometry/geometry.h"
-#include "meshprocessing/geometrybracketservices.h"
+#include "jobs/geometrybracketservices.h"
 #include "platform/kinvale/kinvale.h"
 #include "studies/study.h"
 

@@ -3,9 +3,9 @@
 #include "geometry/arches/arch.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/measurement.h"
+#include "jobs/geometrybracketservices.h"
 #include "math/plane.h"
 #include "math/point.h"
-#include "meshprocessing/geometrybracketservices.h"
 #include "platform/solvend/solvendcalls.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "components/card/rusianmeasurementreport.h"
 
-#include "meshprocessing/fittedtext.h"
+#include "jobs/fittedtext.h"
 
 #include "geometry/geometry.h"
 #include "geometry/measurements/measurement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meshprocessing/importers/importsettings.h"
+#include "jobs/importers/importsettings.h"
 
 #include <QDialog>
 

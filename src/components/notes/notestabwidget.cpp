@@ -6,7 +6,7 @@
 #include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/notes/regionnote.h"
-#include "meshprocessing/fittedtext.h"
+#include "jobs/fittedtext.h"
 #include "studies/study.h"
 #include "utils/companionfile.h"
 #include "utils/fileutils.h"

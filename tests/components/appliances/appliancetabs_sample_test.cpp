@@ -12,7 +12,7 @@
 #include "geometry/brackets/motion.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
-#include "meshprocessing/geometrybracketservices.h"
+#include "jobs/geometrybracketservices.h"
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "studies/study.h"

@@ -16,7 +16,7 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
-#include "meshprocessing/geometrybracketservices.h"
+#include "jobs/geometrybracketservices.h"
 #include "platform/solvend/solvendcalls.h"
 #include "studies/study.h"
 #include "support/pdfwords.h"
