@@ -15,7 +15,7 @@
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/customplane.h"
-#include "geometry/modelfilefixtures.h"
+#include "geometry/modelfile/modelfilefixtures.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "math/geometryobjecttypes.h"

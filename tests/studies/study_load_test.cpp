@@ -11,13 +11,13 @@
 #include "utils/progress.h"
 #include "zebris/zebris.h"
 
-#include "support/largestallocation.h"
 #include "bytebuilder.h"
 #include "framingvalidator.h"
+#include "geometry/modelfile/modelfilefixtures.h"
 #include "savedstudies.h"
-#include "geometry/modelfilefixtures.h"
 #include "studyfixtures.h"
 #include "studyreaderfixtures.h"
+#include "support/largestallocation.h"
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>

@@ -9,14 +9,14 @@
 #include "history/historyset.h"
 #include "namedmatrices/namedmatrixmap.h"
 
-#include "support/largestallocation.h"
-#include "../geometry/modelfilefixtures.h"
 #include "bytebuilder.h"
 #include "framingvalidator.h"
+#include "geometry/modelfile/modelfilefixtures.h"
 #include "savedstudies.h"
-#include "studyfixtures.h"
 #include "studyfiletest.h"
+#include "studyfixtures.h"
 #include "studyreaderfixtures.h"
+#include "support/largestallocation.h"
 
 #include <gtest/gtest.h>
 

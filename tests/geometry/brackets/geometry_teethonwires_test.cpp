@@ -9,7 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttestsupport.h"
 #include "geometry/objects/geometryobject.h"
-#include "geometry/setupfixtures.h"
+#include "geometry/setup/setupfixtures.h"
 #include "history/historymanager.h"
 
 #include <gtest/gtest.h>
