@@ -10,7 +10,6 @@
 #include "components/pictures/personalinformationdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandattachment.h"
-#include "geometry/history/historycommandattachment.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
