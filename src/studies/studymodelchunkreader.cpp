@@ -84,7 +84,7 @@ bool DecodeIntoMesh(const StoredMeshBlock& block, MeshFaceLayout layout, MeshRec
                                [&](uint32_t i, const Math::Point& position) { vertices[first + i].position = position; });
             return true;
         },
-        order);
+        order, MeshSinkCalls::AtOnce);
     if (status != MeshBlockStatus::Ok) {
         mesh = GeometryObjectMesh();
     }

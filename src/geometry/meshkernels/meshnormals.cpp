@@ -6,6 +6,7 @@
 #include "utils/parallelparts.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
@@ -127,6 +128,41 @@ void CalculateNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* face
         for (uint32_t f = begin; f < end; ++f)
             faces[f].normal.Normalize();
     });
+}
+
+void CalculateNewMeshNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount,
+                             Math::Point& low, Math::Point& high)
+{
+    const size_t parts = Utils::PartsFor(vertexCount, 100000, 8, vertexCount);
+    if (parts <= 1) {
+        CalculateNewMeshNormalsOnThisThread(vertices, vertexCount, faces, faceCount, low, high);
+        return;
+    }
+    CalculateNormals(vertices, vertexCount, faces, faceCount);
+    // The least and most of each part, then of all in part order. Each part starts from
+    // the first position, as the pass in vertex order does: a NaN there stays, any other
+    // is passed over, and of equal values the first one stays.
+    std::vector<Math::Point> least(parts);
+    std::vector<Math::Point> most(parts);
+    Utils::RunInParts(parts, [&](size_t p) {
+        const uint32_t begin = static_cast<uint32_t>(static_cast<uint64_t>(vertexCount) * p / parts);
+        const uint32_t end = static_cast<uint32_t>(static_cast<uint64_t>(vertexCount) * (p + 1) / parts);
+        Math::Point l = vertices[0].position;
+        Math::Point h = l;
+        for (uint32_t v = begin; v < end; ++v) {
+            const Math::Point& q = vertices[v].position;
+            l = Math::Point(std::min(l.x, q.x), std::min(l.y, q.y), std::min(l.z, q.z));
+            h = Math::Point(std::max(h.x, q.x), std::max(h.y, q.y), std::max(h.z, q.z));
+        }
+        least[p] = l;
+        most[p] = h;
+    });
+    low = least[0];
+    high = most[0];
+    for (size_t p = 1; p < parts; ++p) {
+        low = Math::Point(std::min(low.x, least[p].x), std::min(low.y, least[p].y), std::min(low.z, least[p].z));
+        high = Math::Point(std::max(high.x, most[p].x), std::max(high.y, most[p].y), std::max(high.z, most[p].z));
+    }
 }
 
 } // namespace MeshKernels
