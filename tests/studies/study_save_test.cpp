@@ -745,7 +745,8 @@ TEST_F(StudySaveLoadSaveTest, LargeMeshesInPartsLoadAsSavedWithTheirNormals)
         for (size_t i = 0; i < read.objects.size(); ++i) {
             const GeometryObject& a = *original.objects[i];
             const GeometryObject& b = *read.objects[i];
-            SCOPED_TRACE(std::string(a.GetName().begin(), a.GetName().end()));
+            const std::wstring name = a.GetName();
+            SCOPED_TRACE(std::string(name.begin(), name.end()));
             ASSERT_EQ(a.faceCount, b.faceCount);
             ASSERT_EQ(a.vertexCount, b.vertexCount);
             for (uint32_t f = 0; f < a.faceCount; ++f) {
