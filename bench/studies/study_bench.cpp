@@ -246,16 +246,22 @@ uint64_t MeshDigest(const Study& study)
     return digest;
 }
 
-void BM_Save(benchmark::State& state)
+// The study saved to the folder's file of that name on every iteration.
+void SaveEveryIteration(benchmark::State& state, Study& study, const char* name)
 {
-    Study& study = SavedStudy();
-    study.SetSaveFile(PathOf("saved.qzt"), nullptr, false);
+    study.SetSaveFile(PathOf(name), nullptr, false);
     for (auto _ : state) {
         if (!study.Save()) {
             state.SkipWithError("save failed");
             break;
         }
     }
+}
+
+void BM_Save(benchmark::State& state)
+{
+    Study& study = SavedStudy();
+    SaveEveryIteration(state, study, "saved.qzt");
     QFile saved(Folder().filePath("saved.qzt"));
     if (saved.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = saved.readAll();
@@ -267,38 +273,46 @@ void BM_Save(benchmark::State& state)
     state.counters["models"] = static_cast<double>(study.GetGeometryCount());
 }
 
-void BM_CompressAndWrite(benchmark::State& state)
+// Each of the two inputs compressed on a thread of its own, both written to the file
+// with fsync, on every iteration; the compressed bytes of the last one.
+size_t CompressTwoAndWrite(benchmark::State& state, const std::vector<uint8_t>& first,
+                           const std::vector<uint8_t>& second, const char* name)
 {
     std::vector<uint8_t> compressed[2];
-    const std::string path = QFile::encodeName(Folder().filePath("yardstick.bin")).toStdString();
-    const auto compress = [&compressed](int i) {
-        const std::vector<uint8_t>& raw = Packed(i);
-        Vreo::Studies::CompressBlock(raw.data(), raw.size(), compressed[i]);
-    };
+    const std::vector<uint8_t>* raw[2] = {&first, &second};
+    const std::string path = QFile::encodeName(Folder().filePath(name)).toStdString();
+    const auto compress = [&](int i) { Vreo::Studies::CompressBlock(raw[i]->data(), raw[i]->size(), compressed[i]); };
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        // One thread a mesh, as the save encodes its meshes.
-        std::thread second(compress, 1);
+        std::thread other(compress, 1);
         compress(0);
-        second.join();
+        other.join();
         for (int i = 0; i < 2; ++i)
             benchmark::DoNotOptimize(::write(fd, compressed[i].data(), compressed[i].size()));
         ::fsync(fd);
         ::close(fd);
     }
+    return compressed[0].size() + compressed[1].size();
 }
 
-void BM_Load(benchmark::State& state)
+void BM_CompressAndWrite(benchmark::State& state)
 {
-    // The file of BM_Save (made here when that has not run).
-    if (!QFile::exists(Folder().filePath("saved.qzt"))) {
-        SavedStudy().SetSaveFile(PathOf("saved.qzt"), nullptr, false);
-        SavedStudy().Save();
+    // One thread a mesh, as the save encodes its meshes.
+    CompressTwoAndWrite(state, Packed(0), Packed(1), "yardstick.bin");
+}
+
+// The study saved to the folder's file of that name (when not there yet) loaded into a
+// new study on every iteration, which must hold that many models.
+void LoadEveryIteration(benchmark::State& state, Study& saved, const char* name, size_t models)
+{
+    if (!QFile::exists(Folder().filePath(name))) {
+        saved.SetSaveFile(PathOf(name), nullptr, false);
+        saved.Save();
     }
     for (auto _ : state) {
         Study study(false);
-        study.SetStudyFile(PathOf("saved.qzt"), nullptr);
-        if (!study.Load(nullptr, false, false) || study.GetGeometryCount() != ModelCount()) {
+        study.SetStudyFile(PathOf(name), nullptr);
+        if (!study.Load(nullptr, false, false) || study.GetGeometryCount() != models) {
             state.SkipWithError("load failed");
             break;
         }
@@ -309,6 +323,12 @@ void BM_Load(benchmark::State& state)
         study.workingModel.reset();
         state.ResumeTiming();
     }
+}
+
+void BM_Load(benchmark::State& state)
+{
+    // The file of BM_Save (made here when that has not run).
+    LoadEveryIteration(state, SavedStudy(), "saved.qzt", ModelCount());
 }
 
 // Face and area-weighted vertex normals in one pass on one thread: the
@@ -361,22 +381,31 @@ bool PlainUnpack(const std::vector<uint8_t>& raw, std::vector<Vreo::Geometry::Me
     return true;
 }
 
+// The two inputs compressed into stored and written one after the other to the folder's
+// file of that name; its path, empty when it cannot be written.
+std::string StoreTwo(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second, const char* name,
+                     std::vector<uint8_t> stored[2])
+{
+    Vreo::Studies::CompressBlock(first.data(), first.size(), stored[0]);
+    Vreo::Studies::CompressBlock(second.data(), second.size(), stored[1]);
+    const std::string path = QFile::encodeName(Folder().filePath(name)).toStdString();
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return std::string();
+    }
+    for (int i = 0; i < 2; ++i)
+        file.write(reinterpret_cast<const char*>(stored[i].data()), static_cast<qint64>(stored[i].size()));
+    return path;
+}
+
 void BM_InflateAndNormals(benchmark::State& state)
 {
     // The compressed meshes one after the other in a file, as the study file holds them.
     std::vector<uint8_t> stored[2];
-    for (int i = 0; i < 2; ++i) {
-        Vreo::Studies::CompressBlock(Packed(i).data(), Packed(i).size(), stored[i]);
-    }
-    const std::string path = QFile::encodeName(Folder().filePath("yardstick_meshes.bin")).toStdString();
-    {
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("no file");
-            return;
-        }
-        for (int i = 0; i < 2; ++i)
-            file.write(reinterpret_cast<const char*>(stored[i].data()), static_cast<qint64>(stored[i].size()));
+    const std::string path = StoreTwo(Packed(0), Packed(1), "yardstick_meshes.bin", stored);
+    if (path.empty()) {
+        state.SkipWithError("no file");
+        return;
     }
     std::vector<uint8_t> compressed[2];
     std::vector<uint8_t> raw[2];
@@ -490,74 +519,28 @@ const JawHalf& Half(int which)
 
 void BM_SaveOneMesh(benchmark::State& state)
 {
-    Study& study = OneMeshStudy();
-    study.SetSaveFile(PathOf("onemesh.qzt"), nullptr, false);
-    for (auto _ : state) {
-        if (!study.Save()) {
-            state.SkipWithError("save failed");
-            break;
-        }
-    }
+    SaveEveryIteration(state, OneMeshStudy(), "onemesh.qzt");
     state.counters["MB"] = static_cast<double>(QFile(Folder().filePath("onemesh.qzt")).size()) / 1e6;
 }
 
 void BM_CompressTwoThreads(benchmark::State& state)
 {
-    std::vector<uint8_t> compressed[2];
-    const std::string path = QFile::encodeName(Folder().filePath("yardstick_onemesh.bin")).toStdString();
-    const auto compress = [&compressed](int i) {
-        Vreo::Studies::CompressBlock(Half(i).packed.data(), Half(i).packed.size(), compressed[i]);
-    };
-    for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::thread second(compress, 1);
-        compress(0);
-        second.join();
-        for (int i = 0; i < 2; ++i)
-            benchmark::DoNotOptimize(::write(fd, compressed[i].data(), compressed[i].size()));
-        ::fsync(fd);
-        ::close(fd);
-    }
-    state.counters["MB"] = static_cast<double>(compressed[0].size() + compressed[1].size()) / 1e6;
+    const size_t bytes = CompressTwoAndWrite(state, Half(0).packed, Half(1).packed, "yardstick_onemesh.bin");
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
 void BM_LoadOneMesh(benchmark::State& state)
 {
-    if (!QFile::exists(Folder().filePath("onemesh.qzt"))) {
-        OneMeshStudy().SetSaveFile(PathOf("onemesh.qzt"), nullptr, false);
-        OneMeshStudy().Save();
-    }
-    for (auto _ : state) {
-        Study study(false);
-        study.SetStudyFile(PathOf("onemesh.qzt"), nullptr);
-        if (!study.Load(nullptr, false, false) || study.GetGeometryCount() != 1) {
-            state.SkipWithError("load failed");
-            break;
-        }
-        state.PauseTiming();
-        Label(state, "meshes", MeshDigest(study));
-        Vreo::History::HistoryManager::Instance().Clear();
-        study.models.clear();
-        study.workingModel.reset();
-        state.ResumeTiming();
-    }
+    LoadEveryIteration(state, OneMeshStudy(), "onemesh.qzt", 1);
 }
 
 void BM_InflateTwoThreads(benchmark::State& state)
 {
     std::vector<uint8_t> stored[2];
-    for (int i = 0; i < 2; ++i) {
-        Vreo::Studies::CompressBlock(Half(i).packed.data(), Half(i).packed.size(), stored[i]);
-    }
-    const std::string path = QFile::encodeName(Folder().filePath("yardstick_onemesh_read.bin")).toStdString();
-    {
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("no file");
-            return;
-        }
-        for (int i = 0; i < 2; ++i)
-            file.write(reinterpret_cast<const char*>(stored[i].data()), static_cast<qint64>(stored[i].size()));
+    const std::string path = StoreTwo(Half(0).packed, Half(1).packed, "yardstick_onemesh_read.bin", stored);
+    if (path.empty()) {
+        state.SkipWithError("no file");
+        return;
     }
     std::vector<Vreo::Geometry::MeshVertex> vertices = Jaw().vertices;
     std::vector<Vreo::Geometry::MeshFace> faces = Jaw().faces;

@@ -96,15 +96,8 @@ MeshBlockEncoder::Result MeshBlockEncoder::Begin(uint64_t rawSize, MeshFaceLayou
     if (!ResizeNoThrow(m_piece, static_cast<size_t>(kPieceRecords) * faceSize)) {
         return Result::PackMemoryError;
     }
-    const uint32_t bound = Utils::GetCompressBufferBound(static_cast<uint32_t>(rawSize));
-    if (m_capacity < bound) {
-        m_compressed.reset();
-        m_capacity = 0;
-        m_compressed.reset(new (std::nothrow) uint8_t[bound]);
-        if (!m_compressed) {
-            return Result::CompressMemoryError;
-        }
-        m_capacity = bound;
+    if (!ReserveCompressed(Utils::GetCompressBufferBound(static_cast<uint32_t>(rawSize)))) {
+        return Result::CompressMemoryError;
     }
     m_deflater.reset(new (std::nothrow) Utils::PieceDeflater());
     if (!m_deflater) {
@@ -163,14 +156,8 @@ MeshBlockEncoder::Result MeshBlockEncoder::JoinParts(const std::vector<std::uniq
     if (size > UINT32_MAX) {
         return Result::TooLarge;
     }
-    if (m_capacity < size) {
-        m_compressed.reset();
-        m_capacity = 0;
-        m_compressed.reset(new (std::nothrow) uint8_t[size]);
-        if (!m_compressed) {
-            return Result::CompressMemoryError;
-        }
-        m_capacity = static_cast<uint32_t>(size);
+    if (!ReserveCompressed(static_cast<uint32_t>(size))) {
+        return Result::CompressMemoryError;
     }
     uint8_t* out = m_compressed.get();
     std::memcpy(out, Utils::kZlibLevelOneHeader, sizeof Utils::kZlibLevelOneHeader);
@@ -187,6 +174,21 @@ MeshBlockEncoder::Result MeshBlockEncoder::JoinParts(const std::vector<std::uniq
     m_header.rawSize = static_cast<uint32_t>(rawSize);
     m_header.compressedSize = static_cast<uint32_t>(size);
     return Result::Ok;
+}
+
+bool MeshBlockEncoder::ReserveCompressed(uint32_t size)
+{
+    if (m_capacity >= size) {
+        return true;
+    }
+    m_compressed.reset();
+    m_capacity = 0;
+    m_compressed.reset(new (std::nothrow) uint8_t[size]);
+    if (!m_compressed) {
+        return false;
+    }
+    m_capacity = size;
+    return true;
 }
 
 uint32_t MeshBlockEncoder::PieceRecords()

@@ -118,6 +118,8 @@ private:
     Result JoinParts(const std::vector<std::unique_ptr<Utils::PartDeflater>>& parts, const std::vector<Result>& results,
                      uint32_t faceCount, uint32_t vertexCount, uint64_t rawSize);
     Result Begin(uint64_t rawSize, MeshFaceLayout layout);
+    // The compressed buffer holds at least size bytes (its capacity is kept); false for want of memory.
+    bool ReserveCompressed(uint32_t size);
     bool AddPiece(uint32_t bytes);
     Result Finish(uint32_t faceCount, uint32_t vertexCount, uint64_t rawSize);
     uint8_t* Piece() { return m_piece.data(); }
