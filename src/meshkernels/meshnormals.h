@@ -30,6 +30,10 @@ void CalculateNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, Me
 void CalculateNewMeshNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces,
                                          uint32_t faceCount, Math::Point& low, Math::Point& high);
 
+// The same normals and extent with CalculateNormals' parts, for a large mesh just made.
+void CalculateNewMeshNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount,
+                             Math::Point& low, Math::Point& high);
+
 } // namespace MeshKernels
 } // namespace Geometry
 } // namespace Vreo

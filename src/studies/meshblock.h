@@ -3,11 +3,13 @@
 #include "math/point.h"
 #include "utils/compression.h"
 #include "utils/littleendian.h"
+#include "utils/parallelparts.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace Vreo {
@@ -61,6 +63,22 @@ constexpr uint32_t kThreadedMeshFaces = 100000;
 // face count x face size + vertex count x 12, in 64 bits.
 uint64_t MeshRawSize(uint64_t faceCount, uint64_t vertexCount, MeshFaceLayout layout);
 
+// A mesh of more than MeshPartRecords() faces or vertices is compressed in parts
+// (Utils::PartDeflater) on the program's workers, each part a run of at most
+// MeshPartRecords() whole faces or whole vertices: one zlib stream still, that any
+// reader inflates. A reader that finds the parts' flush points inflates the parts at once.
+// A smaller mesh is one part, the stream of compress2.
+struct MeshPart
+{
+    bool faces = true; // else vertices
+    uint32_t first = 0;
+    uint32_t count = 0;
+};
+std::vector<MeshPart> MeshParts(uint32_t faceCount, uint32_t vertexCount);
+uint32_t MeshPartRecords();
+// Smaller parts for a test; 0 for the default.
+void SetMeshPartRecords(uint32_t records);
+
 // Packs and compresses a mesh. The two work buffers keep their memory from one mesh to
 // the next (the writer uses one encoder for all objects of a model); Release() frees them.
 class MeshBlockEncoder
@@ -93,7 +111,15 @@ public:
     void Release();
 
 private:
+    template <typename FaceAt, typename VertexAt>
+    Result EncodeInParts(FaceAt faceAt, uint32_t faceCount, VertexAt vertexAt, uint32_t vertexCount,
+                         MeshFaceLayout layout, const std::vector<MeshPart>& parts);
+    // The parts' streams joined into the compressed block.
+    Result JoinParts(const std::vector<std::unique_ptr<Utils::PartDeflater>>& parts, const std::vector<Result>& results,
+                     uint32_t faceCount, uint32_t vertexCount, uint64_t rawSize);
     Result Begin(uint64_t rawSize, MeshFaceLayout layout);
+    // The compressed buffer holds at least size bytes (its capacity is kept); false for want of memory.
+    bool ReserveCompressed(uint32_t size);
     bool AddPiece(uint32_t bytes);
     Result Finish(uint32_t faceCount, uint32_t vertexCount, uint64_t rawSize);
     uint8_t* Piece() { return m_piece.data(); }
@@ -115,6 +141,12 @@ MeshBlockEncoder::Result MeshBlockEncoder::EncodeFrom(FaceAt faceAt, uint32_t fa
                                                       uint32_t vertexCount, MeshFaceLayout layout)
 {
     const uint64_t rawSize = MeshRawSize(faceCount, vertexCount, layout);
+    if (rawSize <= UINT32_MAX) {
+        const std::vector<MeshPart> parts = MeshParts(faceCount, vertexCount);
+        if (parts.size() > 1) {
+            return EncodeInParts(faceAt, faceCount, vertexAt, vertexCount, layout, parts);
+        }
+    }
     const Result begun = Begin(rawSize, layout);
     if (begun != Result::Ok) {
         return begun;
@@ -150,6 +182,61 @@ MeshBlockEncoder::Result MeshBlockEncoder::EncodeFrom(FaceAt faceAt, uint32_t fa
         first += n;
     }
     return Finish(faceCount, vertexCount, rawSize);
+}
+
+template <typename FaceAt, typename VertexAt>
+MeshBlockEncoder::Result MeshBlockEncoder::EncodeInParts(FaceAt faceAt, uint32_t faceCount, VertexAt vertexAt,
+                                                         uint32_t vertexCount, MeshFaceLayout layout,
+                                                         const std::vector<MeshPart>& parts)
+{
+    m_header = MeshBlockHeader();
+    const uint32_t faceSize = static_cast<uint32_t>(layout);
+    const bool withAttribute = layout == MeshFaceLayout::Face14;
+    std::vector<std::unique_ptr<Utils::PartDeflater>> deflaters(parts.size());
+    std::vector<Result> results(parts.size(), Result::Ok);
+    Utils::RunInParts(parts.size(), [&](size_t p) {
+        const MeshPart& part = parts[p];
+        const uint32_t recordSize = part.faces ? faceSize : static_cast<uint32_t>(kMeshVertexSize);
+        std::unique_ptr<uint8_t[]> piece(new (std::nothrow) uint8_t[static_cast<size_t>(PieceRecords()) * faceSize]);
+        deflaters[p].reset(new (std::nothrow) Utils::PartDeflater());
+        if (!piece || !deflaters[p]) {
+            results[p] = piece ? Result::CompressMemoryError : Result::PackMemoryError;
+            return;
+        }
+        Utils::PartDeflater& deflater = *deflaters[p];
+        if (!deflater.Start(part.count * recordSize, p + 1 == parts.size())) {
+            results[p] = deflater.OutOfMemory() ? Result::CompressMemoryError : Result::CompressError;
+            return;
+        }
+        for (uint32_t first = part.first; first < part.first + part.count;) {
+            const uint32_t n = std::min(PieceRecords(), part.first + part.count - first);
+            uint8_t* out = piece.get();
+            if (part.faces) {
+                for (uint32_t i = first; i < first + n; ++i, out += faceSize) {
+                    const MeshBlockFace face = faceAt(i);
+                    if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount ||
+                        face.vertices[2] >= vertexCount) {
+                        results[p] = Result::IndexOutOfRange;
+                        return;
+                    }
+                    PackFace(out, face, withAttribute);
+                }
+            } else {
+                for (uint32_t i = first; i < first + n; ++i, out += kMeshVertexSize) {
+                    PackVertex(out, vertexAt(i));
+                }
+            }
+            if (!deflater.Add(piece.get(), n * recordSize)) {
+                results[p] = Result::CompressError;
+                return;
+            }
+            first += n;
+        }
+        if (!deflater.Finish()) {
+            results[p] = Result::CompressError;
+        }
+    });
+    return JoinParts(deflaters, results, faceCount, vertexCount, MeshRawSize(faceCount, vertexCount, layout));
 }
 
 enum class MeshBlockStatus {
@@ -199,8 +286,16 @@ using MeshPieceSink = std::function<bool(uint32_t first, uint32_t count, const u
 // The order of the packed records: faces first in every object chunk but the read-only
 // GEOMETRYOBJECT_SURGERY, which packs the vertices first.
 enum class MeshRecordOrder { FacesFirst, VerticesFirst };
+// With AtOnce the sinks may be called from several threads at once (each run of
+// records once), and a stream in parts is inflated in parts.
+enum class MeshSinkCalls
+{
+    InOrder,
+    AtOnce
+};
 MeshBlockStatus InflateMeshBlock(const StoredMeshBlock& block, MeshFaceLayout layout, const MeshPieceSink& faces,
-                                 const MeshPieceSink& vertices, MeshRecordOrder order = MeshRecordOrder::FacesFirst);
+                                 const MeshPieceSink& vertices, MeshRecordOrder order = MeshRecordOrder::FacesFirst,
+                                 MeshSinkCalls calls = MeshSinkCalls::InOrder);
 
 // Unpacks count packed faces: face(i, const MeshBlockFace&) for each. False, with nothing
 // more passed on, at the first face that names a vertex at or above vertexCount.

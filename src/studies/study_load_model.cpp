@@ -206,13 +206,13 @@ bool Study::LoadChunkGEOMETRYOBJECT(StudyChunkReader& chunk, uint32_t subVersion
                 stored->compressed.shrink_to_fit();
                 if (decode->ok) {
                     TakeMesh(*decode->object, inflated);
-                    // Each large mesh has a thread to itself already; its vertex normals
-                    // are (0, 0, 0) as made, and the box comes with the normals.
+                    // Its vertex normals are (0, 0, 0) as made, and the box comes with
+                    // the normals, in parts on the workers the other meshes leave free.
                     Geometry::GeometryObject& object = *decode->object;
                     Math::Point low;
                     Math::Point high;
-                    Geometry::MeshKernels::CalculateNewMeshNormalsOnThisThread(
-                        object.vertices.get(), object.vertexCount, object.faces.get(), object.faceCount, low, high);
+                    Geometry::MeshKernels::CalculateNewMeshNormals(object.vertices.get(), object.vertexCount,
+                                                                   object.faces.get(), object.faceCount, low, high);
                     object.SetBoundBoxExtent(low, high);
                 }
             } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include "studies/compressedblock.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
+#include "utils/parallelparts.h"
 
 #include <cstdio>
 #include <new>
@@ -57,10 +58,21 @@ bool DecodeIntoMesh(const StoredMeshBlock& block, MeshFaceLayout layout, MeshRec
     mesh = GeometryObjectMesh();
     const uint32_t faceCount = block.header.faceCount;
     const uint32_t vertexCount = block.header.vertexCount;
-    if (!MakeArray(mesh.faces, faceCount)) {
+    // The two arrays are made (and their records set) at once for a large mesh.
+    bool verticesMade = false;
+    Utils::TaskGroup vertexArray;
+    if (faceCount >= kThreadedMeshFaces) {
+        vertexArray.Run([&] { verticesMade = MakeArray(mesh.vertices, vertexCount); });
+    } else {
+        verticesMade = MakeArray(mesh.vertices, vertexCount);
+    }
+    const bool facesMade = MakeArray(mesh.faces, faceCount);
+    vertexArray.Wait();
+    if (!facesMade) {
+        mesh = GeometryObjectMesh();
         return Error(error, name, "create faces error");
     }
-    if (!MakeArray(mesh.vertices, vertexCount)) {
+    if (!verticesMade) {
         mesh = GeometryObjectMesh();
         return Error(error, name, "create vertices error");
     }
@@ -84,7 +96,7 @@ bool DecodeIntoMesh(const StoredMeshBlock& block, MeshFaceLayout layout, MeshRec
                                [&](uint32_t i, const Math::Point& position) { vertices[first + i].position = position; });
             return true;
         },
-        order);
+        order, MeshSinkCalls::AtOnce);
     if (status != MeshBlockStatus::Ok) {
         mesh = GeometryObjectMesh();
     }

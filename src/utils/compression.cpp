@@ -228,5 +228,229 @@ bool PieceDeflater::Finish(uint32_t& compressedSize)
     return true;
 }
 
+struct PartDeflater::Stream
+{
+    z_stream z{};
+};
+
+PartDeflater::~PartDeflater()
+{
+    if (m_stream != nullptr) {
+        deflateEnd(&m_stream->z);
+        delete m_stream;
+    }
+}
+
+bool PartDeflater::Start(uint32_t rawSize, bool last)
+{
+    m_outOfMemory = false;
+    m_size = 0;
+    m_adler = adler32(0, nullptr, 0);
+    m_rawSize = 0;
+    m_last = last;
+    if (m_stream != nullptr) {
+        deflateEnd(&m_stream->z);
+        delete m_stream;
+    }
+    m_stream = new (std::nothrow) Stream;
+    if (m_stream == nullptr) {
+        m_outOfMemory = true;
+        return false;
+    }
+    // Raw deflate with compress2's window and memory: the same blocks at level 1.
+    const int result = deflateInit2(&m_stream->z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    if (result != Z_OK) {
+        delete m_stream;
+        m_stream = nullptr;
+        m_outOfMemory = result == Z_MEM_ERROR;
+        return false;
+    }
+    // The bound and the flush's few bytes.
+    const uLong bound = deflateBound(&m_stream->z, rawSize) + 16;
+    if (bound > UINT32_MAX) {
+        return false;
+    }
+    if (m_capacity < bound) {
+        m_out.reset();
+        m_capacity = 0;
+        m_out.reset(new (std::nothrow) uint8_t[bound]);
+        if (!m_out) {
+            m_outOfMemory = true;
+            return false;
+        }
+        m_capacity = static_cast<uint32_t>(bound);
+    }
+    m_stream->z.next_out = m_out.get();
+    m_stream->z.avail_out = m_capacity;
+    return true;
+}
+
+bool PartDeflater::Add(const uint8_t* piece, uint32_t size)
+{
+    if (m_stream == nullptr) {
+        return false;
+    }
+    z_stream& z = m_stream->z;
+    m_adler = adler32(m_adler, piece, size);
+    m_rawSize += size;
+    z.next_in = const_cast<Bytef*>(piece);
+    z.avail_in = size;
+    while (z.avail_in > 0) {
+        if (deflate(&z, Z_NO_FLUSH) != Z_OK || z.avail_out == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PartDeflater::Finish()
+{
+    if (m_stream == nullptr) {
+        return false;
+    }
+    z_stream& z = m_stream->z;
+    static const uint8_t kEmpty = 0;
+    z.next_in = const_cast<Bytef*>(&kEmpty);
+    z.avail_in = 0;
+    const int result = deflate(&z, m_last ? Z_FINISH : Z_SYNC_FLUSH);
+    // A sync flush must have room left, or more output may be pending.
+    const bool done = m_last ? result == Z_STREAM_END : result == Z_OK && z.avail_out > 0;
+    m_size = static_cast<uint32_t>(z.total_out);
+    deflateEnd(&z);
+    delete m_stream;
+    m_stream = nullptr;
+    return done;
+}
+
+uint32_t CombineAdler32(uint32_t first, uint32_t second, uint64_t secondSize)
+{
+    return static_cast<uint32_t>(adler32_combine64(first, second, static_cast<z_off64_t>(secondSize)));
+}
+
+std::vector<uint64_t> SyncFlushEnds(const uint8_t* data, uint64_t begin, uint64_t end, size_t most)
+{
+    std::vector<uint64_t> ends;
+    for (uint64_t i = begin; i + 4 <= end; ++i) {
+        if (data[i + 3] != 0xFF) {
+            ++i; // neither i nor i + 1 starts one
+            continue;
+        }
+        if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 0xFF) {
+            ends.push_back(i + 4);
+            if (ends.size() > most) {
+                break;
+            }
+            i += 3;
+        }
+    }
+    return ends;
+}
+
+struct PartInflater::Stream
+{
+    z_stream z{};
+};
+
+PartInflater::PartInflater(const uint8_t* compressed, uint64_t compressedSize, bool last)
+    : m_compressed(compressed), m_compressedSize(compressedSize), m_last(last)
+{}
+
+PartInflater::~PartInflater()
+{
+    if (m_stream != nullptr) {
+        inflateEnd(&m_stream->z);
+        delete m_stream;
+    }
+}
+
+bool PartInflater::Start()
+{
+    m_adler = adler32(0, nullptr, 0);
+    if (m_compressedSize == 0 || m_compressedSize > UINT32_MAX) {
+        m_failed = true;
+        return false;
+    }
+    m_stream = new (std::nothrow) Stream;
+    if (m_stream == nullptr) {
+        m_failed = true;
+        return false;
+    }
+    m_stream->z.next_in = const_cast<Bytef*>(m_compressed);
+    m_stream->z.avail_in = static_cast<uInt>(m_compressedSize);
+    if (inflateInit2(&m_stream->z, -MAX_WBITS) != Z_OK) {
+        delete m_stream;
+        m_stream = nullptr;
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool PartInflater::Next(uint8_t* out, uint32_t size)
+{
+    if (m_failed || m_ended || m_stream == nullptr) {
+        m_failed = true;
+        return false;
+    }
+    z_stream& z = m_stream->z;
+    z.next_out = out;
+    z.avail_out = size;
+    while (z.avail_out > 0) {
+        const int result = inflate(&z, Z_NO_FLUSH);
+        if (result == Z_STREAM_END) {
+            m_ended = true;
+            break;
+        }
+        // Z_BUF_ERROR: the part's bytes ran out first.
+        if (result != Z_OK) {
+            m_failed = true;
+            return false;
+        }
+    }
+    if (z.avail_out > 0) {
+        m_failed = true;
+        return false;
+    }
+    m_adler = adler32(m_adler, out, size);
+    return true;
+}
+
+bool PartInflater::Finish()
+{
+    if (m_failed || m_stream == nullptr) {
+        return false;
+    }
+    z_stream& z = m_stream->z;
+    uint8_t spare = 0;
+    if (m_last) {
+        if (!m_ended) {
+            z.next_out = &spare;
+            z.avail_out = 1;
+            if (inflate(&z, Z_FINISH) != Z_STREAM_END || z.avail_out != 1) {
+                return false;
+            }
+        }
+        return z.avail_in == 0;
+    }
+    if (m_ended) {
+        return false; // a part before the last must not end the stream
+    }
+    // The rest of the part's bytes hold only block ends and the flush: no byte comes out,
+    // and they run out just on a block boundary.
+    while (z.avail_in > 0) {
+        z.next_out = &spare;
+        z.avail_out = 1;
+        const int result = inflate(&z, Z_BLOCK);
+        if (z.avail_out != 1 || (result != Z_OK && result != Z_BUF_ERROR)) {
+            return false;
+        }
+        if (result == Z_BUF_ERROR) {
+            break;
+        }
+    }
+    // 128: at a block boundary; 64 would be the last block; the low bits the bits left over.
+    return z.avail_in == 0 && z.data_type == 128;
+}
+
 } // namespace Utils
 } // namespace Vreo

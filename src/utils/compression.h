@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Vreo {
@@ -98,6 +99,83 @@ private:
     struct Stream;
     Stream* m_stream = nullptr;
     bool m_outOfMemory = false;
+};
+
+// One part of a zlib stream cut into parts that are deflated apart (level 1, raw
+// deflate with no history from the parts before it, so each can be inflated on its own
+// too): every part but the last ends on a byte boundary after a sync flush (the four
+// bytes 00 00 FF FF), the last one ends the stream. kZlibLevelOneHeader, the parts in
+// order and the big-endian Adler-32 of all their input (CombineAdler32 of the parts')
+// make one stream that inflates as compress2's does.
+class PartDeflater
+{
+public:
+    PartDeflater() = default;
+    ~PartDeflater();
+    PartDeflater(const PartDeflater&) = delete;
+    PartDeflater& operator=(const PartDeflater&) = delete;
+
+    // The output buffer holds the bound of rawSize bytes.
+    bool Start(uint32_t rawSize, bool last);
+    bool Add(const uint8_t* piece, uint32_t size);
+    bool Finish();
+    bool OutOfMemory() const { return m_outOfMemory; }
+
+    const uint8_t* Bytes() const { return m_out.get(); }
+    uint32_t Size() const { return m_size; }
+    uint32_t Adler() const { return m_adler; }
+    uint64_t RawSize() const { return m_rawSize; }
+
+private:
+    struct Stream;
+    Stream* m_stream = nullptr;
+    std::unique_ptr<uint8_t[]> m_out;
+    uint32_t m_capacity = 0;
+    uint32_t m_size = 0;
+    uint32_t m_adler = 1;
+    uint64_t m_rawSize = 0;
+    bool m_last = false;
+    bool m_outOfMemory = false;
+};
+
+// The two bytes in front of a zlib stream of compress2 at level 1.
+constexpr uint8_t kZlibLevelOneHeader[2] = {0x78, 0x01};
+
+uint32_t CombineAdler32(uint32_t first, uint32_t second, uint64_t secondSize);
+
+// The offsets just behind every run of 00 00 FF FF in data[begin, end) (the end of a
+// sync flush, or bytes that look like one), in order; more than most of them answer
+// most + 1 offsets.
+std::vector<uint64_t> SyncFlushEnds(const uint8_t* data, uint64_t begin, uint64_t end, size_t most);
+
+// Inflates one part of a stream of PartDeflater parts (raw deflate from the part's first
+// byte) piece by piece. Finish checks that the part ends where its bytes end: the last
+// part at the end of the stream, any other on a block boundary after a sync flush, with
+// no byte more to inflate.
+class PartInflater
+{
+public:
+    PartInflater(const uint8_t* compressed, uint64_t compressedSize, bool last);
+    ~PartInflater();
+    PartInflater(const PartInflater&) = delete;
+    PartInflater& operator=(const PartInflater&) = delete;
+
+    bool Start();
+    // The next size bytes of the part into out; false when the part ends before or fails.
+    bool Next(uint8_t* out, uint32_t size);
+    bool Finish();
+    // Of the bytes inflated so far.
+    uint32_t Adler() const { return m_adler; }
+
+private:
+    struct Stream;
+    Stream* m_stream = nullptr;
+    const uint8_t* m_compressed;
+    uint64_t m_compressedSize;
+    bool m_last;
+    bool m_ended = false;
+    bool m_failed = false;
+    uint32_t m_adler = 1;
 };
 
 } // namespace Utils

@@ -9,6 +9,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 using MeshFixtures::Mesh;
 using Vreo::Geometry::MeshFace;
@@ -246,25 +249,55 @@ TEST(MeshNormals, NewMeshNormalsAreThoseOfOnThisThreadWithTheExtentOfResetBoundB
         const Mesh& mesh;
     } cases[] = {{"torus", torus}, {"NaN first", nanFirst}, {"NaN among", nanAmong}, {"signed zeros", zeros},
                  {"one vertex, no face", one}, {"nothing", none}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Mesh expected = c.mesh;
-        Vreo::Geometry::MeshKernels::CalculateNormalsOnThisThread(expected.vertices.data(), expected.VertexCount(),
-                                                                 expected.faces.data(), expected.FaceCount());
-        Vreo::Math::Box box(Point(7, 7, 7), Point(8, 8, 8), 0);
-        Vreo::Geometry::MeshKernels::ResetBoundBox(box, expected.vertices.data(), expected.VertexCount());
-        Mesh worked = c.mesh;
-        for (auto& v : worked.vertices)
-            v.normal = Point();
-        Point low(9, 9, 9);
-        Point high(9, 9, 9);
-        Vreo::Geometry::MeshKernels::CalculateNewMeshNormalsOnThisThread(
-            worked.vertices.data(), worked.VertexCount(), worked.faces.data(), worked.FaceCount(), low, high);
-        for (uint32_t f = 0; f < worked.FaceCount(); ++f)
-            ASSERT_TRUE(SameBits(expected.faces[f].normal, worked.faces[f].normal)) << "face " << f;
-        for (uint32_t v = 0; v < worked.VertexCount(); ++v)
-            ASSERT_TRUE(SameBits(expected.vertices[v].normal, worked.vertices[v].normal)) << "vertex " << v;
-        EXPECT_TRUE(SameBits(box.min, low));
-        EXPECT_TRUE(SameBits(box.max, high));
+    // Large enough for parts: NaNs and signed zeros where a part begins and within one.
+    Mesh large = MeshFixtures::TorusGrid(700, 300, 20.0f, 6.0f, Point(300, -20, 40));
+    large.faces[1000].flags = 0;
+    Mesh largeNanInParts = large;
+    largeNanInParts.vertices[105000].position = Point(nan, nan, -1e9f);
+    largeNanInParts.vertices[180001].position.x = nan;
+    Mesh largeNanFirst = largeNanInParts;
+    largeNanFirst.vertices[0].position.z = nan;
+    largeNanFirst.vertices[150000].position.z = -1e12f;
+    Mesh largeZeros = large;
+    for (auto& v : largeZeros.vertices)
+        v.position = Point(std::fabs(v.position.x), v.position.y, v.position.z);
+    largeZeros.vertices[0].position.x = 0.0f;
+    largeZeros.vertices[105000].position.x = -0.0f;
+    std::vector<std::pair<std::string, const Mesh*>> all;
+    for (const auto& c : cases)
+        all.emplace_back(c.name, &c.mesh);
+    all.emplace_back("large", &large);
+    all.emplace_back("large, NaN in parts", &largeNanInParts);
+    all.emplace_back("large, NaN first", &largeNanFirst);
+    all.emplace_back("large, signed zeros", &largeZeros);
+    using NewNormals = void (*)(Vreo::Geometry::MeshVertex*, uint32_t, MeshFace*, uint32_t, Point&, Point&);
+    const struct
+    {
+        const char* name;
+        NewNormals calculate;
+    } kinds[] = {{"on this thread", Vreo::Geometry::MeshKernels::CalculateNewMeshNormalsOnThisThread},
+                 {"in parts", Vreo::Geometry::MeshKernels::CalculateNewMeshNormals}};
+    for (const auto& kind : kinds) {
+        for (const auto& c : all) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.first);
+            Mesh expected = *c.second;
+            Vreo::Geometry::MeshKernels::CalculateNormalsOnThisThread(expected.vertices.data(), expected.VertexCount(),
+                                                                      expected.faces.data(), expected.FaceCount());
+            Vreo::Math::Box box(Point(7, 7, 7), Point(8, 8, 8), 0);
+            Vreo::Geometry::MeshKernels::ResetBoundBox(box, expected.vertices.data(), expected.VertexCount());
+            Mesh worked = *c.second;
+            for (auto& v : worked.vertices)
+                v.normal = Point();
+            Point low(9, 9, 9);
+            Point high(9, 9, 9);
+            kind.calculate(worked.vertices.data(), worked.VertexCount(), worked.faces.data(), worked.FaceCount(), low,
+                           high);
+            for (uint32_t f = 0; f < worked.FaceCount(); ++f)
+                ASSERT_TRUE(SameBits(expected.faces[f].normal, worked.faces[f].normal)) << "face " << f;
+            for (uint32_t v = 0; v < worked.VertexCount(); ++v)
+                ASSERT_TRUE(SameBits(expected.vertices[v].normal, worked.vertices[v].normal)) << "vertex " << v;
+            EXPECT_TRUE(SameBits(box.min, low));
+            EXPECT_TRUE(SameBits(box.max, high));
+        }
     }
 }

@@ -357,4 +357,122 @@ TEST(StudyCompressedBlockTest, CompressBlockIsZlibLevelOne)
     EXPECT_EQ(std::string(out.begin(), out.end()), StudyTest::Zlib(raw));
 }
 
+// Parts of the given records while in scope.
+struct PartRecords
+{
+    explicit PartRecords(uint32_t records) { SetMeshPartRecords(records); }
+    ~PartRecords() { SetMeshPartRecords(0); }
+};
+
+const Mesh& Grid()
+{
+    static const Mesh grid = Meshes().back(); // 2000 faces, 1002 vertices
+    return grid;
+}
+
+TEST(StudyMeshBlockTest, MeshInPartsIsOneStreamWithEachPartOnItsOwn)
+{
+    for (const MeshFaceLayout layout : kLayouts) {
+        SCOPED_TRACE(layout == MeshFaceLayout::Face14 ? "14" : "13");
+        const PartRecords records(300);
+        const Mesh& mesh = Grid();
+        MeshBlockEncoder encoder;
+        ASSERT_EQ(encoder.Encode(mesh.faces.data(), 2000, mesh.vertices.data(), 1002, layout),
+                  MeshBlockEncoder::Result::Ok);
+        const std::string raw = PackByHand(mesh, layout);
+        const MeshBlockHeader& h = encoder.Header();
+        ASSERT_EQ(Inflate(encoder.Compressed(), h.compressedSize, raw.size()), raw);
+        // Seven parts of faces (the last of 200) and four of vertices (the last of 102).
+        const std::vector<MeshPart> parts = MeshParts(2000, 1002);
+        ASSERT_EQ(parts.size(), 11u);
+        std::vector<uint64_t> starts = Vreo::Utils::SyncFlushEnds(encoder.Compressed(), 2, h.compressedSize - 4, 100);
+        ASSERT_EQ(starts.size(), parts.size() - 1);
+        starts.insert(starts.begin(), 2);
+        starts.push_back(h.compressedSize - 4);
+        size_t at = 0;
+        for (size_t p = 0; p < parts.size(); ++p) {
+            SCOPED_TRACE(p);
+            const size_t bytes = parts[p].count * (parts[p].faces ? static_cast<size_t>(layout) : 12u);
+            Vreo::Utils::PartInflater part(encoder.Compressed() + starts[p], starts[p + 1] - starts[p],
+                                           p + 1 == parts.size());
+            std::string out(bytes, '\0');
+            ASSERT_TRUE(part.Start());
+            ASSERT_TRUE(part.Next(reinterpret_cast<uint8_t*>(&out[0]), static_cast<uint32_t>(bytes)));
+            EXPECT_TRUE(part.Finish());
+            EXPECT_EQ(out, raw.substr(at, bytes));
+            at += bytes;
+        }
+        std::vector<MeshBlockFace> faces;
+        std::vector<Point> vertices;
+        ASSERT_EQ(DecodeMeshBlock(h, encoder.Compressed(), layout, faces, vertices), MeshBlockStatus::Ok);
+        std::vector<MeshBlockFace> stored = mesh.faces;
+        for (MeshBlockFace& face : stored) {
+            face.attribute = layout == MeshFaceLayout::Face14 ? face.attribute : 0; // not in the 13-byte form
+        }
+        EXPECT_TRUE(faces == stored);
+        EXPECT_TRUE(SamePoints(vertices, mesh.vertices));
+        // A face naming a missing vertex in a later part is still refused.
+        std::vector<MeshBlockFace> bad = mesh.faces;
+        bad[1500].vertices[2] = 1002;
+        EXPECT_EQ(encoder.Encode(bad.data(), 2000, mesh.vertices.data(), 1002, layout),
+                  MeshBlockEncoder::Result::IndexOutOfRange);
+    }
+}
+
+TEST(StudyMeshBlockTest, StreamsWhosePartsFallElsewhereDecodeAsOne)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t written; // records a part when written (0: one stream)
+        uint32_t read; // when read
+    };
+    const Case cases[] = {
+        {"one stream read where parts would fall", 0, 300},
+        {"parts read as one stream", 300, 0},
+        {"as many parts of other sizes", 400, 450},
+        {"more parts than flush points", 500, 300},
+    };
+    const Mesh& mesh = Grid();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshBlockEncoder encoder;
+        {
+            const PartRecords written(c.written);
+            ASSERT_EQ(encoder.Encode(mesh.faces.data(), 2000, mesh.vertices.data(), 1002),
+                      MeshBlockEncoder::Result::Ok);
+        }
+        const PartRecords read(c.read);
+        std::vector<MeshBlockFace> faces;
+        std::vector<Point> vertices;
+        ASSERT_EQ(DecodeMeshBlock(encoder.Header(), encoder.Compressed(), MeshFaceLayout::Face14, faces, vertices),
+                  MeshBlockStatus::Ok);
+        EXPECT_TRUE(faces == mesh.faces);
+        EXPECT_TRUE(SamePoints(vertices, mesh.vertices));
+    }
+}
+
+TEST(StudyMeshBlockTest, PartsInAnotherOrderAreRefusedByTheStreamsCheck)
+{
+    // Four parts of 500 faces and three of vertices; the second and third swapped make a
+    // stream that inflates, to the faces in the wrong order.
+    const PartRecords records(500);
+    const Mesh& mesh = Grid();
+    MeshBlockEncoder encoder;
+    ASSERT_EQ(encoder.Encode(mesh.faces.data(), 2000, mesh.vertices.data(), 1002), MeshBlockEncoder::Result::Ok);
+    const MeshBlockHeader& h = encoder.Header();
+    const std::vector<uint64_t> ends = Vreo::Utils::SyncFlushEnds(encoder.Compressed(), 2, h.compressedSize - 4, 100);
+    ASSERT_EQ(ends.size(), 6u);
+    const std::string bytes(reinterpret_cast<const char*>(encoder.Compressed()), h.compressedSize);
+    const std::string swapped = bytes.substr(0, ends[0]) + bytes.substr(ends[1], ends[2] - ends[1]) +
+                                bytes.substr(ends[0], ends[1] - ends[0]) + bytes.substr(ends[2]);
+    ASSERT_EQ(swapped.size(), bytes.size());
+    std::vector<MeshBlockFace> faces;
+    std::vector<Point> vertices;
+    EXPECT_EQ(
+        DecodeMeshBlock(h, reinterpret_cast<const uint8_t*>(swapped.data()), MeshFaceLayout::Face14, faces, vertices),
+        MeshBlockStatus::UncompressError);
+    EXPECT_TRUE(faces.empty());
+}
+
 } // namespace

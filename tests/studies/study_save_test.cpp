@@ -1,6 +1,7 @@
 #include "studies/study.h"
 
 #include "rusiancard/personalinformation.h"
+#include "studies/meshblock.h"
 #include "studies/meshencodes.h"
 #include "studies/studysavefile.h"
 
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -713,6 +715,54 @@ TEST_F(StudySaveLoadSaveTest, SaveLoadSaveIsByteIdentical)
             EXPECT_EQ(original.groups.size(), read.groups.size());
         }
         EXPECT_EQ(c.stripped ? L"" : L"Anna", loaded->GetPersonalInformation()->name);
+    }
+}
+
+TEST_F(StudySaveLoadSaveTest, LargeMeshesInPartsLoadAsSavedWithTheirNormals)
+{
+    // Meshes of about 100k faces in parts of 4096 records, written and read on workers;
+    // read again with parts too large for them, as one stream each.
+    struct PartRecords
+    {
+        ~PartRecords() { Vreo::Studies::SetMeshPartRecords(0); }
+    } restore;
+    Vreo::Studies::SetMeshPartRecords(4096);
+    std::unique_ptr<Study> study = LargeMeshStudy();
+    for (const auto& model : study->GetModels()) {
+        for (GeometryObject* object : model->objects) {
+            object->CalculateNormals();
+        }
+    }
+    const std::string first = SaveTo(*study, "parts.qzt");
+    for (const uint32_t readParts : {4096u, 0u}) {
+        SCOPED_TRACE(readParts);
+        Vreo::Studies::SetMeshPartRecords(readParts);
+        std::unique_ptr<Study> loaded = Load("parts.qzt");
+        ASSERT_EQ(study->GetGeometryCount(), loaded->GetGeometryCount());
+        const Geometry& original = *study->GetModels()[0];
+        const Geometry& read = *loaded->GetModels()[0];
+        ASSERT_EQ(original.objects.size(), read.objects.size());
+        for (size_t i = 0; i < read.objects.size(); ++i) {
+            const GeometryObject& a = *original.objects[i];
+            const GeometryObject& b = *read.objects[i];
+            const std::wstring name = a.GetName();
+            SCOPED_TRACE(std::string(name.begin(), name.end()));
+            ASSERT_EQ(a.faceCount, b.faceCount);
+            ASSERT_EQ(a.vertexCount, b.vertexCount);
+            for (uint32_t f = 0; f < a.faceCount; ++f) {
+                ASSERT_EQ(0, std::memcmp(a.faces[f].vertices, b.faces[f].vertices, sizeof a.faces[f].vertices));
+                ASSERT_EQ(a.faces[f].flags, b.faces[f].flags);
+                ASSERT_EQ(a.faces[f].region, b.faces[f].region);
+                ASSERT_EQ(0, std::memcmp(&a.faces[f].normal, &b.faces[f].normal, sizeof a.faces[f].normal)) << f;
+            }
+            for (uint32_t v = 0; v < a.vertexCount; ++v) {
+                ASSERT_EQ(0, std::memcmp(&a.vertices[v].position, &b.vertices[v].position, sizeof(Vreo::Math::Point)));
+                ASSERT_EQ(0, std::memcmp(&a.vertices[v].normal, &b.vertices[v].normal, sizeof(Vreo::Math::Point))) << v;
+            }
+        }
+        Vreo::Studies::SetMeshPartRecords(4096);
+        const std::string second = SaveTo(*loaded, "again.qzt");
+        EXPECT_TRUE(StudyTest::WithoutSaveCounters(first) == StudyTest::WithoutSaveCounters(second));
     }
 }
 

@@ -160,3 +160,124 @@ TEST(Compression, PiecesGiveTheWholeBufferResults)
         EXPECT_EQ(status, c.status);
     }
 }
+
+namespace {
+
+// The input cut at the given sizes, each piece a part of its own, joined into one stream.
+std::vector<unsigned char> JoinedParts(const std::vector<unsigned char>& input, const std::vector<size_t>& sizes,
+                                       std::vector<size_t>* partEnds = nullptr)
+{
+    std::vector<unsigned char> out(std::begin(Vreo::Utils::kZlibLevelOneHeader),
+                                   std::end(Vreo::Utils::kZlibLevelOneHeader));
+    uint32_t adler = 1;
+    size_t at = 0;
+    for (size_t p = 0; p < sizes.size(); ++p) {
+        Vreo::Utils::PartDeflater part;
+        EXPECT_TRUE(part.Start(static_cast<uint32_t>(sizes[p]), p + 1 == sizes.size()));
+        // Two pieces a part, as a caller packs its records.
+        const size_t half = sizes[p] / 2;
+        EXPECT_TRUE(part.Add(input.data() + at, static_cast<uint32_t>(half)));
+        EXPECT_TRUE(part.Add(input.data() + at + half, static_cast<uint32_t>(sizes[p] - half)));
+        EXPECT_TRUE(part.Finish());
+        EXPECT_EQ(part.RawSize(), sizes[p]);
+        adler = p == 0 ? part.Adler() : Vreo::Utils::CombineAdler32(adler, part.Adler(), part.RawSize());
+        out.insert(out.end(), part.Bytes(), part.Bytes() + part.Size());
+        if (partEnds != nullptr)
+            partEnds->push_back(out.size());
+        at += sizes[p];
+    }
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<unsigned char>(adler >> shift));
+    return out;
+}
+
+} // namespace
+
+TEST(Compression, PartsJoinIntoOneStreamWhosePartsInflateAlone)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<unsigned char> input;
+        std::vector<size_t> sizes;
+    };
+    const std::vector<Case> cases = {
+        {"one part", Repetitive(50000), {50000}},
+        {"compressible parts", Repetitive(300000), {100000, 120000, 80000}},
+        {"random parts", RandomBytes(200000, 3), {70000, 70000, 60000}},
+        {"a part of one byte", RandomBytes(1001, 4), {1000, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<size_t> ends;
+        const std::vector<unsigned char> joined = JoinedParts(c.input, c.sizes, &ends);
+        // Any inflater reads the parts as one stream, its Adler-32 checked.
+        std::vector<unsigned char> whole(c.input.size() + 1);
+        uLongf size = static_cast<uLongf>(whole.size());
+        ASSERT_EQ(uncompress(whole.data(), &size, joined.data(), static_cast<uLong>(joined.size())), Z_OK);
+        ASSERT_EQ(size, c.input.size());
+        EXPECT_TRUE(std::equal(c.input.begin(), c.input.end(), whole.begin()));
+        // Every part but the last ends in a sync flush, found where the part ends.
+        const std::vector<uint64_t> flushes = Vreo::Utils::SyncFlushEnds(joined.data(), 2, joined.size() - 4, 100);
+        EXPECT_EQ(flushes, std::vector<uint64_t>(ends.begin(), ends.end() - 1));
+        // Each part inflates on its own, from its first byte to its last.
+        size_t begin = 2;
+        size_t at = 0;
+        for (size_t p = 0; p < c.sizes.size(); ++p) {
+            SCOPED_TRACE(p);
+            const size_t end = p + 1 == c.sizes.size() ? joined.size() - 4 : ends[p];
+            Vreo::Utils::PartInflater part(joined.data() + begin, end - begin, p + 1 == c.sizes.size());
+            std::vector<unsigned char> out(c.sizes[p]);
+            ASSERT_TRUE(part.Start());
+            ASSERT_TRUE(part.Next(out.data(), static_cast<uint32_t>(out.size())));
+            EXPECT_TRUE(part.Finish());
+            EXPECT_TRUE(std::equal(out.begin(), out.end(), c.input.begin() + static_cast<std::ptrdiff_t>(at)));
+            EXPECT_EQ(part.Adler(), adler32(1, c.input.data() + at, static_cast<uInt>(c.sizes[p])));
+            begin = end;
+            at += c.sizes[p];
+        }
+    }
+}
+
+TEST(Compression, PartInflaterRefusesBytesThatAreNotExactlyOnePart)
+{
+    const std::vector<unsigned char> input = RandomBytes(30000, 5);
+    std::vector<size_t> ends;
+    const std::vector<unsigned char> joined = JoinedParts(input, {10000, 10000, 10000}, &ends);
+    struct Case
+    {
+        const char* name;
+        size_t begin;
+        size_t end;
+        bool last;
+        size_t rawSize;
+        bool nextOk;
+    };
+    const std::vector<Case> cases = {
+        {"the first part asked for more than it holds", 2, ends[0], false, 10001, false},
+        {"two parts taken as one", 2, ends[1], false, 10000, true},
+        {"a part cut short of its flush", 2, ends[0] - 2, false, 10000, true},
+        {"a part before the last taken as the last", ends[0], ends[1], true, 10000, true},
+        {"the last part taken as one before it", ends[1], joined.size() - 4, false, 10000, true},
+        {"the last part with the Adler-32 behind it", ends[1], joined.size(), true, 10000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vreo::Utils::PartInflater part(joined.data() + c.begin, c.end - c.begin, c.last);
+        std::vector<unsigned char> out(c.rawSize);
+        ASSERT_TRUE(part.Start());
+        const bool next = part.Next(out.data(), static_cast<uint32_t>(out.size()));
+        EXPECT_EQ(next, c.nextOk);
+        EXPECT_FALSE(next && part.Finish());
+    }
+}
+
+TEST(Compression, SyncFlushEndsFindsEveryMarkerUpToTheMost)
+{
+    const std::vector<unsigned char> bytes = {0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0};
+    EXPECT_EQ(Vreo::Utils::SyncFlushEnds(bytes.data(), 0, bytes.size(), 10), (std::vector<uint64_t>{5, 10, 15}));
+    // Only markers wholly inside the range.
+    EXPECT_EQ(Vreo::Utils::SyncFlushEnds(bytes.data(), 2, 14, 10), (std::vector<uint64_t>{10}));
+    // One more than the most tells that there are too many.
+    EXPECT_EQ(Vreo::Utils::SyncFlushEnds(bytes.data(), 0, bytes.size(), 1), (std::vector<uint64_t>{5, 10}));
+}
