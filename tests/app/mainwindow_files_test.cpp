@@ -11,17 +11,18 @@
 #include "arches/arch.h"
 #include "components/dialogs/howaddnewmodeldialog.h"
 #include "components/dialogs/stlimportdialog.h"
+#include "filedialoganswer.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "math/geometryobjecttypes.h"
+#include "menuclicks.h"
 #include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "studies/studysavefile.h"
-#include "utils/threadjob.h"
-#include "menuclicks.h"
-#include "math/geometryobjecttypes.h"
-#include "windowinput.h"
 #include "support/waits.h"
+#include "utils/threadjob.h"
+#include "windowinput.h"
 
 #include <gtest/gtest.h>
 
@@ -85,10 +86,7 @@ public:
         return [path](QWidget* widget) {
             auto* dialog = qobject_cast<QFileDialog*>(widget);
             ASSERT_NE(dialog, nullptr);
-            // Typed into the name field as a user would.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setText(path);
+            ASSERT_TRUE(FileDialogAnswer::TypeFileName(dialog, path)) << "the file dialog did not get the focus";
             static_cast<QDialog*>(dialog)->done(QDialog::Accepted); // QFileDialog's own is protected
         };
     }
