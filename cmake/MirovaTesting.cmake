@@ -98,7 +98,9 @@ endfunction()
 # OWN_PROGRAM: <name> is a program of its own (for a $<TARGET_FILE:<name>> or
 # link properties of its own).
 # Otherwise <name> is an object library of the folder's program of its kind
-# (test_<folder>, test_<folder>_gui, test_<folder>_gl); compile settings given
+# (test_<folder>, test_<folder>_gui, test_<folder>_gl); with MIROVA_GROUP_OWN_DISPLAY
+# set in the folder before its first test, each case of its GL program gets an X
+# server of its own as with OWN_DISPLAY; compile settings given
 # to <name> after the call apply to its sources. A program that replaces the global
 # operator new itself (tests/support/allocationhook.h) stays a program of its own; the
 # record of tests/support/largestallocation.h is linked into the program that needs it.
@@ -169,7 +171,7 @@ function(mirova_add_gtest name)
     target_link_libraries(${program} PRIVATE GTest::gtest GTest::gmock Qt5::Core mirova_test_ownhome mirova_test_sourcedir)
     set_target_properties(${program} PROPERTIES AUTOMOC OFF)
     _mirova_test_objects(${program})
-    _mirova_test_program(${program} ${kind} OFF)
+    _mirova_test_program(${program} ${kind} "${MIROVA_GROUP_OWN_DISPLAY}")
   endif()
 
   # A source that two cases of one program share (a fixture's .cpp) is compiled once.

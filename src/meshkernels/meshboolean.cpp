@@ -927,7 +927,7 @@ bool MeshBoolean::IsPointInPolygon(const PointD& point, const std::vector<int>& 
         const double angle = dot > 1.0 ? 0.0 : (dot < -1.0 ? M_PI : std::acos(dot));
         PlaneD side;
         side.SetFromPoints(p, q, q + n);
-        if (side.IsOnPositiveSide(p0, m_tolerance))
+        if (side.IsOnPositiveSide(p0, OnPlaneLimit(m_tolerance)))
             sum += angle;
         else
             sum -= angle;

@@ -9,9 +9,37 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace FileDialogAnswer {
+
+// Types a name into the dialog's name field as the user does: in the active dialog, with
+// the focus in the field. Only a name typed there takes the place of the file the dialog
+// had selected (the open study's, say); set while the field lacks the focus, the dialog
+// still answers with the selected file. False when the field never got the focus.
+inline bool TypeFileName(QFileDialog* dialog, const QString& name)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (edit == nullptr)
+        return false;
+    // The application may not have taken the window system's activation of the dialog yet,
+    // and on a loaded machine one request was seen lost for good (no window active however
+    // long the wait): it is asked for again, and the last time the application is told.
+    for (int attempt = 0; attempt < 3 && QApplication::activeWindow() != dialog; ++attempt) {
+        if (attempt < 2)
+            dialog->activateWindow();
+        else
+            QApplication::setActiveWindow(dialog);
+        if (QTest::qWaitFor([dialog]() { return QApplication::activeWindow() == dialog; }, 2000))
+            break;
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+    if (!QTest::qWaitFor([edit]() { return edit->hasFocus(); }, TestSupport::kWindowWaitMs))
+        return false;
+    edit->setText(name);
+    return true;
+}
 
 // Waits for the dialog (modal or opened) on a timer of its own, for waitMs at
 // most: a dialog that never opens leaves no timer to answer a later one.
@@ -38,8 +66,7 @@ inline void AnswerFileDialog(const QString& path, int waitMs = TestSupport::kWin
         timer->deleteLater();
         const QFileInfo file(path);
         dialog->setDirectory(file.absolutePath());
-        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(file.fileName());
+        TypeFileName(dialog, file.fileName());
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     timer->start(50);

@@ -3,6 +3,7 @@
 #include "filedialoganswer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -54,6 +55,37 @@ TEST_P(FileDialogAnswerTest, AnswersOnlyWhileItWaits)
     // Answered or given up, its timer goes.
     EXPECT_TRUE(QTest::qWaitFor([timersBefore]() { return qApp->findChildren<QTimer*>().size() == timersBefore; },
                                 2000));
+}
+
+// A save dialog that shows the open study's file selected, and that is not the active
+// window when the answer comes (the window system has not made it so yet): the name
+// typed is the answer, not the file the dialog had selected.
+TEST(FileDialogAnswerTypingTest, ATypedNameReplacesTheSelectedFileWhileAnotherWindowIsActive)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString own = QDir(dir.path()).filePath(QStringLiteral("own.qzt"));
+    {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFileDialog dialog(nullptr, QString(), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(own);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, TestSupport::kWindowWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&dialog, &own]() { return dialog.selectedFiles() == QStringList{own}; }, 5000));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, TestSupport::kWindowWaitMs));
+    ASSERT_FALSE(dialog.isActiveWindow());
+
+    const QString typed = QDir(dir.path()).filePath(QStringLiteral("typed.qzt"));
+    ASSERT_TRUE(FileDialogAnswer::TypeFileName(&dialog, typed));
+    EXPECT_TRUE(dialog.isActiveWindow());
+    EXPECT_EQ(dialog.selectedFiles().join(QLatin1Char(',')).toStdString(), typed.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, FileDialogAnswerTest,

@@ -10,6 +10,7 @@
 #include "applicationsettings/settings.h"
 #include "components/dialogs/howaddnewmodeldialog.h"
 #include "components/dialogs/stlimportdialog.h"
+#include "filedialoganswer.h"
 #include "geometry/arches/arch.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
@@ -85,10 +86,7 @@ public:
         return [path](QWidget* widget) {
             auto* dialog = qobject_cast<QFileDialog*>(widget);
             ASSERT_NE(dialog, nullptr);
-            // Typed into the name field as a user would.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setText(path);
+            ASSERT_TRUE(FileDialogAnswer::TypeFileName(dialog, path)) << "the file dialog did not get the focus";
             static_cast<QDialog*>(dialog)->done(QDialog::Accepted); // QFileDialog's own is protected
         };
     }

@@ -912,27 +912,54 @@ Turn AboutAxis(int axis, double degrees)
 // cross A's edges at a hair's angle, near A's corners where both boxes end alike, where
 // nearly parallel edges cross within the tolerance. Every union succeeds; no result is
 // said to succeed wrongly.
+void RunTurnedAboutTheNormal(const BoxPair& pair, double degrees, StrictCheck& check)
+{
+    const Turn turn = AboutAxis(pair.axis, degrees);
+    std::array<double, 3> about{0.0, 0.0, 0.0};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (axis != pair.axis)
+            about[axis] = 0.5 * (pair.b.lo[axis] + pair.b.hi[axis]);
+    }
+    const Mesh a = MeshOf(pair.a, nullptr);
+    const Mesh b = BoxBuilder(pair.b, &turn, about).Build();
+    std::ostringstream where;
+    where << "B turned by " << degrees << " degrees," << Describe(pair);
+    RunStrict(a, b, where.str(), true, check);
+}
+
 TEST(MeshBooleanTriangulations, BoxesOnAFaceTurnedByAHairAboutItsNormal)
 {
     const std::vector<BoxPair> pairs = Pairs(3);
     StrictCheck check;
     for (const double degrees : {1e-4, 3e-4, 1e-3, 2e-3, 4e-3, 7e-3, 1e-2, 3e-2, 1e-1}) {
         for (const double sign : {1.0, -1.0}) {
-            for (const BoxPair& pair : pairs) {
-                const Turn turn = AboutAxis(pair.axis, sign * degrees);
-                std::array<double, 3> about{0.0, 0.0, 0.0};
-                for (int axis = 0; axis < 3; ++axis) {
-                    if (axis != pair.axis)
-                        about[axis] = 0.5 * (pair.b.lo[axis] + pair.b.hi[axis]);
-                }
-                const Mesh a = MeshOf(pair.a, nullptr);
-                const Mesh b = BoxBuilder(pair.b, &turn, about).Build();
-                std::ostringstream where;
-                where << "B turned by " << sign * degrees << " degrees," << Describe(pair);
-                RunStrict(a, b, where.str(), true, check);
-            }
+            for (const BoxPair& pair : pairs)
+                RunTurnedAboutTheNormal(pair, sign * degrees, check);
         }
     }
+    ExpectNoWrongSuccess(check);
+}
+
+// Pairs of a wider sweep where a corner of the turned box, or a point of its outline,
+// lies inside the other's face a whole number of float steps from its edge that is exactly
+// the tolerance: off the edge (whose test is strict), it is in the face, which is cut along
+// the turned outline there. Left out, the face's cut pieces outside the shared area were
+// joined to it and dropped with it, leaving the union open.
+TEST(MeshBooleanTriangulations, AnOutlineExactlyTheToleranceInsideAFaceCutsIt)
+{
+    const BoxPair underA{{{12.5, 12, 11.5}, {15, 16, 17}, {2, 4, 1}, Style::Grid, 8643574u},
+                         {{12.5, 13.5, 8.5}, {15, 16, 11.5}, {1, 3, 1}, Style::Fan, 11509861u},
+                         2,
+                         0};
+    const BoxPair besideA{{{10.5, 4.5, 4}, {13, 5.5, 7}, {3, 2, 1}, Style::Mixed, 13425174u},
+                          {{5.5, 1, 4}, {10.5, 5.5, 7}, {4, 3, 4}, Style::Mixed, 10523919u},
+                          0,
+                          0};
+    const std::pair<const BoxPair*, double> cases[] = {{&underA, 1e-3}, {&underA, -1e-3}, {&besideA, -3e-4}};
+    StrictCheck check;
+    for (const auto& c : cases)
+        RunTurnedAboutTheNormal(*c.first, c.second, check);
+    EXPECT_EQ(check.failed, 0);
     ExpectNoWrongSuccess(check);
 }
 

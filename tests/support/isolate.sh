@@ -3,7 +3,8 @@
 # settings file and data folders of one test never reach another or the user's.
 # With --gl the process gets an X server from xvfb-run when DISPLAY is not set;
 # with --own-display too it always gets one of its own, so that no other test's
-# window comes over the screen it grabs.
+# window comes over the screen it grabs. A process on a server of its own has
+# MIROVA_OWN_DISPLAY=1.
 # A process started with --gl (or --gl-tries, for a test that makes its own X
 # server) gets up to MIROVA_GL_TRIES tries (1 unless set; `make test` sets 3),
 # each with a new HOME and working folder: under a loaded X server a process
@@ -59,7 +60,7 @@ run() (
   if [ "$gl" = 1 ] && [ "$listing" = 0 ] && [ -z "${DISPLAY:-}" ]; then
     # The search for a free server starts at a number of this process's own,
     # so that tests started together do not race for the same one.
-    xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 1280x1024x24" "$@"
+    MIROVA_OWN_DISPLAY=1 xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 1280x1024x24" "$@"
   else
     "$@"
   fi
