@@ -624,8 +624,8 @@ TEST(RayPick, FaceTreeListsEveryPickableFaceOnceInSmallLeaves)
                 ++seen[f];
                 for (int c = 0; c < 3; ++c) {
                     const Point p = mesh.Corner(f, c);
-                    EXPECT_TRUE(p.x >= node.lo[0][j] && p.x <= node.hi[0][j] && p.y >= node.lo[1][j] &&
-                                p.y <= node.hi[1][j] && p.z >= node.lo[2][j] && p.z <= node.hi[2][j]);
+                    EXPECT_TRUE(p.x >= node.Lo(0, j) && p.x <= node.Hi(0, j) && p.y >= node.Lo(1, j) &&
+                                p.y <= node.Hi(1, j) && p.z >= node.Lo(2, j) && p.z <= node.Hi(2, j));
                 }
             }
         }
