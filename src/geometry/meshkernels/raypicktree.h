@@ -57,7 +57,7 @@ struct CacheLineAllocator
 // boxes follow the faces' extent; a leaf holds up to kLeafFaces faces.
 struct RayPickTree
 {
-    static constexpr uint32_t kLeafFaces = 8;
+    static constexpr uint32_t kLeafFaces = 12;
 
     // The binary tree of the build: an inner node's children are
     // nodes[first] and nodes[first + 1]; a leaf (count > 0) lists
