@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -291,6 +292,23 @@ Matrix RandomView(std::mt19937& random, const Box& box, bool perspective)
     return m;
 }
 
+// The box seen straight along z (axis 0), y (1) or x (2), fitted to
+// 800 x 800 pixels with the margin around it, z from 0 to 1 across it.
+Matrix AxisView(const Box& box, int axis, float margin)
+{
+    const Point centre = box.GetCenter();
+    const float radius = 0.5f * (box.max - box.min).Length() + margin;
+    Matrix m;
+    m.Translate(400.0f, 400.0f, 0.5f);
+    m.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
+    if (axis == 1)
+        m.RotateX(90.0f);
+    if (axis == 2)
+        m.RotateY(90.0f);
+    m.Translate(-centre.x, -centre.y, -centre.z);
+    return m;
+}
+
 Mesh RandomSoupWithTorus()
 {
     Mesh mesh = MeshFixtures::TorusGrid(160, 80, 20.0f, 6.0f, Point(1, 2, 3));
@@ -428,6 +446,15 @@ Mesh FlatFacesAmongWholeOnes()
     return mesh;
 }
 
+// A corner of face f, the middle of an edge (exact on a grid) and its centre.
+std::array<Point, 3> CornerEdgeAndMiddle(const Mesh& mesh, uint32_t f)
+{
+    const Point a = mesh.Corner(f, 0);
+    const Point b = mesh.Corner(f, 1);
+    const Point c = mesh.Corner(f, 2);
+    return {a, (a + b) * 0.5f, (a + b + c) / 3.0f};
+}
+
 // A grid whose rays go exactly through its vertices and the midpoints of its
 // edges.
 Mesh SharpGrid()
@@ -457,20 +484,11 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceOnTiesEdgesCornersAndFlatFaces)
         const Mesh& mesh = fixture.mesh;
         const Box box = TreeOf(mesh);
         const RayPickTree tree = FaceTreeOf(mesh);
-        const Point centre = box.GetCenter();
-        const float radius = 0.5f * (box.max - box.min).Length() + 1.0f;
         std::vector<Matrix> views;
         // Straight on (the stacks stay parallel to the screen), from the side,
         // then from random directions, one of them with a perspective.
-        for (int axis = 0; axis < 2; ++axis) {
-            Matrix m;
-            m.Translate(400.0f, 400.0f, 0.5f);
-            m.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
-            if (axis == 1)
-                m.RotateX(90.0f);
-            m.Translate(-centre.x, -centre.y, -centre.z);
-            views.push_back(m);
-        }
+        for (int axis = 0; axis < 2; ++axis)
+            views.push_back(AxisView(box, axis, 1.0f));
         for (int view = 0; view < 3; ++view)
             views.push_back(RandomView(random, box, view == 2));
         int hits = 0;
@@ -478,12 +496,7 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceOnTiesEdgesCornersAndFlatFaces)
         for (size_t view = 0; view < views.size(); ++view) {
             const Matrix& m = views[view];
             for (uint32_t f = 0; f < mesh.FaceCount(); ++f) {
-                // A corner, an edge's midpoint (exact on the grid) and the centre.
-                const Point a = mesh.Corner(f, 0);
-                const Point b = mesh.Corner(f, 1);
-                const Point c = mesh.Corner(f, 2);
-                const Point points[] = {a, (a + b) * 0.5f, (a + b + c) / 3.0f};
-                for (const Point& p : points) {
+                for (const Point& p : CornerEdgeAndMiddle(mesh, f)) {
                     const Point s = p.Transform(m);
                     for (float depth : depths) {
                         for (const auto& accept : filters) {
@@ -764,31 +777,16 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceOnGridFixturesAlongTheAxes)
                     finite.AddVertex(v.position);
             ResetBoundBox(box, finite.vertices.data(), finite.VertexCount());
         }
-        const Point centre = box.GetCenter();
-        const float radius = 0.5f * (box.max - box.min).Length() + 1e-3f;
         std::vector<Matrix> views;
-        for (int axis = 0; axis < 3; ++axis) {
-            Matrix m;
-            m.Translate(400.0f, 400.0f, 0.5f);
-            m.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
-            if (axis == 1)
-                m.RotateX(90.0f);
-            if (axis == 2)
-                m.RotateY(90.0f);
-            m.Translate(-centre.x, -centre.y, -centre.z);
-            views.push_back(m);
-        }
+        for (int axis = 0; axis < 3; ++axis)
+            views.push_back(AxisView(box, axis, 1e-3f));
         views.push_back(RandomView(random, box, false));
         int hits = 0;
         const uint32_t step = std::max<uint32_t>(1, mesh.FaceCount() / 300);
         for (size_t view = 0; view < views.size(); ++view) {
             const Matrix& m = views[view];
             for (uint32_t f = 0; f < mesh.FaceCount(); f += step) {
-                const Point a = mesh.Corner(f, 0);
-                const Point b = mesh.Corner(f, 1);
-                const Point c = mesh.Corner(f, 2);
-                const Point points[] = {a, (a + b) * 0.5f, (a + b + c) / 3.0f};
-                for (const Point& p : points) {
+                for (const Point& p : CornerEdgeAndMiddle(mesh, f)) {
                     const Point s = p.Transform(m);
                     if (!std::isfinite(s.x) || !std::isfinite(s.y))
                         continue;
