@@ -853,7 +853,8 @@ void GatherByProjectedBoxes(float x, float y, float depth, const Math::Matrix& t
     ChildrenBoxTest childrenTest;
     const bool affine = childrenTest.Set(x, y, toPick);
     // Through the wide tree: the box test passes a box whenever it passes a
-    // box inside it, so the leaves entered are those of the binary tree.
+    // box inside it, and each node's boxes hold those below them, so every
+    // leaf whose own box passes is entered.
     uint32_t stack[kStackSize];
     size_t size = 0;
     stack[size++] = 0;
