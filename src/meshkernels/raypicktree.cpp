@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cfloat>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -59,7 +60,7 @@ uint32_t SpreadBits(uint32_t v)
 }
 
 // The box of the corners of the face at position i of the order.
-void CornerBox(const float* corners, uint32_t i, float lo[3], float hi[3])
+inline void CornerBox(const float* corners, uint32_t i, float lo[3], float hi[3])
 {
     const float* c = corners + 9 * static_cast<size_t>(i);
     for (int a = 0; a < 3; ++a) {
@@ -157,6 +158,56 @@ struct Builder
     }
 };
 
+// Sets the grid of a wide node over the box of its n children and their
+// boxes' steps on it: each side a little outside the box's own (by more
+// than the rounding of working it out in any order), so that the ray's box
+// test of a child never misses what it would meet in the child's box.
+void SetGrid(RayPickTree::WideNode& wide, const RayPickTree::Node& box, const RayPickTree::Node* const boxes[],
+             int n)
+{
+    using WideNode = RayPickTree::WideNode;
+    for (int a = 0; a < 3; ++a) {
+        const double lo = box.lo[a];
+        const double hi = box.hi[a];
+        const double margin = 8.0 * FLT_EPSILON * (std::fabs(lo) + std::fabs(hi)) + FLT_MIN;
+        float origin = static_cast<float>(lo - margin);
+        while (origin > lo - margin)
+            origin = std::nextafter(origin, -HUGE_VALF);
+        float step = static_cast<float>((hi + margin - origin) / 255.0);
+        if (!(step > 0.0f))
+            step = FLT_MIN;
+        while (std::isfinite(step) && WideNode::GridSide(origin, step, 255) < hi + margin)
+            step = std::max(std::nextafter(step, HUGE_VALF), step * 1.000001f);
+        if (!(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(origin) && std::isfinite(step) &&
+              std::isfinite(WideNode::GridSide(origin, step, 255)))) {
+            wide.openAxes = static_cast<uint8_t>(wide.openAxes | 1u << a);
+            wide.origin[a] = 0.0f;
+            wide.step[a] = 0.0f;
+            continue;
+        }
+        wide.origin[a] = origin;
+        wide.step[a] = step;
+        for (int j = 0; j < n; ++j) {
+            // The last step at or below the low side and the first at or
+            // above the high side, each with the margin.
+            const double low = static_cast<double>(boxes[j]->lo[a]) - margin;
+            const double high = static_cast<double>(boxes[j]->hi[a]) + margin;
+            int q = static_cast<int>(std::min(255.0, std::max(0.0, std::floor((low - origin) / step))));
+            while (q > 0 && WideNode::GridSide(origin, step, static_cast<uint32_t>(q)) > low)
+                --q;
+            while (q < 255 && WideNode::GridSide(origin, step, static_cast<uint32_t>(q + 1)) <= low)
+                ++q;
+            wide.lo[a][j] = static_cast<uint8_t>(q);
+            q = static_cast<int>(std::min(255.0, std::max(0.0, std::ceil((high - origin) / step))));
+            while (q < 255 && WideNode::GridSide(origin, step, static_cast<uint32_t>(q)) < high)
+                ++q;
+            while (q > 0 && WideNode::GridSide(origin, step, static_cast<uint32_t>(q - 1)) >= high)
+                --q;
+            wide.hi[a][j] = static_cast<uint8_t>(q);
+        }
+    }
+}
+
 // Folds levels of the binary tree into their parents: a node of the wide
 // tree starts from its binary node and opens the inner child of the largest
 // box surface until it holds kWidth children or only leaves.
@@ -202,21 +253,13 @@ void BuildWide(RayPickTree& tree, const std::vector<RayPickTree::Node>& nodes)
             children[open] = first;
             children[n++] = first + 1;
         }
-        RayPickTree::WideNode wide;
-        for (int j = 0; j < kWidth; ++j) {
-            if (j >= n) {
-                for (int a = 0; a < 3; ++a) {
-                    wide.lo[a][j] = HUGE_VALF;
-                    wide.hi[a][j] = -HUGE_VALF;
-                }
-                wide.child[j] = 0;
-                continue;
-            }
+        RayPickTree::WideNode wide{};
+        const RayPickTree::Node* boxes[kWidth];
+        for (int j = 0; j < n; ++j)
+            boxes[j] = &nodes[children[j]];
+        SetGrid(wide, nodes[at.node], boxes, n);
+        for (int j = 0; j < n; ++j) {
             const RayPickTree::Node& c = nodes[children[j]];
-            for (int a = 0; a < 3; ++a) {
-                wide.lo[a][j] = c.lo[a];
-                wide.hi[a][j] = c.hi[a];
-            }
             if (c.count != 0) {
                 wide.SetChild(j, c.first, c.count);
             } else {
@@ -225,6 +268,7 @@ void BuildWide(RayPickTree& tree, const std::vector<RayPickTree::Node>& nodes)
                 tree.wide.emplace_back();
                 pending.push_back({first, children[j]});
             }
+            wide.used = static_cast<uint8_t>(wide.used | 1u << j);
         }
         tree.wide[at.wide] = wide;
     }
@@ -329,9 +373,11 @@ public:
         for (int j = 0; j < RayPickTree::kWidth; ++j) {
             float c[3];
             float h[3];
+            if (!node.IsChild(j))
+                continue;
             for (int k = 0; k < 3; ++k) {
-                const float lo = node.lo[k][j];
-                const float hi = node.hi[k][j];
+                const float lo = node.Lo(k, j);
+                const float hi = node.Hi(k, j);
                 const float margin = 1e-4f + 1e-5f * std::max(std::fabs(lo), std::fabs(hi));
                 c[k] = (lo + hi) * 0.5f;
                 h[k] = (hi - lo) * 0.5f + margin;
@@ -351,7 +397,7 @@ public:
                 const float slack = 1e-4f * (size + reach) + 1e-30f;
                 pass = pass && !(std::fabs(offset) > reach + slack);
             }
-            mask |= (pass && !(node.lo[0][j] > node.hi[0][j]) ? 1u : 0u) << j;
+            mask |= (pass ? 1u : 0u) << j;
         }
         return mask;
     }
@@ -451,23 +497,13 @@ public:
             error[j] = 1e-5 * size + 1e-30;
             sizes[j] = size;
         }
-        // The transform rounds picking co-ordinate j by at most three float
-        // steps of sizes[j]. Measured in those steps, corners that round onto
-        // one line lie within 16 of a line, and the map B (rows of the
-        // matrix over their steps) shrinks a face's least height by at most
-        // s1 s2 / s3 (its singular values), which is at least |det B| / |B|^2.
-        // Four times the height that comes to 16 bounds the faces that may
-        // turn flat.
-        double frobenius2 = 0.0;
-        double scale = 1.0;
         for (int j = 0; j < 3; ++j) {
-            const double step = std::ldexp(std::max(sizes[j], 1e-30), -24);
-            scale *= step;
             for (int k = 0; k < 3; ++k)
-                frobenius2 += (a[j][k] / step) * (a[j][k] / step);
+                m_a[j][k] = a[j][k];
+            m_sizes[j] = sizes[j];
         }
-        const double thin = 64.0 * frobenius2 * scale / std::fabs(det);
-        m_thin2 = std::isfinite(thin) ? thin * thin : HUGE_VAL;
+        m_det = det;
+        m_thin2 = -1.0;
         const double screen[3] = {x - t[0], y - t[1], -t[2]};
         // The sum of the per-axis reaches bounds how far a crossing lies
         // from its face.
@@ -501,6 +537,28 @@ public:
         }
         m_reach2 = reachOfCrossing * reachOfCrossing;
         return true;
+    }
+
+    // Sets the least height of a face that is never flat, which MayBeFlat
+    // and FlatClass need. The transform rounds picking co-ordinate j by at
+    // most three float steps of sizes[j]. Measured in those steps, corners
+    // that round onto one line lie within 16 of a line, and the map B (rows
+    // of the matrix over their steps) shrinks a face's least height by at
+    // most s1 s2 / s3 (its singular values), which is at least
+    // |det B| / |B|^2. Four times the height that comes to 16 bounds the
+    // faces that may turn flat.
+    void SetFlatBound()
+    {
+        double frobenius2 = 0.0;
+        double scale = 1.0;
+        for (int j = 0; j < 3; ++j) {
+            const double step = std::ldexp(std::max(m_sizes[j], 1e-30), -24);
+            scale *= step;
+            for (int k = 0; k < 3; ++k)
+                frobenius2 += (m_a[j][k] / step) * (m_a[j][k] / step);
+        }
+        const double thin = 64.0 * frobenius2 * scale / std::fabs(m_det);
+        m_thin2 = std::isfinite(thin) ? thin * thin : HUGE_VAL;
     }
 
     // False when the ray passes the face with corners c[0..8] farther off
@@ -593,32 +651,53 @@ public:
     // it comes into each child.
     unsigned CrossesChildren(const RayPickTree::WideNode& node, float limit, float enter[]) const
     {
-        const float(*sides[2])[RayPickTree::kWidth] = {node.lo, node.hi};
         unsigned mask = 0;
 #if defined(__SSE2__)
-        for (int g = 0; g < RayPickTree::kWidth; g += 4) {
+        // The sides of each axis from the grid: bytes widened to floats.
+        __m128 sides[3][2][2]; // [axis][low, high][children 0-3, 4-7]
+        const __m128i zero = _mm_setzero_si128();
+        for (int k = 0; k < 3; ++k) {
+            const __m128 origin = _mm_set1_ps(node.origin[k]);
+            const __m128 step = _mm_set1_ps(node.step[k]);
+            const bool open = (node.openAxes >> k & 1u) != 0;
+            for (int side = 0; side < 2; ++side) {
+                const uint8_t* q = side == 0 ? node.lo[k] : node.hi[k];
+                const __m128i words =
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)), zero);
+                const __m128 low = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+                const __m128 high = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
+                const __m128 all = _mm_set1_ps(side == 0 ? -HUGE_VALF : HUGE_VALF);
+                sides[k][side][0] = open ? all : _mm_add_ps(origin, _mm_mul_ps(step, low));
+                sides[k][side][1] = open ? all : _mm_add_ps(origin, _mm_mul_ps(step, high));
+            }
+        }
+        for (int g = 0; g < 2; ++g) {
             __m128 lo = _mm_set1_ps(-HUGE_VALF);
             __m128 hi = _mm_set1_ps(HUGE_VALF);
             for (int k = 0; k < 3; ++k) {
                 const __m128 slope = _mm_set1_ps(m_slope[k]);
-                const __m128 a = _mm_mul_ps(
-                    _mm_sub_ps(_mm_load_ps(sides[m_nearSide[k]][k] + g), _mm_set1_ps(m_nearOrigin[k])), slope);
-                const __m128 b = _mm_mul_ps(
-                    _mm_sub_ps(_mm_load_ps(sides[1 - m_nearSide[k]][k] + g), _mm_set1_ps(m_farOrigin[k])), slope);
+                const __m128 a =
+                    _mm_mul_ps(_mm_sub_ps(sides[k][m_nearSide[k]][g], _mm_set1_ps(m_nearOrigin[k])), slope);
+                const __m128 b =
+                    _mm_mul_ps(_mm_sub_ps(sides[k][1 - m_nearSide[k]][g], _mm_set1_ps(m_farOrigin[k])), slope);
                 lo = _mm_max_ps(a, lo);
                 hi = _mm_min_ps(b, hi);
             }
-            _mm_storeu_ps(enter + g, lo);
+            _mm_storeu_ps(enter + 4 * g, lo);
             const __m128 entered = _mm_and_ps(_mm_cmple_ps(lo, hi), _mm_cmple_ps(lo, _mm_set1_ps(limit)));
-            mask |= static_cast<unsigned>(_mm_movemask_ps(entered)) << g;
+            mask |= static_cast<unsigned>(_mm_movemask_ps(entered)) << (4 * g);
         }
+        mask &= node.used;
 #else
         for (int j = 0; j < RayPickTree::kWidth; ++j) {
+            if (!node.IsChild(j))
+                continue;
             float lo = -HUGE_VALF;
             float hi = HUGE_VALF;
             for (int k = 0; k < 3; ++k) {
-                const float a = (sides[m_nearSide[k]][k][j] - m_nearOrigin[k]) * m_slope[k];
-                const float b = (sides[1 - m_nearSide[k]][k][j] - m_farOrigin[k]) * m_slope[k];
+                const float sides[2] = {node.Lo(k, j), node.Hi(k, j)};
+                const float a = (sides[m_nearSide[k]] - m_nearOrigin[k]) * m_slope[k];
+                const float b = (sides[1 - m_nearSide[k]] - m_farOrigin[k]) * m_slope[k];
                 lo = a > lo ? a : lo;
                 hi = b < hi ? b : hi;
             }
@@ -634,7 +713,10 @@ private:
     double m_origin[3] = {};
     double m_direction[3] = {};
     double m_reach2 = 0.0;
-    double m_thin2 = HUGE_VAL; // least height squared of a face that is never flat
+    double m_thin2 = HUGE_VAL; // least height squared of a face that is never flat (SetFlatBound)
+    double m_a[3][3] = {};     // the matrix over its w
+    double m_sizes[3] = {};    // the reach of each picking co-ordinate
+    double m_det = 1.0;
     float m_nearOrigin[3] = {};
     float m_farOrigin[3] = {};
     float m_slope[3] = {};
@@ -771,7 +853,8 @@ void GatherByProjectedBoxes(float x, float y, float depth, const Math::Matrix& t
     ChildrenBoxTest childrenTest;
     const bool affine = childrenTest.Set(x, y, toPick);
     // Through the wide tree: the box test passes a box whenever it passes a
-    // box inside it, so the leaves entered are those of the binary tree.
+    // box inside it, and each node's boxes hold those below them, so every
+    // leaf whose own box passes is entered.
     uint32_t stack[kStackSize];
     size_t size = 0;
     stack[size++] = 0;
@@ -781,8 +864,8 @@ void GatherByProjectedBoxes(float x, float y, float depth, const Math::Matrix& t
         for (int j = RayPickTree::kWidth - 1; j >= 0; --j) {
             if (!node.IsChild(j) || (passed & (1u << j)) == 0)
                 continue;
-            const float lo[3] = {node.lo[0][j], node.lo[1][j], node.lo[2][j]};
-            const float hi[3] = {node.hi[0][j], node.hi[1][j], node.hi[2][j]};
+            const float lo[3] = {node.Lo(0, j), node.Lo(1, j), node.Lo(2, j)};
+            const float hi[3] = {node.Hi(0, j), node.Hi(1, j), node.Hi(2, j)};
             if (!affine && !boxTest.MayPass(x, y, lo, hi))
                 continue;
             const uint32_t first = node.First(j);
@@ -1105,6 +1188,7 @@ bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, con
         }
         if (flatMayCount) {
             // The faces that may be flat (the others were crossed above).
+            ray.SetFlatBound();
             const float* corners = tree.corners.data();
             const uint32_t flatClass = ray.FlatClass(tree.size);
             const auto mayBeFlat = [&ray, &tree, corners, flatClass](uint32_t i) {

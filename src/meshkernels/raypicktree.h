@@ -2,6 +2,7 @@
 
 #include "scene/trianglemesh/raypick.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -56,7 +57,7 @@ struct CacheLineAllocator
 // boxes follow the faces' extent; a leaf holds up to kLeafFaces faces.
 struct RayPickTree
 {
-    static constexpr uint32_t kLeafFaces = 8;
+    static constexpr uint32_t kLeafFaces = 12;
 
     // The binary tree of the build: an inner node's children are
     // nodes[first] and nodes[first + 1]; a leaf (count > 0) lists
@@ -71,22 +72,43 @@ struct RayPickTree
 
     // The binary tree with levels folded into their parents, the one the
     // tree keeps: up to kWidth children a node (the binary children of the
-    // largest boxes opened first), each child's box held per axis beside its
-    // siblings', so that the ray tests them four at a time. A child with
-    // count > 0 is the leaf order[first .. first + count); with count 0 it is
-    // wide[first], or no child when its box is empty (lo above hi). First
-    // and count share a word, so a node takes three and a half cache lines.
+    // largest boxes opened first), so that the ray tests them four at a time.
+    // A child with count > 0 is the leaf order[first .. first + count); with
+    // count 0 it is wide[first]; child 0 is no child. Each child's box is
+    // kept per axis beside its siblings' as steps of a grid over the node,
+    // low sides rounded down and high sides up, so that a node takes two
+    // cache lines and its boxes hold theirs. An axis the node's box does
+    // not span finitely is open: every child's box takes all of it.
     static constexpr int kWidth = 8;
-    struct WideNode
+    struct alignas(64) WideNode
     {
-        float lo[3][kWidth];
-        float hi[3][kWidth];
+        float origin[3];
+        float step[3];
         uint32_t child[kWidth]; // first << 4 | count
+        uint8_t lo[3][kWidth];
+        uint8_t hi[3][kWidth];
+        uint8_t openAxes; // bit a: axis a is open
+        uint8_t used;     // bit j: child j is a child
 
         uint32_t First(int j) const { return child[j] >> 4; }
         uint32_t Count(int j) const { return child[j] & 15u; }
         bool IsChild(int j) const { return child[j] != 0; }
         void SetChild(int j, uint32_t first, uint32_t count) { child[j] = first << 4 | count; }
+        // Child j's box (empty, lo above hi, for no child).
+        float Lo(int a, int j) const
+        {
+            if (!IsChild(j))
+                return HUGE_VALF;
+            return (openAxes >> a & 1u) != 0 ? -HUGE_VALF : GridSide(origin[a], step[a], lo[a][j]);
+        }
+        float Hi(int a, int j) const
+        {
+            if (!IsChild(j))
+                return -HUGE_VALF;
+            return (openAxes >> a & 1u) != 0 ? HUGE_VALF : GridSide(origin[a], step[a], hi[a][j]);
+        }
+        // A side on the grid, as the ray's box test works it out.
+        static float GridSide(float origin, float step, uint32_t q) { return origin + step * static_cast<float>(q); }
     };
     // Meshes of this many faces and more get no tree (their picks test every face).
     static constexpr uint32_t kMaxFaces = 1u << 28;
@@ -131,7 +153,7 @@ struct RayPickTree
     }
 };
 
-static_assert(sizeof(RayPickTree::WideNode) == 224, "a wide node keeps its rows on 16-byte boundaries");
+static_assert(sizeof(RayPickTree::WideNode) == 128, "a wide node takes two cache lines");
 
 // Visits the tree depth first: mayHold(lo, hi) decides whether a box is
 // entered, and leaf(i) is called for each position i of the order in the
@@ -149,8 +171,8 @@ void VisitRayPickTree(const RayPickTree& tree, std::vector<uint32_t>& stack, May
         for (int j = RayPickTree::kWidth - 1; j >= 0; --j) {
             if (!node.IsChild(j))
                 continue;
-            const float lo[3] = {node.lo[0][j], node.lo[1][j], node.lo[2][j]};
-            const float hi[3] = {node.hi[0][j], node.hi[1][j], node.hi[2][j]};
+            const float lo[3] = {node.Lo(0, j), node.Lo(1, j), node.Lo(2, j)};
+            const float hi[3] = {node.Hi(0, j), node.Hi(1, j), node.Hi(2, j)};
             if (!mayHold(lo, hi))
                 continue;
             const uint32_t first = node.First(j);

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -290,6 +292,23 @@ Matrix RandomView(std::mt19937& random, const Box& box, bool perspective)
     return m;
 }
 
+// The box seen straight along z (axis 0), y (1) or x (2), fitted to
+// 800 x 800 pixels with the margin around it, z from 0 to 1 across it.
+Matrix AxisView(const Box& box, int axis, float margin)
+{
+    const Point centre = box.GetCenter();
+    const float radius = 0.5f * (box.max - box.min).Length() + margin;
+    Matrix m;
+    m.Translate(400.0f, 400.0f, 0.5f);
+    m.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
+    if (axis == 1)
+        m.RotateX(90.0f);
+    if (axis == 2)
+        m.RotateY(90.0f);
+    m.Translate(-centre.x, -centre.y, -centre.z);
+    return m;
+}
+
 Mesh RandomSoupWithTorus()
 {
     Mesh mesh = MeshFixtures::TorusGrid(160, 80, 20.0f, 6.0f, Point(1, 2, 3));
@@ -427,6 +446,15 @@ Mesh FlatFacesAmongWholeOnes()
     return mesh;
 }
 
+// A corner of face f, the middle of an edge (exact on a grid) and its centre.
+std::array<Point, 3> CornerEdgeAndMiddle(const Mesh& mesh, uint32_t f)
+{
+    const Point a = mesh.Corner(f, 0);
+    const Point b = mesh.Corner(f, 1);
+    const Point c = mesh.Corner(f, 2);
+    return {a, (a + b) * 0.5f, (a + b + c) / 3.0f};
+}
+
 // A grid whose rays go exactly through its vertices and the midpoints of its
 // edges.
 Mesh SharpGrid()
@@ -456,20 +484,11 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceOnTiesEdgesCornersAndFlatFaces)
         const Mesh& mesh = fixture.mesh;
         const Box box = TreeOf(mesh);
         const RayPickTree tree = FaceTreeOf(mesh);
-        const Point centre = box.GetCenter();
-        const float radius = 0.5f * (box.max - box.min).Length() + 1.0f;
         std::vector<Matrix> views;
         // Straight on (the stacks stay parallel to the screen), from the side,
         // then from random directions, one of them with a perspective.
-        for (int axis = 0; axis < 2; ++axis) {
-            Matrix m;
-            m.Translate(400.0f, 400.0f, 0.5f);
-            m.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
-            if (axis == 1)
-                m.RotateX(90.0f);
-            m.Translate(-centre.x, -centre.y, -centre.z);
-            views.push_back(m);
-        }
+        for (int axis = 0; axis < 2; ++axis)
+            views.push_back(AxisView(box, axis, 1.0f));
         for (int view = 0; view < 3; ++view)
             views.push_back(RandomView(random, box, view == 2));
         int hits = 0;
@@ -477,12 +496,7 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceOnTiesEdgesCornersAndFlatFaces)
         for (size_t view = 0; view < views.size(); ++view) {
             const Matrix& m = views[view];
             for (uint32_t f = 0; f < mesh.FaceCount(); ++f) {
-                // A corner, an edge's midpoint (exact on the grid) and the centre.
-                const Point a = mesh.Corner(f, 0);
-                const Point b = mesh.Corner(f, 1);
-                const Point c = mesh.Corner(f, 2);
-                const Point points[] = {a, (a + b) * 0.5f, (a + b + c) / 3.0f};
-                for (const Point& p : points) {
+                for (const Point& p : CornerEdgeAndMiddle(mesh, f)) {
                     const Point s = p.Transform(m);
                     for (float depth : depths) {
                         for (const auto& accept : filters) {
@@ -624,8 +638,8 @@ TEST(RayPick, FaceTreeListsEveryPickableFaceOnceInSmallLeaves)
                 ++seen[f];
                 for (int c = 0; c < 3; ++c) {
                     const Point p = mesh.Corner(f, c);
-                    EXPECT_TRUE(p.x >= node.lo[0][j] && p.x <= node.hi[0][j] && p.y >= node.lo[1][j] &&
-                                p.y <= node.hi[1][j] && p.z >= node.lo[2][j] && p.z <= node.hi[2][j]);
+                    EXPECT_TRUE(p.x >= node.Lo(0, j) && p.x <= node.Hi(0, j) && p.y >= node.Lo(1, j) &&
+                                p.y <= node.Hi(1, j) && p.z >= node.Lo(2, j) && p.z <= node.Hi(2, j));
                 }
             }
         }
@@ -634,6 +648,159 @@ TEST(RayPick, FaceTreeListsEveryPickableFaceOnceInSmallLeaves)
         ASSERT_EQ(f == 5 ? 0 : 1, seen[f]) << f;
     // Leaves are mostly full: the tree does not degenerate into single faces.
     EXPECT_LT(leaves, mesh.FaceCount() / 3);
+}
+
+// Meshes whose node boxes are hard to keep on a grid: a tilted scan far from
+// the origin, a flat grid (no extent along z), tiny faces far out, and faces
+// with a corner at infinity or not a number beside whole ones.
+struct GridFixture
+{
+    std::string name;
+    Mesh mesh;
+};
+
+std::vector<GridFixture> GridFixtures()
+{
+    std::vector<GridFixture> fixtures;
+    fixtures.push_back({"far tilted scan", ScanWithFewFlatFaces()});
+    fixtures.push_back({"flat grid", HeightGrid(30, 0.4f, [](int, int) { return 0.0f; })});
+    Mesh tiny = HeightGrid(20, 1e-4f, [](int i, int j) { return 1e-5f * ((i * 3 + j) % 5); });
+    for (auto& v : tiny.vertices)
+        v.position = v.position + Point(-900.0f, 300.0f, 700.0f);
+    fixtures.push_back({"tiny faces far out", tiny});
+    Mesh odd = MeshFixtures::TorusGrid(40, 20, 8.0f, 3.0f, Point(5, -4, 2));
+    odd.AddTriangle(Point(1, 1, 1), Point(HUGE_VALF, 1, 1), Point(1, 2, 1));
+    odd.AddTriangle(Point(2, 1, 1), Point(2, std::nanf(""), 1), Point(2, 2, 1));
+    odd.AddTriangle(Point(0, 0, -HUGE_VALF), Point(1, 0, 0), Point(0, 1, 0));
+    fixtures.push_back({"corners at infinity", odd});
+    return fixtures;
+}
+
+// Whether the box of child j of node holds every corner of the faces below it.
+void ExpectChildBoxHoldsItsFaces(const Mesh& mesh, const RayPickTree& tree, const RayPickTree::WideNode& node, int j,
+                                 int& checked)
+{
+    std::vector<uint32_t> faces;
+    std::vector<uint32_t> nodes;
+    if (node.Count(j) != 0) {
+        for (uint32_t i = node.First(j); i < node.First(j) + node.Count(j); ++i)
+            faces.push_back(tree.Face(i));
+    } else {
+        nodes.push_back(node.First(j));
+    }
+    while (!nodes.empty()) {
+        const RayPickTree::WideNode& below = tree.wide[nodes.back()];
+        nodes.pop_back();
+        for (int k = 0; k < RayPickTree::kWidth; ++k) {
+            if (!below.IsChild(k))
+                continue;
+            if (below.Count(k) == 0) {
+                nodes.push_back(below.First(k));
+                continue;
+            }
+            for (uint32_t i = below.First(k); i < below.First(k) + below.Count(k); ++i)
+                faces.push_back(tree.Face(i));
+        }
+    }
+    for (uint32_t f : faces) {
+        // A face with a corner not a number is never hit; its box need not
+        // hold it.
+        bool number = true;
+        for (int c = 0; c < 3; ++c) {
+            const Point p = mesh.Corner(f, c);
+            number = number && !std::isnan(p.x) && !std::isnan(p.y) && !std::isnan(p.z);
+        }
+        if (!number)
+            continue;
+        for (int c = 0; c < 3; ++c) {
+            const Point p = mesh.Corner(f, c);
+            const float at[3] = {p.x, p.y, p.z};
+            for (int a = 0; a < 3; ++a) {
+                ASSERT_TRUE(at[a] >= node.Lo(a, j) && at[a] <= node.Hi(a, j))
+                    << "face " << f << " corner " << c << " axis " << a << ": " << at[a] << " outside "
+                    << node.Lo(a, j) << " .. " << node.Hi(a, j);
+                ++checked;
+            }
+        }
+    }
+}
+
+TEST(RayPick, FaceTreeBoxesOnTheirGridHoldEveryFaceBelowThem)
+{
+    for (const GridFixture& fixture : GridFixtures()) {
+        SCOPED_TRACE(fixture.name);
+        const RayPickTree tree = FaceTreeOf(fixture.mesh);
+        ASSERT_FALSE(tree.Empty());
+        int checked = 0;
+        for (const RayPickTree::WideNode& node : tree.wide)
+            for (int j = 0; j < RayPickTree::kWidth; ++j)
+                if (node.IsChild(j))
+                    ExpectChildBoxHoldsItsFaces(fixture.mesh, tree, node, j, checked);
+        EXPECT_GT(checked, 9 * static_cast<int>(fixture.mesh.FaceCount() - 1));
+        // The grid keeps the boxes tight: a leaf's box is not much larger
+        // than its faces' own box.
+        for (const RayPickTree::WideNode& node : tree.wide) {
+            for (int j = 0; j < RayPickTree::kWidth; ++j) {
+                if (node.Count(j) == 0 || (node.openAxes & 1u) != 0)
+                    continue;
+                float lo = HUGE_VALF;
+                float hi = -HUGE_VALF;
+                for (uint32_t i = node.First(j); i < node.First(j) + node.Count(j); ++i) {
+                    for (int c = 0; c < 3; ++c) {
+                        lo = std::min(lo, fixture.mesh.Corner(tree.Face(i), c).x);
+                        hi = std::max(hi, fixture.mesh.Corner(tree.Face(i), c).x);
+                    }
+                }
+                const float parent = node.step[0] * 255.0f;
+                EXPECT_LE(node.Hi(0, j) - node.Lo(0, j), (hi - lo) + 2.0f * parent / 255.0f + 1e-5f * parent +
+                                                             64.0f * FLT_EPSILON * (std::fabs(lo) + std::fabs(hi)));
+            }
+        }
+    }
+}
+
+// Rays along each axis (the ray parallel to two of them) and from random
+// views, through corners, edge middles and face middles of the grid
+// fixtures: the face tree answers as every face does.
+TEST(RayPick, FaceTreeAnswersAsEveryFaceOnGridFixturesAlongTheAxes)
+{
+    std::mt19937 random(17);
+    for (const GridFixture& fixture : GridFixtures()) {
+        SCOPED_TRACE(fixture.name);
+        const Mesh& mesh = fixture.mesh;
+        const RayPickTree tree = FaceTreeOf(mesh);
+        Box box(Point(), Point(), 0);
+        {
+            Mesh finite;
+            for (const auto& v : mesh.vertices)
+                if (std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.position.z))
+                    finite.AddVertex(v.position);
+            ResetBoundBox(box, finite.vertices.data(), finite.VertexCount());
+        }
+        std::vector<Matrix> views;
+        for (int axis = 0; axis < 3; ++axis)
+            views.push_back(AxisView(box, axis, 1e-3f));
+        views.push_back(RandomView(random, box, false));
+        int hits = 0;
+        const uint32_t step = std::max<uint32_t>(1, mesh.FaceCount() / 300);
+        for (size_t view = 0; view < views.size(); ++view) {
+            const Matrix& m = views[view];
+            for (uint32_t f = 0; f < mesh.FaceCount(); f += step) {
+                for (const Point& p : CornerEdgeAndMiddle(mesh, f)) {
+                    const Point s = p.Transform(m);
+                    if (!std::isfinite(s.x) || !std::isfinite(s.y))
+                        continue;
+                    for (float depth : {1e30f, 10000.0f}) {
+                        const Answer all = PickAll(mesh, s.x, s.y, depth, m, {});
+                        ASSERT_EQ("", Differs(all, PickFaceTree(mesh, tree, s.x, s.y, depth, m, {})))
+                            << "view " << view << " face " << f << " at " << s.x << ", " << s.y << " depth " << depth;
+                        hits += all.hit;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(hits, 100);
+    }
 }
 
 TEST(RayPick, FaceTreeOfAnotherMeshFallsBackToEveryFace)

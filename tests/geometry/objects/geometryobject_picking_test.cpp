@@ -6,14 +6,15 @@
 #include "geometry/meshobjectfixtures.h"
 #include "meshkernels/meshfixtures.h"
 #include "support/logcapture.h"
+#include "utils/parallelparts.h"
 
 #include <gtest/gtest.h>
 
-#include <QThreadPool>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -334,24 +335,28 @@ TEST_F(GeometryObjectPickingTest, WorkerMakesTheTreeWithoutAPick)
 
 TEST_F(GeometryObjectPickingTest, PickMakesAQueuedTreeTheWorkersHaveNotStarted)
 {
-    // Every worker of the pool is held, so the build stays queued.
-    QThreadPool* pool = QThreadPool::globalInstance();
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool release = false;
-    int held = 0;
-    const int workers = pool->maxThreadCount();
-    for (int w = 0; w < workers; ++w) {
-        pool->start([&] {
-            std::unique_lock<std::mutex> lock(mutex);
-            ++held;
-            changed.notify_all();
-            changed.wait(lock, [&] { return release; });
-        });
+    // Every worker of the program's pool is held, so the build stays queued
+    // (without workers it is not queued at all).
+    struct Hold
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool release = false;
+        int held = 0;
+    };
+    const auto hold = std::make_shared<Hold>();
+    int workers = 0;
+    for (std::size_t w = 0; w + 1 < Vreo::Utils::UsableCores(); ++w) {
+        workers += Vreo::Utils::StartOnPool([hold] {
+            std::unique_lock<std::mutex> lock(hold->mutex);
+            ++hold->held;
+            hold->changed.notify_all();
+            hold->changed.wait(lock, [&] { return hold->release; });
+        }) ? 1 : 0;
     }
     {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return held == workers; });
+        std::unique_lock<std::mutex> lock(hold->mutex);
+        hold->changed.wait(lock, [&] { return hold->held == workers; });
     }
     GeometryObject torus(nullptr, false);
     SetMesh(torus, MeshFixtures::TorusGrid(200, 100, 20.0f, 6.0f, Point(2, -3, 1)));
@@ -360,11 +365,10 @@ TEST_F(GeometryObjectPickingTest, PickMakesAQueuedTreeTheWorkersHaveNotStarted)
     ExpectEveryFaceAnswers(torus, 5);
     EXPECT_NE(nullptr, torus.GetPickTree());
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        release = true;
+        std::lock_guard<std::mutex> lock(hold->mutex);
+        hold->release = true;
     }
-    changed.notify_all();
-    pool->waitForDone();
+    hold->changed.notify_all();
     EXPECT_NE(nullptr, torus.GetPickTree());
 }
 
