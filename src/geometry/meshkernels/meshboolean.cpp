@@ -7,8 +7,10 @@
 #include "utils/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace Vreo {
 namespace Geometry {
@@ -139,10 +141,7 @@ bool MeshBoolean::EdgeTable::Insert(int u, int w, int edge)
 }
 
 MeshBoolean::MeshBoolean(double tolerance)
-    : m_givenTolerance(tolerance)
-    , m_tolerance(tolerance)
-    , m_connectionPool(kConnectionBlockSize)
-    , m_connectionPoolB(kConnectionBlockSize)
+    : m_givenTolerance(tolerance), m_tolerance(tolerance), m_connectionPool(kConnectionBlockSize)
 {
 }
 
@@ -151,7 +150,6 @@ MeshBoolean::~MeshBoolean()
     m_tasks.reset();
     m_connections.clear();
     m_connectionPool.Release();
-    m_connectionPoolB.Release();
 }
 
 void MeshBoolean::SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation)
@@ -467,13 +465,6 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
                 m_connections[v].count += 6;
         }
     }
-    // The first build runs B beside A when every face keeps to its own operand's
-    // vertices; B's lists then take their storage from a pool of their own.
-    const bool sideBySide = m_edges.empty() && ThreadCount() > 1 && FacesKeepToTheirOperands();
-    if (sideBySide) {
-        for (int v = m_operandB.firstVertex; v < m_operandB.firstVertex + m_operandB.vertexCount; ++v)
-            m_connections[static_cast<size_t>(v)].pool = &m_connectionPoolB;
-    }
     // One slot more than the entries: a list grows when an append would fill its last slot.
     for (VertexConnections& c : m_connections) {
         if (c.count != 0) {
@@ -490,8 +481,8 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         ~ScanGuard() { flag = false; }
     } guard{m_edgesFromConnections};
     m_edgesFromConnections = m_edges.empty();
-    if (sideBySide)
-        return BuildFirstEdgesSideBySide();
+    if (m_edgesFromConnections && ThreadCount() > 1)
+        return BuildFirstEdgesInParts();
     for (int o = 0; o < 2; ++o) {
         BooleanOperand& operand = *operands[o];
         const size_t before = m_edges.size();
@@ -566,98 +557,147 @@ void MeshBoolean::WaitForPool()
         m_tasks->Wait();
 }
 
-bool MeshBoolean::FacesKeepToTheirOperands() const
+namespace {
+// Sorts a list's (neighbour, face, slot) entries by their slot.
+void SortEntriesBySlot(VertexConnections& c)
 {
-    for (const BooleanOperand* operand : {&m_operandA, &m_operandB}) {
-        const uint32_t first = static_cast<uint32_t>(operand->firstVertex);
-        const uint32_t end = first + static_cast<uint32_t>(operand->vertexCount);
-        for (int f = operand->firstFace; f < operand->firstFace + operand->faceCount; ++f) {
-            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+    int32_t* e = c.entries;
+    for (uint32_t i = 3; i + 2 < c.count; i += 3) {
+        const int32_t entry[3] = {e[i], e[i + 1], e[i + 2]};
+        uint32_t j = i;
+        for (; j >= 3 && e[j - 1] > entry[2]; j -= 3) {
+            e[j] = e[j - 3];
+            e[j + 1] = e[j - 2];
+            e[j + 2] = e[j - 1];
+        }
+        e[j] = entry[0];
+        e[j + 1] = entry[1];
+        e[j + 2] = entry[2];
+    }
+}
+
+// Where the list's first entry for the neighbour w is (it is there).
+uint32_t FirstEntryOf(const VertexConnections& c, int32_t w)
+{
+    uint32_t i = 0;
+    while (c.entries[i] != w)
+        i += 3;
+    return i;
+}
+} // namespace
+
+// The first build as AddVerticesBelongingToFaceAndEdgesData makes it face by face, in parts.
+// Slot s = 3f + k is edge k of face f, from its corner k to corner k + 1. One build adds to
+// the lists of both ends of every slot in slot order, and an edge is made at the first slot
+// between its two vertices. Here the entries go into the lists in any order with their slots,
+// each list is sorted by slot, the first slot of every vertex pair makes its edge, numbered
+// in slot order, and the slots are then replaced by the edges: the same edges, face edges and
+// lists.
+bool MeshBoolean::BuildFirstEdgesInParts()
+{
+    const size_t faceCount = m_faces.size();
+    const size_t vertexCount = m_connections.size();
+    // More parts than threads even out the load of a busy machine.
+    const size_t parts = 4 * PartCount(faceCount);
+    const auto inParts = [this, parts](size_t count, auto&& part) {
+        RunParts(parts, [&part, parts, count](size_t p) { part(p, count * p / parts, count * (p + 1) / parts); });
+    };
+    std::atomic<bool> outside(false);
+    inParts(faceCount, [this, &outside, vertexCount](size_t, size_t first, size_t end) {
+        for (size_t f = first; f < end; ++f) {
+            const BooleanFace& face = m_faces[f];
             if (face.removed)
                 continue;
-            for (uint32_t v : face.face.vertices) {
-                if (v < first || v >= end)
-                    return false;
+            const uint32_t* v = face.face.vertices;
+            if (v[0] >= vertexCount || v[1] >= vertexCount || v[2] >= vertexCount) {
+                outside = true;
+                continue;
             }
-        }
-    }
-    return true;
-}
-
-// What AddVerticesBelongingToFaceAndEdgesData does in the first build, for the faces
-// of one operand: the edge of a pair is found in the first vertex's list, a new one is
-// appended to edges with its index there. 0 on success, 1 without memory for an edge,
-// 2 when an append to a list failed (the list logs it).
-int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, Utils::LargeVector<BooleanEdge>& edges)
-{
-    for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
-        BooleanFace& face = m_faces[static_cast<size_t>(f)];
-        if (face.removed)
-            continue;
-        for (int k = 0; k < 3; ++k) {
-            const int u = static_cast<int>(face.face.vertices[k]);
-            const int w = static_cast<int>(face.face.vertices[(k + 1) % 3]);
-            VertexConnections& c = m_connections[static_cast<size_t>(u)];
-            int edge = ListedEdge(c, w);
-            if (edge < 0) {
-                if (!AppendEdge(edges, u, w))
-                    return 1;
-                edge = static_cast<int>(edges.size() - 1);
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t u = v[k];
+                const uint32_t w = v[(k + 1) % 3];
+                const int32_t slot = static_cast<int32_t>(3 * f) + k;
+                for (const std::pair<uint32_t, uint32_t>& ends : {std::make_pair(u, w), std::make_pair(w, u)}) {
+                    VertexConnections& c = m_connections[ends.first];
+                    const uint32_t at = __atomic_fetch_add(&c.count, 3u, __ATOMIC_RELAXED);
+                    c.entries[at] = static_cast<int32_t>(ends.second);
+                    c.entries[at + 1] = static_cast<int32_t>(f);
+                    c.entries[at + 2] = slot;
+                }
             }
-            face.edges[k] = edge;
-            const bool firstOk = c.AddConnection(w, f, edge);
-            const bool secondOk = m_connections[static_cast<size_t>(w)].AddConnection(u, f, edge);
-            if (!firstOk || !secondOk)
-                return 2;
-        }
-    }
-    return 0;
-}
-
-// The first build with B on the pool beside A. B's edges are numbered from 0 on its
-// thread and moved behind A's afterwards, so the edges, the faces' edges and the lists
-// come out as the build of A then B on one thread makes them.
-bool MeshBoolean::BuildFirstEdgesSideBySide()
-{
-    Utils::LargeVector<BooleanEdge> edgesB;
-    int resultB = 0;
-    Pool().Run([this, &edgesB, &resultB]() {
-        try {
-            Utils::ReserveLarge(edgesB, static_cast<size_t>(m_operandB.faceCount) * 3 / 2 + 1024);
-            resultB = BuildFirstEdges(m_operandB, edgesB);
-        } catch (const std::bad_alloc&) {
-            resultB = 1;
         }
     });
-    const int resultA = BuildFirstEdges(m_operandA, m_edges);
-    WaitForPool();
-    if (resultA != 0 || resultB != 0) {
-        if (resultA == 1 || resultB == 1)
-            Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+    if (outside) {
+        Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData size error 1");
         return false;
     }
-    const int offset = static_cast<int>(m_edges.size());
-    m_operandA.edgeCount = offset;
-    m_operandB.firstEdge = offset;
-    m_operandB.edgeCount = static_cast<int>(edgesB.size());
-    try {
-        m_edges.insert(m_edges.end(), edgesB.begin(), edgesB.end());
-    } catch (const std::bad_alloc&) {
-        Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
-        return false;
-    }
-    for (int f = m_operandB.firstFace; f < m_operandB.firstFace + m_operandB.faceCount; ++f) {
-        BooleanFace& face = m_faces[static_cast<size_t>(f)];
-        if (face.removed)
-            continue;
-        for (int& edge : face.edges)
-            edge += offset;
-    }
-    for (int v = m_operandB.firstVertex; v < m_operandB.firstVertex + m_operandB.vertexCount; ++v) {
-        VertexConnections& c = m_connections[static_cast<size_t>(v)];
-        for (uint32_t i = 2; i < c.count; i += 3)
-            c.entries[i] += offset;
-    }
+    // A slot that makes an edge: the first between its two vertices in the lower one's list.
+    Utils::LargeVector<uint8_t> makes;
+    Utils::ReserveLarge(makes, 3 * faceCount);
+    makes.assign(3 * faceCount, 0);
+    inParts(vertexCount, [this, &makes](size_t, size_t first, size_t end) {
+        for (size_t v = first; v < end; ++v) {
+            VertexConnections& c = m_connections[v];
+            SortEntriesBySlot(c);
+            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                if (c.entries[i] > static_cast<int32_t>(v) && FirstEntryOf(c, c.entries[i]) == i)
+                    makes[static_cast<size_t>(c.entries[i + 2])] = 1;
+            }
+        }
+    });
+    // The edges in slot order; each part's first number from the counts before it.
+    std::vector<size_t> counts(parts + 1, 0);
+    inParts(faceCount, [&makes, &counts](size_t p, size_t first, size_t end) {
+        size_t count = 0;
+        for (size_t s = 3 * first; s < 3 * end; ++s)
+            count += makes[s];
+        counts[p + 1] = count;
+    });
+    for (size_t p = 0; p < parts; ++p)
+        counts[p + 1] += counts[p];
+    m_edges.resize(counts[parts]);
+    size_t edgesOfA = 0;
+    inParts(faceCount, [this, &makes, &counts, &edgesOfA](size_t p, size_t first, size_t end) {
+        int32_t edge = static_cast<int32_t>(counts[p]);
+        for (size_t f = first; f < end; ++f) {
+            if (f == static_cast<size_t>(m_operandB.firstFace))
+                edgesOfA = static_cast<size_t>(edge);
+            BooleanFace& face = m_faces[f];
+            for (int k = 0; k < 3; ++k) {
+                if (makes[3 * f + static_cast<size_t>(k)] == 0)
+                    continue;
+                BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+                e.vertices[0] = static_cast<int>(face.face.vertices[k]);
+                e.vertices[1] = static_cast<int>(face.face.vertices[(k + 1) % 3]);
+                face.edges[k] = edge++;
+            }
+        }
+    });
+    if (static_cast<size_t>(m_operandB.firstFace) >= faceCount)
+        edgesOfA = m_edges.size();
+    // Every entry's slot to its edge: the edge its vertex pair's first slot made.
+    inParts(vertexCount, [this](size_t, size_t first, size_t end) {
+        for (size_t v = first; v < end; ++v) {
+            VertexConnections& c = m_connections[v];
+            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                const int32_t slot = c.entries[i + 2];
+                const size_t f = static_cast<size_t>(slot / 3);
+                const int k = slot % 3;
+                const uint32_t making = FirstEntryOf(c, c.entries[i]);
+                int edge = c.entries[making + 2]; // an edge already, unless this entry made it
+                if (making == i) {
+                    edge = m_faces[f].edges[k];
+                } else if (m_faces[f].face.vertices[k] == v) {
+                    // The slot's own face edge (the slot that made the edge has it already).
+                    m_faces[f].edges[k] = edge;
+                }
+                c.entries[i + 2] = edge;
+            }
+        }
+    });
+    m_operandA.edgeCount = static_cast<int>(edgesOfA);
+    m_operandB.firstEdge = static_cast<int>(edgesOfA);
+    m_operandB.edgeCount = static_cast<int>(m_edges.size() - edgesOfA);
     m_firstBuildEdges = static_cast<int>(m_edges.size());
     return true;
 }

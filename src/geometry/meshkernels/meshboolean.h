@@ -260,9 +260,7 @@ private:
     void RunParts(size_t parts, const std::function<void(size_t)>& part);
     // Faults the given fresh storage in for writing, each range cut into parts for the threads.
     void PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges);
-    bool FacesKeepToTheirOperands() const;
-    int BuildFirstEdges(const BooleanOperand& operand, Utils::LargeVector<BooleanEdge>& edges);
-    bool BuildFirstEdgesSideBySide();
+    bool BuildFirstEdgesInParts();
     Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
     Math::PlaneD FacePlane(int face) const;
     // Twice the vector area of a closed polygon of working vertices.
@@ -387,7 +385,6 @@ private:
     Utils::LargeVector<uint32_t> m_edgeFaceStart; // the floods' faces of edge e: m_edgeFaceList[start[e] .. start[e + 1])
     Utils::LargeVector<int> m_edgeFaceList;
     Utils::MemoryBlockPool m_connectionPool;
-    Utils::MemoryBlockPool m_connectionPoolB; // B's lists when the first build runs B on its own thread
     Utils::LargeVector<VertexConnections> m_connections;
     EdgeTable m_edgeTable;
     std::map<int, std::map<int, int>> m_vertexVertex;
