@@ -16,6 +16,7 @@ namespace Vreo {
 namespace Geometry {
 namespace MeshKernels {
 
+using Math::BoxD;
 using Math::LineD;
 using Math::PlaneD;
 using Math::PointD;
@@ -295,34 +296,74 @@ bool MeshBoolean::LoadOperands()
     m_operandA.faceCount = static_cast<int>(m_a.faceCount);
     m_operandB.firstFace = static_cast<int>(m_a.faceCount);
     m_operandB.faceCount = static_cast<int>(m_b.faceCount);
-    // Each operand fills its own ranges: A's on the pool beside B's.
-    const auto copyOperand = [this, &inputs, &operands](int o) {
-        const BooleanOperandMesh& mesh = *inputs[o];
-        BooleanOperand& operand = *operands[o];
-        size_t vertex = static_cast<size_t>(operand.firstVertex);
-        for (uint32_t i = 0; i < mesh.vertexCount; ++i, ++vertex) {
-            const PointD p = PointD(mesh.vertices[i].position).Transform(mesh.transform);
-            m_vertices[vertex].position = p;
-            if (i == 0)
-                operand.box.SetPoint(p);
+    // The working vertices and faces are filled in parts side by side.
+    const size_t vertexParts = PartCount(vertexTotal);
+    // boxes[2 * p + o]: operand o's vertices in part p, when it has any.
+    std::vector<std::pair<bool, BoxD>> boxes(2 * vertexParts, {false, BoxD(PointD(), PointD(), 0)});
+    RunParts(vertexParts, [this, &inputs, &boxes, vertexParts, vertexTotal](size_t p) {
+        for (size_t v = vertexTotal * p / vertexParts; v < vertexTotal * (p + 1) / vertexParts; ++v) {
+            const int o = v < m_a.vertexCount ? 0 : 1;
+            const BooleanOperandMesh& mesh = *inputs[o];
+            const PointD position =
+                PointD(mesh.vertices[v - (o == 0 ? 0 : m_a.vertexCount)].position).Transform(mesh.transform);
+            m_vertices[v].position = position;
+            m_connections[v].pool = &m_connectionPool;
+            std::pair<bool, BoxD>& box = boxes[2 * p + static_cast<size_t>(o)];
+            if (!box.first)
+                box.second.SetPoint(position);
             else
-                operand.box.Include(p);
+                box.second.Include(position);
+            box.first = true;
         }
-        const uint32_t offset = static_cast<uint32_t>(operand.firstVertex);
-        size_t face = static_cast<size_t>(operand.firstFace);
-        for (uint32_t i = 0; i < mesh.faceCount; ++i, ++face) {
+    });
+    for (int o = 0; o < 2; ++o) {
+        bool first = true;
+        for (size_t p = 0; p < vertexParts; ++p) {
+            const std::pair<bool, BoxD>& box = boxes[2 * p + static_cast<size_t>(o)];
+            if (!box.first)
+                continue;
+            if (first) {
+                operands[o]->box.SetPoint(box.second.min);
+                first = false;
+            }
+            operands[o]->box.Include(box.second.min);
+            operands[o]->box.Include(box.second.max);
+        }
+    }
+    // Faces on a corner twice are taken out.
+    const size_t faceParts = PartCount(faceTotal);
+    std::vector<int> degenerateOfPart(faceParts, 0);
+    RunParts(faceParts, [this, &inputs, &degenerateOfPart, faceParts, faceTotal](size_t p) {
+        int degenerate = 0;
+        for (size_t face = faceTotal * p / faceParts; face < faceTotal * (p + 1) / faceParts; ++face) {
+            const int o = face < m_a.faceCount ? 0 : 1;
             BooleanFace& f = m_faces[face];
-            f.face = mesh.faces[i];
-            for (uint32_t& v : f.face.vertices)
-                v += offset;
+            f.face = inputs[o]->faces[face - (o == 0 ? 0 : m_a.faceCount)];
+            uint32_t* v = f.face.vertices;
+            for (int k = 0; k < 3; ++k)
+                v[k] += o == 0 ? 0 : m_a.vertexCount;
             f.operand = static_cast<uint8_t>(o);
             f.faceClass = 0;
-            f.removed = 0;
+            f.removed = v[0] == v[1] || v[1] == v[2] || v[0] == v[2] ? 1 : 0;
+            degenerate += f.removed;
         }
-        // Volume (faces wound into the solid) and area, for the check of the result.
+        degenerateOfPart[p] = degenerate;
+    });
+    // Volume (faces wound into the solid) and area, for the check of the result: summed in
+    // runs of a fixed length, added in order, so the same on any number of threads.
+    constexpr uint32_t kRun = uint32_t(1) << 16;
+    const uint32_t runsOfA = (m_a.faceCount + kRun - 1) / kRun;
+    const uint32_t runs = runsOfA + (m_b.faceCount + kRun - 1) / kRun;
+    std::vector<std::pair<double, double>> sums(runs, {0.0, 0.0});
+    const auto sumRun = [this, &inputs, &sums, runsOfA](size_t r) {
+        const int o = r < runsOfA ? 0 : 1;
+        const BooleanOperandMesh& mesh = *inputs[o];
+        const uint32_t offset = o == 0 ? 0 : m_a.vertexCount;
+        const uint32_t first = static_cast<uint32_t>(r - (o == 0 ? 0 : runsOfA)) * kRun;
+        const uint32_t end = std::min(mesh.faceCount, first + kRun);
         double volume = 0.0;
         double area = 0.0;
-        for (uint32_t i = 0; i < mesh.faceCount; ++i) {
+        for (uint32_t i = first; i < end; ++i) {
             const uint32_t* v = mesh.faces[i].vertices;
             if (v[0] >= mesh.vertexCount || v[1] >= mesh.vertexCount || v[2] >= mesh.vertexCount)
                 continue;
@@ -332,16 +373,23 @@ bool MeshBoolean::LoadOperands()
             volume -= a.Dot(b.Cross(c));
             area += (b - a).Cross(c - a).Length();
         }
+        sums[r] = {volume, area};
+    };
+    const size_t runParts = std::min<size_t>(runs, PartCount(faceTotal));
+    std::atomic<size_t> nextRun(0);
+    RunParts(std::max<size_t>(1, runParts), [&sumRun, &nextRun, runs](size_t) {
+        for (size_t r = nextRun++; r < runs; r = nextRun++)
+            sumRun(r);
+    });
+    for (int o = 0; o < 2; ++o) {
+        double volume = 0.0;
+        double area = 0.0;
+        for (uint32_t r = o == 0 ? 0 : runsOfA; r < (o == 0 ? runsOfA : runs); ++r) {
+            volume += sums[r].first;
+            area += sums[r].second;
+        }
         m_operandVolumes[o] = volume / 6.0;
         m_operandAreas[o] = area / 2.0;
-    };
-    if (ThreadCount() > 1) {
-        Pool().Run([&copyOperand]() { copyOperand(0); });
-        copyOperand(1);
-        WaitForPool();
-    } else {
-        copyOperand(0);
-        copyOperand(1);
     }
     m_tolerance = ScaledTolerance(m_givenTolerance);
     for (int o = 0; o < 2; ++o) {
@@ -362,16 +410,9 @@ bool MeshBoolean::LoadOperands()
         reach.hi[2] = operand.box.max.z + margin;
     }
     m_crossingVertexStart = static_cast<int>(vertexTotal);
-    for (VertexConnections& c : m_connections)
-        c.pool = &m_connectionPool;
     int degenerate = 0;
-    for (BooleanFace& f : m_faces) {
-        const uint32_t* v = f.face.vertices;
-        if (!f.removed && (v[0] == v[1] || v[1] == v[2] || v[0] == v[2])) {
-            f.removed = 1;
-            ++degenerate;
-        }
-    }
+    for (int count : degenerateOfPart)
+        degenerate += count;
     m_degenerateFaces = degenerate;
     if (degenerate != 0)
         Log("Found degenerate faces: %d", degenerate);
