@@ -497,15 +497,21 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
         return false;
     }
-    for (const BooleanFace& f : m_faces) {
-        if (f.removed)
-            continue;
-        // Each corner gets two entries of three (one for each of its two edges in the face).
-        for (uint32_t v : f.face.vertices) {
-            if (v < m_connections.size())
-                m_connections[v].count += 6;
+    // Each corner gets two entries of three (one for each of its two edges in the face);
+    // parts count shared corners at once.
+    const size_t faceCount = m_faces.size();
+    const size_t parts = PartCount(faceCount);
+    RunParts(parts, [this, parts, faceCount](size_t p) {
+        for (size_t face = faceCount * p / parts; face < faceCount * (p + 1) / parts; ++face) {
+            const BooleanFace& f = m_faces[face];
+            if (f.removed)
+                continue;
+            for (uint32_t v : f.face.vertices) {
+                if (v < m_connections.size())
+                    __atomic_fetch_add(&m_connections[v].count, 6u, __ATOMIC_RELAXED);
+            }
         }
-    }
+    });
     // One slot more than the entries: a list grows when an append would fill its last slot.
     for (VertexConnections& c : m_connections) {
         if (c.count != 0) {
@@ -783,14 +789,22 @@ bool MeshBoolean::CheckDegenerateEdges()
     while (changed) {
         changed = false;
         // The short edges of this sweep in key order: the lower vertex survives.
+        // Found in parts side by side, then sorted.
+        const size_t edgeCount = m_edges.size();
+        const size_t parts = PartCount(edgeCount);
+        std::vector<std::vector<std::pair<uint64_t, int>>> found(parts);
+        RunParts(parts, [this, &found, parts, edgeCount, limit](size_t p) {
+            for (size_t e = edgeCount * p / parts; e < edgeCount * (p + 1) / parts; ++e) {
+                const BooleanEdge& edge = m_edges[e];
+                if (edge.shortEdge != 0)
+                    continue;
+                if (limit > (Position(edge.vertices[0]) - Position(edge.vertices[1])).Length())
+                    found[p].emplace_back(EdgeKey(edge.vertices[0], edge.vertices[1]), static_cast<int>(e));
+            }
+        });
         std::vector<std::pair<uint64_t, int>> shortEdges;
-        for (size_t e = 0; e < m_edges.size(); ++e) {
-            const BooleanEdge& edge = m_edges[e];
-            if (edge.shortEdge != 0)
-                continue;
-            if (limit > (Position(edge.vertices[0]) - Position(edge.vertices[1])).Length())
-                shortEdges.emplace_back(EdgeKey(edge.vertices[0], edge.vertices[1]), static_cast<int>(e));
-        }
+        for (const auto& part : found)
+            shortEdges.insert(shortEdges.end(), part.begin(), part.end());
         std::sort(shortEdges.begin(), shortEdges.end());
         // Collapsing takes faces out of the lists, so from here edges are looked up in the table.
         if (!shortEdges.empty() && !CompleteEdgeTable()) {
