@@ -94,8 +94,13 @@ void MeshBoolean::RunSteps()
         return;
     }
     try {
-        FindSharedFaces();
+        // The shared faces are found beside the trees: neither reads what the other writes.
+        if (ThreadCount() > 1)
+            Pool().Run([this] { FindSharedFaces(); });
+        else
+            FindSharedFaces();
         BuildBoxTrees();
+        WaitForPool();
         SetProgressStep();
         FindCrossingCandidates();
         FindCrossingsPass1();
