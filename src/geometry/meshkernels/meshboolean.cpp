@@ -572,7 +572,8 @@ void MeshBoolean::PopulateSideBySide(std::initializer_list<std::pair<const void*
 
 size_t MeshBoolean::PartCount(size_t items) const
 {
-    return ThreadCount() > 1 && items >= 4096 ? static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
+    // Four a thread: on a busy machine the threads that run take the parts of those that wait.
+    return ThreadCount() > 1 && items >= 4096 ? 4 * static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
 }
 
 void MeshBoolean::RunParts(size_t parts, const std::function<void(size_t)>& part)
@@ -644,8 +645,7 @@ bool MeshBoolean::BuildFirstEdgesInParts()
 {
     const size_t faceCount = m_faces.size();
     const size_t vertexCount = m_connections.size();
-    // More parts than threads even out the load of a busy machine.
-    const size_t parts = 4 * PartCount(faceCount);
+    const size_t parts = PartCount(faceCount);
     const auto inParts = [this, parts](size_t count, auto&& part) {
         RunParts(parts, [&part, parts, count](size_t p) { part(p, count * p / parts, count * (p + 1) / parts); });
     };

@@ -253,7 +253,7 @@ private:
     Utils::TaskGroup& Pool();
     void WaitForPool();
     FaceBoxTree::SideBySide TreeRunner() const;
-    // Parts of a pass over `items`: one per thread, at most 8, from 4096 items.
+    // Parts of a pass over `items`: four for each thread (at most 8 threads), from 4096 items.
     size_t PartCount(size_t items) const;
     // part(p) for every p below parts, part 0 on this thread and the others on the pool;
     // returns when the pool has nothing left.
