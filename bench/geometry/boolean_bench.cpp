@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -140,6 +139,29 @@ void BM_BooleanUnionOfSpheresOneThread(benchmark::State& state)
     UnionOfSpheres(state, 1);
 }
 BENCHMARK(BM_BooleanUnionOfSpheresOneThread)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The goal beside its ratio, from the two unions above in this process (run with them:
+// its name has "Union" in it too): the median union on every usable core against the
+// median on one thread.
+void BM_UnionGoalOnEveryCore(benchmark::State& state)
+{
+    for (auto _ : state) {
+    }
+    const double all = Median(UnionTimes()[0]);
+    const double one = Median(UnionTimes()[1]);
+    state.counters["cores"] = static_cast<double>(Vreo::Utils::UsableCores());
+    state.counters["allCoresMs"] = all;
+    state.counters["oneThreadMs"] = one;
+    state.counters["faster"] = all > 0.0 ? one / all : 0.0;
+    state.counters["goalFaster"] = 4.0;
+}
+BENCHMARK(BM_UnionGoalOnEveryCore)->Iterations(1);
 
 // A - B on two 20,480-face icospheres, and A - (A - B): the second meets A's own faces.
 const Mesh& IcoA()
@@ -401,35 +423,3 @@ BENCHMARK(BM_CgalFairRoundHoleDense)->Unit(benchmark::kMillisecond)->Iterations(
 #endif
 
 } // namespace
-
-namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-// The goal's ratio beside the goal, from the runs of this process.
-void PrintGoals()
-{
-    const double all = Median(UnionTimes()[0]);
-    const double one = Median(UnionTimes()[1]);
-    if (all > 0.0 && one > 0.0)
-        std::printf("\nGoal (the union on every usable core against one thread, in this process):\n"
-                    "  %zu cores %.0f ms, one thread %.0f ms: %.2fx faster (goal >= 4x)\n",
-                    Vreo::Utils::UsableCores(), all, one, one / all);
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintGoals();
-    return 0;
-}

@@ -528,7 +528,7 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         ~ScanGuard() { flag = false; }
     } guard{m_edgesFromConnections};
     m_edgesFromConnections = m_edges.empty();
-    if (m_edgesFromConnections && ThreadCount() > 1)
+    if (m_edgesFromConnections && PartCount(m_faces.size()) > 1)
         return BuildFirstEdgesInParts();
     for (int o = 0; o < 2; ++o) {
         BooleanOperand& operand = *operands[o];
@@ -573,7 +573,10 @@ void MeshBoolean::PopulateSideBySide(std::initializer_list<std::pair<const void*
 size_t MeshBoolean::PartCount(size_t items) const
 {
     // Four a thread: on a busy machine the threads that run take the parts of those that wait.
-    return ThreadCount() > 1 && items >= 4096 ? 4 * static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
+    // A part kept waiting costs more than a short pass takes on one thread, so the automatic
+    // count splits only long passes.
+    const size_t from = m_threadCount > 0 ? 4096 : kPartsFrom;
+    return ThreadCount() > 1 && items >= from ? 4 * static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
 }
 
 void MeshBoolean::RunParts(size_t parts, const std::function<void(size_t)>& part)

@@ -410,7 +410,7 @@ double MeshBoolean::WindingNumber(const PointD& point, int operand) const
         }
         sums[r] = sum;
     };
-    const size_t parts = std::min(runs, static_cast<size_t>(ThreadCount()));
+    const size_t parts = PartCount(mesh.faceCount) > 1 ? std::min(runs, static_cast<size_t>(ThreadCount())) : 1;
     if (parts < 2) {
         for (size_t r = 0; r < runs; ++r)
             sumRun(r);
