@@ -1,8 +1,8 @@
 // Mesh boolean and hole front on large meshes; CGAL (when found) as the yardstick.
+#include "geometry/meshfixtures.h"
 #include "geometry/meshkernels/edgecheck.h"
 #include "geometry/meshkernels/meshboolean.h"
 #include "geometry/meshkernels/meshholefilling.h"
-#include "geometry/meshfixtures.h"
 #include "utils/parallelparts.h"
 
 #include <benchmark/benchmark.h>
@@ -151,8 +151,7 @@ double Median(std::vector<double> values)
 // median on one thread.
 void BM_UnionGoalOnEveryCore(benchmark::State& state)
 {
-    for (auto _ : state) {
-    }
+    for (auto _ : state) {}
     const double all = Median(UnionTimes()[0]);
     const double one = Median(UnionTimes()[1]);
     state.counters["cores"] = static_cast<double>(Vreo::Utils::UsableCores());

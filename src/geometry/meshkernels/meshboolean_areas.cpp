@@ -30,8 +30,8 @@ void MeshBoolean::CollectInsideVertices()
             record.points.push_back(entry.second);
     };
     while (inside != m_vertexInFace.end() || through != m_edgeThroughFace.end()) {
-        const bool insideFirst =
-            through == m_edgeThroughFace.end() || (inside != m_vertexInFace.end() && inside->first <= through->first);
+        const bool insideFirst = through == m_edgeThroughFace.end() ||
+                                 (inside != m_vertexInFace.end() && inside->first <= through->first);
         const int face = insideFirst ? inside->first : through->first;
         if (inside != m_vertexInFace.end() && inside->first == face)
             collect(face, (inside++)->second);
