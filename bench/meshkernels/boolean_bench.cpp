@@ -3,11 +3,16 @@
 #include "meshkernels/meshboolean.h"
 #include "meshkernels/meshfixtures.h"
 #include "meshkernels/meshholefilling.h"
+#include "utils/parallelparts.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 #ifdef MIROVA_BENCH_CGAL
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
@@ -91,14 +96,26 @@ BooleanOperandMesh Operand(const Mesh& mesh)
     return operand;
 }
 
-void BM_BooleanUnionOfSpheres(benchmark::State& state)
+// Wall times of the union's runs by thread count (0: every usable core), for the goal
+// printed after the run.
+std::map<int, std::vector<double>>& UnionTimes()
+{
+    static std::map<int, std::vector<double>> times;
+    return times;
+}
+
+void UnionOfSpheres(benchmark::State& state, int threads)
 {
     const Mesh& a = SphereA();
     const Mesh& b = SphereB();
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         MeshBoolean job(1.1920928955078125e-7);
+        job.SetThreadCount(threads);
         job.SetParameters(Operand(a), Operand(b), 0);
         job.Run(nullptr);
+        UnionTimes()[threads].push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         // The checks of the result are not the kernel's time (CGAL's copies are not timed either).
         state.PauseTiming();
         state.counters["faces"] = static_cast<double>(job.ResultFaces().size());
@@ -109,7 +126,41 @@ void BM_BooleanUnionOfSpheres(benchmark::State& state)
     }
     state.counters["inputFaces"] = static_cast<double>(a.FaceCount() + b.FaceCount());
 }
+
+void BM_BooleanUnionOfSpheres(benchmark::State& state)
+{
+    UnionOfSpheres(state, 0);
+}
 BENCHMARK(BM_BooleanUnionOfSpheres)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The same union on the calling thread only: the yardstick of the goal for every core.
+void BM_BooleanUnionOfSpheresOneThread(benchmark::State& state)
+{
+    UnionOfSpheres(state, 1);
+}
+BENCHMARK(BM_BooleanUnionOfSpheresOneThread)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The goal beside its ratio, from the two unions above in this process (run with them:
+// its name has "Union" in it too): the median union on every usable core against the
+// median on one thread.
+void BM_UnionGoalOnEveryCore(benchmark::State& state)
+{
+    for (auto _ : state) {}
+    const double all = Median(UnionTimes()[0]);
+    const double one = Median(UnionTimes()[1]);
+    state.counters["cores"] = static_cast<double>(Vreo::Utils::UsableCores());
+    state.counters["allCoresMs"] = all;
+    state.counters["oneThreadMs"] = one;
+    state.counters["faster"] = all > 0.0 ? one / all : 0.0;
+    state.counters["goalFaster"] = 4.0;
+}
+BENCHMARK(BM_UnionGoalOnEveryCore)->Iterations(1);
 
 // A - B on two 20,480-face icospheres, and A - (A - B): the second meets A's own faces.
 const Mesh& IcoA()

@@ -84,11 +84,42 @@ void FaceBoxTree::BuildRange(Entry* entries, int begin, int end, Utils::LargeVec
     }
 }
 
+void FaceBoxTree::SetNodeBounds(Utils::LargeVector<Node>& nodes, size_t i, const Utils::LargeVector<AxisBounds>& boxes)
+{
+    Node& node = nodes[i];
+    if (node.count > 0) {
+        node.bounds = boxes[static_cast<size_t>(node.first)];
+        for (int k = node.first + 1; k < node.first + node.count; ++k)
+            node.bounds.Include(boxes[static_cast<size_t>(k)]);
+    } else {
+        node.bounds = nodes[static_cast<size_t>(node.first)].bounds;
+        node.bounds.Include(nodes[static_cast<size_t>(node.second)].bounds);
+    }
+}
+
+void FaceBoxTree::SetBounds(Utils::LargeVector<Node>& nodes, const Utils::LargeVector<AxisBounds>& boxes)
+{
+    // From the leaves up: children always come after their parent.
+    for (size_t i = nodes.size(); i-- > 0;)
+        SetNodeBounds(nodes, i, boxes);
+}
+
+void FaceBoxTree::PlaceItems(const Entry* entries, int begin, int end, const Utils::LargeVector<AxisBounds>& boxes,
+                             const Utils::LargeVector<int>& items)
+{
+    for (int k = begin; k < end; ++k) {
+        const size_t index = static_cast<size_t>(entries[k].index);
+        m_items[static_cast<size_t>(k)] = items[index];
+        m_boxes[static_cast<size_t>(k)] = boxes[index];
+    }
+}
+
 // Nodes are numbered as one walk with a stack makes them: a node's two children get the next
 // two numbers when the node is taken, and the first child's whole subtree is taken before the
 // second. With a runner, the ranges of the first levels are split level by level side by side,
-// the subtrees below them are built side by side with their own numbers, and a walk of the
-// first levels then copies each subtree's nodes in where it takes its root: the same nodes.
+// the subtrees below them are built side by side with their own numbers, items and bounds,
+// and a walk of the first levels then copies each subtree's nodes in where it takes its root:
+// the same nodes.
 void FaceBoxTree::Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils::LargeVector<int>& items,
                         const SideBySide& runner)
 {
@@ -96,105 +127,107 @@ void FaceBoxTree::Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils
     if (items.empty())
         return;
     const size_t n = items.size();
+    const bool sideBySide = runner && n >= kSideBySideFrom;
     Utils::LargeVector<Entry> entries;
     Utils::ReserveLarge(entries, n);
     entries.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const AxisBounds& b = boxes[i];
-        for (int a = 0; a < 3; ++a)
-            entries[i].centre[a] = 0.5 * (b.lo[a] + b.hi[a]);
-        entries[i].index = static_cast<int>(i);
-    }
+    const auto fillEntries = [&entries, &boxes](size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i) {
+            const AxisBounds& b = boxes[i];
+            for (int a = 0; a < 3; ++a)
+                entries[i].centre[a] = 0.5 * (b.lo[a] + b.hi[a]);
+            entries[i].index = static_cast<int>(i);
+        }
+    };
     // Median splits leave at least two items in a leaf, so fewer than n nodes.
     Utils::ReserveLarge(m_nodes, n + 1);
-    if (!runner || n < kSideBySideFrom) {
-        BuildRange(entries.data(), 0, static_cast<int>(n), m_nodes);
-    } else {
-        // levels[l]: the inner ranges of level l, in the order of their begins; splits[l]: their splits.
-        std::vector<std::vector<Range>> levels(1, std::vector<Range>(1, Range{0, 0, static_cast<int>(n)}));
-        std::vector<std::vector<int>> splits;
-        for (int level = 0; level < kSharedLevels; ++level) {
-            const std::vector<Range>& ranges = levels.back();
-            splits.emplace_back(ranges.size(), 0);
-            std::vector<int>& mids = splits.back();
-            runner(ranges.size(), [&entries, &ranges, &mids](size_t i) {
-                mids[i] = SplitRange(entries.data(), ranges[i].begin, ranges[i].end);
-            });
-            std::vector<Range> next;
-            for (size_t i = 0; i < ranges.size(); ++i) {
-                for (const Range& child : {Range{0, ranges[i].begin, mids[i]}, Range{0, mids[i], ranges[i].end}}) {
-                    if (child.end - child.begin > kLeafItems)
-                        next.push_back(child);
-                }
-            }
-            levels.push_back(std::move(next));
-        }
-        const std::vector<Range>& below = levels.back();
-        std::vector<Utils::LargeVector<Node>> subtrees(below.size());
-        runner(below.size(), [&entries, &below, &subtrees](size_t i) {
-            Utils::ReserveLarge(subtrees[i], static_cast<size_t>(below[i].end - below[i].begin) + 1);
-            BuildRange(entries.data(), below[i].begin, below[i].end, subtrees[i]);
-        });
-        // The inner range of a level that begins at `begin`.
-        const auto find = [](const std::vector<Range>& ranges, int begin) {
-            return static_cast<size_t>(std::lower_bound(ranges.begin(), ranges.end(), begin,
-                                                        [](const Range& r, int b) { return r.begin < b; }) -
-                                       ranges.begin());
-        };
-        std::vector<std::pair<Range, int>> stack; // a range and its level
-        m_nodes.emplace_back();
-        stack.push_back({{0, 0, static_cast<int>(n)}, 0});
-        while (!stack.empty()) {
-            const Range r = stack.back().first;
-            const int level = stack.back().second;
-            stack.pop_back();
-            if (r.end - r.begin <= kLeafItems) {
-                m_nodes[static_cast<size_t>(r.node)].first = r.begin;
-                m_nodes[static_cast<size_t>(r.node)].count = r.end - r.begin;
-                continue;
-            }
-            if (level == kSharedLevels) {
-                const Utils::LargeVector<Node>& local = subtrees[find(below, r.begin)];
-                // Local node k > 0 becomes node base + k - 1.
-                const int base = static_cast<int>(m_nodes.size());
-                const auto place = [base](const Node& from, Node& to) {
-                    to.count = from.count;
-                    to.first = from.count > 0 ? from.first : base + from.first - 1;
-                    to.second = from.count > 0 ? from.second : base + from.second - 1;
-                };
-                place(local[0], m_nodes[static_cast<size_t>(r.node)]);
-                for (size_t k = 1; k < local.size(); ++k) {
-                    m_nodes.emplace_back();
-                    place(local[k], m_nodes.back());
-                }
-                continue;
-            }
-            const int mid = splits[static_cast<size_t>(level)][find(levels[static_cast<size_t>(level)], r.begin)];
-            const std::pair<int, int> children = AddChildren(m_nodes, r.node);
-            stack.push_back({{children.second, mid, r.end}, level + 1});
-            stack.push_back({{children.first, r.begin, mid}, level + 1});
-        }
-    }
     Utils::ReserveLarge(m_items, n);
     Utils::ReserveLarge(m_boxes, n);
     m_items.resize(n);
     m_boxes.resize(n);
-    for (size_t k = 0; k < n; ++k) {
-        m_items[k] = items[static_cast<size_t>(entries[k].index)];
-        m_boxes[k] = boxes[static_cast<size_t>(entries[k].index)];
+    if (!sideBySide) {
+        fillEntries(0, n);
+        BuildRange(entries.data(), 0, static_cast<int>(n), m_nodes);
+        PlaceItems(entries.data(), 0, static_cast<int>(n), boxes, items);
+        SetBounds(m_nodes, m_boxes);
+        return;
     }
-    // Bounds from the leaves up: children always come after their parent.
-    for (size_t i = m_nodes.size(); i-- > 0;) {
-        Node& node = m_nodes[i];
-        if (node.count > 0) {
-            node.bounds = m_boxes[static_cast<size_t>(node.first)];
-            for (int k = node.first + 1; k < node.first + node.count; ++k)
-                node.bounds.Include(m_boxes[static_cast<size_t>(k)]);
-        } else {
-            node.bounds = m_nodes[static_cast<size_t>(node.first)].bounds;
-            node.bounds.Include(m_nodes[static_cast<size_t>(node.second)].bounds);
+    constexpr size_t kFillParts = 16;
+    runner(kFillParts, [&fillEntries, n](size_t p) { fillEntries(n * p / kFillParts, n * (p + 1) / kFillParts); });
+    // levels[l]: the inner ranges of level l, in the order of their begins; splits[l]: their splits.
+    std::vector<std::vector<Range>> levels(1, std::vector<Range>(1, Range{0, 0, static_cast<int>(n)}));
+    std::vector<std::vector<int>> splits;
+    for (int level = 0; level < kSharedLevels; ++level) {
+        const std::vector<Range>& ranges = levels.back();
+        splits.emplace_back(ranges.size(), 0);
+        std::vector<int>& mids = splits.back();
+        runner(ranges.size(), [&entries, &ranges, &mids](size_t i) {
+            mids[i] = SplitRange(entries.data(), ranges[i].begin, ranges[i].end);
+        });
+        std::vector<Range> next;
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            for (const Range& child : {Range{0, ranges[i].begin, mids[i]}, Range{0, mids[i], ranges[i].end}}) {
+                if (child.end - child.begin > kLeafItems)
+                    next.push_back(child);
+            }
         }
+        levels.push_back(std::move(next));
     }
+    const std::vector<Range>& below = levels.back();
+    std::vector<Utils::LargeVector<Node>> subtrees(below.size());
+    runner(below.size(), [this, &entries, &below, &subtrees, &boxes, &items](size_t i) {
+        Utils::ReserveLarge(subtrees[i], static_cast<size_t>(below[i].end - below[i].begin) + 1);
+        BuildRange(entries.data(), below[i].begin, below[i].end, subtrees[i]);
+        PlaceItems(entries.data(), below[i].begin, below[i].end, boxes, items);
+        SetBounds(subtrees[i], m_boxes);
+    });
+    // The inner range of a level that begins at `begin`.
+    const auto find = [](const std::vector<Range>& ranges, int begin) {
+        return static_cast<size_t>(
+            std::lower_bound(ranges.begin(), ranges.end(), begin, [](const Range& r, int b) { return r.begin < b; }) -
+            ranges.begin());
+    };
+    std::vector<int> upper; // the nodes of the first levels, whose bounds come last
+    std::vector<std::pair<Range, int>> stack; // a range and its level
+    m_nodes.emplace_back();
+    stack.push_back({{0, 0, static_cast<int>(n)}, 0});
+    while (!stack.empty()) {
+        const Range r = stack.back().first;
+        const int level = stack.back().second;
+        stack.pop_back();
+        if (r.end - r.begin <= kLeafItems) {
+            m_nodes[static_cast<size_t>(r.node)].first = r.begin;
+            m_nodes[static_cast<size_t>(r.node)].count = r.end - r.begin;
+            PlaceItems(entries.data(), r.begin, r.end, boxes, items);
+            upper.push_back(r.node);
+            continue;
+        }
+        if (level == kSharedLevels) {
+            const Utils::LargeVector<Node>& local = subtrees[find(below, r.begin)];
+            // Local node k > 0 becomes node base + k - 1.
+            const int base = static_cast<int>(m_nodes.size());
+            const auto place = [base](const Node& from, Node& to) {
+                to.bounds = from.bounds;
+                to.count = from.count;
+                to.first = from.count > 0 ? from.first : base + from.first - 1;
+                to.second = from.count > 0 ? from.second : base + from.second - 1;
+            };
+            place(local[0], m_nodes[static_cast<size_t>(r.node)]);
+            m_nodes.resize(m_nodes.size() + local.size() - 1);
+            for (size_t k = 1; k < local.size(); ++k)
+                place(local[k], m_nodes[static_cast<size_t>(base) + k - 1]);
+            continue;
+        }
+        upper.push_back(r.node);
+        const int mid = splits[static_cast<size_t>(level)][find(levels[static_cast<size_t>(level)], r.begin)];
+        const std::pair<int, int> children = AddChildren(m_nodes, r.node);
+        stack.push_back({{children.second, mid, r.end}, level + 1});
+        stack.push_back({{children.first, r.begin, mid}, level + 1});
+    }
+    // The first levels' bounds from their children up (children have the larger numbers).
+    std::sort(upper.begin(), upper.end(), [](int p, int q) { return p > q; });
+    for (int i : upper)
+        SetNodeBounds(m_nodes, static_cast<size_t>(i), m_boxes);
 }
 
 std::vector<std::pair<int, int>> FaceBoxTree::NodePairs(const FaceBoxTree& other, size_t wanted) const

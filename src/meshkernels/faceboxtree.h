@@ -127,7 +127,7 @@ private:
     struct Range;
     // Items from which a runner is used, and the levels split before the parts are built.
     static constexpr size_t kSideBySideFrom = 2048;
-    static constexpr int kSharedLevels = 3;
+    static constexpr int kSharedLevels = 4;
 
     // An inner node (count 0) has its children at first and second; a leaf
     // lists m_items[first .. first + count).
@@ -147,6 +147,13 @@ private:
     static std::pair<int, int> AddChildren(Utils::LargeVector<Node>& nodes, int parent);
     // The subtree of entries [begin, end) with its own numbers (its root is node 0).
     static void BuildRange(Entry* entries, int begin, int end, Utils::LargeVector<Node>& nodes);
+    // Node i's bounds from its children's, or for a leaf from boxes[first .. first + count).
+    static void SetNodeBounds(Utils::LargeVector<Node>& nodes, size_t i, const Utils::LargeVector<AxisBounds>& boxes);
+    // Every node's bounds, from the leaves up.
+    static void SetBounds(Utils::LargeVector<Node>& nodes, const Utils::LargeVector<AxisBounds>& boxes);
+    // m_items and m_boxes [begin, end) from the entries there.
+    void PlaceItems(const Entry* entries, int begin, int end, const Utils::LargeVector<AxisBounds>& boxes,
+                    const Utils::LargeVector<int>& items);
     static bool SplitsFirst(const Node& a, const Node& b)
     {
         if (a.count > 0)

@@ -7,13 +7,16 @@
 #include "utils/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace Vreo {
 namespace Geometry {
 namespace MeshKernels {
 
+using Math::BoxD;
 using Math::LineD;
 using Math::PlaneD;
 using Math::PointD;
@@ -139,10 +142,7 @@ bool MeshBoolean::EdgeTable::Insert(int u, int w, int edge)
 }
 
 MeshBoolean::MeshBoolean(double tolerance)
-    : m_givenTolerance(tolerance)
-    , m_tolerance(tolerance)
-    , m_connectionPool(kConnectionBlockSize)
-    , m_connectionPoolB(kConnectionBlockSize)
+    : m_givenTolerance(tolerance), m_tolerance(tolerance), m_connectionPool(kConnectionBlockSize)
 {
 }
 
@@ -151,7 +151,6 @@ MeshBoolean::~MeshBoolean()
     m_tasks.reset();
     m_connections.clear();
     m_connectionPool.Release();
-    m_connectionPoolB.Release();
 }
 
 void MeshBoolean::SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation)
@@ -297,34 +296,74 @@ bool MeshBoolean::LoadOperands()
     m_operandA.faceCount = static_cast<int>(m_a.faceCount);
     m_operandB.firstFace = static_cast<int>(m_a.faceCount);
     m_operandB.faceCount = static_cast<int>(m_b.faceCount);
-    // Each operand fills its own ranges: A's on the pool beside B's.
-    const auto copyOperand = [this, &inputs, &operands](int o) {
-        const BooleanOperandMesh& mesh = *inputs[o];
-        BooleanOperand& operand = *operands[o];
-        size_t vertex = static_cast<size_t>(operand.firstVertex);
-        for (uint32_t i = 0; i < mesh.vertexCount; ++i, ++vertex) {
-            const PointD p = PointD(mesh.vertices[i].position).Transform(mesh.transform);
-            m_vertices[vertex].position = p;
-            if (i == 0)
-                operand.box.SetPoint(p);
+    // The working vertices and faces are filled in parts side by side.
+    const size_t vertexParts = PartCount(vertexTotal);
+    // boxes[2 * p + o]: operand o's vertices in part p, when it has any.
+    std::vector<std::pair<bool, BoxD>> boxes(2 * vertexParts, {false, BoxD(PointD(), PointD(), 0)});
+    RunParts(vertexParts, [this, &inputs, &boxes, vertexParts, vertexTotal](size_t p) {
+        for (size_t v = vertexTotal * p / vertexParts; v < vertexTotal * (p + 1) / vertexParts; ++v) {
+            const int o = v < m_a.vertexCount ? 0 : 1;
+            const BooleanOperandMesh& mesh = *inputs[o];
+            const PointD position =
+                PointD(mesh.vertices[v - (o == 0 ? 0 : m_a.vertexCount)].position).Transform(mesh.transform);
+            m_vertices[v].position = position;
+            m_connections[v].pool = &m_connectionPool;
+            std::pair<bool, BoxD>& box = boxes[2 * p + static_cast<size_t>(o)];
+            if (!box.first)
+                box.second.SetPoint(position);
             else
-                operand.box.Include(p);
+                box.second.Include(position);
+            box.first = true;
         }
-        const uint32_t offset = static_cast<uint32_t>(operand.firstVertex);
-        size_t face = static_cast<size_t>(operand.firstFace);
-        for (uint32_t i = 0; i < mesh.faceCount; ++i, ++face) {
+    });
+    for (int o = 0; o < 2; ++o) {
+        bool first = true;
+        for (size_t p = 0; p < vertexParts; ++p) {
+            const std::pair<bool, BoxD>& box = boxes[2 * p + static_cast<size_t>(o)];
+            if (!box.first)
+                continue;
+            if (first) {
+                operands[o]->box.SetPoint(box.second.min);
+                first = false;
+            }
+            operands[o]->box.Include(box.second.min);
+            operands[o]->box.Include(box.second.max);
+        }
+    }
+    // Faces on a corner twice are taken out.
+    const size_t faceParts = PartCount(faceTotal);
+    std::vector<int> degenerateOfPart(faceParts, 0);
+    RunParts(faceParts, [this, &inputs, &degenerateOfPart, faceParts, faceTotal](size_t p) {
+        int degenerate = 0;
+        for (size_t face = faceTotal * p / faceParts; face < faceTotal * (p + 1) / faceParts; ++face) {
+            const int o = face < m_a.faceCount ? 0 : 1;
             BooleanFace& f = m_faces[face];
-            f.face = mesh.faces[i];
-            for (uint32_t& v : f.face.vertices)
-                v += offset;
+            f.face = inputs[o]->faces[face - (o == 0 ? 0 : m_a.faceCount)];
+            uint32_t* v = f.face.vertices;
+            for (int k = 0; k < 3; ++k)
+                v[k] += o == 0 ? 0 : m_a.vertexCount;
             f.operand = static_cast<uint8_t>(o);
             f.faceClass = 0;
-            f.removed = 0;
+            f.removed = v[0] == v[1] || v[1] == v[2] || v[0] == v[2] ? 1 : 0;
+            degenerate += f.removed;
         }
-        // Volume (faces wound into the solid) and area, for the check of the result.
+        degenerateOfPart[p] = degenerate;
+    });
+    // Volume (faces wound into the solid) and area, for the check of the result: summed in
+    // runs of a fixed length, added in order, so the same on any number of threads.
+    constexpr uint32_t kRun = uint32_t(1) << 16;
+    const uint32_t runsOfA = (m_a.faceCount + kRun - 1) / kRun;
+    const uint32_t runs = runsOfA + (m_b.faceCount + kRun - 1) / kRun;
+    std::vector<std::pair<double, double>> sums(runs, {0.0, 0.0});
+    const auto sumRun = [this, &inputs, &sums, runsOfA](size_t r) {
+        const int o = r < runsOfA ? 0 : 1;
+        const BooleanOperandMesh& mesh = *inputs[o];
+        const uint32_t offset = o == 0 ? 0 : m_a.vertexCount;
+        const uint32_t first = static_cast<uint32_t>(r - (o == 0 ? 0 : runsOfA)) * kRun;
+        const uint32_t end = std::min(mesh.faceCount, first + kRun);
         double volume = 0.0;
         double area = 0.0;
-        for (uint32_t i = 0; i < mesh.faceCount; ++i) {
+        for (uint32_t i = first; i < end; ++i) {
             const uint32_t* v = mesh.faces[i].vertices;
             if (v[0] >= mesh.vertexCount || v[1] >= mesh.vertexCount || v[2] >= mesh.vertexCount)
                 continue;
@@ -334,16 +373,23 @@ bool MeshBoolean::LoadOperands()
             volume -= a.Dot(b.Cross(c));
             area += (b - a).Cross(c - a).Length();
         }
+        sums[r] = {volume, area};
+    };
+    const size_t runParts = std::min<size_t>(runs, PartCount(faceTotal));
+    std::atomic<size_t> nextRun(0);
+    RunParts(std::max<size_t>(1, runParts), [&sumRun, &nextRun, runs](size_t) {
+        for (size_t r = nextRun++; r < runs; r = nextRun++)
+            sumRun(r);
+    });
+    for (int o = 0; o < 2; ++o) {
+        double volume = 0.0;
+        double area = 0.0;
+        for (uint32_t r = o == 0 ? 0 : runsOfA; r < (o == 0 ? runsOfA : runs); ++r) {
+            volume += sums[r].first;
+            area += sums[r].second;
+        }
         m_operandVolumes[o] = volume / 6.0;
         m_operandAreas[o] = area / 2.0;
-    };
-    if (ThreadCount() > 1) {
-        Pool().Run([&copyOperand]() { copyOperand(0); });
-        copyOperand(1);
-        WaitForPool();
-    } else {
-        copyOperand(0);
-        copyOperand(1);
     }
     m_tolerance = ScaledTolerance(m_givenTolerance);
     for (int o = 0; o < 2; ++o) {
@@ -364,16 +410,9 @@ bool MeshBoolean::LoadOperands()
         reach.hi[2] = operand.box.max.z + margin;
     }
     m_crossingVertexStart = static_cast<int>(vertexTotal);
-    for (VertexConnections& c : m_connections)
-        c.pool = &m_connectionPool;
     int degenerate = 0;
-    for (BooleanFace& f : m_faces) {
-        const uint32_t* v = f.face.vertices;
-        if (!f.removed && (v[0] == v[1] || v[1] == v[2] || v[0] == v[2])) {
-            f.removed = 1;
-            ++degenerate;
-        }
-    }
+    for (int count : degenerateOfPart)
+        degenerate += count;
     m_degenerateFaces = degenerate;
     if (degenerate != 0)
         Log("Found degenerate faces: %d", degenerate);
@@ -458,22 +497,21 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
         return false;
     }
-    for (const BooleanFace& f : m_faces) {
-        if (f.removed)
-            continue;
-        // Each corner gets two entries of three (one for each of its two edges in the face).
-        for (uint32_t v : f.face.vertices) {
-            if (v < m_connections.size())
-                m_connections[v].count += 6;
+    // Each corner gets two entries of three (one for each of its two edges in the face);
+    // parts count shared corners at once.
+    const size_t faceCount = m_faces.size();
+    const size_t parts = PartCount(faceCount);
+    RunParts(parts, [this, parts, faceCount](size_t p) {
+        for (size_t face = faceCount * p / parts; face < faceCount * (p + 1) / parts; ++face) {
+            const BooleanFace& f = m_faces[face];
+            if (f.removed)
+                continue;
+            for (uint32_t v : f.face.vertices) {
+                if (v < m_connections.size())
+                    __atomic_fetch_add(&m_connections[v].count, 6u, __ATOMIC_RELAXED);
+            }
         }
-    }
-    // The first build runs B beside A when every face keeps to its own operand's
-    // vertices; B's lists then take their storage from a pool of their own.
-    const bool sideBySide = m_edges.empty() && ThreadCount() > 1 && FacesKeepToTheirOperands();
-    if (sideBySide) {
-        for (int v = m_operandB.firstVertex; v < m_operandB.firstVertex + m_operandB.vertexCount; ++v)
-            m_connections[static_cast<size_t>(v)].pool = &m_connectionPoolB;
-    }
+    });
     // One slot more than the entries: a list grows when an append would fill its last slot.
     for (VertexConnections& c : m_connections) {
         if (c.count != 0) {
@@ -490,8 +528,8 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         ~ScanGuard() { flag = false; }
     } guard{m_edgesFromConnections};
     m_edgesFromConnections = m_edges.empty();
-    if (sideBySide)
-        return BuildFirstEdgesSideBySide();
+    if (m_edgesFromConnections && PartCount(m_faces.size()) > 1)
+        return BuildFirstEdgesInParts();
     for (int o = 0; o < 2; ++o) {
         BooleanOperand& operand = *operands[o];
         const size_t before = m_edges.size();
@@ -534,7 +572,11 @@ void MeshBoolean::PopulateSideBySide(std::initializer_list<std::pair<const void*
 
 size_t MeshBoolean::PartCount(size_t items) const
 {
-    return ThreadCount() > 1 && items >= 4096 ? static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
+    // Four a thread: on a busy machine the threads that run take the parts of those that wait.
+    // A part kept waiting costs more than a short pass takes on one thread, so the automatic
+    // count splits only long passes.
+    const size_t from = m_threadCount > 0 ? 4096 : kPartsFrom;
+    return ThreadCount() > 1 && items >= from ? 4 * static_cast<size_t>(std::min(ThreadCount(), 8)) : 1;
 }
 
 void MeshBoolean::RunParts(size_t parts, const std::function<void(size_t)>& part)
@@ -566,98 +608,146 @@ void MeshBoolean::WaitForPool()
         m_tasks->Wait();
 }
 
-bool MeshBoolean::FacesKeepToTheirOperands() const
+namespace {
+// Sorts a list's (neighbour, face, slot) entries by their slot.
+void SortEntriesBySlot(VertexConnections& c)
 {
-    for (const BooleanOperand* operand : {&m_operandA, &m_operandB}) {
-        const uint32_t first = static_cast<uint32_t>(operand->firstVertex);
-        const uint32_t end = first + static_cast<uint32_t>(operand->vertexCount);
-        for (int f = operand->firstFace; f < operand->firstFace + operand->faceCount; ++f) {
-            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+    int32_t* e = c.entries;
+    for (uint32_t i = 3; i + 2 < c.count; i += 3) {
+        const int32_t entry[3] = {e[i], e[i + 1], e[i + 2]};
+        uint32_t j = i;
+        for (; j >= 3 && e[j - 1] > entry[2]; j -= 3) {
+            e[j] = e[j - 3];
+            e[j + 1] = e[j - 2];
+            e[j + 2] = e[j - 1];
+        }
+        e[j] = entry[0];
+        e[j + 1] = entry[1];
+        e[j + 2] = entry[2];
+    }
+}
+
+// Where the list's first entry for the neighbour w is (it is there).
+uint32_t FirstEntryOf(const VertexConnections& c, int32_t w)
+{
+    uint32_t i = 0;
+    while (c.entries[i] != w)
+        i += 3;
+    return i;
+}
+} // namespace
+
+// The first build as AddVerticesBelongingToFaceAndEdgesData makes it face by face, in parts.
+// Slot s = 3f + k is edge k of face f, from its corner k to corner k + 1. One build adds to
+// the lists of both ends of every slot in slot order, and an edge is made at the first slot
+// between its two vertices. Here the entries go into the lists in any order with their slots,
+// each list is sorted by slot, the first slot of every vertex pair makes its edge, numbered
+// in slot order, and the slots are then replaced by the edges: the same edges, face edges and
+// lists.
+bool MeshBoolean::BuildFirstEdgesInParts()
+{
+    const size_t faceCount = m_faces.size();
+    const size_t vertexCount = m_connections.size();
+    const size_t parts = PartCount(faceCount);
+    const auto inParts = [this, parts](size_t count, auto&& part) {
+        RunParts(parts, [&part, parts, count](size_t p) { part(p, count * p / parts, count * (p + 1) / parts); });
+    };
+    std::atomic<bool> outside(false);
+    inParts(faceCount, [this, &outside, vertexCount](size_t, size_t first, size_t end) {
+        for (size_t f = first; f < end; ++f) {
+            const BooleanFace& face = m_faces[f];
             if (face.removed)
                 continue;
-            for (uint32_t v : face.face.vertices) {
-                if (v < first || v >= end)
-                    return false;
+            const uint32_t* v = face.face.vertices;
+            if (v[0] >= vertexCount || v[1] >= vertexCount || v[2] >= vertexCount) {
+                outside = true;
+                continue;
             }
-        }
-    }
-    return true;
-}
-
-// What AddVerticesBelongingToFaceAndEdgesData does in the first build, for the faces
-// of one operand: the edge of a pair is found in the first vertex's list, a new one is
-// appended to edges with its index there. 0 on success, 1 without memory for an edge,
-// 2 when an append to a list failed (the list logs it).
-int MeshBoolean::BuildFirstEdges(const BooleanOperand& operand, Utils::LargeVector<BooleanEdge>& edges)
-{
-    for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
-        BooleanFace& face = m_faces[static_cast<size_t>(f)];
-        if (face.removed)
-            continue;
-        for (int k = 0; k < 3; ++k) {
-            const int u = static_cast<int>(face.face.vertices[k]);
-            const int w = static_cast<int>(face.face.vertices[(k + 1) % 3]);
-            VertexConnections& c = m_connections[static_cast<size_t>(u)];
-            int edge = ListedEdge(c, w);
-            if (edge < 0) {
-                if (!AppendEdge(edges, u, w))
-                    return 1;
-                edge = static_cast<int>(edges.size() - 1);
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t u = v[k];
+                const uint32_t w = v[(k + 1) % 3];
+                const int32_t slot = static_cast<int32_t>(3 * f) + k;
+                for (const std::pair<uint32_t, uint32_t>& ends : {std::make_pair(u, w), std::make_pair(w, u)}) {
+                    VertexConnections& c = m_connections[ends.first];
+                    const uint32_t at = __atomic_fetch_add(&c.count, 3u, __ATOMIC_RELAXED);
+                    c.entries[at] = static_cast<int32_t>(ends.second);
+                    c.entries[at + 1] = static_cast<int32_t>(f);
+                    c.entries[at + 2] = slot;
+                }
             }
-            face.edges[k] = edge;
-            const bool firstOk = c.AddConnection(w, f, edge);
-            const bool secondOk = m_connections[static_cast<size_t>(w)].AddConnection(u, f, edge);
-            if (!firstOk || !secondOk)
-                return 2;
-        }
-    }
-    return 0;
-}
-
-// The first build with B on the pool beside A. B's edges are numbered from 0 on its
-// thread and moved behind A's afterwards, so the edges, the faces' edges and the lists
-// come out as the build of A then B on one thread makes them.
-bool MeshBoolean::BuildFirstEdgesSideBySide()
-{
-    Utils::LargeVector<BooleanEdge> edgesB;
-    int resultB = 0;
-    Pool().Run([this, &edgesB, &resultB]() {
-        try {
-            Utils::ReserveLarge(edgesB, static_cast<size_t>(m_operandB.faceCount) * 3 / 2 + 1024);
-            resultB = BuildFirstEdges(m_operandB, edgesB);
-        } catch (const std::bad_alloc&) {
-            resultB = 1;
         }
     });
-    const int resultA = BuildFirstEdges(m_operandA, m_edges);
-    WaitForPool();
-    if (resultA != 0 || resultB != 0) {
-        if (resultA == 1 || resultB == 1)
-            Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
+    if (outside) {
+        Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData size error 1");
         return false;
     }
-    const int offset = static_cast<int>(m_edges.size());
-    m_operandA.edgeCount = offset;
-    m_operandB.firstEdge = offset;
-    m_operandB.edgeCount = static_cast<int>(edgesB.size());
-    try {
-        m_edges.insert(m_edges.end(), edgesB.begin(), edgesB.end());
-    } catch (const std::bad_alloc&) {
-        Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
-        return false;
-    }
-    for (int f = m_operandB.firstFace; f < m_operandB.firstFace + m_operandB.faceCount; ++f) {
-        BooleanFace& face = m_faces[static_cast<size_t>(f)];
-        if (face.removed)
-            continue;
-        for (int& edge : face.edges)
-            edge += offset;
-    }
-    for (int v = m_operandB.firstVertex; v < m_operandB.firstVertex + m_operandB.vertexCount; ++v) {
-        VertexConnections& c = m_connections[static_cast<size_t>(v)];
-        for (uint32_t i = 2; i < c.count; i += 3)
-            c.entries[i] += offset;
-    }
+    // A slot that makes an edge: the first between its two vertices in the lower one's list.
+    Utils::LargeVector<uint8_t> makes;
+    Utils::ReserveLarge(makes, 3 * faceCount);
+    makes.assign(3 * faceCount, 0);
+    inParts(vertexCount, [this, &makes](size_t, size_t first, size_t end) {
+        for (size_t v = first; v < end; ++v) {
+            VertexConnections& c = m_connections[v];
+            SortEntriesBySlot(c);
+            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                if (c.entries[i] > static_cast<int32_t>(v) && FirstEntryOf(c, c.entries[i]) == i)
+                    makes[static_cast<size_t>(c.entries[i + 2])] = 1;
+            }
+        }
+    });
+    // The edges in slot order; each part's first number from the counts before it.
+    std::vector<size_t> counts(parts + 1, 0);
+    inParts(faceCount, [&makes, &counts](size_t p, size_t first, size_t end) {
+        size_t count = 0;
+        for (size_t s = 3 * first; s < 3 * end; ++s)
+            count += makes[s];
+        counts[p + 1] = count;
+    });
+    for (size_t p = 0; p < parts; ++p)
+        counts[p + 1] += counts[p];
+    m_edges.resize(counts[parts]);
+    size_t edgesOfA = 0;
+    inParts(faceCount, [this, &makes, &counts, &edgesOfA](size_t p, size_t first, size_t end) {
+        int32_t edge = static_cast<int32_t>(counts[p]);
+        for (size_t f = first; f < end; ++f) {
+            if (f == static_cast<size_t>(m_operandB.firstFace))
+                edgesOfA = static_cast<size_t>(edge);
+            BooleanFace& face = m_faces[f];
+            for (int k = 0; k < 3; ++k) {
+                if (makes[3 * f + static_cast<size_t>(k)] == 0)
+                    continue;
+                BooleanEdge& e = m_edges[static_cast<size_t>(edge)];
+                e.vertices[0] = static_cast<int>(face.face.vertices[k]);
+                e.vertices[1] = static_cast<int>(face.face.vertices[(k + 1) % 3]);
+                face.edges[k] = edge++;
+            }
+        }
+    });
+    if (static_cast<size_t>(m_operandB.firstFace) >= faceCount)
+        edgesOfA = m_edges.size();
+    // Every entry's slot to its edge: the edge its vertex pair's first slot made.
+    inParts(vertexCount, [this](size_t, size_t first, size_t end) {
+        for (size_t v = first; v < end; ++v) {
+            VertexConnections& c = m_connections[v];
+            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                const int32_t slot = c.entries[i + 2];
+                const size_t f = static_cast<size_t>(slot / 3);
+                const int k = slot % 3;
+                const uint32_t making = FirstEntryOf(c, c.entries[i]);
+                int edge = c.entries[making + 2]; // an edge already, unless this entry made it
+                if (making == i) {
+                    edge = m_faces[f].edges[k];
+                } else if (m_faces[f].face.vertices[k] == v) {
+                    // The slot's own face edge (the slot that made the edge has it already).
+                    m_faces[f].edges[k] = edge;
+                }
+                c.entries[i + 2] = edge;
+            }
+        }
+    });
+    m_operandA.edgeCount = static_cast<int>(edgesOfA);
+    m_operandB.firstEdge = static_cast<int>(edgesOfA);
+    m_operandB.edgeCount = static_cast<int>(m_edges.size() - edgesOfA);
     m_firstBuildEdges = static_cast<int>(m_edges.size());
     return true;
 }
@@ -702,14 +792,22 @@ bool MeshBoolean::CheckDegenerateEdges()
     while (changed) {
         changed = false;
         // The short edges of this sweep in key order: the lower vertex survives.
+        // Found in parts side by side, then sorted.
+        const size_t edgeCount = m_edges.size();
+        const size_t parts = PartCount(edgeCount);
+        std::vector<std::vector<std::pair<uint64_t, int>>> found(parts);
+        RunParts(parts, [this, &found, parts, edgeCount, limit](size_t p) {
+            for (size_t e = edgeCount * p / parts; e < edgeCount * (p + 1) / parts; ++e) {
+                const BooleanEdge& edge = m_edges[e];
+                if (edge.shortEdge != 0)
+                    continue;
+                if (limit > (Position(edge.vertices[0]) - Position(edge.vertices[1])).Length())
+                    found[p].emplace_back(EdgeKey(edge.vertices[0], edge.vertices[1]), static_cast<int>(e));
+            }
+        });
         std::vector<std::pair<uint64_t, int>> shortEdges;
-        for (size_t e = 0; e < m_edges.size(); ++e) {
-            const BooleanEdge& edge = m_edges[e];
-            if (edge.shortEdge != 0)
-                continue;
-            if (limit > (Position(edge.vertices[0]) - Position(edge.vertices[1])).Length())
-                shortEdges.emplace_back(EdgeKey(edge.vertices[0], edge.vertices[1]), static_cast<int>(e));
-        }
+        for (const auto& part : found)
+            shortEdges.insert(shortEdges.end(), part.begin(), part.end());
         std::sort(shortEdges.begin(), shortEdges.end());
         // Collapsing takes faces out of the lists, so from here edges are looked up in the table.
         if (!shortEdges.empty() && !CompleteEdgeTable()) {

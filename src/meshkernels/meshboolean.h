@@ -119,8 +119,10 @@ public:
 
     void SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation);
     // Threads the parallel steps may use: 0 (the default) as many as the machine has, or
-    // one for operands of fewer than kOneThreadFaceLimit faces together; 1 every step on
-    // the calling thread. The result is the same for every count.
+    // one for operands of fewer than kOneThreadFaceLimit faces together, the passes over
+    // faces, vertices or edges split from kPartsFrom of them; 1 every step on the calling
+    // thread; more, those threads, the passes split from 4096 items. The result is the
+    // same for every count.
     void SetThreadCount(int threads) { m_threadCount = threads; }
     // On (the default), faces of the two operands on the same three corner positions
     // (bit-equal) are shared faces that no crossing test pairs with each other; off,
@@ -144,6 +146,7 @@ public:
     // Whether any step handed work to other threads.
     bool UsedOtherThreads() const { return m_tasks != nullptr; }
     static constexpr size_t kOneThreadFaceLimit = 4096;
+    static constexpr size_t kPartsFrom = size_t(1) << 18;
     // Float steps at the largest coordinate within which points and planes meet.
     static constexpr double kKeptFloatSteps = 4.0;
     // The tolerance of a result made again (see Run), as a multiple of the first: above two,
@@ -253,16 +256,15 @@ private:
     Utils::TaskGroup& Pool();
     void WaitForPool();
     FaceBoxTree::SideBySide TreeRunner() const;
-    // Parts of a pass over `items`: one per thread, at most 8, from 4096 items.
+    // Parts of a pass over `items`: four for each thread (at most 8 threads), from 4096 items
+    // with a set thread count, else from kPartsFrom.
     size_t PartCount(size_t items) const;
     // part(p) for every p below parts, part 0 on this thread and the others on the pool;
     // returns when the pool has nothing left.
     void RunParts(size_t parts, const std::function<void(size_t)>& part);
     // Faults the given fresh storage in for writing, each range cut into parts for the threads.
     void PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges);
-    bool FacesKeepToTheirOperands() const;
-    int BuildFirstEdges(const BooleanOperand& operand, Utils::LargeVector<BooleanEdge>& edges);
-    bool BuildFirstEdgesSideBySide();
+    bool BuildFirstEdgesInParts();
     Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
     Math::PlaneD FacePlane(int face) const;
     // Twice the vector area of a closed polygon of working vertices.
@@ -387,7 +389,6 @@ private:
     Utils::LargeVector<uint32_t> m_edgeFaceStart; // the floods' faces of edge e: m_edgeFaceList[start[e] .. start[e + 1])
     Utils::LargeVector<int> m_edgeFaceList;
     Utils::MemoryBlockPool m_connectionPool;
-    Utils::MemoryBlockPool m_connectionPoolB; // B's lists when the first build runs B on its own thread
     Utils::LargeVector<VertexConnections> m_connections;
     EdgeTable m_edgeTable;
     std::map<int, std::map<int, int>> m_vertexVertex;

@@ -18,22 +18,25 @@ using Math::PointD;
 
 void MeshBoolean::CollectInsideVertices()
 {
-    for (size_t f = 0; f < m_faces.size(); ++f) {
-        if (m_faces[f].removed)
-            continue;
-        const int face = static_cast<int>(f);
-        const auto inside = m_vertexInFace.find(face);
-        if (inside != m_vertexInFace.end()) {
-            BooleanFaceRecord& record = m_faceRecords[face];
-            for (const auto& entry : inside->second)
-                record.points.push_back(entry.second);
-        }
-        const auto through = m_edgeThroughFace.find(face);
-        if (through != m_edgeThroughFace.end()) {
-            BooleanFaceRecord& record = m_faceRecords[face];
-            for (const auto& entry : through->second)
-                record.points.push_back(entry.second);
-        }
+    // The faces of both tables in ascending order (each a face's vertices inside, then the
+    // crossings of edges through it), without a look-up for every face.
+    auto inside = m_vertexInFace.begin();
+    auto through = m_edgeThroughFace.begin();
+    const auto collect = [this](int face, const std::map<int, int>& points) {
+        if (face < 0 || static_cast<size_t>(face) >= m_faces.size() || m_faces[static_cast<size_t>(face)].removed)
+            return;
+        BooleanFaceRecord& record = m_faceRecords[face];
+        for (const auto& entry : points)
+            record.points.push_back(entry.second);
+    };
+    while (inside != m_vertexInFace.end() || through != m_edgeThroughFace.end()) {
+        const bool insideFirst = through == m_edgeThroughFace.end() ||
+                                 (inside != m_vertexInFace.end() && inside->first <= through->first);
+        const int face = insideFirst ? inside->first : through->first;
+        if (inside != m_vertexInFace.end() && inside->first == face)
+            collect(face, (inside++)->second);
+        if (through != m_edgeThroughFace.end() && through->first == face)
+            collect(face, (through++)->second);
     }
 }
 

@@ -94,8 +94,13 @@ void MeshBoolean::RunSteps()
         return;
     }
     try {
-        FindSharedFaces();
+        // The shared faces are found beside the trees: neither reads what the other writes.
+        if (ThreadCount() > 1)
+            Pool().Run([this] { FindSharedFaces(); });
+        else
+            FindSharedFaces();
         BuildBoxTrees();
+        WaitForPool();
         SetProgressStep();
         FindCrossingCandidates();
         FindCrossingsPass1();
@@ -890,43 +895,64 @@ void MeshBoolean::BuildResult()
     m_resultVertices.clear();
     m_resultFaces.clear();
     SnapResultVerticesToAxisPlanes();
-    for (BooleanVertex& v : m_vertices) {
-        v.used = 0;
-        v.newIndex = 0;
-    }
-    // The faces are written in parts side by side, each part at the offset of the kept
-    // faces before it, so in the order of one pass.
+    // The faces and vertices are counted and written in parts side by side, each part at
+    // the offset of the kept ones before it, so in the order of one pass.
     const size_t parts = PartCount(m_faces.size());
     const auto partBegin = [this, parts](size_t p) { return m_faces.size() * p / parts; };
+    const auto vertexBegin = [this, parts](size_t p) { return m_vertices.size() * p / parts; };
+    // offsets[p + 1]: what part p keeps, then where part p's first goes.
+    const auto sumUp = [parts](std::vector<size_t>& offsets) {
+        for (size_t p = 0; p < parts; ++p)
+            offsets[p + 1] += offsets[p];
+    };
+    RunParts(parts, [this, &vertexBegin](size_t p) {
+        for (size_t v = vertexBegin(p); v < vertexBegin(p + 1); ++v) {
+            m_vertices[v].used = 0;
+            m_vertices[v].newIndex = 0;
+        }
+    });
     std::vector<size_t> partOffsets(parts + 1, 0);
-    size_t kept = 0;
-    for (size_t p = 0; p < parts; ++p) {
-        partOffsets[p] = kept;
+    RunParts(parts, [this, &partBegin, &partOffsets](size_t p) {
+        size_t kept = 0;
         for (size_t i = partBegin(p); i < partBegin(p + 1); ++i) {
             const BooleanFace& f = m_faces[i];
             if (f.removed || f.faceClass != 10)
                 continue;
             ++kept;
+            // Parts mark shared corners at once.
             for (uint32_t v : f.face.vertices)
-                m_vertices[v].used = 1;
+                __atomic_store_n(&m_vertices[v].used, 1, __ATOMIC_RELAXED);
         }
-    }
-    partOffsets[parts] = kept;
-    size_t used = 0;
-    for (const BooleanVertex& v : m_vertices)
-        used += v.used != 0 ? 1 : 0;
-    Utils::ReserveLarge(m_resultVertices, used);
+        partOffsets[p + 1] = kept;
+    });
+    sumUp(partOffsets);
+    std::vector<size_t> vertexOffsets(parts + 1, 0);
+    RunParts(parts, [this, &vertexBegin, &vertexOffsets](size_t p) {
+        size_t used = 0;
+        for (size_t v = vertexBegin(p); v < vertexBegin(p + 1); ++v)
+            used += m_vertices[v].used != 0 ? 1 : 0;
+        vertexOffsets[p + 1] = used;
+    });
+    sumUp(vertexOffsets);
+    const size_t kept = partOffsets[parts];
+    Utils::ReserveLarge(m_resultVertices, vertexOffsets[parts]);
     Utils::ReserveLarge(m_resultFaces, kept);
-    int next = 0;
-    for (BooleanVertex& v : m_vertices) {
-        if (v.used)
-            v.newIndex = next++;
-    }
     // The fresh storage of the result is faulted in by several threads at once.
     PopulateSideBySide({{m_resultVertices.data(), m_resultVertices.capacity() * sizeof(MeshVertex)},
                         {m_resultFaces.data(), m_resultFaces.capacity() * sizeof(MeshFace)}});
+    m_resultVertices.resize(vertexOffsets[parts]);
     m_resultFaces.resize(kept);
-    const auto writeFaces = [this, &partBegin, &partOffsets](size_t p) {
+    RunParts(parts, [this, &vertexBegin, &vertexOffsets](size_t p) {
+        size_t next = vertexOffsets[p];
+        for (size_t v = vertexBegin(p); v < vertexBegin(p + 1); ++v) {
+            BooleanVertex& vertex = m_vertices[v];
+            if (!vertex.used)
+                continue;
+            vertex.newIndex = static_cast<int32_t>(next);
+            m_resultVertices[next++].position = Math::Point(vertex.position);
+        }
+    });
+    RunParts(parts, [this, &partBegin, &partOffsets](size_t p) {
         MeshFace* out = m_resultFaces.data() + partOffsets[p];
         for (size_t i = partBegin(p); i < partBegin(p + 1); ++i) {
             const BooleanFace& f = m_faces[i];
@@ -943,21 +969,7 @@ void MeshBoolean::BuildResult()
             out->normal = Math::Point(n);
             ++out;
         }
-    };
-    const auto writeVertices = [this]() {
-        for (const BooleanVertex& v : m_vertices) {
-            if (!v.used)
-                continue;
-            MeshVertex out;
-            out.position = Math::Point(v.position);
-            m_resultVertices.push_back(out);
-        }
-    };
-    if (ThreadCount() > 1)
-        Pool().Run(writeVertices);
-    else
-        writeVertices();
-    RunParts(parts, writeFaces);
+    });
     // Closed also where the result touches itself along an edge (operands that meet
     // only there): four faces on it, two walking it each way.
     std::vector<EdgeCounter> unpaired;
@@ -965,7 +977,6 @@ void MeshBoolean::BuildResult()
     const bool checked =
         !m_resultFaces.empty() &&
         FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired, &crowded);
-    WaitForPool();
     m_resultVolume = 0.0;
     for (const MeshFace& f : m_resultFaces) {
         const PointD a(m_resultVertices[f.vertices[0]].position);

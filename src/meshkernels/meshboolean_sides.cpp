@@ -5,7 +5,11 @@
 #include "utils/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
@@ -385,149 +389,204 @@ double MeshBoolean::WindingNumber(const PointD& point, int operand) const
 {
     const BooleanOperandMesh& mesh = operand == 0 ? m_a : m_b;
     const uint32_t offset = static_cast<uint32_t>(operand == 0 ? m_operandA.firstVertex : m_operandB.firstVertex);
-    double sum = 0.0;
-    for (uint32_t f = 0; f < mesh.faceCount; ++f) {
-        const MeshFace& face = mesh.faces[f];
-        const PointD a = m_vertices[face.vertices[0] + offset].position - point;
-        const PointD b = m_vertices[face.vertices[1] + offset].position - point;
-        const PointD c = m_vertices[face.vertices[2] + offset].position - point;
-        const double la = a.Length();
-        const double lb = b.Length();
-        const double lc = c.Length();
-        const double numerator = a.Dot(b.Cross(c));
-        const double denominator = la * lb * lc + a.Dot(b) * lc + a.Dot(c) * lb + b.Dot(c) * la;
-        sum += 2.0 * std::atan2(numerator, denominator);
+    // Summed in runs of a fixed length, added in order: the same sum on any number of threads.
+    constexpr size_t kRun = size_t(1) << 14;
+    const size_t runs = (static_cast<size_t>(mesh.faceCount) + kRun - 1) / kRun;
+    std::vector<double> sums(runs, 0.0);
+    const auto sumRun = [this, &mesh, offset, &point, &sums](size_t r) {
+        const uint32_t end = static_cast<uint32_t>(std::min(static_cast<size_t>(mesh.faceCount), (r + 1) * kRun));
+        double sum = 0.0;
+        for (uint32_t f = static_cast<uint32_t>(r * kRun); f < end; ++f) {
+            const MeshFace& face = mesh.faces[f];
+            const PointD a = m_vertices[face.vertices[0] + offset].position - point;
+            const PointD b = m_vertices[face.vertices[1] + offset].position - point;
+            const PointD c = m_vertices[face.vertices[2] + offset].position - point;
+            const double la = a.Length();
+            const double lb = b.Length();
+            const double lc = c.Length();
+            const double numerator = a.Dot(b.Cross(c));
+            const double denominator = la * lb * lc + a.Dot(b) * lc + a.Dot(c) * lb + b.Dot(c) * la;
+            sum += 2.0 * std::atan2(numerator, denominator);
+        }
+        sums[r] = sum;
+    };
+    const size_t parts = PartCount(mesh.faceCount) > 1 ? std::min(runs, static_cast<size_t>(ThreadCount())) : 1;
+    if (parts < 2) {
+        for (size_t r = 0; r < runs; ++r)
+            sumRun(r);
+    } else {
+        // On the program's pool directly: this runs inside tasks of the job's own group.
+        std::atomic<size_t> next(0);
+        Utils::RunInParts(parts, [&sumRun, &next, runs](size_t) {
+            for (size_t r = next++; r < runs; r = next++)
+                sumRun(r);
+        });
     }
+    double sum = 0.0;
+    for (double part : sums)
+        sum += part;
     return sum / (4.0 * M_PI);
 }
+
+namespace {
+
+// Components of faces joined side by side: each entry names a smaller face of its component
+// or itself (a root), so every component ends with its smallest face as its root whatever
+// order the joins come in; -1 for a face in no component.
+class FaceComponents
+{
+public:
+    explicit FaceComponents(size_t faces) : m_parent(new std::atomic<int>[faces]) {}
+
+    void Set(size_t face, int parent) { m_parent[face].store(parent, std::memory_order_relaxed); }
+    int Get(size_t face) const { return m_parent[face].load(std::memory_order_relaxed); }
+
+    int Root(int face)
+    {
+        int parent = Get(static_cast<size_t>(face));
+        while (parent != face) {
+            // Halving the path: any ancestor is a valid parent.
+            const int grand = Get(static_cast<size_t>(parent));
+            if (grand != parent)
+                Set(static_cast<size_t>(face), grand);
+            face = parent;
+            parent = grand;
+        }
+        return face;
+    }
+
+    void Join(int f, int g)
+    {
+        for (;;) {
+            f = Root(f);
+            g = Root(g);
+            if (f == g)
+                return;
+            if (f < g)
+                std::swap(f, g);
+            // The larger root goes under the smaller; lost to another join, the roots are found again.
+            int expected = f;
+            if (m_parent[static_cast<size_t>(f)].compare_exchange_strong(expected, g))
+                return;
+        }
+    }
+
+private:
+    std::unique_ptr<std::atomic<int>[]> m_parent;
+};
+
+} // namespace
 
 // Faces that no crossing classified (components apart from every crossing,
 // or whose edge values did not agree) are inside or outside a closed other
 // operand by its winding number. Under operation 2 the faces of A keep no class.
 void MeshBoolean::ClassifyUntouchedByWinding()
 {
-    // The components first, then their winding numbers side by side. A flood stays in its
-    // operand, so each operand's components are found on their own thread; merged by their
-    // first face, they come in the order of one scan over all faces. The floods read two
-    // byte arrays instead of the face records: each face's operand, and whether it is still
-    // open (kept, without a class, not reached yet), which only its operand's thread writes.
-    struct Components
-    {
-        Utils::LargeVector<int> members; // the faces of every component, one after the other
-        std::vector<size_t> ends;
+    bool wanted[2];
+    for (int o = 0; o < 2; ++o)
+        wanted[o] = m_operandsClosed[1 - o] && !(o == 0 && m_operation == 2);
+    if (!wanted[0] && !wanted[1])
+        return;
+    // The open faces (kept, without a class, of an operand classified here) are joined
+    // across every edge that is no crossing to the open faces of their operand there.
+    // Ranges of faces are joined side by side; each component comes out with its smallest
+    // face as its root, and the components in the order of their roots, which is the order
+    // one scan over all faces meets them in.
+    const size_t faceCount = m_faces.size();
+    const size_t parts = PartCount(faceCount);
+    const auto sideBySide = [this, parts, faceCount](auto&& part) {
+        RunParts(parts,
+                 [&part, parts, faceCount](size_t p) { part(faceCount * p / parts, faceCount * (p + 1) / parts); });
     };
-    Components found[2];
-    Utils::LargeVector<uint8_t> operandOf;
-    Utils::LargeVector<uint8_t> open;
-    Utils::ReserveLarge(operandOf, m_faces.size());
-    Utils::ReserveLarge(open, m_faces.size());
-    operandOf.resize(m_faces.size());
-    open.resize(m_faces.size());
-    for (size_t f = 0; f < m_faces.size(); ++f) {
-        operandOf[f] = m_faces[f].operand;
-        open[f] = !m_faces[f].removed && m_faces[f].faceClass == 0 ? 1 : 0;
-    }
-    const auto findComponents = [this, &operandOf, &open](int operand, Components& out) {
-        if (!m_operandsClosed[1 - operand] || (operand == 0 && m_operation == 2))
-            return;
-        std::vector<int> stack;
-        Utils::ReserveLarge(out.members, static_cast<size_t>(operand == 0 ? m_operandA.faceCount : m_operandB.faceCount));
-        for (size_t start = 0; start < m_faces.size(); ++start) {
-            if (operandOf[start] != operand || open[start] == 0)
+    FaceComponents components(faceCount);
+    sideBySide([this, &components, &wanted](size_t first, size_t end) {
+        for (size_t f = first; f < end; ++f) {
+            const BooleanFace& face = m_faces[f];
+            const bool open = !face.removed && face.faceClass == 0 && wanted[face.operand];
+            components.Set(f, open ? static_cast<int>(f) : -1);
+        }
+    });
+    sideBySide([this, &components](size_t first, size_t end) {
+        for (size_t f = first; f < end; ++f) {
+            if (components.Get(f) < 0)
                 continue;
-            out.members.push_back(static_cast<int>(start));
-            open[start] = 0;
-            stack.assign(1, static_cast<int>(start));
-            while (!stack.empty()) {
-                const int f = stack.back();
-                stack.pop_back();
-                for (int edge : m_faces[static_cast<size_t>(f)].edges) {
-                    if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
-                        continue;
-                    for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)];
-                         k < m_edgeFaceStart[static_cast<size_t>(edge) + 1]; ++k) {
-                        const size_t g = static_cast<size_t>(m_edgeFaceList[k]);
-                        // The operand first: the other operand's faces belong to the other thread.
-                        if (operandOf[g] != operand || open[g] == 0)
-                            continue;
-                        open[g] = 0;
-                        out.members.push_back(static_cast<int>(g));
-                        stack.push_back(static_cast<int>(g));
-                    }
+            const uint8_t operand = m_faces[f].operand;
+            for (int edge : m_faces[f].edges) {
+                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
+                    continue;
+                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)];
+                     k < m_edgeFaceStart[static_cast<size_t>(edge) + 1]; ++k) {
+                    const int g = m_edgeFaceList[k];
+                    if (g != static_cast<int>(f) && components.Get(static_cast<size_t>(g)) >= 0 &&
+                        m_faces[static_cast<size_t>(g)].operand == operand)
+                        components.Join(static_cast<int>(f), g);
                 }
             }
-            out.ends.push_back(out.members.size());
         }
-    };
-    if (ThreadCount() > 1) {
-        Pool().Run([&findComponents, &found]() { findComponents(1, found[1]); });
-        findComponents(0, found[0]);
-        WaitForPool();
-    } else {
-        findComponents(0, found[0]);
-        findComponents(1, found[1]);
-    }
-    // Component c of the merged order: its operand and its range in that operand's members.
-    struct Component
-    {
-        int operand;
-        size_t begin;
-        size_t end;
-    };
-    std::vector<Component> components;
-    components.reserve(found[0].ends.size() + found[1].ends.size());
-    {
-        size_t next[2] = {0, 0};
-        const auto firstFace = [&found](int o, size_t c) {
-            return found[o].members[c == 0 ? 0 : found[o].ends[c - 1]];
-        };
-        while (next[0] < found[0].ends.size() || next[1] < found[1].ends.size()) {
-            int o = 0;
-            if (next[0] == found[0].ends.size() ||
-                (next[1] < found[1].ends.size() && firstFace(1, next[1]) < firstFace(0, next[0])))
-                o = 1;
-            const size_t c = next[o]++;
-            components.push_back({o, c == 0 ? 0 : found[o].ends[c - 1], found[o].ends[c]});
-        }
-    }
-    std::vector<int> classes(components.size(), 0);
-    const auto classify = [this, &found, &components, &classes](size_t c) {
-        const Component& component = components[c];
-        const Utils::LargeVector<int>& members = found[component.operand].members;
-        // The centre of a face with area; a centre on the other surface says
-        // nothing, so the next faces are tried.
-        double clearest = 0.5;
-        int tried = 0;
-        for (size_t i = component.begin; i < component.end; ++i) {
-            const int f = members[i];
-            if (IsDegenerateFace(f))
+    });
+    // Every face to its root; the roots of each range in order.
+    std::vector<std::vector<int>> rootsOfPart(parts);
+    RunParts(parts, [&components, &rootsOfPart, parts, faceCount](size_t p) {
+        for (size_t f = faceCount * p / parts; f < faceCount * (p + 1) / parts; ++f) {
+            if (components.Get(f) < 0)
                 continue;
+            const int root = components.Root(static_cast<int>(f));
+            components.Set(f, root);
+            if (root == static_cast<int>(f))
+                rootsOfPart[p].push_back(root);
+        }
+    });
+    std::vector<int> roots;
+    for (const std::vector<int>& part : rootsOfPart)
+        roots.insert(roots.end(), part.begin(), part.end());
+    if (roots.empty())
+        return;
+    // Every face to its component's number.
+    sideBySide([&components, &roots](size_t first, size_t end) {
+        for (size_t f = first; f < end; ++f) {
+            const int root = components.Get(f);
+            if (root >= 0)
+                components.Set(f, static_cast<int>(std::lower_bound(roots.begin(), roots.end(), root) - roots.begin()));
+        }
+    });
+    // The faces a component is tried at: its first faces with area, in face order.
+    constexpr size_t kMostTried = 16;
+    std::vector<std::vector<int>> tried(roots.size());
+    size_t full = 0;
+    for (size_t f = 0; f < faceCount && full < roots.size(); ++f) {
+        const int c = components.Get(f);
+        if (c < 0 || tried[static_cast<size_t>(c)].size() >= kMostTried || IsDegenerateFace(static_cast<int>(f)))
+            continue;
+        tried[static_cast<size_t>(c)].push_back(static_cast<int>(f));
+        if (tried[static_cast<size_t>(c)].size() == kMostTried)
+            ++full;
+    }
+    // The winding numbers spread over the threads themselves (see WindingNumber).
+    std::vector<int> classes(roots.size(), 0);
+    for (size_t c = 0; c < roots.size(); ++c) {
+        const int operand = m_faces[static_cast<size_t>(roots[c])].operand;
+        // A centre on the other surface says nothing, so the next faces are tried.
+        double clearest = 0.5;
+        for (int f : tried[c]) {
             const MeshFace& face = m_faces[static_cast<size_t>(f)].face;
             const PointD centre = (Position(static_cast<int>(face.vertices[0])) + Position(static_cast<int>(face.vertices[1])) +
                                    Position(static_cast<int>(face.vertices[2]))) *
                                   (1.0 / 3.0);
-            const double w = std::fabs(WindingNumber(centre, 1 - component.operand));
+            const double w = std::fabs(WindingNumber(centre, 1 - operand));
             if (std::fabs(w - 0.5) > std::fabs(clearest - 0.5))
                 clearest = w;
-            if (std::fabs(w - 0.5) > 0.25 || ++tried >= 16)
+            if (std::fabs(w - 0.5) > 0.25)
                 break;
         }
         classes[c] = clearest > 0.5 ? 10 : 11;
-    };
-    if (ThreadCount() > 1 && components.size() > 1) {
-        for (size_t c = 1; c < components.size(); ++c)
-            Pool().Run([&classify, c]() { classify(c); });
-        classify(0);
-        WaitForPool();
-    } else {
-        for (size_t c = 0; c < components.size(); ++c)
-            classify(c);
     }
-    for (size_t c = 0; c < components.size(); ++c) {
-        const Utils::LargeVector<int>& members = found[components[c].operand].members;
-        for (size_t i = components[c].begin; i < components[c].end; ++i)
-            m_faces[static_cast<size_t>(members[i])].faceClass = classes[c];
-    }
+    sideBySide([this, &components, &classes](size_t first, size_t end) {
+        for (size_t f = first; f < end; ++f) {
+            const int c = components.Get(f);
+            if (c >= 0)
+                m_faces[f].faceClass = classes[static_cast<size_t>(c)];
+        }
+    });
 }
 
 } // namespace MeshKernels

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -28,6 +29,7 @@ constexpr double kFineTolerance = 1.1920928955078125e-7; // 2^-23
 
 using BooleanFixtures::Box;
 using BooleanFixtures::InwardVolume;
+using BooleanFixtures::Joined;
 using BooleanFixtures::Mirrored;
 using BooleanFixtures::Operand;
 
@@ -722,6 +724,54 @@ RunRecord RecordRun(const Mesh& a, const Mesh& b, double tolerance, int threads)
     return record;
 }
 
+// Two crossing spheres, each with loose small spheres of its own: one inside the other
+// operand, one outside both (A only). Every loose piece is a component apart from the crossing.
+struct LoosePieces
+{
+    Point inB{18, 0, 0};
+    Point outside{0, 20, 0};
+    Point inA{-5, 0, 0};
+    Mesh a = Mirrored(Joined(Joined(MeshFixtures::Icosphere(4, 10.0f), MeshFixtures::Icosphere(2, 1.0f, inB)),
+                             MeshFixtures::Icosphere(2, 1.0f, outside)));
+    Mesh b =
+        Mirrored(Joined(MeshFixtures::Icosphere(4, 10.0f, Point(12, 0, 0)), MeshFixtures::Icosphere(2, 1.0f, inA)));
+};
+
+TEST(MeshBooleanThreads, LoosePiecesTakeTheirSideByTheWindingNumberOnAnyThreadCount)
+{
+    const LoosePieces pieces;
+    // The centres are mirrored with the meshes.
+    const auto mirrored = [](Point p) { return Point(-p.x, p.y, p.z); };
+    const auto verticesNear = [](const std::vector<MeshVertex>& vertices, const Point& centre) {
+        return std::count_if(vertices.begin(), vertices.end(),
+                             [&centre](const MeshVertex& v) { return (v.position - centre).Length() < 1.01f; });
+    };
+    const long pieceVertices = static_cast<long>(MeshFixtures::Icosphere(2, 1.0f).VertexCount());
+    struct Case
+    {
+        int operation;
+        bool keepsInB; // A's piece inside B
+        bool keepsOutside;
+        bool keepsInA; // B's piece inside A (turned over by a difference)
+    };
+    const Case cases[] = {{0, false, true, false}, {1, false, true, true}};
+    for (const Case& c : cases) {
+        for (int threads : {1, 8}) {
+            SCOPED_TRACE(testing::Message() << "operation " << c.operation << ", threads " << threads);
+            MeshBoolean job(kFineTolerance);
+            job.SetThreadCount(threads);
+            job.SetParameters(Operand(pieces.a), Operand(pieces.b), c.operation);
+            job.Run(nullptr);
+            EXPECT_TRUE(job.Succeeded());
+            EXPECT_TRUE(IsClosed(job.ResultFaces()));
+            const std::vector<MeshVertex>& v = job.ResultVertices();
+            EXPECT_EQ(verticesNear(v, mirrored(pieces.inB)), c.keepsInB ? pieceVertices : 0);
+            EXPECT_EQ(verticesNear(v, mirrored(pieces.outside)), c.keepsOutside ? pieceVertices : 0);
+            EXPECT_EQ(verticesNear(v, mirrored(pieces.inA)), c.keepsInA ? pieceVertices : 0);
+        }
+    }
+}
+
 TEST(MeshBooleanThreads, OneAndEightThreadsGiveTheSameWorkingMeshAndResult)
 {
     Mesh shortEdged = MeshFixtures::Icosphere(2, 10.0f);
@@ -741,6 +791,7 @@ TEST(MeshBooleanThreads, OneAndEightThreadsGiveTheSameWorkingMeshAndResult)
         {"uv spheres with pole fans", Mirrored(MeshFixtures::UvSphere(40, 21, 10.0f, Point(0, 0, 0))),
          Mirrored(MeshFixtures::UvSphere(40, 21, 10.0f, Point(10, 0.013f, 0.021f))), kFineTolerance},
         {"short edge collapsed", Mirrored(shortEdged), Box(12, 12, 12, Point(2, 2, 2)), 0.01},
+        {"loose pieces apart from the crossing", LoosePieces().a, LoosePieces().b, kFineTolerance},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

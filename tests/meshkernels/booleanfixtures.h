@@ -56,6 +56,19 @@ inline MeshFixtures::Mesh Cylinder(int segments, float radius, float height, con
     return mesh;
 }
 
+// The two meshes as one (b's vertices after a's).
+inline MeshFixtures::Mesh Joined(MeshFixtures::Mesh a, const MeshFixtures::Mesh& b)
+{
+    const uint32_t offset = a.VertexCount();
+    a.vertices.insert(a.vertices.end(), b.vertices.begin(), b.vertices.end());
+    for (Vreo::Geometry::MeshFace f : b.faces) {
+        for (uint32_t& v : f.vertices)
+            v += offset;
+        a.faces.push_back(f);
+    }
+    return a;
+}
+
 // The mesh turned so that its z axis becomes the x axis (y stays), about the origin.
 inline MeshFixtures::Mesh TurnedToX(MeshFixtures::Mesh mesh)
 {

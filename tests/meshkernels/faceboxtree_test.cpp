@@ -70,6 +70,16 @@ std::vector<std::pair<int, int>> MeetingPairs(const FaceBoxTree& a, const FaceBo
     return pairs;
 }
 
+bool SameBounds(const AxisBounds& p, const AxisBounds& q)
+{
+    return std::equal(p.lo, p.lo + 3, q.lo) && std::equal(p.hi, p.hi + 3, q.hi);
+}
+
+bool SameBoxes(const LargeVector<AxisBounds>& p, const LargeVector<AxisBounds>& q)
+{
+    return p.size() == q.size() && std::equal(p.begin(), p.end(), q.begin(), SameBounds);
+}
+
 struct TreeCase
 {
     const char* name;
@@ -99,6 +109,12 @@ TEST(FaceBoxTree, PartsBuiltSideBySideGiveTheSameTreeAndEveryMeetingPairOnce)
             partedB.Build(second.boxes, second.ids, runner);
             EXPECT_TRUE(partedA.Items() == plainA.Items());
             EXPECT_TRUE(partedB.Items() == plainB.Items());
+            EXPECT_TRUE(SameBoxes(partedA.Boxes(), plainA.Boxes()));
+            EXPECT_TRUE(SameBoxes(partedB.Boxes(), plainB.Boxes()));
+            EXPECT_TRUE(SameBounds(partedA.RootBounds(), plainA.RootBounds()));
+            EXPECT_TRUE(SameBounds(partedB.RootBounds(), plainB.RootBounds()));
+            // Down to every pair of meeting leaves: each node's bounds show.
+            EXPECT_EQ(partedA.NodePairs(partedB, c.n * c.n), plainA.NodePairs(plainB, c.n * c.n));
             // Node numbers show in the starts of the walks.
             EXPECT_EQ(partedA.NodePairs(partedB, 256), starts);
             EXPECT_EQ(MeetingPairs(partedA, partedB), expected);
