@@ -1358,20 +1358,7 @@ protected:
         }(), 2.0f);
         const Vreo::Math::Color red = Rgb(1.0f, 0.0f, 0.0f);
         const auto redCentre = [&](const QImage& shot, const QRect& rect) {
-            const QPoint origin = view.mapTo(window.get(), QPoint(0, 0));
-            double sx = 0.0, sy = 0.0;
-            int n = 0;
-            for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                for (int x = rect.left(); x <= rect.right(); ++x) {
-                    const QPoint at = origin + QPoint(x, y);
-                    if (shot.rect().contains(at) && Like(shot.pixel(at), red)) {
-                        sx += x;
-                        sy += y;
-                        ++n;
-                    }
-                }
-            }
-            return std::make_pair(n, n > 0 ? QPointF(sx / n, sy / n) : QPointF());
+            return ColourCentre(shot, view, rect, red);
         };
         const QImage shotBefore = Shot("4-before-arrow-drag.png");
         const size_t steps = HistoryManager::Instance().GetUndoCount();
@@ -2640,8 +2627,8 @@ protected:
         QPoint press;
         bool found = false;
         const QPoint across = QPoint(int(std::lround(-line.y())), int(std::lround(line.x())));
-        for (const float t : {0.5f, -0.5f, 0.4f, -0.4f, 0.6f, -0.6f, 0.3f, -0.3f, 0.7f, -0.7f, 0.8f, -0.8f, 0.9f,
-                              -0.9f}) {
+        for (const float t :
+             {0.5f, -0.5f, 0.4f, -0.4f, 0.6f, -0.6f, 0.3f, -0.3f, 0.7f, -0.7f, 0.8f, -0.8f, 0.9f, -0.9f}) {
             const QPoint on = pixelOf(s.handlePoints[0] + (tip - s.handlePoints[0]) * t).toPoint();
             for (const QPoint& at : {on, on + across, on - across}) {
                 if (found || !view.rect().contains(at) || !before.rect().contains(origin + at) ||
@@ -2729,7 +2716,8 @@ protected:
         ASSERT_TRUE(m != nullptr && m->IsUsed());
         ASSERT_NO_FATAL_FAILURE(PresetView(view, toothIndex < 8 ? window->RightViewAction : window->LeftViewAction));
         // (Its rods reach far beyond it; its drag is not an undo step yet.)
-        ASSERT_NO_FATAL_FAILURE(DragArrowOverCrown(view, toothIndex, m->settings, true, -1, 20.0, -1.0, "4-motion-arrow"));
+        ASSERT_NO_FATAL_FAILURE(
+            DragArrowOverCrown(view, toothIndex, m->settings, true, -1, 20.0, -1.0, "4-motion-arrow"));
     }
 
     // The tooth dragged in the set-up as the Object 3D tab draws it: the view

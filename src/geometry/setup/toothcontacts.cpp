@@ -157,10 +157,20 @@ float CrossingDepth(const GeometryObject& first, const Math::Matrix& m1, const G
         Math::Matrix moved;
         moved.Translate(away.x * shift, away.y * shift, away.z * shift);
         moved.Multiply(m2);
-        const MeshKernels::PlacedMesh a{first.GetBoundBoxTree(), first.vertices.get(), first.vertexCount,
-                                        first.faces.get(), first.faceCount, m1, tree1.get()};
-        const MeshKernels::PlacedMesh b{second.GetBoundBoxTree(), second.vertices.get(), second.vertexCount,
-                                        second.faces.get(), second.faceCount, moved, tree2.get()};
+        const MeshKernels::PlacedMesh a{first.GetBoundBoxTree(),
+                                        first.vertices.get(),
+                                        first.vertexCount,
+                                        first.faces.get(),
+                                        first.faceCount,
+                                        m1,
+                                        tree1.get()};
+        const MeshKernels::PlacedMesh b{second.GetBoundBoxTree(),
+                                        second.vertices.get(),
+                                        second.vertexCount,
+                                        second.faces.get(),
+                                        second.faceCount,
+                                        moved,
+                                        tree2.get()};
         return MeshKernels::IsMeshColliding(a, b);
     };
     if (!crossing(0.0f))

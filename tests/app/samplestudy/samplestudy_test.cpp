@@ -721,7 +721,7 @@ TEST(SampleArches, AContactReadsHowDeepItsCrownsStandInEachOther)
     {
         const char* name;
         float towards; // mm along the contact, towards 22
-        float off;     // mm off the arch, labially
+        float off; // mm off the arch, labially
         bool crossing;
     };
     const Case cases[] = {
@@ -756,8 +756,8 @@ TEST(SampleArches, AContactReadsHowDeepItsCrownsStandInEachOther)
         model.parameters.toothContacts.Calculate(model);
         // The walk's pair: 23, then 22.
         const float read = model.parameters.toothContacts.GetContactDistance(second->GetTypeCode());
-        EXPECT_GE(read, -(overlap + 0.15f)) << "the contact reads " << read << " mm, the crowns stand " << overlap
-                                            << " mm in each other";
+        EXPECT_GE(read, -(overlap + 0.15f))
+            << "the contact reads " << read << " mm, the crowns stand " << overlap << " mm in each other";
         if (c.crossing) {
             EXPECT_LT(read, -0.3f) << "the crowns stand " << overlap << " mm in each other, the contact reads " << read;
         }
