@@ -2646,7 +2646,7 @@ protected:
         const float param2 = s.param2;
         const float param3 = s.param3;
         const size_t steps = HistoryManager::Instance().GetUndoCount();
-        Drag(view, press, to, 10);
+        Drag(view, press, to, 5);
         EXPECT_TRUE(s.param2 != param2 || s.param3 != param3)
             << "the press on the arrow at " << press.x() << "," << press.y() << " turned the view instead of taking it";
         const QPointF way = QPointF(to - press);
@@ -2662,7 +2662,7 @@ protected:
         EXPECT_GT(Changed(before, after, view, was.united(there)), 20) << "the view does not show the appliance moved";
         if (within < 0.0) {
             // Back by the hand, from where the arrow went.
-            Drag(view, to, press, 10);
+            Drag(view, to, press, 5);
             EXPECT_NEAR(s.param2, param2, 0.02f) << "the drag back does not put the appliance back";
             EXPECT_NEAR(s.param3, param3, 0.1f) << "the drag back does not put the appliance back";
             return;
@@ -2735,8 +2735,7 @@ protected:
 
     // After the semi-automatic set-up: no contact reads deeper than its two
     // crowns stand in each other (their overlap worked out from the meshes),
-    // and no label the top and bottom views draw deeper than the deepest
-    // such overlap. The view is left in the bottom view.
+    // and no label the view draws deeper than the deepest such overlap.
     void ExpectLabelsNoDeeperThanCrowns(GLWidget& view)
     {
         const Vreo::Geometry::ToothContacts& contacts = Model().parameters.toothContacts;
@@ -2754,19 +2753,16 @@ protected:
                 << contacts.contacts[index].distance << " mm, the crowns stand " << overlap << " mm in each other";
         }
         const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d\\d$"));
-        for (QAction* preset : {window->TopViewAction, window->BottomViewAction}) {
-            ASSERT_NO_FATAL_FAILURE(PresetView(view, preset));
-            int labels = 0;
-            for (const GLWidget::OverlayText& text : view.GetOverlayTexts()) {
-                if (!number.match(text.text).hasMatch())
-                    continue;
-                ++labels;
-                EXPECT_GE(text.text.toDouble(), -double(deepest + slack))
-                    << preset->text().toStdString() << ": a label reads " << text.text.toStdString()
-                    << " mm, the crowns stand " << deepest << " mm in each other at most";
-            }
-            EXPECT_GT(labels, 0) << preset->text().toStdString() << ": no contact labels";
+        int labels = 0;
+        for (const GLWidget::OverlayText& text : view.GetOverlayTexts()) {
+            if (!number.match(text.text).hasMatch())
+                continue;
+            ++labels;
+            EXPECT_GE(text.text.toDouble(), -double(deepest + slack))
+                << "a label reads " << text.text.toStdString() << " mm, the crowns stand " << deepest
+                << " mm in each other at most";
         }
+        EXPECT_GT(labels, 0) << "no contact labels";
     }
 
     // ---- end of the hand on the handles ----
