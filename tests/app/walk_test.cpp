@@ -2685,15 +2685,23 @@ protected:
         EXPECT_EQ(s.param3, param3) << "one undo does not put the appliance back";
     }
 
+    // The tooth chosen on an appliance tab shown by its side button: by its
+    // picture, or by its number where the settings show the teeth so.
+    template <typename Tab>
+    void ChooseToothOn(QAction* show, int toothIndex, Tab*& tab)
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(show, tab));
+        QWidget* picture = tab->GetToothPicture(toothIndex);
+        ASSERT_NO_FATAL_FAILURE(ClickField(picture->isVisible() ? picture : tab->GetToothField(toothIndex)));
+    }
+
     // The bracket of the tooth chosen by its picture on the brackets tab, in
     // the front view: its yellow long arrow dragged 20 px towards the gingiva
     // where a crown lies under the pointer.
     void DragBracketLongArrow(GLWidget& view, int toothIndex)
     {
         Vreo::Components::BracketsTabWidget* brackets = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabIPAAction, brackets));
-        QWidget* picture = brackets->GetToothPicture(toothIndex);
-        ASSERT_NO_FATAL_FAILURE(ClickField(picture->isVisible() ? picture : brackets->GetToothField(toothIndex)));
+        ASSERT_NO_FATAL_FAILURE(ChooseToothOn(window->ShowTabIPAAction, toothIndex, brackets));
         ASSERT_EQ(Model().GetSelectedBracketTooth(), toothIndex);
         ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
         const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(toothIndex);
@@ -2708,9 +2716,7 @@ protected:
     void DragMotionArrow(GLWidget& view, int toothIndex)
     {
         Vreo::Components::MotionTabWidget* motion = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabMotionAction, motion));
-        QWidget* picture = motion->GetToothPicture(toothIndex);
-        ASSERT_NO_FATAL_FAILURE(ClickField(picture->isVisible() ? picture : motion->GetToothField(toothIndex)));
+        ASSERT_NO_FATAL_FAILURE(ChooseToothOn(window->ShowTabMotionAction, toothIndex, motion));
         ASSERT_EQ(Model().GetSelectedMotionTooth(), toothIndex);
         const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(toothIndex);
         ASSERT_TRUE(m != nullptr && m->IsUsed());

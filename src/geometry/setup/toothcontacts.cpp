@@ -153,25 +153,21 @@ float CrossingDepth(const GeometryObject& first, const Math::Matrix& m1, const G
 {
     const auto tree1 = CollisionTrees::Of(first);
     const auto tree2 = CollisionTrees::Of(second);
+    const auto placed = [](const GeometryObject& crown, const Math::Matrix& matrix,
+                           const MeshKernels::FaceCollisionTree* tree) {
+        return MeshKernels::PlacedMesh{crown.GetBoundBoxTree(),
+                                       crown.vertices.get(),
+                                       crown.vertexCount,
+                                       crown.faces.get(),
+                                       crown.faceCount,
+                                       matrix,
+                                       tree};
+    };
     const auto crossing = [&](float shift) {
         Math::Matrix moved;
         moved.Translate(away.x * shift, away.y * shift, away.z * shift);
         moved.Multiply(m2);
-        const MeshKernels::PlacedMesh a{first.GetBoundBoxTree(),
-                                        first.vertices.get(),
-                                        first.vertexCount,
-                                        first.faces.get(),
-                                        first.faceCount,
-                                        m1,
-                                        tree1.get()};
-        const MeshKernels::PlacedMesh b{second.GetBoundBoxTree(),
-                                        second.vertices.get(),
-                                        second.vertexCount,
-                                        second.faces.get(),
-                                        second.faceCount,
-                                        moved,
-                                        tree2.get()};
-        return MeshKernels::IsMeshColliding(a, b);
+        return MeshKernels::IsMeshColliding(placed(first, m1, tree1.get()), placed(second, moved, tree2.get()));
     };
     if (!crossing(0.0f))
         return 0.0f;
