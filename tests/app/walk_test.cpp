@@ -2800,11 +2800,16 @@ TEST_F(WalkTest, TheSampleStudy)
     {
         GLWidget* checking = OneView();
         ASSERT_NE(checking, nullptr);
+        // A point of 11's contour dragged in the view the page shows, before
+        // any preset turns it.
+        for (const Vreo::App::SampleTooth& incisor : s_inputs->sampleArches.upper.teeth) {
+            if (incisor.toothIndex == 0) {
+                ASSERT_NO_FATAL_FAILURE(DragContourPoint(*checking, incisor, true));
+            }
+        }
         ExpectContoursDrawn(*checking, true, "1-upper-contours.png");
         for (const Vreo::App::SampleTooth& incisor : s_inputs->sampleArches.upper.teeth) {
             if (incisor.toothIndex == 0) {
-                // In the page's own occlusal view first, then from the front.
-                ASSERT_NO_FATAL_FAILURE(DragContourPoint(*checking, incisor, true));
                 ASSERT_NO_FATAL_FAILURE(DragContourPoint(*checking, incisor));
             }
         }
