@@ -7,10 +7,13 @@
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
+#include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/dialogs/stlimportdialog.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/widgets/listwidget.h"
+#include "components/widgets/measurementedit.h"
+#include "contours/toothcontour.h"
 #include "filedialoganswer.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/customplane.h"
@@ -24,6 +27,7 @@
 #include "support/framedscans.h"
 #include "support/waits.h"
 #include "tabbarclick.h"
+#include "viewdrag.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 #include "views/objects3dtabwidget.h"
@@ -45,6 +49,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using FramedScans::Frame;
@@ -96,6 +101,35 @@ JawPixels CountJawPixels(const QImage& image, const QRect& region)
         }
     }
     return counts;
+}
+
+// A scan's frame, and whether it is first stood on the horizontal plane
+// picked on its lower crowns' tips (Planes > Place model on horizontal plane).
+struct ScanCase
+{
+    const char* name;
+    Frame frame;
+    bool placed;
+};
+
+// The point of the face of `to` that lies where the point of the same face
+// of `from` lies on it (the same mesh, moved).
+Vreo::Math::GeometryObjectPoint Carried(const GeometryObject& from, const GeometryObject& to,
+                                        const Vreo::Math::GeometryObjectPoint& p)
+{
+    const uint32_t* f = from.faces[size_t(p.faceIndex)].vertices;
+    const Point a = from.vertices[f[0]].position, b = from.vertices[f[1]].position, c = from.vertices[f[2]].position;
+    const Point ab = b - a, ac = c - a, ap = p.point - a;
+    const float d00 = ab.Dot(ab), d01 = ab.Dot(ac), d11 = ac.Dot(ac), d20 = ap.Dot(ab), d21 = ap.Dot(ac);
+    const float den = d00 * d11 - d01 * d01;
+    const float v = (d11 * d20 - d01 * d21) / den;
+    const float w = (d00 * d21 - d01 * d20) / den;
+    const uint32_t* g = to.faces[size_t(p.faceIndex)].vertices;
+    Vreo::Math::GeometryObjectPoint q = p;
+    q.objectType = to.GetTypeCode();
+    q.point = to.vertices[g[0]].position * (1.0f - v - w) + to.vertices[g[1]].position * v +
+              to.vertices[g[2]].position * w;
+    return q;
 }
 
 struct Camera
@@ -293,6 +327,89 @@ protected:
         m.Multiply(Model().GetGlobalMatrix());
         const Point turned = direction.Transform(m) - Point().Transform(m);
         return turned.z / turned.Length();
+    }
+
+    static void ClickField(QWidget* field)
+    {
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isVisible());
+        QApplication::setActiveWindow(s_window);
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+    }
+
+    // The colour of a contour's points (the settings' 19th), as lit pixels show it.
+    static bool IsPointColour(const QColor& c, const Vreo::Math::Color& dot)
+    {
+        const int bright = std::max(c.red(), std::max(c.green(), c.blue()));
+        if (bright < 90)
+            return false;
+        const float k = float(bright) / 255.0f / std::max(0.05f, std::max(dot.r, std::max(dot.g, dot.b)));
+        return std::abs(c.red() - int(dot.r * k * 255)) < 40 && std::abs(c.green() - int(dot.g * k * 255)) < 40 &&
+               std::abs(c.blue() - int(dot.b * k * 255)) < 40;
+    }
+
+    // The view's pixel (fractional) of a point of the model.
+    static QPointF PixelOfPoint(GLWidget& view, const Vreo::Math::GeometryObjectPoint& p)
+    {
+        Vreo::Math::Matrix m;
+        view.GetViewMatrix(m, true, true, true);
+        m.Multiply(Model().GetGeometryObjectMatrix(p.objectType));
+        const Point q = p.point.Transform(m);
+        return QPointF(view.width() / 2 + q.x * (view.width() / 2), view.height() / 2 - q.y * (view.height() / 2));
+    }
+
+    // The pair stood on the horizontal plane of three lower crowns' tips:
+    // the upper jaw unticked on the Object 3D tab, the preset that looks onto
+    // the lower crowns, the plane's three right clicks, "Place model on
+    // horizontal plane"; the upper jaw ticked again.
+    static void StandOnLowerTips(GLWidget& view, const Vreo::App::SampleArches& arches, const Point& shift)
+    {
+        ClickSideButton(window().ShowTabObject3DAction);
+        Vreo::Components::Objects3DTabWidget* objects = window().GetObjects3DTab();
+        ASSERT_NE(objects, nullptr);
+        QListWidget* upperList = objects->GetUpperList();
+        ASSERT_GT(upperList->count(), 0);
+        const auto tick = [upperList]() {
+            QListWidgetItem* item = upperList->item(0);
+            const QRect rect = upperList->visualItemRect(item);
+            QTest::mouseClick(upperList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(rect.left() + rect.height() / 2, rect.center().y()));
+            Settle();
+            return item->checkState();
+        };
+        ASSERT_EQ(tick(), Qt::Unchecked);
+        // Tips of the front and the two last lower crowns.
+        std::vector<Point> tips;
+        for (const Vreo::App::SampleTooth& tooth : arches.lower.teeth) {
+            if (tooth.toothIndex == 16 || tooth.toothIndex == 22 || tooth.toothIndex == 30)
+                tips.push_back(tooth.tip + shift);
+        }
+        ASSERT_EQ(tips.size(), 3u);
+        bool onto = false;
+        for (QAction* preset :
+             {window().FrontViewAction, window().BackViewAction, window().TopViewAction, window().BottomViewAction}) {
+            QTest::mouseMove(&view, QPoint(view.width() / 2, view.height() / 2));
+            ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, preset));
+            Vreo::Math::Matrix m;
+            view.GetViewMatrix(m, true, false, false);
+            m.Multiply(Model().GetGlobalMatrix());
+            const Point y = Point(0.0f, 1.0f, 0.0f).Transform(m) - Point().Transform(m);
+            if (y.z / y.Length() < -0.9f) {
+                onto = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(onto) << "no preset looks onto the lower crowns";
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().PlanesMenu, window().HorizontalPlaneAction));
+        for (const Point& tip : tips) {
+            QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, PixelOf(view, tip, kLowerJaw));
+            Settle();
+        }
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().PlanesMenu, window().HorizontalPlaneAction));
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().PlanesMenu, window().PlaceModelOnPlaneAction));
+        ClickSideButton(window().ShowTabObject3DAction);
+        ASSERT_EQ(tick(), Qt::Checked);
     }
 
     SegmentationAnswers answers;
@@ -509,6 +626,139 @@ TEST_F(MainWindowFramesTest, AYUpPairStandsUpOnTheHorizontalPlanePickedOnIt)
         << "undo did not bring the pair back as it lay";
     EXPECT_NEAR(undone.lowerBox.top(), picking.lowerBox.top(), 0.03 * picking.lowerBox.height())
         << "undo did not bring the pair back as it lay";
+}
+
+// A two-file scan in the frames scanners give (far and tilted; as the
+// program expects; y up, stood on its lower crowns' horizontal plane): the
+// crown of 11 contoured on its crease by right clicks, the lower page
+// passed; on "Check contours on upper teeth" its field clicked and, in the
+// view the page shows, each red point of its contour that the view draws
+// (up to four) pressed a pixel or two off its centre towards the crown and
+// dragged 8 px outwards: the point is taken (not the view turned) and goes
+// with the pointer (to within 5 px of it; it walks on the surface), one undo
+// puts it back.
+TEST_F(MainWindowFramesTest, AContourPointDrawnOnTheUpperChecksOwnViewFollowsTheHand)
+{
+    const ScanCase cases[] = {{"far and tilted", Frame::kFarTilted, false},
+                              {"as the program expects", Frame::kProgram, false},
+                              {"y up, stood up", Frame::kYUp, true}};
+    for (const ScanCase& scan : cases) {
+        SCOPED_TRACE(scan.name);
+        window().SetStudy(nullptr);
+        Vreo::History::HistoryManager::Instance().Clear();
+        answers.questions = 0;
+        answers.messages.clear();
+        FramedScans::ScanFiles files;
+        ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), scan.frame, files, 5000));
+        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
+        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, files.lower, kLowerJaw));
+        // The generator's crowns as the import placed them: centred on the upper scan.
+        Geometry written(nullptr);
+        const Vreo::App::SampleArches arches = FramedScans::AddFramedArches(written, scan.frame);
+        written.objects[0]->ResetBoundBox();
+        const Point shift = written.objects[0]->GetBoundBox().GetCenter() * -1.0f;
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().OneViewAction));
+        GLWidget* view = window().GetOneViewWidget()->GetViews().front();
+        ASSERT_NE(view, nullptr);
+        if (scan.placed) {
+            ASSERT_NO_FATAL_FAILURE(StandOnLowerTips(*view, arches, shift));
+        }
+        const Vreo::App::SampleTooth* incisor = nullptr;
+        for (const Vreo::App::SampleTooth& tooth : arches.upper.teeth) {
+            if (tooth.toothIndex == 0)
+                incisor = &tooth;
+        }
+        ASSERT_NE(incisor, nullptr);
+
+        ClickSideButton(window().ShowTabSetupAction);
+        Vreo::Components::ContourTabWidget* tab = Tab();
+        ASSERT_NE(tab, nullptr);
+        if (answers.questions == 0) {
+            ASSERT_NO_FATAL_FAILURE(ClickShownNext());
+        }
+        ASSERT_EQ(answers.questions, 1) << answers.messages.join(' ').toStdString();
+        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << answers.messages.join(' ').toStdString();
+        // Round the crown on its crease, seen from below.
+        QTest::mouseMove(view, QPoint(view->width() / 2, view->height() / 2));
+        ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, window().TopViewAction));
+        ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[0]));
+        ASSERT_EQ(Model().parameters.contourTooth, 0);
+        const GeometryObject* upper = Model().GetGeometryObjectOfType(kUpperJaw);
+        ASSERT_NE(upper, nullptr);
+        for (const Vreo::Math::GeometryObjectPoint& pick : incisor->picks) {
+            const uint32_t* was = written.objects[0]->faces[size_t(pick.faceIndex)].vertices;
+            const uint32_t* now = upper->faces[size_t(pick.faceIndex)].vertices;
+            ASSERT_NEAR((written.objects[0]->vertices[was[0]].position - written.objects[0]->vertices[was[1]].position)
+                            .Length(),
+                        (upper->vertices[now[0]].position - upper->vertices[now[1]].position).Length(), 1e-3f)
+                << "the jaw's faces are not the scan's";
+            const QPoint pixel = PixelOfPoint(*view, Carried(*written.objects[0], *upper, pick)).toPoint();
+            ASSERT_TRUE(view->rect().contains(pixel));
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
+            Settle();
+        }
+        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(0);
+        ASSERT_NE(contour, nullptr);
+        ASSERT_EQ(contour->points.size(), incisor->picks.size()) << "not every pick was taken";
+        WindowInput::Shot(*view, "contourpoints-picked.png");
+        for (int page = 1; page <= 2 && Model().GetCurrentSegmentationStep() < 3; ++page)
+            ASSERT_NO_FATAL_FAILURE(ClickShownNext()) << page;
+        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << answers.messages.join(' ').toStdString();
+        ASSERT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
+
+        ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[0]));
+        ASSERT_EQ(Model().parameters.contourTooth, 0);
+        contour = Model().GetContourOfTooth(0);
+        ASSERT_NE(contour, nullptr);
+        const Vreo::Math::Color dot = Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(19);
+        const QImage before = WindowInput::Frame(*view);
+        WindowInput::Shot(*view, "contourpoints-check.png");
+        // Outwards: away from the middle of the contour on the screen.
+        QPointF top;
+        for (const Vreo::Math::GeometryObjectPoint& p : contour->points)
+            top += PixelOfPoint(*view, p) / double(contour->points.size());
+        int dragged = 0;
+        for (size_t i = 0; i < contour->points.size() && dragged < 4; ++i) {
+            const QPointF at = PixelOfPoint(*view, contour->points[i]);
+            const QPoint pixel = at.toPoint();
+            int lit = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    lit += before.rect().contains(pixel + QPoint(dx, dy)) &&
+                                   IsPointColour(before.pixelColor(pixel + QPoint(dx, dy)), dot)
+                               ? 1
+                               : 0;
+            if (lit == 0)
+                continue;
+            SCOPED_TRACE("point " + std::to_string(i));
+            ++dragged;
+            const QPointF away = at - top;
+            const double length = std::hypot(away.x(), away.y());
+            ASSERT_GT(length, 1.0);
+            // Pressed on the point's red, a pixel or two towards the crown (the
+            // tolerance of a press reaches about four pixels round the point).
+            const QPoint press = pixel - (away * (2.0 / length)).toPoint();
+            const QPoint to = press + (away * (8.0 / length)).toPoint();
+            const std::vector<Vreo::Math::GeometryObjectPoint> points = contour->points;
+            DragWithLeftButton(view, press, to, 8);
+            Settle();
+            ASSERT_EQ(contour->points.size(), points.size());
+            const float moved = (contour->points[i].point - points[i].point).Length();
+            EXPECT_GT(moved, 0.2f) << "the drag from " << press.x() << "," << press.y()
+                                   << " left the point where it was";
+            const QPointF reached = PixelOfPoint(*view, contour->points[i]);
+            EXPECT_LE(std::hypot(reached.x() - to.x(), reached.y() - to.y()), 5.0)
+                << "the point is at " << reached.x() << "," << reached.y() << ", the pointer at " << to.x() << ","
+                << to.y();
+            WindowInput::Shot(*view, ("contourpoints-dragged-" + std::to_string(i) + ".png").c_str());
+            QApplication::setActiveWindow(s_window);
+            QTest::keyClick(s_window, Qt::Key_Z, Qt::ControlModifier);
+            Settle();
+            ASSERT_EQ(contour->points.size(), points.size());
+            EXPECT_EQ(contour->points[i].point, points[i].point) << "one undo does not put the point back";
+        }
+        EXPECT_GE(dragged, 2) << "the page's view draws too few of the contour's red points";
+    }
 }
 
 } // namespace

@@ -900,14 +900,18 @@ protected:
     // On a page that checks contours: the tooth's field makes its contour the
     // current one; a shown point of it, the farthest from the tip, dragged
     // 10 px outwards by the left button moves there and is drawn there in
-    // the contour's colour, one undo step; Ctrl+Z puts it back.
-    void DragContourPoint(GLWidget& view, const Vreo::App::SampleTooth& tooth)
+    // the contour's colour, one undo step; Ctrl+Z puts it back. In the front
+    // view, or with `ownView` in the view the page shows.
+    void DragContourPoint(GLWidget& view, const Vreo::App::SampleTooth& tooth, bool ownView = false)
     {
         Vreo::Components::ContourTabWidget* tab = SegmentationTab();
         ASSERT_LT(size_t(tooth.toothIndex), tab->ToothEdits.size());
         ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[size_t(tooth.toothIndex)]));
         ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
-        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        if (!ownView) {
+            ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        }
+        const std::string own = ownView ? "-own-view" : "";
         const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(tooth.toothIndex);
         ASSERT_NE(contour, nullptr);
         ASSERT_FALSE(contour->points.empty());
@@ -916,7 +920,7 @@ protected:
         const auto drawnAt = [&](const QImage& shot, const QRect& rect) {
             return ColourIn(shot, view, rect, line) + ColourIn(shot, view, rect, dot);
         };
-        const QImage before = Shot("1-contour-before-drag.png");
+        const QImage before = Shot(("1-contour-before-drag" + own + ".png").c_str());
         GeometryObjectPoint tip = contour->points.front();
         tip.point = tooth.tip;
         const QPoint top = PixelOf(view, tip);
@@ -955,7 +959,7 @@ protected:
         const QPoint reached = PixelOf(view, contour->points[grabbed]);
         EXPECT_LE((reached - to).manhattanLength(), 2)
             << "the point is at " << reached.x() << "," << reached.y() << ", the pointer at " << to.x() << "," << to.y();
-        const QImage after = Shot("1-contour-dragged.png");
+        const QImage after = Shot(("1-contour-dragged" + own + ".png").c_str());
         EXPECT_GT(drawnAt(after, Around(reached, 3)), drawnAt(before, Around(reached, 3)) + 2)
             << "the contour is not drawn at its point's new place";
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the drag is not one undo step";
@@ -1354,20 +1358,7 @@ protected:
         }(), 2.0f);
         const Vreo::Math::Color red = Rgb(1.0f, 0.0f, 0.0f);
         const auto redCentre = [&](const QImage& shot, const QRect& rect) {
-            const QPoint origin = view.mapTo(window.get(), QPoint(0, 0));
-            double sx = 0.0, sy = 0.0;
-            int n = 0;
-            for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                for (int x = rect.left(); x <= rect.right(); ++x) {
-                    const QPoint at = origin + QPoint(x, y);
-                    if (shot.rect().contains(at) && Like(shot.pixel(at), red)) {
-                        sx += x;
-                        sy += y;
-                        ++n;
-                    }
-                }
-            }
-            return std::make_pair(n, n > 0 ? QPointF(sx / n, sy / n) : QPointF());
+            return ColourCentre(shot, view, rect, red);
         };
         const QImage shotBefore = Shot("4-before-arrow-drag.png");
         const size_t steps = HistoryManager::Instance().GetUndoCount();
@@ -2290,7 +2281,12 @@ protected:
                         candidates.push_back({k, i, d});
                 }
             }
-            std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+            // The contacts in sight first: one out of sight takes no label of
+            // the same value from them.
+            std::stable_sort(candidates.begin(), candidates.end(), [&shown](const Candidate& a, const Candidate& b) {
+                const bool first = shown[a.contact].inSight;
+                if (first != shown[b.contact].inSight)
+                    return first;
                 return 10 * a.off.x() + a.off.y() < 10 * b.off.x() + b.off.y();
             });
             std::vector<bool> taken(labels.size(), false);
@@ -2374,7 +2370,8 @@ protected:
     // 5. The set-up: a tooth selected by a right click and moved by a drag of
     // its "Pan object" arrow, the aligner steps made by "Create", the best
     // occlusion from its button, the semi-automatic set-up from its action.
-    void PlanSetUp(GLWidget& view, const Vreo::App::SampleTooth& tooth, const Point& shift)
+    // With `onObjectsTab` the Object 3D tab is looked at after the drag.
+    void PlanSetUp(GLWidget& view, const Vreo::App::SampleTooth& tooth, const Point& shift, bool onObjectsTab = false)
     {
         Vreo::Components::ContourTabWidget* tab = SegmentationTab();
         ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, tab));
@@ -2408,6 +2405,9 @@ protected:
         // gone from the part of its old box it left.
         ASSERT_NO_FATAL_FAILURE(
             ExpectMovedDrawn(view, *object, placed, box, dragged, ProjectedBox(view, *object), "after the drag"));
+        if (onObjectsTab) {
+            ASSERT_NO_FATAL_FAILURE(ExpectMovedOnObjectsTab(view, *object, placed, box, ProjectedBox(view, *object)));
+        }
         // The set-up split into aligners: the moved tooth's jaw gets several
         // positions, and the aligners tab is offered from then on.
         EXPECT_FALSE(window->ShowTabAlignersAction->isVisible()) << "the aligners tab shows before any aligner";
@@ -2554,6 +2554,225 @@ protected:
         Shot(name);
     }
 
+    // ---- The hand on the handles: drags that must follow the pointer ----
+
+    // The pixels of the colour (as light leaves it) in the view's rect of a
+    // shot and their centre.
+    std::pair<int, QPointF> ColourCentre(const QImage& shot, GLWidget& view, const QRect& rect,
+                                         const Vreo::Math::Color& colour)
+    {
+        const QPoint origin = view.mapTo(window.get(), QPoint(0, 0));
+        double sx = 0.0, sy = 0.0;
+        int n = 0;
+        const QRect inside = rect.intersected(view.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QPoint at = origin + QPoint(x, y);
+                if (shot.rect().contains(at) && Like(shot.pixel(at), colour)) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+            }
+        }
+        return std::make_pair(n, n > 0 ? QPointF(sx / n, sy / n) : QPointF());
+    }
+
+    // Whether a crown lies under the view's pixel.
+    bool CrownUnder(GLWidget& view, const QPoint& pixel)
+    {
+        Vreo::Math::Matrix m;
+        view.GetViewMatrix(m, true, true, true);
+        const float x = float(pixel.x() - view.width() / 2) / float(view.width() / 2);
+        const float y = float(view.height() / 2 - pixel.y()) / float(view.height() / 2);
+        GeometryObjectPoint hit;
+        return view.PickObjectPoint(x, y, m, hit) && GeometryObjectTypes::IsTooth(hit.objectType);
+    }
+
+    // An appliance's arrow (the yellow long one or the blue cross one) as the
+    // view draws it on the tooth: pressed on a pixel of its own colour 0.3 to
+    // 0.9 of the way from its centre, a crown under the pointer, and dragged
+    // `pixels` along itself (towards `sign`). The press takes the arrow, not
+    // the view; its centre point on the tooth goes with the pointer along
+    // the arrow to within 2 pixels, and the view draws it moved. With a
+    // compact red body (`within` >= 0) that red is round the place the
+    // pointer took the centre to, within `within` pixels, and one undo puts
+    // the appliance back; else a drag back does. The view is the one the
+    // caller turned to the tooth.
+    void DragArrowOverCrown(GLWidget& view, int toothIndex, const Vreo::Brackets::BracketSettings& s, bool longArrow,
+                            int sign, double pixels, double within, const std::string& shot)
+    {
+        SCOPED_TRACE(shot);
+        GeometryObjectPoint centre;
+        centre.objectType = Geometry::GetObjectTypeOfTooth(toothIndex);
+        centre.point = s.handlePoints[0];
+        const Point tip = s.handlePoints[longArrow ? 2 : 1];
+        const auto pixelOf = [&](const Point& p) {
+            GeometryObjectPoint on = centre;
+            on.point = p;
+            Vreo::Math::Matrix m;
+            view.GetViewMatrix(m, true, true, true);
+            m.Multiply(Model().GetGeometryObjectMatrix(on.objectType));
+            const Point q = on.point.Transform(m);
+            return QPointF(view.width() / 2 + q.x * (view.width() / 2), view.height() / 2 - q.y * (view.height() / 2));
+        };
+        const QPointF c0 = pixelOf(s.handlePoints[0]);
+        const QPointF toTip = pixelOf(tip) - c0;
+        const double length = std::hypot(toTip.x(), toTip.y());
+        ASSERT_GE(length, 15.0) << "the arrow is seen end on";
+        const QPointF line = toTip / length;
+        const Vreo::Math::Color arrow = longArrow ? Rgb(1.0f, 1.0f, 0.0f) : Rgb(0.0f, 0.0f, 1.0f);
+        const QImage before = Shot((shot + "-before.png").c_str());
+        const QPoint origin = view.mapTo(window.get(), QPoint(0, 0));
+        QPoint press;
+        bool found = false;
+        const QPoint across = QPoint(int(std::lround(-line.y())), int(std::lround(line.x())));
+        for (const float t :
+             {0.5f, -0.5f, 0.4f, -0.4f, 0.6f, -0.6f, 0.3f, -0.3f, 0.7f, -0.7f, 0.8f, -0.8f, 0.9f, -0.9f}) {
+            const QPoint on = pixelOf(s.handlePoints[0] + (tip - s.handlePoints[0]) * t).toPoint();
+            for (const QPoint& at : {on, on + across, on - across}) {
+                if (found || !view.rect().contains(at) || !before.rect().contains(origin + at) ||
+                    !Like(before.pixel(origin + at), arrow) || !CrownUnder(view, at))
+                    continue;
+                press = at;
+                found = true;
+            }
+            if (found)
+                break;
+        }
+        ASSERT_TRUE(found) << "no pixel of the arrow's colour with a crown under it";
+        const QRect was = Around(c0.toPoint(), int(std::lround(2.5 * view.GetPixelsPerMillimetre())));
+        const QPoint to = press + (line * (pixels * sign)).toPoint();
+        const float param2 = s.param2;
+        const float param3 = s.param3;
+        const size_t steps = HistoryManager::Instance().GetUndoCount();
+        Drag(view, press, to, 5);
+        EXPECT_TRUE(s.param2 != param2 || s.param3 != param3)
+            << "the press on the arrow at " << press.x() << "," << press.y() << " turned the view instead of taking it";
+        const QPointF way = QPointF(to - press);
+        const double pointerAlong = way.x() * line.x() + way.y() * line.y();
+        const QPointF c1 = pixelOf(s.handlePoints[0]);
+        EXPECT_NEAR((c1 - c0).x() * line.x() + (c1 - c0).y() * line.y(), pointerAlong, 2.0)
+            << "the appliance's centre left the pointer";
+        // Its red round its centre before, and round the place the pointer
+        // took that centre to after: the same body at the same spot of the box.
+        const QImage after = Shot((shot + ".png").c_str());
+        const QPoint shifted = (QPointF(c0) + line * pointerAlong).toPoint();
+        const QRect there = was.translated(shifted - c0.toPoint());
+        EXPECT_GT(Changed(before, after, view, was.united(there)), 20) << "the view does not show the appliance moved";
+        if (within < 0.0) {
+            // Back by the hand, from where the arrow went.
+            Drag(view, to, press, 5);
+            EXPECT_NEAR(s.param2, param2, 0.02f) << "the drag back does not put the appliance back";
+            EXPECT_NEAR(s.param3, param3, 0.1f) << "the drag back does not put the appliance back";
+            return;
+        }
+        const Vreo::Math::Color red = Rgb(1.0f, 0.0f, 0.0f);
+        const auto [redBefore, centreBefore] = ColourCentre(before, view, was, red);
+        const auto [redAfter, centreAfter] = ColourCentre(after, view, there, red);
+        ASSERT_GT(redBefore, 20) << "the appliance's red is not drawn before the drag";
+        EXPECT_GT(redAfter * 10, redBefore * 7) << "the dragged appliance's red is not where the pointer took it ("
+                                                << redAfter << " pixels there, " << redBefore << " before)";
+        const QPointF went = (centreAfter - QPointF(there.center())) - (centreBefore - QPointF(was.center()));
+        EXPECT_LE(std::hypot(went.x(), went.y()), within)
+            << "the appliance drawn in red is " << went.x() << "," << went.y() << " px off the pointer's way "
+            << way.x() << "," << way.y();
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the drag is not one undo step";
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        Settle();
+        EXPECT_EQ(s.param2, param2) << "one undo does not put the appliance back";
+        EXPECT_EQ(s.param3, param3) << "one undo does not put the appliance back";
+    }
+
+    // The tooth chosen on an appliance tab shown by its side button: by its
+    // picture, or by its number where the settings show the teeth so.
+    template <typename Tab>
+    void ChooseToothOn(QAction* show, int toothIndex, Tab*& tab)
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(show, tab));
+        QWidget* picture = tab->GetToothPicture(toothIndex);
+        ASSERT_NO_FATAL_FAILURE(ClickField(picture->isVisible() ? picture : tab->GetToothField(toothIndex)));
+    }
+
+    // The bracket of the tooth chosen by its picture on the brackets tab, in
+    // the front view: its yellow long arrow dragged 20 px towards the gingiva
+    // where a crown lies under the pointer.
+    void DragBracketLongArrow(GLWidget& view, int toothIndex)
+    {
+        Vreo::Components::BracketsTabWidget* brackets = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ChooseToothOn(window->ShowTabIPAAction, toothIndex, brackets));
+        ASSERT_EQ(Model().GetSelectedBracketTooth(), toothIndex);
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(toothIndex);
+        ASSERT_TRUE(b != nullptr && b->IsUsedAndFitted());
+        ASSERT_NO_FATAL_FAILURE(DragArrowOverCrown(view, toothIndex, b->settings, true, -1, 20.0, 2.0, "4-long-arrow"));
+    }
+
+    // The molar's motion appliance chosen by its picture on the motion tab, in
+    // the side view that faces it (and leaves the view there):
+    // its yellow long arrow dragged 20 px towards the gingiva where the
+    // crown lies under the pointer.
+    void DragMotionArrow(GLWidget& view, int toothIndex)
+    {
+        Vreo::Components::MotionTabWidget* motion = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ChooseToothOn(window->ShowTabMotionAction, toothIndex, motion));
+        ASSERT_EQ(Model().GetSelectedMotionTooth(), toothIndex);
+        const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(toothIndex);
+        ASSERT_TRUE(m != nullptr && m->IsUsed());
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, toothIndex < 8 ? window->RightViewAction : window->LeftViewAction));
+        // (Its rods reach far beyond it; its drag is not an undo step yet.)
+        ASSERT_NO_FATAL_FAILURE(
+            DragArrowOverCrown(view, toothIndex, m->settings, true, -1, 20.0, -1.0, "4-motion-arrow"));
+    }
+
+    // The tooth dragged in the set-up as the Object 3D tab draws it: the view
+    // as the set-up left it, the tooth in its colour in its box `now` and gone
+    // from the part of its box `was` it left; then the Setup tab again.
+    void ExpectMovedOnObjectsTab(GLWidget& view, const GeometryObject& tooth, const QImage& placed, const QRect& was,
+                                 const QRect& now)
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabObject3DAction, window->GetObjects3DTab()));
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        const QImage shown = Shot("5-dragged-on-objects.png");
+        ASSERT_NO_FATAL_FAILURE(ExpectMovedDrawn(view, tooth, placed, was, shown, now, "on the Object 3D tab"));
+        ASSERT_NO_FATAL_FAILURE(ShowTab(window->ShowTabSetupAction, SegmentationTab()));
+    }
+
+    // After the semi-automatic set-up: no contact reads deeper than its two
+    // crowns stand in each other (their overlap worked out from the meshes),
+    // and no label the view draws deeper than the deepest such overlap.
+    void ExpectLabelsNoDeeperThanCrowns(GLWidget& view)
+    {
+        const Vreo::Geometry::ToothContacts& contacts = Model().parameters.toothContacts;
+        ASSERT_FALSE(contacts.contactIndex.empty());
+        const float slack = 0.15f;
+        float deepest = 0.0f;
+        for (const auto& [pair, index] : contacts.contactIndex) {
+            GeometryObject* a = Model().GetGeometryObjectOfType(pair.first);
+            GeometryObject* b = Model().GetGeometryObjectOfType(pair.second);
+            ASSERT_TRUE(a != nullptr && b != nullptr) << std::hex << pair.first << " " << pair.second;
+            const float overlap = CrownOverlap::Overlap(Model(), *a, *b);
+            deepest = std::max(deepest, overlap);
+            EXPECT_GE(contacts.contacts[index].distance, -(overlap + slack))
+                << "the contact of " << std::hex << pair.first << " and " << pair.second << " reads "
+                << contacts.contacts[index].distance << " mm, the crowns stand " << overlap << " mm in each other";
+        }
+        const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+        int labels = 0;
+        for (const GLWidget::OverlayText& text : view.GetOverlayTexts()) {
+            if (!number.match(text.text).hasMatch())
+                continue;
+            ++labels;
+            EXPECT_GE(text.text.toDouble(), -double(deepest + slack))
+                << "a label reads " << text.text.toStdString() << " mm, the crowns stand " << deepest
+                << " mm in each other at most";
+        }
+        EXPECT_GT(labels, 0) << "no contact labels";
+    }
+
+    // ---- end of the hand on the handles ----
+
     std::unique_ptr<MainWindow> window;
     std::map<std::string, QImage> taken; // this walk's last shot of each guide picture
     WalkDialogs dialogs;
@@ -2581,6 +2800,13 @@ TEST_F(WalkTest, TheSampleStudy)
     {
         GLWidget* checking = OneView();
         ASSERT_NE(checking, nullptr);
+        // A point of 11's contour dragged in the view the page shows, before
+        // any preset turns it.
+        for (const Vreo::App::SampleTooth& incisor : s_inputs->sampleArches.upper.teeth) {
+            if (incisor.toothIndex == 0) {
+                ASSERT_NO_FATAL_FAILURE(DragContourPoint(*checking, incisor, true));
+            }
+        }
         ExpectContoursDrawn(*checking, true, "1-upper-contours.png");
         for (const Vreo::App::SampleTooth& incisor : s_inputs->sampleArches.upper.teeth) {
             if (incisor.toothIndex == 0) {
@@ -2631,7 +2857,12 @@ TEST_F(WalkTest, TheSampleStudy)
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all, true));
     Time("3 arches");
-    EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), Point()));
+    // The long arrows taken where a crown lies under the pointer.
+    EXPECT_NO_FATAL_FAILURE(DragMotionArrow(*view, 5));
+    EXPECT_NO_FATAL_FAILURE(DragBracketLongArrow(*view, front.front()->toothIndex));
+    Time("4 long arrows");
+    EXPECT_NO_FATAL_FAILURE(PlanSetUp(*view, *front.front(), Point(), true));
+    EXPECT_NO_FATAL_FAILURE(ExpectLabelsNoDeeperThanCrowns(*view));
     Time("5 set-up");
     const float distance = MeasureAfterSetUp(*view);
     Time("5 distance after the set-up");

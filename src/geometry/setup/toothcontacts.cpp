@@ -2,6 +2,8 @@
 #include "geometry/setup/toothcontacts.h"
 
 #include "geometry/geometry.h"
+#include "geometry/meshkernels/meshcollision.h"
+#include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr float kNoContact = std::numeric_limits<float>::max();
 constexpr int32_t kNone = -1;
+// The depth of two crossing crowns is found to this (mm).
+constexpr float kDepthPrecision = 0.01f;
 
 // The next tooth index of the walk: 28 ... 21, 11 ... 18 and 48 ... 41, 31 ... 38.
 int32_t NextInWalk(int32_t index)
@@ -57,11 +61,11 @@ Math::Matrix PlacedMatrix(const Geometry& model, const GeometryObject* object, c
     return m;
 }
 
-} // namespace
-
-ToothContact ToothContacts::CalculateContact(const Geometry& model, const GeometryObject* first,
-                                             const Math::Matrix& firstTransform, const GeometryObject* second,
-                                             const Math::Matrix& secondTransform)
+// The contact of the two teeth: the gap between their extents across the
+// plane between their facing width points (negative where the extents
+// overlap), and `away` the way from the first towards the second.
+ToothContact SlabContact(const Geometry& model, const GeometryObject* first, const Math::Matrix& firstTransform,
+                         const GeometryObject* second, const Math::Matrix& secondTransform, Math::Point& away)
 {
     ToothContact contact;
     contact.distance = kNoContact;
@@ -105,7 +109,87 @@ ToothContact ToothContacts::CalculateContact(const Geometry& model, const Geomet
     contact.y = point.y;
     contact.z = point.z;
     contact.distance = static_cast<float>(smallest - largest);
+    away = Math::Unit(plane.normal) * -1.0f;
     return contact;
+}
+
+// Whether the point (placed as the crown by its matrix) lies inside the
+// crown: a ray from it along the crown's own x crosses its faces an odd
+// number of times.
+bool InsideCrown(const GeometryObject& crown, const Math::Matrix& placed, const Math::Point& point)
+{
+    Math::Matrix back = placed;
+    if (!back.Invert())
+        return false;
+    const Math::Point p = point.Transform(back);
+    int crossings = 0;
+    for (uint32_t f = 0; f < crown.faceCount; ++f) {
+        const MeshFace& face = crown.faces[f];
+        if (!face.CornersBelow(crown.vertexCount))
+            continue;
+        const Math::Point& a = crown.vertices[face.vertices[0]].position;
+        const Math::Point& b = crown.vertices[face.vertices[1]].position;
+        const Math::Point& c = crown.vertices[face.vertices[2]].position;
+        // Where the line y = p.y, z = p.z meets the triangle's plane, by the
+        // triangle's corners seen along x.
+        const double d1 = (double(b.y) - a.y) * (double(c.z) - a.z) - (double(b.z) - a.z) * (double(c.y) - a.y);
+        if (d1 == 0.0)
+            continue;
+        const double u = ((double(p.y) - a.y) * (double(c.z) - a.z) - (double(p.z) - a.z) * (double(c.y) - a.y)) / d1;
+        const double v = ((double(b.y) - a.y) * (double(p.z) - a.z) - (double(b.z) - a.z) * (double(p.y) - a.y)) / d1;
+        if (u < 0.0 || v < 0.0 || u + v > 1.0)
+            continue;
+        const double x = a.x + u * (double(b.x) - a.x) + v * (double(c.x) - a.x);
+        crossings += x > p.x ? 1 : 0;
+    }
+    return crossings % 2 == 1;
+}
+
+// How far the second crown must move along `away` before its surface no
+// longer crosses the first's, each placed by its matrix (0 when they do not
+// cross; `most` at most).
+float CrossingDepth(const GeometryObject& first, const Math::Matrix& m1, const GeometryObject& second,
+                    const Math::Matrix& m2, const Math::Point& away, float most)
+{
+    const auto tree1 = CollisionTrees::Of(first);
+    const auto tree2 = CollisionTrees::Of(second);
+    const auto placed = [](const GeometryObject& crown, const Math::Matrix& matrix,
+                           const MeshKernels::FaceCollisionTree* tree) {
+        return MeshKernels::PlacedMesh{crown.GetBoundBoxTree(),
+                                       crown.vertices.get(),
+                                       crown.vertexCount,
+                                       crown.faces.get(),
+                                       crown.faceCount,
+                                       matrix,
+                                       tree};
+    };
+    const auto crossing = [&](float shift) {
+        Math::Matrix moved;
+        moved.Translate(away.x * shift, away.y * shift, away.z * shift);
+        moved.Multiply(m2);
+        return MeshKernels::IsMeshColliding(placed(first, m1, tree1.get()), placed(second, moved, tree2.get()));
+    };
+    if (!crossing(0.0f))
+        return 0.0f;
+    if (crossing(most))
+        return most;
+    float inside = 0.0f;
+    float free = most;
+    while (free - inside > kDepthPrecision) {
+        const float mid = 0.5f * (inside + free);
+        (crossing(mid) ? inside : free) = mid;
+    }
+    return free;
+}
+
+} // namespace
+
+ToothContact ToothContacts::CalculateContact(const Geometry& model, const GeometryObject* first,
+                                             const Math::Matrix& firstTransform, const GeometryObject* second,
+                                             const Math::Matrix& secondTransform)
+{
+    Math::Point away;
+    return SlabContact(model, first, firstTransform, second, secondTransform, away);
 }
 
 void ToothContacts::Calculate(const Geometry& model)
@@ -119,7 +203,23 @@ void ToothContacts::Calculate(const Geometry& model)
             const int32_t j = ToothFrom(model, NextInWalk(i), b);
             if (j == kNone)
                 break;
-            const ToothContact contact = CalculateContact(model, a, a->GetTransform(), b, b->GetTransform());
+            Math::Point away;
+            ToothContact contact = SlabContact(model, a, a->GetTransform(), b, b->GetTransform(), away);
+            // Extents that overlap across the plane (neighbours offset on the
+            // curve of the arch) say nothing of the crowns themselves: a
+            // contact reads how far they really stand in each other.
+            // A crown wholly inside its neighbour crosses no surface: the
+            // extents' reading stands for it.
+            if (contact.distance != kNoContact && contact.distance < 0.0f) {
+                const Math::Matrix ma = PlacedMatrix(model, a, a->GetTransform());
+                const Math::Matrix mb = PlacedMatrix(model, b, b->GetTransform());
+                const float depth = CrossingDepth(*a, ma, *b, mb, away, -contact.distance);
+                if (depth > 0.0f)
+                    contact.distance = -depth;
+                else if (!InsideCrown(*a, ma, b->GetBoundBox().GetCenter().Transform(mb)) &&
+                         !InsideCrown(*b, mb, a->GetBoundBox().GetCenter().Transform(ma)))
+                    contact.distance = 0.0f;
+            }
             if (contact.distance != kNoContact) {
                 contactIndex[ToothPair(a->GetTypeCode(), b->GetTypeCode())] = contacts.size();
                 contacts.push_back(contact);

@@ -710,6 +710,60 @@ TEST(SampleArches, TheContactsOfTouchingNeighboursReadUnderAMillimetre)
     }
 }
 
+// A contact reads how far its crowns really stand in each other, as their
+// meshes give it: 23 of the segmented sample moved against 22 beside it (off
+// the arch, the two overlapping only across their contact's plane) reads no
+// depth; pushed into 22 it reads a depth, no deeper than the crowns'
+// overlap.
+TEST(SampleArches, AContactReadsHowDeepItsCrownsStandInEachOther)
+{
+    struct Case
+    {
+        const char* name;
+        float towards; // mm along the contact, towards 22
+        float off; // mm off the arch, labially
+        bool crossing;
+    };
+    const Case cases[] = {
+        {"beside 22, 2 mm across the contact", 2.0f, 9.0f, false},
+        {"into 22 by 1 mm", 1.0f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Geometry model(nullptr);
+        const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, 20000);
+        ASSERT_NO_FATAL_FAILURE(SampleTeeth::Segment(model, arches));
+        GeometryObject* first = ToothOf(model, 9);
+        GeometryObject* second = ToothOf(model, 10);
+        ASSERT_TRUE(first != nullptr && second != nullptr);
+        const auto centre = [&model](const GeometryObject& tooth) {
+            return tooth.GetBoundBox().GetCenter().Transform(model.GetGeometryObjectMatrix(tooth.GetTypeCode()));
+        };
+        // The arch's middle: the mean of the upper crowns.
+        Point middle;
+        for (int32_t tooth = 0; tooth < 16; ++tooth) {
+            if (const GeometryObject* crown = ToothOf(model, tooth))
+                middle = middle + centre(*crown) * (1.0f / 14.0f);
+        }
+        const Point along = Vreo::Math::Unit(centre(*first) - centre(*second));
+        Point labial = Vreo::Math::Unit(along.Cross(Point(0.0f, 0.0f, 1.0f)));
+        if (labial.Dot(centre(*second) - middle) < 0.0f)
+            labial = labial * -1.0f;
+        const Point move = along * c.towards + labial * c.off;
+        second->Translate(Vreo::Math::Vector(move.x, move.y, move.z), false, nullptr, false);
+        const float overlap = Overlap(model, *first, *second);
+        EXPECT_EQ(overlap > 0.0f, c.crossing) << "the case's crowns do not stand as meant: " << overlap;
+        model.parameters.toothContacts.Calculate(model);
+        // The walk's pair: 23, then 22.
+        const float read = model.parameters.toothContacts.GetContactDistance(second->GetTypeCode());
+        EXPECT_GE(read, -(overlap + 0.15f))
+            << "the contact reads " << read << " mm, the crowns stand " << overlap << " mm in each other";
+        if (c.crossing) {
+            EXPECT_LT(read, -0.3f) << "the crowns stand " << overlap << " mm in each other, the contact reads " << read;
+        }
+    }
+}
+
 // "Set minimal tooth distance" on contacts of the segmented sample, on its
 // Fiorelli arch: the label then shows the first gap past the asked one (the
 // rounds raise the space by 0.1), wherever the teeth stand against their
