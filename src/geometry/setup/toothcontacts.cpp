@@ -2,13 +2,13 @@
 #include "geometry/setup/toothcontacts.h"
 
 #include "geometry/geometry.h"
-#include "geometry/meshkernels/meshcollision.h"
 #include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "math/geometryobjecttypes.h"
 #include "math/plane.h"
+#include "meshkernels/meshcollision.h"
 #include "opengl/glhelper.h"
 
 #include <algorithm>
