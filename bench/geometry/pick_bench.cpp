@@ -434,8 +434,8 @@ void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh,
         Vreo::Math::GeometryObjectPoint hit;
         return object.Pick(ray.x, ray.y, ray.toPick, best, hit, {});
     };
-    double startMs = 0.0, readyMs = 0.0, firstUs = 0.0, againUs = 0.0, coldUs = 0.0, laterUs = 0.0, atOnceMs = 0.0, unqueuedMs = 0.0,
-           readyFirstUs = 0.0;
+    double startMs = 0.0, readyMs = 0.0, firstUs = 0.0, againUs = 0.0, coldUs = 0.0, laterUs = 0.0, atOnceMs = 0.0,
+           unqueuedMs = 0.0, readyFirstUs = 0.0;
     for (auto _ : state) {
         {
             const auto object = ObjectOf(mesh);

@@ -162,8 +162,7 @@ struct Builder
 // boxes' steps on it: each side a little outside the box's own (by more
 // than the rounding of working it out in any order), so that the ray's box
 // test of a child never misses what it would meet in the child's box.
-void SetGrid(RayPickTree::WideNode& wide, const RayPickTree::Node& box, const RayPickTree::Node* const boxes[],
-             int n)
+void SetGrid(RayPickTree::WideNode& wide, const RayPickTree::Node& box, const RayPickTree::Node* const boxes[], int n)
 {
     using WideNode = RayPickTree::WideNode;
     for (int a = 0; a < 3; ++a) {
@@ -662,8 +661,7 @@ public:
             const bool open = (node.openAxes >> k & 1u) != 0;
             for (int side = 0; side < 2; ++side) {
                 const uint8_t* q = side == 0 ? node.lo[k] : node.hi[k];
-                const __m128i words =
-                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)), zero);
+                const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)), zero);
                 const __m128 low = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
                 const __m128 high = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
                 const __m128 all = _mm_set1_ps(side == 0 ? -HUGE_VALF : HUGE_VALF);
@@ -714,8 +712,8 @@ private:
     double m_direction[3] = {};
     double m_reach2 = 0.0;
     double m_thin2 = HUGE_VAL; // least height squared of a face that is never flat (SetFlatBound)
-    double m_a[3][3] = {};     // the matrix over its w
-    double m_sizes[3] = {};    // the reach of each picking co-ordinate
+    double m_a[3][3] = {}; // the matrix over its w
+    double m_sizes[3] = {}; // the reach of each picking co-ordinate
     double m_det = 1.0;
     float m_nearOrigin[3] = {};
     float m_farOrigin[3] = {};

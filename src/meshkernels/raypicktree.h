@@ -88,7 +88,7 @@ struct RayPickTree
         uint8_t lo[3][kWidth];
         uint8_t hi[3][kWidth];
         uint8_t openAxes; // bit a: axis a is open
-        uint8_t used;     // bit j: child j is a child
+        uint8_t used; // bit j: child j is a child
 
         uint32_t First(int j) const { return child[j] >> 4; }
         uint32_t Count(int j) const { return child[j] & 15u; }

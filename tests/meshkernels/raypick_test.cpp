@@ -717,8 +717,8 @@ void ExpectChildBoxHoldsItsFaces(const Mesh& mesh, const RayPickTree& tree, cons
             const float at[3] = {p.x, p.y, p.z};
             for (int a = 0; a < 3; ++a) {
                 ASSERT_TRUE(at[a] >= node.Lo(a, j) && at[a] <= node.Hi(a, j))
-                    << "face " << f << " corner " << c << " axis " << a << ": " << at[a] << " outside "
-                    << node.Lo(a, j) << " .. " << node.Hi(a, j);
+                    << "face " << f << " corner " << c << " axis " << a << ": " << at[a] << " outside " << node.Lo(a, j)
+                    << " .. " << node.Hi(a, j);
                 ++checked;
             }
         }

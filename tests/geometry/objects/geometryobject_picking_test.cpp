@@ -352,7 +352,9 @@ TEST_F(GeometryObjectPickingTest, PickMakesAQueuedTreeTheWorkersHaveNotStarted)
             ++hold->held;
             hold->changed.notify_all();
             hold->changed.wait(lock, [&] { return hold->release; });
-        }) ? 1 : 0;
+        })
+                       ? 1
+                       : 0;
     }
     {
         std::unique_lock<std::mutex> lock(hold->mutex);
