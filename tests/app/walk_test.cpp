@@ -33,6 +33,7 @@
 #include "components/widgets/slider.h"
 #include "components/widgets/toothedit.h"
 #include "brackets/motion.h"
+#include "measurements/customplane.h"
 #include "measurements/measurement.h"
 #include "components/segmentation/contourtabwidget.h"
 #include "components/widgets/measurementedit.h"
@@ -67,6 +68,8 @@
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "studies/study.h"
+#include "support/crownscan.h"
+#include "support/framedscans.h"
 #include "support/smallcephalometry.h"
 #include "support/pdfwords.h"
 #include "support/sourcedir.h"
@@ -124,6 +127,7 @@
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -3593,6 +3597,360 @@ TEST_F(WalkTest, TheOpenScan)
     EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan.qzt"))));
     EXPECT_EQ(colours(), coloured) << "the teeth's colours changed in the file";
     Time("6 save and reopen");
+}
+
+// A crown-only pair as segmentation tools and laboratories export it (each
+// crown its own piece with an open margin, no gum), far from the origin:
+// about kCrownTriangles a jaw before its gum went.
+constexpr uint32_t kCrownTriangles = 30000;
+const Point kCrownScanPlace(48.0f, -75.0f, 160.0f);
+
+// The crown-only pair imported through the File menu: manual segmentation
+// of both jaws to Finish, every crown a tooth with its margin kept, then
+// "Measure teeth" and the widths on every tooth.
+TEST_F(WalkTest, TheCrownScan)
+{
+    input = "crowns";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CrownScan::Scan scan;
+    ASSERT_TRUE(CrownScan::WriteCrownScan(folder.path().toStdWString(), kCrownTriangles, scan, kCrownScanPlace));
+    // What the generator knows of the crowns (landmarks, widths) before it cut the gum away.
+    Geometry made(nullptr);
+    Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(made, kCrownTriangles, 1, true);
+    // The tooth points the user picks on the tooth as cut: above the contour, not on the scan's margin.
+    for (Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
+        for (Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            for (auto& point : tooth.bracket.settings.toothPoints)
+                point.point = point.point + (tooth.tip - point.point) * 0.6f;
+        }
+    }
+    const QDir dir(folder.path());
+    ASSERT_NO_FATAL_FAILURE(
+        ImportScan(window->ImportMaxillaSTLFileAction, dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]))));
+    ASSERT_NO_FATAL_FAILURE(
+        ImportScan(window->ImportMandibleSTLFileAction, dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[1]))));
+    ASSERT_EQ(Jaws().size(), 2u);
+    const CrownScan::Jaw* const written[2] = {&scan.upper, &scan.lower};
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        EXPECT_EQ(Jaws()[size_t(jaw)]->faceCount, written[jaw]->faceCount) << jaw;
+        ASSERT_EQ(CrownScan::Pieces(*Jaws()[size_t(jaw)]), written[jaw]->crowns.size()) << jaw;
+    }
+    const int32_t codes[2] = {Jaws()[0]->GetTypeCode(), Jaws()[1]->GetTypeCode()};
+    // The import centred the pair by the upper scan's box.
+    const Point moved = Jaws()[0]->GetBoundBox().GetCenter() - scan.upper.centre;
+    const Point shift = kCrownScanPlace + moved;
+
+    dialogs.method = QStringLiteral("Manual segmentation");
+    Vreo::Components::ContourTabWidget* tab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, tab));
+    if (dialogs.asked.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(Next());
+    }
+    ASSERT_EQ(dialogs.asked.size(), 1) << "the method question was not asked";
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
+    GLWidget* view = OneView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->PerspectiveOrIsometricViewAction));
+    // Round each crown of the jaw, a little above its margin, onto its occlusal side.
+    const auto pickRound = [&](int jaw) {
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, jaw == 0 ? window->TopViewAction : window->BottomViewAction));
+        // Zoomed in by the wheel as far as the jaw still fits.
+        GeometryObject* const scanned = Jaws()[size_t(jaw)];
+        for (int notch = 0; notch < 12; ++notch) {
+            const QPoint centre = ProjectedBox(*view, *scanned).center();
+            const auto turn = [&](int by) {
+                QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, by), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view, &wheel);
+                Settle();
+            };
+            turn(120);
+            const QRect box = ProjectedBox(*view, *scanned);
+            if (!view->rect().adjusted(20, 20, -20, -20).contains(box)) {
+                turn(-120);
+                break;
+            }
+        }
+        for (const CrownScan::Crown& crown : written[jaw]->crowns) {
+            SCOPED_TRACE(crown.toothIndex);
+            ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[size_t(crown.toothIndex)]));
+            ASSERT_EQ(Model().parameters.contourTooth, crown.toothIndex);
+            // A small crown seen from far: the picks a few pixels apart at least, as a user's are.
+            std::vector<QPoint> pixels;
+            for (const GeometryObjectPoint& pick : crown.picks) {
+                GeometryObjectPoint on = pick;
+                on.point = pick.point + (crown.tip - pick.point) * 0.3f + moved;
+                on.objectType = codes[jaw];
+                const QPoint pixel = PixelOf(*view, on);
+                ASSERT_TRUE(view->rect().contains(pixel));
+                if (std::all_of(pixels.begin(), pixels.end(),
+                                [&pixel](const QPoint& p) { return (p - pixel).manhattanLength() >= 10; }))
+                    pixels.push_back(pixel);
+            }
+            ASSERT_GE(pixels.size(), 6u) << "the crown is too small in the view";
+            for (const QPoint& pixel : pixels) {
+                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
+                Settle();
+            }
+            const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
+            ASSERT_NE(contour, nullptr) << "no contour after the picks";
+            EXPECT_EQ(contour->points.size(), pixels.size()) << "picks not taken";
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(pickRound(0));
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(pickRound(1));
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+    ExpectContoursDrawn(*view, true, "1-contours.png");
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 4) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->BottomViewAction));
+    ExpectContoursDrawn(*view, false, "1-lower-contours.png");
+    // The cones and the cut of both jaws: no warning on the way, then Finish.
+    dialogs.messages.clear();
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step) << dialogs.messages.join(' ').toStdString();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8) << dialogs.messages.join(' ').toStdString();
+    ExpectSegmented(28);
+    EXPECT_TRUE(Jaws().empty()) << "a scan is still there";
+    // Each crown is its tooth (its tip inside the tooth's box); below its
+    // contour the crown's margin stays in the jaw's rest.
+    const auto onTheModel = [this](const Point& p) {
+        float nearest = 1e30f;
+        for (const GeometryObject* object : Model().objects) {
+            for (uint32_t v = 0; object != nullptr && v < object->vertexCount; ++v)
+                nearest = std::min(nearest, (object->vertices[v].position - p).Length());
+        }
+        return nearest;
+    };
+    for (const CrownScan::Jaw* jaw : written) {
+        for (const CrownScan::Crown& crown : jaw->crowns) {
+            const GeometryObject* tooth =
+                Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(crown.toothIndex));
+            ASSERT_NE(tooth, nullptr) << "the crown of " << crown.toothIndex << " is gone";
+            Vreo::Math::Box box = tooth->GetBoundBox();
+            box.min = box.min - Point(0.5f, 0.5f, 0.5f);
+            box.max = box.max + Point(0.5f, 0.5f, 0.5f);
+            const auto inside = [&box](const Point& p) {
+                return p.x >= box.min.x && p.y >= box.min.y && p.z >= box.min.z && p.x <= box.max.x &&
+                       p.y <= box.max.y && p.z <= box.max.z;
+            };
+            EXPECT_TRUE(inside(crown.tip + moved)) << "tooth " << crown.toothIndex << " is not its crown";
+            for (const GeometryObjectPoint& pick : crown.picks)
+                EXPECT_LT(onTheModel(pick.point + moved), 0.4f) << "the margin of " << crown.toothIndex << " is gone";
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+    ExpectTeethDrawn(*view, Shot("1-segmented.png"));
+    Time("1 segmentation");
+
+    // "Measure teeth" on every tooth, its widths on the analysis tab.
+    std::vector<const Vreo::App::SampleTooth*> all;
+    for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
+            all.push_back(&tooth);
+    }
+    const auto occlusal = [this, view](int toothIndex) {
+        ASSERT_NO_FATAL_FAILURE(
+            PresetView(*view, toothIndex < 16 ? window->TopViewAction : window->BottomViewAction));
+    };
+    ASSERT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
+    Time("2 measured");
+}
+
+// The pixel where a point of the scan lies after the model moved: by the
+// vertices of the jaw nearest it and the crown's tip, which move with it.
+struct OnTheMesh
+{
+    uint32_t at = 0, tip = 0;
+    float toTip = 0.0f;
+};
+
+uint32_t NearestVertex(const GeometryObject& jaw, const Point& p)
+{
+    uint32_t best = 0;
+    float nearest = 1e30f;
+    for (uint32_t v = 0; v < jaw.vertexCount; ++v) {
+        const float d = (jaw.vertices[v].position - p).Length();
+        if (d < nearest) {
+            nearest = d;
+            best = v;
+        }
+    }
+    return best;
+}
+
+// A pair with y up (10k triangles a jaw, gums on a closed base), imported
+// through the File menu: stood up by Planes > Place model on horizontal
+// plane (three right clicks on the lower's crowns), one undo step for both
+// jaws, then tooth 11 segmented by hand.
+TEST_F(WalkTest, TheYUpScan)
+{
+    input = "yup";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FramedScans::ScanFiles files;
+    ASSERT_TRUE(FramedScans::WriteFramedScans(folder.path(), FramedScans::Frame::kYUp, files, 10000));
+    ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMaxillaSTLFileAction, files.upper));
+    ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMandibleSTLFileAction, files.lower));
+    ASSERT_EQ(Jaws().size(), 2u);
+    GeometryObject* const upper = Jaws()[0];
+    const int32_t lowerCode = Jaws()[1]->GetTypeCode();
+    Geometry made(nullptr);
+    const Vreo::App::SampleArches arches =
+        FramedScans::AddFramedArches(made, FramedScans::Frame::kYUp, FramedScans::Jaws::kBoth, 10000, false);
+    made.objects[0]->ResetBoundBox();
+    const Point moved = upper->GetBoundBox().GetCenter() - made.objects[0]->GetBoundBox().GetCenter();
+    EXPECT_FALSE(window->PlaceModelOnPlaneAction->isEnabled()) << "a placement without a plane";
+
+    // The lower jaw alone, onto its crowns: the preset that looks along -y.
+    GLWidget* view = OneView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->LowerJawAction));
+    const auto facing = [this, view](const Point& direction) {
+        Vreo::Math::Matrix m;
+        view->GetViewMatrix(m, true, false, false);
+        m.Multiply(Model().GetGlobalMatrix());
+        const Point turned = direction.Transform(m) - Point().Transform(m);
+        return turned.z / turned.Length();
+    };
+    bool onto = false;
+    for (QAction* preset : {window->FrontViewAction, window->BackViewAction}) {
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, preset));
+        onto = facing(Point(0.0f, 1.0f, 0.0f)) < -0.9f;
+        if (onto)
+            break;
+    }
+    ASSERT_TRUE(onto) << "no preset view looks onto the lower crowns";
+    // The tips of the two last molars and of the front incisor.
+    std::vector<Point> tips;
+    {
+        Vreo::Math::Matrix toProgram = FramedScans::FrameMatrix(FramedScans::Frame::kYUp);
+        toProgram.Invert();
+        const Vreo::App::SampleTooth *front = nullptr, *left = nullptr, *right = nullptr;
+        for (const Vreo::App::SampleTooth& tooth : arches.lower.teeth) {
+            const Point p = tooth.tip.Transform(toProgram);
+            if (front == nullptr || p.y < front->tip.Transform(toProgram).y)
+                front = &tooth;
+            const Vreo::App::SampleTooth*& side = p.x < 0.0f ? left : right;
+            if (side == nullptr || p.y > side->tip.Transform(toProgram).y)
+                side = &tooth;
+        }
+        for (const Vreo::App::SampleTooth* tooth : {left, front, right})
+            tips.push_back(tooth->tip + moved);
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->PlanesMenu, window->HorizontalPlaneAction));
+    for (const Point& tip : tips) {
+        GeometryObjectPoint on;
+        on.point = tip;
+        on.objectType = lowerCode;
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(*view, on));
+        Settle();
+    }
+    ASSERT_FALSE(Model().customPlanes.empty());
+    ASSERT_TRUE(Model().customPlanes.back()->IsComplete()) << "the three picks made no plane";
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->PlanesMenu, window->HorizontalPlaneAction));
+    Shot("1-plane.png");
+
+    // Where tooth 11's picks and tip lie on the upper scan, by its vertices.
+    const Vreo::App::SampleTooth* incisor = nullptr;
+    for (const Vreo::App::SampleTooth& tooth : arches.upper.teeth) {
+        if (tooth.toothIndex == 0)
+            incisor = &tooth;
+    }
+    ASSERT_NE(incisor, nullptr);
+    const uint32_t tipVertex = NearestVertex(*upper, incisor->tip + moved);
+    std::vector<OnTheMesh> marks;
+    for (const GeometryObjectPoint& pick : incisor->picks)
+        marks.push_back({NearestVertex(*upper, pick.point + moved), tipVertex, 0.33f});
+    const auto boxes = [this]() {
+        EXPECT_EQ(Jaws().size(), 2u);
+        for (GeometryObject* each : Jaws())
+            each->ResetBoundBox();
+        const Vreo::Math::Box a = Jaws().front()->GetBoundBox(), b = Jaws().back()->GetBoundBox();
+        return std::vector<float>{a.min.x, a.min.y, a.min.z, a.max.x, a.max.y, a.max.z,
+                                  b.min.x, b.min.y, b.min.z, b.max.x, b.max.y, b.max.z};
+    };
+    const std::vector<float> lying = boxes();
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->PlanesMenu, window->PlaceModelOnPlaneAction));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the placement is not one undo step";
+    // Stood up: each jaw's height (z) less than its width, the upper above the lower.
+    const auto standing = [this]() {
+        const Vreo::Math::Box a = Jaws().front()->GetBoundBox(), b = Jaws().back()->GetBoundBox();
+        return a.max.z - a.min.z < 0.6f * (a.max.x - a.min.x) && b.max.z - b.min.z < 0.6f * (b.max.x - b.min.x) &&
+               a.GetCenter().z > b.GetCenter().z;
+    };
+    const std::vector<float> placed = boxes();
+    EXPECT_TRUE(standing()) << "the pair is not stood up on the plane";
+    // Undo puts both jaws back as they lay, redo stands both up again.
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->EditMenu, window->UndoAction));
+    const std::vector<float> undone = boxes();
+    for (size_t i = 0; i < lying.size(); ++i)
+        EXPECT_NEAR(undone[i], lying[i], 1e-2f) << (i < 6 ? "the upper" : "the lower") << " jaw's box " << i % 6
+                                                << " after undoing the placement";
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->EditMenu, window->RedoAction));
+    const std::vector<float> redone = boxes();
+    for (size_t i = 0; i < placed.size(); ++i)
+        EXPECT_NEAR(redone[i], placed[i], 1e-2f) << (i < 6 ? "the upper" : "the lower") << " jaw's box " << i % 6
+                                                 << " after redoing the placement";
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+    Shot("2-placed.png");
+    Time("1 placed");
+
+    // Tooth 11 picked round on the upper jaw's page, seen from below onto its crowns.
+    dialogs.method = QStringLiteral("Manual segmentation");
+    Vreo::Components::ContourTabWidget* tab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, tab));
+    if (dialogs.asked.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(Next());
+    }
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+    GeometryObject* const jaw = Jaws().front();
+    ASSERT_TRUE(GeometryObjectTypes::IsMaxillaModel(jaw->GetTypeCode()));
+    EXPECT_LT(facing(Point(0.0f, 0.0f, -1.0f)), -0.9f) << "the upper jaw's page does not look onto its crowns";
+    ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[0]));
+    for (const OnTheMesh& mark : marks) {
+        GeometryObjectPoint on;
+        const Point a = jaw->vertices[mark.at].position;
+        on.point = a + (jaw->vertices[mark.tip].position - a) * mark.toTip;
+        on.objectType = jaw->GetTypeCode();
+        const QPoint pixel = PixelOf(*view, on);
+        ASSERT_TRUE(view->rect().contains(pixel));
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
+        Settle();
+    }
+    const Point tip = jaw->vertices[tipVertex].position;
+    const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(0);
+    ASSERT_NE(contour, nullptr);
+    EXPECT_EQ(contour->points.size(), marks.size()) << "picks not taken";
+    Shot("3-picks.png");
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step) << dialogs.messages.join(' ').toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8) << dialogs.messages.join(' ').toStdString();
+    ExpectSegmented(1);
+    const GeometryObject* tooth = Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(0));
+    ASSERT_NE(tooth, nullptr);
+    const Vreo::Math::Box box = tooth->GetBoundBox();
+    EXPECT_TRUE(tip.x > box.min.x && tip.y > box.min.y && tip.x < box.max.x && tip.y < box.max.y)
+        << "tooth 11 is not the crown picked round";
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+    ExpectTeethDrawn(*view, Shot("4-segmented.png"));
+    Time("2 segmented");
 }
 
 // The cephalometry walk's inputs: the tests' small analysis
