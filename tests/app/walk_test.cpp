@@ -3363,6 +3363,14 @@ TEST_F(WalkTest, TheOpenScan)
             QTest::mouseClick(field, Qt::LeftButton);
             Settle();
             ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
+            if (previous == nullptr) {
+                // The layout changed between the field's click and its picks: the picks still go to it.
+                ASSERT_NO_FATAL_FAILURE(Press(window->SixViewAction));
+                ASSERT_NO_FATAL_FAILURE(Press(window->OneViewAction));
+                ASSERT_TRUE(view->isVisible());
+                ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex) << "the layout change ended the picks";
+                ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(jaw));
+            }
             if (previous != nullptr) {
                 // A click on the shown first point of the crown before, without a
                 // drag, neither moves it nor takes the picks to that crown.
@@ -3396,7 +3404,7 @@ TEST_F(WalkTest, TheOpenScan)
         }
     };
     ASSERT_NO_FATAL_FAILURE(pickRound(0));
-    const QImage picked = Shot("1-picks.png");
+    Shot("1-picks.png");
     // The lower teeth's page shows the lower jaw alone, as the page leaves
     // the view: its scan drawn in its own colour, the upper one gone.
     ASSERT_NO_FATAL_FAILURE(Next());
@@ -3408,7 +3416,7 @@ TEST_F(WalkTest, TheOpenScan)
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(1));
     ASSERT_NO_FATAL_FAILURE(expectOnlyJawDrawn(*view, Shot("1-lower-crowns.png"), *scans[1], *scans[0]));
     ASSERT_NO_FATAL_FAILURE(pickRound(1));
-    const QImage pickedLower = Shot("1-lower-picks.png");
+    Shot("1-lower-picks.png");
     // Its Next closes the contours of both jaws.
     ASSERT_NO_FATAL_FAILURE(Next());
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
@@ -3418,24 +3426,15 @@ TEST_F(WalkTest, TheOpenScan)
             EXPECT_TRUE(contour != nullptr && contour->created) << "no closed contour on " << tooth.toothIndex;
         }
     }
-    // Each contour drawn: in the view of the picks, the view changed by every crown's first pick.
-    const auto expectContoursDrawn = [&](int jaw, const QImage& before, const char* name) {
-        const QImage contoured = Shot(name);
-        for (const Vreo::App::SampleTooth& tooth : sampleJaws[jaw]->teeth) {
-            EXPECT_GT(Changed(before, contoured, *view,
-                              Around(PixelOf(*view, aimAt(tooth, tooth.picks.front(), scanCodes[jaw])), 10)),
-                      0)
-                << "no contour drawn round " << tooth.toothIndex;
-        }
-    };
+    // Each closed contour drawn in its own colour inside its projected box.
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
-    expectContoursDrawn(0, picked, "1-contours.png");
+    ExpectContoursDrawn(*view, true, "1-contours.png");
     // The lower jaw's contours on their own page.
     ASSERT_NO_FATAL_FAILURE(Next());
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 4) << dialogs.messages.join(' ').toStdString();
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 4: Check contours on lower teeth"));
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(1));
-    expectContoursDrawn(1, pickedLower, "1-lower-contours.png");
+    ExpectContoursDrawn(*view, false, "1-lower-contours.png");
     // The cones of both jaws, the segmentation, then Finish.
     while (Model().GetCurrentSegmentationStep() < 7) {
         const int step = Model().GetCurrentSegmentationStep();
