@@ -3605,8 +3605,9 @@ constexpr uint32_t kCrownTriangles = 30000;
 const Point kCrownScanPlace(48.0f, -75.0f, 160.0f);
 
 // The crown-only pair imported through the File menu: manual segmentation
-// of both jaws to Finish, every crown a tooth with its margin kept, then
-// "Measure teeth" and the widths on every tooth.
+// of both jaws to Finish, every crown a tooth with its margin kept, "Measure
+// teeth" and the widths on every tooth, Pembra on all teeth, Lindor on the
+// first molars, the brackets on the arches tab, save, close and reopen.
 TEST_F(WalkTest, TheCrownScan)
 {
     input = "crowns";
@@ -3617,11 +3618,11 @@ TEST_F(WalkTest, TheCrownScan)
     // What the generator knows of the crowns (landmarks, widths) before it cut the gum away.
     Geometry made(nullptr);
     Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(made, kCrownTriangles, 1, true);
-    // The tooth points the user picks on the tooth as cut: above the contour, not on the scan's margin.
+    // The tooth points the user picks on the tooth as cut: just above the contour, not on the scan's margin.
     for (Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
         for (Vreo::App::SampleTooth& tooth : jaw->teeth) {
             for (auto& point : tooth.bracket.settings.toothPoints)
-                point.point = point.point + (tooth.tip - point.point) * 0.6f;
+                point.point = point.point + (tooth.tip - point.point) * 0.55f;
         }
     }
     const QDir dir(folder.path());
@@ -3764,6 +3765,18 @@ TEST_F(WalkTest, TheCrownScan)
     };
     ASSERT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
     Time("2 measured");
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
+    for (const int molar : {21, 29}) {
+        const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
+        EXPECT_FALSE(m != nullptr && m->IsUsed()) << "a motion appliance on the lower molar " << molar;
+    }
+    Time("3 brackets and motion");
+    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
+    Time("4 arches");
+    EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(dir.filePath(QStringLiteral("crowns.qzt"))));
+    ExpectSegmented(28);
+    Time("5 save and reopen");
 }
 
 // The pixel where a point of the scan lies after the model moved: by the
