@@ -3759,9 +3759,19 @@ TEST_F(WalkTest, TheCrownScan)
         for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
             all.push_back(&tooth);
     }
-    const auto occlusal = [this, view](int toothIndex) {
+    // Onto the tooth's jaw by its preset, unless the camera is still where that preset left it.
+    std::map<bool, std::tuple<Point, Point, float>> presetCamera;
+    const auto occlusal = [this, view, &presetCamera](int toothIndex) {
+        std::tuple<Point, Point, float> now;
+        view->GetCamera(std::get<0>(now), std::get<1>(now), std::get<2>(now));
+        const auto was = presetCamera.find(toothIndex < 16);
+        if (was != presetCamera.end() && (std::get<0>(was->second) - std::get<0>(now)).Length() < 1e-4f &&
+            (std::get<1>(was->second) - std::get<1>(now)).Length() < 1e-4f && std::get<2>(was->second) == std::get<2>(now))
+            return;
         ASSERT_NO_FATAL_FAILURE(
             PresetView(*view, toothIndex < 16 ? window->TopViewAction : window->BottomViewAction));
+        view->GetCamera(std::get<0>(now), std::get<1>(now), std::get<2>(now));
+        presetCamera[toothIndex < 16] = now;
     };
     ASSERT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
     Time("2 measured");
