@@ -3814,7 +3814,7 @@ uint32_t NearestVertex(const GeometryObject& jaw, const Point& p)
 // A pair with y up (10k triangles a jaw, gums on a closed base), imported
 // through the File menu: stood up by Planes > Place model on horizontal
 // plane (three right clicks on the lower's crowns), one undo step for both
-// jaws, then tooth 11 segmented by hand.
+// jaws, then tooth 11 segmented by hand (21 picked round, its contour removed).
 TEST_F(WalkTest, TheYUpScan)
 {
     input = "yup";
@@ -3883,17 +3883,18 @@ TEST_F(WalkTest, TheYUpScan)
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->PlanesMenu, window->HorizontalPlaneAction));
     Shot("1-plane.png");
 
-    // Where tooth 11's picks and tip lie on the upper scan, by its vertices.
-    const Vreo::App::SampleTooth* incisor = nullptr;
+    // Where the picks and the tip of 11 and 21 lie on the upper scan, by its vertices.
+    std::map<int32_t, std::vector<OnTheMesh>> marks;
+    uint32_t tipVertex = 0;
     for (const Vreo::App::SampleTooth& tooth : arches.upper.teeth) {
-        if (tooth.toothIndex == 0)
-            incisor = &tooth;
+        if (tooth.toothIndex != 0 && tooth.toothIndex != 8)
+            continue;
+        const uint32_t tipOf = NearestVertex(*upper, tooth.tip + moved);
+        tipVertex = tooth.toothIndex == 0 ? tipOf : tipVertex;
+        for (const GeometryObjectPoint& pick : tooth.picks)
+            marks[tooth.toothIndex].push_back({NearestVertex(*upper, pick.point + moved), tipOf, 0.33f});
     }
-    ASSERT_NE(incisor, nullptr);
-    const uint32_t tipVertex = NearestVertex(*upper, incisor->tip + moved);
-    std::vector<OnTheMesh> marks;
-    for (const GeometryObjectPoint& pick : incisor->picks)
-        marks.push_back({NearestVertex(*upper, pick.point + moved), tipVertex, 0.33f});
+    ASSERT_EQ(marks.size(), 2u);
     const auto boxes = [this]() {
         EXPECT_EQ(Jaws().size(), 2u);
         for (GeometryObject* each : Jaws())
@@ -3941,21 +3942,29 @@ TEST_F(WalkTest, TheYUpScan)
     GeometryObject* const jaw = Jaws().front();
     ASSERT_TRUE(GeometryObjectTypes::IsMaxillaModel(jaw->GetTypeCode()));
     EXPECT_LT(facing(Point(0.0f, 0.0f, -1.0f)), -0.9f) << "the upper jaw's page does not look onto its crowns";
-    ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[0]));
-    for (const OnTheMesh& mark : marks) {
-        GeometryObjectPoint on;
-        const Point a = jaw->vertices[mark.at].position;
-        on.point = a + (jaw->vertices[mark.tip].position - a) * mark.toTip;
-        on.objectType = jaw->GetTypeCode();
-        const QPoint pixel = PixelOf(*view, on);
-        ASSERT_TRUE(view->rect().contains(pixel));
-        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
-        Settle();
+    // 21 picked round first, its contour removed again; then 11.
+    for (const int32_t index : {8, 0}) {
+        ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[size_t(index)]));
+        for (const OnTheMesh& mark : marks[index]) {
+            GeometryObjectPoint on;
+            const Point a = jaw->vertices[mark.at].position;
+            on.point = a + (jaw->vertices[mark.tip].position - a) * mark.toTip;
+            on.objectType = jaw->GetTypeCode();
+            const QPoint pixel = PixelOf(*view, on);
+            ASSERT_TRUE(view->rect().contains(pixel));
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
+            Settle();
+        }
+        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(index);
+        ASSERT_NE(contour, nullptr);
+        EXPECT_EQ(contour->points.size(), marks[index].size()) << "picks not taken on " << index;
+        if (index == 8) {
+            ASSERT_NO_FATAL_FAILURE(Click(tab->RemoveContourButton));
+            const Vreo::Contours::ToothContour* removed = Model().GetContourOfTooth(8);
+            ASSERT_TRUE(removed == nullptr || removed->points.empty()) << "\"Remove contour\" left 21's points";
+        }
     }
     const Point tip = jaw->vertices[tipVertex].position;
-    const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(0);
-    ASSERT_NE(contour, nullptr);
-    EXPECT_EQ(contour->points.size(), marks.size()) << "picks not taken";
     Shot("3-picks.png");
     while (Model().GetCurrentSegmentationStep() < 7) {
         const int step = Model().GetCurrentSegmentationStep();
@@ -3964,6 +3973,7 @@ TEST_F(WalkTest, TheYUpScan)
     }
     ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8) << dialogs.messages.join(' ').toStdString();
+    // 11 alone cut; 21, its contour removed, left in the jaw.
     ExpectSegmented(1);
     const GeometryObject* tooth = Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(0));
     ASSERT_NE(tooth, nullptr);
