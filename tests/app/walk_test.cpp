@@ -378,10 +378,13 @@ struct Inputs
     Vreo::App::SampleArches sampleArches;
     Geometry scanModel{nullptr};
     Vreo::App::SampleArches scanArches;
+    QString pristine; // the sample as written, for each walk's own copy
     Inputs()
     {
         sample = QDir(dir.path()).filePath(QStringLiteral("sample.qzt"));
         EXPECT_TRUE(Vreo::App::WriteSampleStudy(sample.toStdWString(), kSampleTriangles));
+        pristine = QDir(dir.path()).filePath(QStringLiteral("sample-as-written.qzt"));
+        EXPECT_TRUE(QFile::copy(sample, pristine));
         EXPECT_TRUE(Vreo::App::WriteSampleScan(dir.path().toStdWString(), kScanTriangles));
         scan = QDir(dir.path()).filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]));
         lowerScan = QDir(dir.path()).filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[1]));
@@ -412,6 +415,9 @@ protected:
 
     void SetUp() override
     {
+        // A walk that saves the sample saves into its own copy: the next one opens it as written.
+        QFile::remove(s_inputs->sample);
+        ASSERT_TRUE(QFile::copy(s_inputs->pristine, s_inputs->sample));
         HistoryManager::Instance().Clear();
         Vreo::Components::SegmentationDialogs::Set(&dialogs);
         window = std::make_unique<MainWindow>();
@@ -3854,22 +3860,10 @@ TEST_F(WalkTest, TheYUpScan)
     }
     ASSERT_TRUE(onto) << "no preset view looks onto the lower crowns";
     // The tips of the two last molars and of the front incisor.
-    std::vector<Point> tips;
-    {
-        Vreo::Math::Matrix toProgram = FramedScans::FrameMatrix(FramedScans::Frame::kYUp);
-        toProgram.Invert();
-        const Vreo::App::SampleTooth *front = nullptr, *left = nullptr, *right = nullptr;
-        for (const Vreo::App::SampleTooth& tooth : arches.lower.teeth) {
-            const Point p = tooth.tip.Transform(toProgram);
-            if (front == nullptr || p.y < front->tip.Transform(toProgram).y)
-                front = &tooth;
-            const Vreo::App::SampleTooth*& side = p.x < 0.0f ? left : right;
-            if (side == nullptr || p.y > side->tip.Transform(toProgram).y)
-                side = &tooth;
-        }
-        for (const Vreo::App::SampleTooth* tooth : {left, front, right})
-            tips.push_back(tooth->tip + moved);
-    }
+    std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, FramedScans::Frame::kYUp);
+    ASSERT_EQ(tips.size(), 3u);
+    for (Point& tip : tips)
+        tip = tip + moved;
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->PlanesMenu, window->HorizontalPlaneAction));
     for (const Point& tip : tips) {
         GeometryObjectPoint on;
