@@ -1,7 +1,8 @@
 // The clinical chain walked through the real window as a user walks it, on
 // the sample study (semi-automatic segmentation) and on an open scan of both
 // jaws written by the sample generator as two STL files and imported through
-// the File menu (contours picked round every crown): only mouse
+// the File menu (contours picked round every crown), on a crown-only pair
+// (each crown its own piece) and on a pair with y up: only mouse
 // and key events on the window's widgets and views; the method question and
 // the messages of the segmentation tab are answered through its dialog hook,
 // file dialogs by a timer that fills them in. Each step asserts on the model
