@@ -34,7 +34,6 @@ namespace Components {
 
 namespace {
 
-GLWidget* g_shareWidget = nullptr;
 int g_liveViews = 0;
 
 constexpr int kCursorCount = 13;
@@ -68,6 +67,16 @@ QGLFormat ViewFormat()
     QGLFormat format(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::Rgba);
     format.setAlpha(true);
     return format;
+}
+
+// The context every view shares its objects with, for the whole process: a
+// window's views that go take no buffer with them that the next window's
+// views, or a set library's brackets made in them, still draw with. Never
+// shown.
+QGLWidget* ShareRoot()
+{
+    static QGLWidget* const root = new QGLWidget(ViewFormat());
+    return root;
 }
 
 OpenGL::GLHelper& GL()
@@ -110,14 +119,12 @@ void LetGoOfFrame()
 } // namespace
 
 GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale, int panel)
-    : QGLWidget(ViewFormat(), parent, g_shareWidget)
+    : QGLWidget(ViewFormat(), parent, ShareRoot())
     , layout(owner)
     , panelIndex(panel)
     , viewType(type)
     , initialScale(scale * 0.25f)
 {
-    if (g_shareWidget == nullptr)
-        g_shareWidget = this;
     ++g_liveViews;
     // The tooth collisions of the drags measure with the views' GL contexts.
     Geometry::Geometry::SetPenetrationDepthFunction(&Mesh::CalculatePenetrationDept);
@@ -174,8 +181,6 @@ GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale
 GLWidget::~GLWidget()
 {
     GL().UnregisterWidget(this);
-    if (g_shareWidget == this)
-        g_shareWidget = nullptr;
     if (--g_liveViews == 0)
         DeleteCursors();
     delete contextMenu;

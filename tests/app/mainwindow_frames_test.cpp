@@ -535,22 +535,10 @@ TEST_F(MainWindowFramesTest, AYUpPairStandsUpOnTheHorizontalPlanePickedOnIt)
         FramedScans::AddFramedArches(written, Frame::kYUp, FramedScans::Jaws::kBoth, 5000, false);
     written.objects[0]->ResetBoundBox();
     const Point shift = written.objects[0]->GetBoundBox().GetCenter();
-    std::vector<Point> tips;
-    {
-        Vreo::Math::Matrix toProgram = FramedScans::FrameMatrix(Frame::kYUp);
-        toProgram.Invert();
-        const Vreo::App::SampleTooth *front = nullptr, *left = nullptr, *right = nullptr;
-        for (const Vreo::App::SampleTooth& tooth : arches.lower.teeth) {
-            const Point p = tooth.tip.Transform(toProgram);
-            if (front == nullptr || p.y < front->tip.Transform(toProgram).y)
-                front = &tooth;
-            const Vreo::App::SampleTooth*& side = p.x < 0.0f ? left : right;
-            if (side == nullptr || p.y > side->tip.Transform(toProgram).y)
-                side = &tooth;
-        }
-        for (const Vreo::App::SampleTooth* tooth : {left, front, right})
-            tips.push_back(tooth->tip - shift);
-    }
+    std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, Frame::kYUp);
+    ASSERT_EQ(tips.size(), 3u);
+    for (Point& tip : tips)
+        tip = tip - shift;
 
     // One view; the upper jaw hidden by its box on the Object 3D tab; the
     // preset that looks down onto the lower's crowns (the scan's up is y).

@@ -1,7 +1,8 @@
 // The clinical chain walked through the real window as a user walks it, on
 // the sample study (semi-automatic segmentation) and on an open scan of both
 // jaws written by the sample generator as two STL files and imported through
-// the File menu (contours picked round every crown): only mouse
+// the File menu (contours picked round every crown), on a crown-only pair
+// (each crown its own piece) and on a pair with y up: only mouse
 // and key events on the window's widgets and views; the method question and
 // the messages of the segmentation tab are answered through its dialog hook,
 // file dialogs by a timer that fills them in. Each step asserts on the model
@@ -53,6 +54,7 @@
 #include "geometry/brackets/motion.h"
 #include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/customplane.h"
 #include "geometry/measurements/measurement.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
@@ -70,6 +72,8 @@
 #include "platform/solvend/solvendcalls.h"
 #include "studies/picturelistcreator.h"
 #include "studies/study.h"
+#include "support/crownscan.h"
+#include "support/framedscans.h"
 #include "support/pdfwords.h"
 #include "support/smallcephalometry.h"
 #include "support/sourcedir.h"
@@ -81,13 +85,13 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDialogButtonBox>
 #include <QDateEdit>
 #include <QDialog>
-#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -103,27 +107,28 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
-#include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTextEdit>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -374,10 +379,13 @@ struct Inputs
     Vreo::App::SampleArches sampleArches;
     Geometry scanModel{nullptr};
     Vreo::App::SampleArches scanArches;
+    QString pristine; // the sample as written, for each walk's own copy
     Inputs()
     {
         sample = QDir(dir.path()).filePath(QStringLiteral("sample.qzt"));
         EXPECT_TRUE(Vreo::App::WriteSampleStudy(sample.toStdWString(), kSampleTriangles));
+        pristine = QDir(dir.path()).filePath(QStringLiteral("sample-as-written.qzt"));
+        EXPECT_TRUE(QFile::copy(sample, pristine));
         EXPECT_TRUE(Vreo::App::WriteSampleScan(dir.path().toStdWString(), kScanTriangles));
         scan = QDir(dir.path()).filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]));
         lowerScan = QDir(dir.path()).filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[1]));
@@ -408,6 +416,9 @@ protected:
 
     void SetUp() override
     {
+        // A walk that saves the sample saves into its own copy: the next one opens it as written.
+        QFile::remove(s_inputs->sample);
+        ASSERT_TRUE(QFile::copy(s_inputs->pristine, s_inputs->sample));
         HistoryManager::Instance().Clear();
         Vreo::Components::SegmentationDialogs::Set(&dialogs);
         window = std::make_unique<MainWindow>();
@@ -3590,6 +3601,14 @@ TEST_F(WalkTest, TheOpenScan)
             QTest::mouseClick(field, Qt::LeftButton);
             Settle();
             ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex);
+            if (previous == nullptr) {
+                // The layout changed between the field's click and its picks: the picks still go to it.
+                ASSERT_NO_FATAL_FAILURE(Press(window->SixViewAction));
+                ASSERT_NO_FATAL_FAILURE(Press(window->OneViewAction));
+                ASSERT_TRUE(view->isVisible());
+                ASSERT_EQ(Model().parameters.contourTooth, tooth.toothIndex) << "the layout change ended the picks";
+                ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(jaw));
+            }
             if (previous != nullptr) {
                 // A click on the shown first point of the crown before, without a
                 // drag, neither moves it nor takes the picks to that crown.
@@ -3623,7 +3642,7 @@ TEST_F(WalkTest, TheOpenScan)
         }
     };
     ASSERT_NO_FATAL_FAILURE(pickRound(0));
-    const QImage picked = Shot("1-picks.png");
+    Shot("1-picks.png");
     // The lower teeth's page shows the lower jaw alone, as the page leaves
     // the view: its scan drawn in its own colour, the upper one gone.
     ASSERT_NO_FATAL_FAILURE(Next());
@@ -3635,7 +3654,7 @@ TEST_F(WalkTest, TheOpenScan)
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(1));
     ASSERT_NO_FATAL_FAILURE(expectOnlyJawDrawn(*view, Shot("1-lower-crowns.png"), *scans[1], *scans[0]));
     ASSERT_NO_FATAL_FAILURE(pickRound(1));
-    const QImage pickedLower = Shot("1-lower-picks.png");
+    Shot("1-lower-picks.png");
     // Its Next closes the contours of both jaws.
     ASSERT_NO_FATAL_FAILURE(Next());
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 3: Check contours on upper teeth"));
@@ -3645,24 +3664,15 @@ TEST_F(WalkTest, TheOpenScan)
             EXPECT_TRUE(contour != nullptr && contour->created) << "no closed contour on " << tooth.toothIndex;
         }
     }
-    // Each contour drawn: in the view of the picks, the view changed by every crown's first pick.
-    const auto expectContoursDrawn = [&](int jaw, const QImage& before, const char* name) {
-        const QImage contoured = Shot(name);
-        for (const Vreo::App::SampleTooth& tooth : sampleJaws[jaw]->teeth) {
-            EXPECT_GT(Changed(before, contoured, *view,
-                              Around(PixelOf(*view, aimAt(tooth, tooth.picks.front(), scanCodes[jaw])), 10)),
-                      0)
-                << "no contour drawn round " << tooth.toothIndex;
-        }
-    };
+    // Each closed contour drawn in its own colour inside its projected box.
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns());
-    expectContoursDrawn(0, picked, "1-contours.png");
+    ExpectContoursDrawn(*view, true, "1-contours.png");
     // The lower jaw's contours on their own page.
     ASSERT_NO_FATAL_FAILURE(Next());
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 4) << dialogs.messages.join(' ').toStdString();
     EXPECT_EQ(tab->StepTitleLabel->text(), QStringLiteral("Step 4: Check contours on lower teeth"));
     ASSERT_NO_FATAL_FAILURE(ontoTheCrowns(1));
-    expectContoursDrawn(1, pickedLower, "1-lower-contours.png");
+    ExpectContoursDrawn(*view, false, "1-lower-contours.png");
     // The cones of both jaws, the segmentation, then Finish.
     while (Model().GetCurrentSegmentationStep() < 7) {
         const int step = Model().GetCurrentSegmentationStep();
@@ -3824,6 +3834,381 @@ TEST_F(WalkTest, TheOpenScan)
     EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(QDir(s_inputs->dir.path()).filePath(QStringLiteral("scan.qzt"))));
     EXPECT_EQ(colours(), coloured) << "the teeth's colours changed in the file";
     Time("6 save and reopen");
+}
+
+// A crown-only pair as segmentation tools and laboratories export it (each
+// crown its own piece with an open margin, no gum), far from the origin:
+// about kCrownTriangles a jaw before its gum went.
+constexpr uint32_t kCrownTriangles = 30000;
+const Point kCrownScanPlace(48.0f, -75.0f, 160.0f);
+
+// The crown-only pair imported through the File menu: manual segmentation
+// of both jaws to Finish, every crown a tooth with its margin kept, "Measure
+// teeth" and the widths on every tooth, Pembra on all teeth, Lindor on the
+// first molars, the brackets on the arches tab, save, close and reopen.
+TEST_F(WalkTest, TheCrownScan)
+{
+    input = "crowns";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CrownScan::Scan scan;
+    ASSERT_TRUE(CrownScan::WriteCrownScan(folder.path().toStdWString(), kCrownTriangles, scan, kCrownScanPlace));
+    // What the generator knows of the crowns (landmarks, widths) before it cut the gum away.
+    Geometry made(nullptr);
+    Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(made, kCrownTriangles, 1, true);
+    // The tooth points the user picks on the tooth as cut: just above the contour, not on the scan's margin.
+    for (Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
+        for (Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            for (auto& point : tooth.bracket.settings.toothPoints)
+                point.point = point.point + (tooth.tip - point.point) * 0.55f;
+        }
+    }
+    const QDir dir(folder.path());
+    ASSERT_NO_FATAL_FAILURE(
+        ImportScan(window->ImportMaxillaSTLFileAction, dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]))));
+    ASSERT_NO_FATAL_FAILURE(
+        ImportScan(window->ImportMandibleSTLFileAction, dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[1]))));
+    ASSERT_EQ(Jaws().size(), 2u);
+    const CrownScan::Jaw* const written[2] = {&scan.upper, &scan.lower};
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        EXPECT_EQ(Jaws()[size_t(jaw)]->faceCount, written[jaw]->faceCount) << jaw;
+        ASSERT_EQ(CrownScan::Pieces(*Jaws()[size_t(jaw)]), written[jaw]->crowns.size()) << jaw;
+    }
+    const int32_t codes[2] = {Jaws()[0]->GetTypeCode(), Jaws()[1]->GetTypeCode()};
+    // The import centred the pair by the upper scan's box.
+    const Point moved = Jaws()[0]->GetBoundBox().GetCenter() - scan.upper.centre;
+    const Point shift = kCrownScanPlace + moved;
+
+    dialogs.method = QStringLiteral("Manual segmentation");
+    Vreo::Components::ContourTabWidget* tab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, tab));
+    if (dialogs.asked.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(Next());
+    }
+    ASSERT_EQ(dialogs.asked.size(), 1) << "the method question was not asked";
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
+    GLWidget* view = OneView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->PerspectiveOrIsometricViewAction));
+    // Round each crown of the jaw, a little above its margin, onto its occlusal side.
+    const auto pickRound = [&](int jaw) {
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, jaw == 0 ? window->TopViewAction : window->BottomViewAction));
+        // Zoomed in by the wheel as far as the jaw still fits.
+        GeometryObject* const scanned = Jaws()[size_t(jaw)];
+        for (int notch = 0; notch < 12; ++notch) {
+            const QPoint centre = ProjectedBox(*view, *scanned).center();
+            const auto turn = [&](int by) {
+                QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, by), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view, &wheel);
+                Settle();
+            };
+            turn(120);
+            const QRect box = ProjectedBox(*view, *scanned);
+            if (!view->rect().adjusted(20, 20, -20, -20).contains(box)) {
+                turn(-120);
+                break;
+            }
+        }
+        for (const CrownScan::Crown& crown : written[jaw]->crowns) {
+            SCOPED_TRACE(crown.toothIndex);
+            ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[size_t(crown.toothIndex)]));
+            ASSERT_EQ(Model().parameters.contourTooth, crown.toothIndex);
+            // A small crown seen from far: the picks a few pixels apart at least, as a user's are.
+            std::vector<QPoint> pixels;
+            for (const GeometryObjectPoint& pick : crown.picks) {
+                GeometryObjectPoint on = pick;
+                on.point = pick.point + (crown.tip - pick.point) * 0.3f + moved;
+                on.objectType = codes[jaw];
+                const QPoint pixel = PixelOf(*view, on);
+                ASSERT_TRUE(view->rect().contains(pixel));
+                if (std::all_of(pixels.begin(), pixels.end(),
+                                [&pixel](const QPoint& p) { return (p - pixel).manhattanLength() >= 10; }))
+                    pixels.push_back(pixel);
+            }
+            ASSERT_GE(pixels.size(), 6u) << "the crown is too small in the view";
+            for (const QPoint& pixel : pixels) {
+                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
+                Settle();
+            }
+            const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
+            ASSERT_NE(contour, nullptr) << "no contour after the picks";
+            EXPECT_EQ(contour->points.size(), pixels.size()) << "picks not taken";
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(pickRound(0));
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(pickRound(1));
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+    ExpectContoursDrawn(*view, true, "1-contours.png");
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 4) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->BottomViewAction));
+    ExpectContoursDrawn(*view, false, "1-lower-contours.png");
+    // The cones and the cut of both jaws: no warning on the way, then Finish.
+    dialogs.messages.clear();
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step) << dialogs.messages.join(' ').toStdString();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8) << dialogs.messages.join(' ').toStdString();
+    ExpectSegmented(28);
+    EXPECT_TRUE(Jaws().empty()) << "a scan is still there";
+    // Each crown is its tooth (its tip inside the tooth's box); below its
+    // contour the crown's margin stays in the jaw's rest.
+    const auto onTheModel = [this](const Point& p) {
+        float nearest = 1e30f;
+        for (const GeometryObject* object : Model().objects) {
+            for (uint32_t v = 0; object != nullptr && v < object->vertexCount; ++v)
+                nearest = std::min(nearest, (object->vertices[v].position - p).Length());
+        }
+        return nearest;
+    };
+    for (const CrownScan::Jaw* jaw : written) {
+        for (const CrownScan::Crown& crown : jaw->crowns) {
+            const GeometryObject* tooth =
+                Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(crown.toothIndex));
+            ASSERT_NE(tooth, nullptr) << "the crown of " << crown.toothIndex << " is gone";
+            Vreo::Math::Box box = tooth->GetBoundBox();
+            box.min = box.min - Point(0.5f, 0.5f, 0.5f);
+            box.max = box.max + Point(0.5f, 0.5f, 0.5f);
+            const auto inside = [&box](const Point& p) {
+                return p.x >= box.min.x && p.y >= box.min.y && p.z >= box.min.z && p.x <= box.max.x &&
+                       p.y <= box.max.y && p.z <= box.max.z;
+            };
+            EXPECT_TRUE(inside(crown.tip + moved)) << "tooth " << crown.toothIndex << " is not its crown";
+            for (const GeometryObjectPoint& pick : crown.picks)
+                EXPECT_LT(onTheModel(pick.point + moved), 0.4f) << "the margin of " << crown.toothIndex << " is gone";
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+    ExpectTeethDrawn(*view, Shot("1-segmented.png"));
+    Time("1 segmentation");
+
+    // "Measure teeth" on every tooth, its widths on the analysis tab.
+    std::vector<const Vreo::App::SampleTooth*> all;
+    for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
+            all.push_back(&tooth);
+    }
+    // Onto the tooth's jaw by its preset, unless the camera is still where that preset left it.
+    std::map<bool, std::tuple<Point, Point, float>> presetCamera;
+    const auto occlusal = [this, view, &presetCamera](int toothIndex) {
+        std::tuple<Point, Point, float> now;
+        view->GetCamera(std::get<0>(now), std::get<1>(now), std::get<2>(now));
+        const auto was = presetCamera.find(toothIndex < 16);
+        if (was != presetCamera.end() && (std::get<0>(was->second) - std::get<0>(now)).Length() < 1e-4f &&
+            (std::get<1>(was->second) - std::get<1>(now)).Length() < 1e-4f && std::get<2>(was->second) == std::get<2>(now))
+            return;
+        ASSERT_NO_FATAL_FAILURE(
+            PresetView(*view, toothIndex < 16 ? window->TopViewAction : window->BottomViewAction));
+        view->GetCamera(std::get<0>(now), std::get<1>(now), std::get<2>(now));
+        presetCamera[toothIndex < 16] = now;
+    };
+    ASSERT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
+    Time("2 measured");
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
+    for (const int molar : {21, 29}) {
+        const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
+        EXPECT_FALSE(m != nullptr && m->IsUsed()) << "a motion appliance on the lower molar " << molar;
+    }
+    Time("3 brackets and motion");
+    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
+    Time("4 arches");
+    EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(dir.filePath(QStringLiteral("crowns.qzt"))));
+    ExpectSegmented(28);
+    Time("5 save and reopen");
+}
+
+// The pixel where a point of the scan lies after the model moved: by the
+// vertices of the jaw nearest it and the crown's tip, which move with it.
+struct OnTheMesh
+{
+    uint32_t at = 0, tip = 0;
+    float toTip = 0.0f;
+};
+
+uint32_t NearestVertex(const GeometryObject& jaw, const Point& p)
+{
+    uint32_t best = 0;
+    float nearest = 1e30f;
+    for (uint32_t v = 0; v < jaw.vertexCount; ++v) {
+        const float d = (jaw.vertices[v].position - p).Length();
+        if (d < nearest) {
+            nearest = d;
+            best = v;
+        }
+    }
+    return best;
+}
+
+// A pair with y up (10k triangles a jaw, gums on a closed base), imported
+// through the File menu: stood up by Planes > Place model on horizontal
+// plane (three right clicks on the lower's crowns), one undo step for both
+// jaws, then tooth 11 segmented by hand (21 picked round, its contour removed).
+TEST_F(WalkTest, TheYUpScan)
+{
+    input = "yup";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FramedScans::ScanFiles files;
+    ASSERT_TRUE(FramedScans::WriteFramedScans(folder.path(), FramedScans::Frame::kYUp, files, 10000));
+    ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMaxillaSTLFileAction, files.upper));
+    ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMandibleSTLFileAction, files.lower));
+    ASSERT_EQ(Jaws().size(), 2u);
+    GeometryObject* const upper = Jaws()[0];
+    const int32_t lowerCode = Jaws()[1]->GetTypeCode();
+    Geometry made(nullptr);
+    const Vreo::App::SampleArches arches =
+        FramedScans::AddFramedArches(made, FramedScans::Frame::kYUp, FramedScans::Jaws::kBoth, 10000, false);
+    made.objects[0]->ResetBoundBox();
+    const Point moved = upper->GetBoundBox().GetCenter() - made.objects[0]->GetBoundBox().GetCenter();
+    EXPECT_FALSE(window->PlaceModelOnPlaneAction->isEnabled()) << "a placement without a plane";
+
+    // The lower jaw alone, onto its crowns: the preset that looks along -y.
+    GLWidget* view = OneView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->LowerJawAction));
+    const auto facing = [this, view](const Point& direction) {
+        Vreo::Math::Matrix m;
+        view->GetViewMatrix(m, true, false, false);
+        m.Multiply(Model().GetGlobalMatrix());
+        const Point turned = direction.Transform(m) - Point().Transform(m);
+        return turned.z / turned.Length();
+    };
+    bool onto = false;
+    for (QAction* preset : {window->FrontViewAction, window->BackViewAction}) {
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, preset));
+        onto = facing(Point(0.0f, 1.0f, 0.0f)) < -0.9f;
+        if (onto)
+            break;
+    }
+    ASSERT_TRUE(onto) << "no preset view looks onto the lower crowns";
+    // The tips of the two last molars and of the front incisor.
+    std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, FramedScans::Frame::kYUp);
+    ASSERT_EQ(tips.size(), 3u);
+    for (Point& tip : tips)
+        tip = tip + moved;
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->PlanesMenu, window->HorizontalPlaneAction));
+    for (const Point& tip : tips) {
+        GeometryObjectPoint on;
+        on.point = tip;
+        on.objectType = lowerCode;
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(*view, on));
+        Settle();
+    }
+    ASSERT_FALSE(Model().customPlanes.empty());
+    ASSERT_TRUE(Model().customPlanes.back()->IsComplete()) << "the three picks made no plane";
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->PlanesMenu, window->HorizontalPlaneAction));
+    Shot("1-plane.png");
+
+    // Where the picks and the tip of 11 and 21 lie on the upper scan, by its vertices.
+    std::map<int32_t, std::vector<OnTheMesh>> marks;
+    uint32_t tipVertex = 0;
+    for (const Vreo::App::SampleTooth& tooth : arches.upper.teeth) {
+        if (tooth.toothIndex != 0 && tooth.toothIndex != 8)
+            continue;
+        const uint32_t tipOf = NearestVertex(*upper, tooth.tip + moved);
+        tipVertex = tooth.toothIndex == 0 ? tipOf : tipVertex;
+        for (const GeometryObjectPoint& pick : tooth.picks)
+            marks[tooth.toothIndex].push_back({NearestVertex(*upper, pick.point + moved), tipOf, 0.33f});
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    const auto boxes = [this]() {
+        EXPECT_EQ(Jaws().size(), 2u);
+        for (GeometryObject* each : Jaws())
+            each->ResetBoundBox();
+        const Vreo::Math::Box a = Jaws().front()->GetBoundBox(), b = Jaws().back()->GetBoundBox();
+        return std::vector<float>{a.min.x, a.min.y, a.min.z, a.max.x, a.max.y, a.max.z,
+                                  b.min.x, b.min.y, b.min.z, b.max.x, b.max.y, b.max.z};
+    };
+    const std::vector<float> lying = boxes();
+    const size_t steps = HistoryManager::Instance().GetUndoCount();
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->PlanesMenu, window->PlaceModelOnPlaneAction));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the placement is not one undo step";
+    // Stood up: each jaw's height (z) less than its width, the upper above the lower.
+    const auto standing = [this]() {
+        const Vreo::Math::Box a = Jaws().front()->GetBoundBox(), b = Jaws().back()->GetBoundBox();
+        return a.max.z - a.min.z < 0.6f * (a.max.x - a.min.x) && b.max.z - b.min.z < 0.6f * (b.max.x - b.min.x) &&
+               a.GetCenter().z > b.GetCenter().z;
+    };
+    const std::vector<float> placed = boxes();
+    EXPECT_TRUE(standing()) << "the pair is not stood up on the plane";
+    // Undo puts both jaws back as they lay, redo stands both up again.
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->EditMenu, window->UndoAction));
+    const std::vector<float> undone = boxes();
+    for (size_t i = 0; i < lying.size(); ++i)
+        EXPECT_NEAR(undone[i], lying[i], 1e-2f) << (i < 6 ? "the upper" : "the lower") << " jaw's box " << i % 6
+                                                << " after undoing the placement";
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->EditMenu, window->RedoAction));
+    const std::vector<float> redone = boxes();
+    for (size_t i = 0; i < placed.size(); ++i)
+        EXPECT_NEAR(redone[i], placed[i], 1e-2f) << (i < 6 ? "the upper" : "the lower") << " jaw's box " << i % 6
+                                                 << " after redoing the placement";
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+    Shot("2-placed.png");
+    Time("1 placed");
+
+    // Tooth 11 picked round on the upper jaw's page, seen from below onto its crowns.
+    dialogs.method = QStringLiteral("Manual segmentation");
+    Vreo::Components::ContourTabWidget* tab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, tab));
+    if (dialogs.asked.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(Next());
+    }
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+    GeometryObject* const jaw = Jaws().front();
+    ASSERT_TRUE(GeometryObjectTypes::IsMaxillaModel(jaw->GetTypeCode()));
+    EXPECT_LT(facing(Point(0.0f, 0.0f, -1.0f)), -0.9f) << "the upper jaw's page does not look onto its crowns";
+    // 21 picked round first, its contour removed again; then 11.
+    for (const int32_t index : {8, 0}) {
+        ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[size_t(index)]));
+        for (const OnTheMesh& mark : marks[index]) {
+            GeometryObjectPoint on;
+            const Point a = jaw->vertices[mark.at].position;
+            on.point = a + (jaw->vertices[mark.tip].position - a) * mark.toTip;
+            on.objectType = jaw->GetTypeCode();
+            const QPoint pixel = PixelOf(*view, on);
+            ASSERT_TRUE(view->rect().contains(pixel));
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
+            Settle();
+        }
+        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(index);
+        ASSERT_NE(contour, nullptr);
+        EXPECT_EQ(contour->points.size(), marks[index].size()) << "picks not taken on " << index;
+        if (index == 8) {
+            ASSERT_NO_FATAL_FAILURE(Click(tab->RemoveContourButton));
+            const Vreo::Contours::ToothContour* removed = Model().GetContourOfTooth(8);
+            ASSERT_TRUE(removed == nullptr || removed->points.empty()) << "\"Remove contour\" left 21's points";
+        }
+    }
+    const Point tip = jaw->vertices[tipVertex].position;
+    Shot("3-picks.png");
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step) << dialogs.messages.join(' ').toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8) << dialogs.messages.join(' ').toStdString();
+    // 11 alone cut; 21, its contour removed, left in the jaw.
+    ExpectSegmented(1);
+    const GeometryObject* tooth = Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(0));
+    ASSERT_NE(tooth, nullptr);
+    const Vreo::Math::Box box = tooth->GetBoundBox();
+    EXPECT_TRUE(tip.x > box.min.x && tip.y > box.min.y && tip.x < box.max.x && tip.y < box.max.y)
+        << "tooth 11 is not the crown picked round";
+    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+    ExpectTeethDrawn(*view, Shot("4-segmented.png"));
+    Time("2 segmented");
 }
 
 // The cephalometry walk's inputs: the tests' small analysis

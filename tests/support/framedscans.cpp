@@ -76,6 +76,27 @@ Vreo::App::SampleArches AddFramedArches(Geometry& model, Frame frame, Jaws jaws,
     return arches;
 }
 
+std::vector<Vreo::Math::Point> OcclusalTips(const Vreo::App::SampleJaw& jaw, Frame frame)
+{
+    Vreo::Math::Matrix toProgram = FrameMatrix(frame);
+    toProgram.Invert();
+    const Vreo::App::SampleTooth *front = nullptr, *left = nullptr, *right = nullptr;
+    for (const Vreo::App::SampleTooth& tooth : jaw.teeth) {
+        const Vreo::Math::Point p = tooth.tip.Transform(toProgram);
+        if (front == nullptr || p.y < front->tip.Transform(toProgram).y)
+            front = &tooth;
+        const Vreo::App::SampleTooth*& side = p.x < 0.0f ? left : right;
+        if (side == nullptr || p.y > side->tip.Transform(toProgram).y)
+            side = &tooth;
+    }
+    std::vector<Vreo::Math::Point> tips;
+    for (const Vreo::App::SampleTooth* tooth : {left, front, right}) {
+        if (tooth != nullptr)
+            tips.push_back(tooth->tip);
+    }
+    return tips;
+}
+
 bool WriteFramedScans(const QString& folder, Frame frame, ScanFiles& files, uint32_t triangles)
 {
     Geometry model(nullptr);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
@@ -41,6 +42,11 @@ Vreo::Math::Matrix FrameMatrix(Frame frame);
 // dropped (its teeth stay in the result but have no object).
 Vreo::App::SampleArches AddFramedArches(Vreo::Geometry::Geometry& model, Frame frame, Jaws jaws = Jaws::kBoth,
                                         uint32_t triangles = 5000, bool open = false);
+
+// The tips of the jaw's two last molars (the patient's left, then right,
+// as the program's frame sees them) and of its front incisor between them,
+// in the scan's frame: three points on the occlusal surface for a plane.
+std::vector<Vreo::Math::Point> OcclusalTips(const Vreo::App::SampleJaw& jaw, Frame frame);
 
 // The pair written as the binary STL files "upper.stl" and "lower.stl" in the
 // folder; false when a file cannot be written.
