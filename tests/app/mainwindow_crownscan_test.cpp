@@ -15,6 +15,7 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "math/color.h"
 #include "math/geometryobjecttypes.h"
 #include "menuclicks.h"
 #include "segmentationanswers.h"
@@ -415,3 +416,53 @@ TEST_F(MainWindowCrownScanTest, ADraggedContourPointKeepsItsLineWholeOverTheCrow
 }
 
 } // namespace
+
+// The picks round an upper crown (its contour the current one, still open):
+// the line between them stands out from the blue crown by 3:1 where it is
+// drawn, as much as the crown's own shade a little off the line allows.
+TEST_F(MainWindowCrownScanTest, TheCurrentToothsOpenContourStandsOutFromTheBlueCrown)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    const CrownScan::Crown& crown = s_scan->upper.crowns.front();
+    ASSERT_EQ(PickRound(crown, *upper), crown.picks.size());
+    const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
+    ASSERT_TRUE(contour != nullptr && !contour->created);
+    ASSERT_EQ(Model().parameters.contourTooth, crown.toothIndex);
+    view->updateGL();
+    const QImage shot = view->grabFrameBuffer();
+    const auto colour = [&shot](const QPoint& at) {
+        const QColor c = shot.pixelColor(at);
+        return Vreo::Math::Color(float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f);
+    };
+    const QPoint tip = PixelOf(crown.tip, *upper, s_scan->upper);
+    const std::vector<Vreo::Math::GeometryObjectPoint>& points = contour->points;
+    int checked = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPoint a = PixelOfModelPoint(points[i].point, points[i].objectType);
+        const QPoint b = PixelOfModelPoint(points[(i + 1) % points.size()].point, points[i].objectType);
+        const QPoint middle = (a + b) / 2;
+        const QPoint towardsTip = tip - middle;
+        const double length = std::hypot(towardsTip.x(), towardsTip.y());
+        if (length < 12.0)
+            continue;
+        const QPoint inside = middle + QPoint(int(std::lround(towardsTip.x() * 6.0 / length)),
+                                              int(std::lround(towardsTip.y() * 6.0 / length)));
+        if (!shot.rect().contains(inside) || qBlue(shot.pixel(inside)) < 60)
+            continue; // no crown there to stand out from
+        // The line runs over the surface, a few pixels off the chord.
+        double best = 0.0;
+        for (int dy = -4; dy <= 4; ++dy) {
+            for (int dx = -4; dx <= 4; ++dx) {
+                const QPoint q = middle + QPoint(dx, dy);
+                if (shot.rect().contains(q))
+                    best = std::max(best, Vreo::Math::Contrast(colour(q), colour(inside)));
+            }
+        }
+        ++checked;
+        EXPECT_GE(best, 3.0) << "the line between picks " << i << " and " << (i + 1) % points.size()
+                             << " stands out " << best << ":1 from the crown at " << middle.x() << ","
+                             << middle.y();
+    }
+    EXPECT_GE(checked, 5) << "too few of the line's steps lie on the crown in the view";
+}

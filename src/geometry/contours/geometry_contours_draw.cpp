@@ -143,9 +143,13 @@ void ToothContour::DrawPoints(int32_t tooth) const
         gluDeleteQuadric(quadric);
     }
     glDisable(GL_LIGHTING);
-    const int line = created ? kCreatedColour : kOpenColour;
-    SetColour(current ? SettingsColour(line) : blue, 1.0f);
-    glLineWidth(SettingsThickness(line));
+    // The current tooth's open line likewise (the settings' blue does not
+    // stand out from a blue upper scan); its closed line keeps its colour.
+    const Math::Color line =
+        created ? SettingsColour(kCreatedColour) : StandingOutFromJaw(*owner, points, SettingsColour(kOpenColour));
+    const int thickness = created ? kCreatedColour : kOpenColour;
+    SetColour(current ? line : blue, 1.0f);
+    glLineWidth(SettingsThickness(thickness));
     std::unique_ptr<SurfaceWalk> walk;
     const Geometry::GeometryObject* walked = nullptr;
     glBegin(GL_LINES);
