@@ -126,6 +126,20 @@ protected:
     }
     Geometry& Model() { return *window->GetStudy()->GetCurrentGeometry(); }
 
+    // The brackets tab, its "Apply selected set" with the Pembra set chosen;
+    // the messages from then on.
+    void ApplyPembraOnTheBracketsTab()
+    {
+        ClickAction(window->TabBar, window->ShowTabIPAAction);
+        auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
+        ASSERT_NE(tab, nullptr);
+        dialogs.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(tab->GetApplySetCombo(), QStringLiteral("Pembra")));
+        Unfold(tab->GetApplySetButton());
+        QTest::mouseClick(tab->GetApplySetButton(), Qt::LeftButton);
+        Settle();
+    }
+
     // What the settings dialog showed and what the run's windows said.
     struct SetUpRun
     {
@@ -342,14 +356,7 @@ TEST_F(MainWindowSetupMessagesTest, ApplySelectedSetNamesTheTeethLeftWithoutABra
     // 34 not measured at all, 46 without its width.
     ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {19}, {29}));
     ASSERT_NO_FATAL_FAILURE(Open(file));
-    ClickAction(window->TabBar, window->ShowTabIPAAction);
-    auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
-    ASSERT_NE(tab, nullptr);
-    dialogs.messages.clear();
-    ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(tab->GetApplySetCombo(), QStringLiteral("Pembra")));
-    Unfold(tab->GetApplySetButton());
-    QTest::mouseClick(tab->GetApplySetButton(), Qt::LeftButton);
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ApplyPembraOnTheBracketsTab());
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(dialogs.messages.front().toStdString(),
               "Warning!|These teeth got no bracket:\n"
@@ -407,14 +414,7 @@ TEST_F(MainWindowSetupMessagesTest, AWidthPickedOnTheAnalysisTabReachesTheBracke
     const Vreo::Measurements::Measurement* width = Model().GetToothMeasurement(k46);
     ASSERT_TRUE(width != nullptr && width->IsComplete()) << "the width of 46 was not picked";
 
-    ClickAction(window->TabBar, window->ShowTabIPAAction);
-    auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
-    ASSERT_NE(tab, nullptr);
-    dialogs.messages.clear();
-    ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(tab->GetApplySetCombo(), QStringLiteral("Pembra")));
-    Unfold(tab->GetApplySetButton());
-    QTest::mouseClick(tab->GetApplySetButton(), Qt::LeftButton);
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ApplyPembraOnTheBracketsTab());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
     ASSERT_NE(Model().GetBracketOfTooth(k46), nullptr);
     EXPECT_TRUE(Model().GetBracketOfTooth(k46)->IsUsedAndFitted()) << "46 got no bracket";
