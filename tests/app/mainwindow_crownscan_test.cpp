@@ -22,9 +22,9 @@
 #include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/crownscan.h"
+#include "viewdrag.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
-#include "viewdrag.h"
 #include "windowinput.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +212,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->NextButtons[0]));
         }
         ASSERT_EQ(answers.questions, 1);
-        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1)
+            << answers.messages.join(QStringLiteral(" | ")).toStdString();
         ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().ViewMenu));
         ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().ViewMenu, window().PerspectiveOrIsometricViewAction));
         ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().TopViewAction));
@@ -359,7 +360,9 @@ TEST_F(MainWindowCrownScanTest, ADraggedContourPointKeepsItsLineWholeOverTheCrow
     const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(0);
     ASSERT_TRUE(contour != nullptr && contour->created);
     const std::vector<Vreo::Math::GeometryObjectPoint> before = contour->points;
-    const auto pixel = [this](const Vreo::Math::GeometryObjectPoint& p) { return PixelOfModelPoint(p.point, p.objectType); };
+    const auto pixel = [this](const Vreo::Math::GeometryObjectPoint& p) {
+        return PixelOfModelPoint(p.point, p.objectType);
+    };
 
     // The point farthest from the tip on the screen, dragged half way to it.
     const QPoint tip = PixelOf(crown.tip, *upper, s_scan->upper);
@@ -460,9 +463,8 @@ TEST_F(MainWindowCrownScanTest, TheCurrentToothsOpenContourStandsOutFromTheBlueC
             }
         }
         ++checked;
-        EXPECT_GE(best, 3.0) << "the line between picks " << i << " and " << (i + 1) % points.size()
-                             << " stands out " << best << ":1 from the crown at " << middle.x() << ","
-                             << middle.y();
+        EXPECT_GE(best, 3.0) << "the line between picks " << i << " and " << (i + 1) % points.size() << " stands out "
+                             << best << ":1 from the crown at " << middle.x() << "," << middle.y();
     }
     EXPECT_GE(checked, 5) << "too few of the line's steps lie on the crown in the view";
 }

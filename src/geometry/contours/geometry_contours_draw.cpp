@@ -3,8 +3,8 @@
 #include "contours/toothcontour.h"
 
 #include "applicationsettings/settings.h"
-#include "contours/surfacewalk.h"
 #include "brackets/bracket.h"
+#include "contours/surfacewalk.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/color.h"
@@ -145,8 +145,8 @@ void ToothContour::DrawPoints(int32_t tooth) const
     glDisable(GL_LIGHTING);
     // The current tooth's open line likewise (the settings' blue does not
     // stand out from a blue upper scan); its closed line keeps its colour.
-    const Math::Color line =
-        created ? SettingsColour(kCreatedColour) : StandingOutFromJaw(*owner, points, SettingsColour(kOpenColour));
+    const Math::Color line = created ? SettingsColour(kCreatedColour)
+                                     : StandingOutFromJaw(*owner, points, SettingsColour(kOpenColour));
     const int thickness = created ? kCreatedColour : kOpenColour;
     SetColour(current ? line : blue, 1.0f);
     glLineWidth(SettingsThickness(thickness));
@@ -160,9 +160,9 @@ void ToothContour::DrawPoints(int32_t tooth) const
         const Math::Point pb = b.point.Transform(owner->GetGeometryObjectMatrix(b.objectType));
         Math::Point from = a.point.Transform(ma);
         const double length = (PointD(b.point) - PointD(a.point)).Length();
-        const Geometry::GeometryObject* object =
-            length > kLongestStraightStep && a.objectType == b.objectType ? owner->GetGeometryObjectOfType(a.objectType)
-                                                                         : nullptr;
+        const Geometry::GeometryObject* object = length > kLongestStraightStep && a.objectType == b.objectType
+                                                     ? owner->GetGeometryObjectOfType(a.objectType)
+                                                     : nullptr;
         if (object != nullptr) {
             if (object != walked) {
                 walk = std::make_unique<SurfaceWalk>(*object);
