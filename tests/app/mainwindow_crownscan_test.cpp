@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
+#include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/contourtabwidget.h"
@@ -14,12 +15,14 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "math/color.h"
 #include "math/geometryobjecttypes.h"
 #include "menuclicks.h"
 #include "segmentationanswers.h"
 #include "sharedmainwindowtest.h"
 #include "studies/study.h"
 #include "support/crownscan.h"
+#include "viewdrag.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 #include "windowinput.h"
@@ -155,10 +158,15 @@ protected:
     QPoint PixelOf(const Vreo::Math::Point& written, const GeometryObject& jaw, const CrownScan::Jaw& made)
     {
         const Vreo::Math::Box box = jaw.GetBoundBox();
-        const Vreo::Math::Point at = written + ((box.min + box.max) * 0.5f - made.centre);
+        return PixelOfModelPoint(written + ((box.min + box.max) * 0.5f - made.centre), jaw.GetTypeCode());
+    }
+
+    // The pixel of the view where a point of the jaw object lies.
+    QPoint PixelOfModelPoint(const Vreo::Math::Point& at, int32_t typeCode)
+    {
         Vreo::Math::Matrix m;
         view->GetViewMatrix(m, true, true, true);
-        m.Multiply(Model().GetGeometryObjectMatrix(jaw.GetTypeCode()));
+        m.Multiply(Model().GetGeometryObjectMatrix(typeCode));
         const Vreo::Math::Point p = at.Transform(m);
         const int hw = view->width() / 2;
         const int hh = view->height() / 2;
@@ -189,6 +197,28 @@ protected:
         return contour != nullptr ? contour->points.size() : 0;
     }
 
+    // The segmentation tab; a scan has no set-up model yet: the first page's
+    // Next makes it and asks for the method. The upper crowns then seen
+    // straight from below, without perspective.
+    void OpenUpperPickPage()
+    {
+        QWidget* side = window().TabBar->widgetForAction(window().ShowTabSetupAction);
+        ASSERT_NE(side, nullptr);
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(side, Qt::LeftButton, Qt::NoModifier, side->rect().center());
+        Settle();
+        ASSERT_EQ(window().GetTabStack()->currentWidget(), Tab());
+        if (answers.questions == 0) {
+            ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->NextButtons[0]));
+        }
+        ASSERT_EQ(answers.questions, 1);
+        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1)
+            << answers.messages.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().ViewMenu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().ViewMenu, window().PerspectiveOrIsometricViewAction));
+        ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().TopViewAction));
+    }
+
     SegmentationAnswers answers;
     Vreo::Components::GLWidget* view = nullptr;
 
@@ -203,23 +233,7 @@ protected:
 TEST_F(MainWindowCrownScanTest, EveryCrownStaysInTheStudyThroughFinishAndUndoBringsTheScanBack)
 {
     const auto said = [this]() { return answers.messages.join(QStringLiteral(" | ")).toStdString(); };
-    // The segmentation tab; a scan has no set-up model yet: the first page's
-    // Next makes it and asks for the method.
-    QWidget* side = window().TabBar->widgetForAction(window().ShowTabSetupAction);
-    ASSERT_NE(side, nullptr);
-    QApplication::setActiveWindow(&window());
-    QTest::mouseClick(side, Qt::LeftButton, Qt::NoModifier, side->rect().center());
-    Settle();
-    ASSERT_EQ(window().GetTabStack()->currentWidget(), Tab());
-    if (answers.questions == 0) {
-        ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->NextButtons[0]));
-    }
-    ASSERT_EQ(answers.questions, 1);
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << said();
-    // Seen straight onto the upper crowns, without perspective.
-    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().ViewMenu));
-    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().ViewMenu, window().PerspectiveOrIsometricViewAction));
-    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().TopViewAction));
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
     const std::vector<GeometryObject*> uppers = Objects(&GeometryObjectTypes::IsMaxillaModel);
     ASSERT_EQ(uppers.size(), 1u);
     const GeometryObject* upper = uppers.front();
@@ -326,4 +340,131 @@ TEST_F(MainWindowCrownScanTest, EveryCrownStaysInTheStudyThroughFinishAndUndoBri
     EXPECT_EQ(Model().GetGeometryObjectOfType(0x700), nullptr);
 }
 
+// A point of a closed contour round a crown scanned on its own dragged
+// towards the crown's tip (Step 3, one neighbour each side comes along): the
+// line stays whole on either side of the moved points, where it runs from
+// them to the points that stayed, over the crown's bulge.
+TEST_F(MainWindowCrownScanTest, ADraggedContourPointKeepsItsLineWholeOverTheCrown)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    const CrownScan::Crown& crown = s_scan->upper.crowns.front();
+    ASSERT_EQ(crown.toothIndex, 0);
+    ASSERT_EQ(PickRound(crown, *upper), crown.picks.size());
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3);
+    QTest::mouseClick(Tab()->ToothEdits[0], Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(Model().parameters.contourTooth, 0);
+    const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(0);
+    ASSERT_TRUE(contour != nullptr && contour->created);
+    const std::vector<Vreo::Math::GeometryObjectPoint> before = contour->points;
+    const auto pixel = [this](const Vreo::Math::GeometryObjectPoint& p) {
+        return PixelOfModelPoint(p.point, p.objectType);
+    };
+
+    // The point farthest from the tip on the screen, dragged half way to it.
+    const QPoint tip = PixelOf(crown.tip, *upper, s_scan->upper);
+    size_t farthest = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if ((pixel(before[i]) - tip).manhattanLength() > (pixel(before[farthest]) - tip).manhattanLength())
+            farthest = i;
+    }
+    const QPoint from = pixel(before[farthest]);
+    ASSERT_GT((from - tip).manhattanLength(), 20) << "the crown is too small in the view";
+    DragWithLeftButton(view, from, from + (tip - from) / 2, 10);
+    Settle();
+    const std::vector<Vreo::Math::GeometryObjectPoint> after = contour->points;
+    ASSERT_EQ(after.size(), before.size());
+    size_t grabbed = 0;
+    for (size_t i = 0; i < after.size(); ++i) {
+        if ((after[i].point - before[i].point).Length() > (after[grabbed].point - before[grabbed].point).Length())
+            grabbed = i;
+    }
+    ASSERT_GT((after[grabbed].point - before[grabbed].point).Length(), 1.0f) << "the drag left the point where it was";
+
+    // The line's colour along each step from the grabbed point to two points
+    // past the moved ones on either side.
+    const Vreo::Math::Color c = Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(21);
+    const QColor line = QColor::fromRgbF(double(c.r), double(c.g), double(c.b));
+    view->updateGL();
+    const QImage shot = view->grabFrameBuffer();
+    const auto drawnNear = [&](const QPoint& at) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint q = at + QPoint(dx, dy);
+                if (!shot.rect().contains(q))
+                    continue;
+                const QColor p = shot.pixelColor(q);
+                if (std::abs(p.red() - line.red()) < 40 && std::abs(p.green() - line.green()) < 40 &&
+                    std::abs(p.blue() - line.blue()) < 40)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const int n = int(after.size());
+    for (int side : {-1, 1}) {
+        for (int step = 0; step < 3; ++step) {
+            const auto& a = after[size_t((int(grabbed) + side * step + n) % n)];
+            const auto& b = after[size_t((int(grabbed) + side * (step + 1) + n) % n)];
+            for (const double t : {0.25, 0.5, 0.75}) {
+                const QPoint at = pixel(a) + (pixel(b) - pixel(a)) * t;
+                EXPECT_TRUE(drawnNear(at)) << "no line at " << at.x() << "," << at.y() << " between the points "
+                                           << side * step << " and " << side * (step + 1) << " from the grabbed one";
+            }
+        }
+    }
+}
+
 } // namespace
+
+// The picks round an upper crown (its contour the current one, still open):
+// the line between them stands out from the blue crown by 3:1 where it is
+// drawn, as much as the crown's own shade a little off the line allows.
+TEST_F(MainWindowCrownScanTest, TheCurrentToothsOpenContourStandsOutFromTheBlueCrown)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    const CrownScan::Crown& crown = s_scan->upper.crowns.front();
+    ASSERT_EQ(PickRound(crown, *upper), crown.picks.size());
+    const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
+    ASSERT_TRUE(contour != nullptr && !contour->created);
+    ASSERT_EQ(Model().parameters.contourTooth, crown.toothIndex);
+    view->updateGL();
+    const QImage shot = view->grabFrameBuffer();
+    const auto colour = [&shot](const QPoint& at) {
+        const QColor c = shot.pixelColor(at);
+        return Vreo::Math::Color(float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f);
+    };
+    const QPoint tip = PixelOf(crown.tip, *upper, s_scan->upper);
+    const std::vector<Vreo::Math::GeometryObjectPoint>& points = contour->points;
+    int checked = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPoint a = PixelOfModelPoint(points[i].point, points[i].objectType);
+        const QPoint b = PixelOfModelPoint(points[(i + 1) % points.size()].point, points[i].objectType);
+        const QPoint middle = (a + b) / 2;
+        const QPoint towardsTip = tip - middle;
+        const double length = std::hypot(towardsTip.x(), towardsTip.y());
+        if (length < 12.0)
+            continue;
+        const QPoint inside = middle + QPoint(int(std::lround(towardsTip.x() * 6.0 / length)),
+                                              int(std::lround(towardsTip.y() * 6.0 / length)));
+        if (!shot.rect().contains(inside) || qBlue(shot.pixel(inside)) < 60)
+            continue; // no crown there to stand out from
+        // The line runs over the surface, a few pixels off the chord.
+        double best = 0.0;
+        for (int dy = -4; dy <= 4; ++dy) {
+            for (int dx = -4; dx <= 4; ++dx) {
+                const QPoint q = middle + QPoint(dx, dy);
+                if (shot.rect().contains(q))
+                    best = std::max(best, Vreo::Math::Contrast(colour(q), colour(inside)));
+            }
+        }
+        ++checked;
+        EXPECT_GE(best, 3.0) << "the line between picks " << i << " and " << (i + 1) % points.size() << " stands out "
+                             << best << ":1 from the crown at " << middle.x() << "," << middle.y();
+    }
+    EXPECT_GE(checked, 5) << "too few of the line's steps lie on the crown in the view";
+}

@@ -8,12 +8,15 @@
 #include "app/samplestudy/samplestudy.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
+#include "components/analysis/analisystabwidget.h"
 #include "components/appliances/bracketstabwidget.h"
 #include "components/appliances/semiautomaticsetupdialog.h"
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/widgets/combobox.h"
+#include "components/widgets/measurementedit.h"
 #include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/measurement.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "math/geometryobjecttypes.h"
@@ -24,6 +27,7 @@
 #include "setuptooth.h"
 #include "studies/study.h"
 #include "support/waits.h"
+#include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 #include "windowinput.h"
 
@@ -121,6 +125,20 @@ protected:
         QApplication::setActiveWindow(window.get());
     }
     Geometry& Model() { return *window->GetStudy()->GetCurrentGeometry(); }
+
+    // The brackets tab, its "Apply selected set" with the Pembra set chosen;
+    // the messages from then on.
+    void ApplyPembraOnTheBracketsTab()
+    {
+        ClickAction(window->TabBar, window->ShowTabIPAAction);
+        auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
+        ASSERT_NE(tab, nullptr);
+        dialogs.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(tab->GetApplySetCombo(), QStringLiteral("Pembra")));
+        Unfold(tab->GetApplySetButton());
+        QTest::mouseClick(tab->GetApplySetButton(), Qt::LeftButton);
+        Settle();
+    }
 
     // What the settings dialog showed and what the run's windows said.
     struct SetUpRun
@@ -338,14 +356,7 @@ TEST_F(MainWindowSetupMessagesTest, ApplySelectedSetNamesTheTeethLeftWithoutABra
     // 34 not measured at all, 46 without its width.
     ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {19}, {29}));
     ASSERT_NO_FATAL_FAILURE(Open(file));
-    ClickAction(window->TabBar, window->ShowTabIPAAction);
-    auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
-    ASSERT_NE(tab, nullptr);
-    dialogs.messages.clear();
-    ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(tab->GetApplySetCombo(), QStringLiteral("Pembra")));
-    Unfold(tab->GetApplySetButton());
-    QTest::mouseClick(tab->GetApplySetButton(), Qt::LeftButton);
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ApplyPembraOnTheBracketsTab());
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(dialogs.messages.front().toStdString(),
               "Warning!|These teeth got no bracket:\n"
@@ -356,5 +367,57 @@ TEST_F(MainWindowSetupMessagesTest, ApplySelectedSetNamesTheTeethLeftWithoutABra
         used += entry.second.IsUsedAndFitted() ? 1 : 0;
     EXPECT_EQ(used, 26);
     ASSERT_GT(BracketRed(*window, Model()), 20 * used) << "the brackets are not drawn";
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
+}
+
+// 46 measured but for its width, which is then picked on the Analysis tab's
+// Bolton chart with "Measure teeth" off (as the brackets tab's warning says):
+// Apply selected set puts a bracket on 46 too, and names no tooth.
+TEST_F(MainWindowSetupMessagesTest, AWidthPickedOnTheAnalysisTabReachesTheBracketsOfItsTooth)
+{
+    constexpr int32_t k46 = 29;
+    const QString file = dir.filePath(QStringLiteral("nowidth.qzt"));
+    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {k46}));
+    ASSERT_NO_FATAL_FAILURE(Open(file));
+    ASSERT_FALSE(Model().IsToothMeasuring());
+    ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, window->OneViewAction));
+    GLWidget* view = window->GetOneViewWidget()->GetViews().front();
+    ASSERT_NE(view, nullptr);
+
+    // The width's two points, a fifth in from the contacts, as the sample made them.
+    Geometry made(nullptr);
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(made, 20000);
+    const Vreo::App::SampleTooth* tooth = nullptr;
+    for (const Vreo::App::SampleTooth& each : arches.lower.teeth)
+        tooth = each.toothIndex == k46 ? &each : tooth;
+    ASSERT_NE(tooth, nullptr);
+    const GeometryObject* crown = Model().GetGeometryObjectOfTooth(k46);
+    ASSERT_NE(crown, nullptr);
+
+    ClickAction(window->TabBar, window->ShowTabAnalysisAction);
+    auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
+    ASSERT_NE(analysis, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
+    Vreo::Components::MeasurementEdit* field = analysis->GetMeasurementEdit(k46);
+    ASSERT_NE(field, nullptr);
+    Unfold(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(Model().parameters.toothMeasurementKind, k46);
+    for (int i = 0; i < 2; ++i) {
+        const Vreo::Math::Point& contact = tooth->bracket.settings.referenceEntries[i].point;
+        const QPoint at = SetupTooth::PixelOf(*view, Model(), *crown, contact + (tooth->tip - contact) * 0.2f);
+        ASSERT_TRUE(view->rect().contains(at));
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+        Settle();
+    }
+    const Vreo::Measurements::Measurement* width = Model().GetToothMeasurement(k46);
+    ASSERT_TRUE(width != nullptr && width->IsComplete()) << "the width of 46 was not picked";
+
+    ASSERT_NO_FATAL_FAILURE(ApplyPembraOnTheBracketsTab());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(Model().GetBracketOfTooth(k46), nullptr);
+    EXPECT_TRUE(Model().GetBracketOfTooth(k46)->IsUsedAndFitted()) << "46 got no bracket";
+    EXPECT_GT(BracketRed(*window, Model(), {k46}), 20) << "no bracket drawn on 46";
     ClickAction(window->TabBar, window->ShowTabObject3DAction);
 }

@@ -4,6 +4,7 @@
 
 #include "applicationsettings/settings.h"
 #include "geometry/brackets/bracket.h"
+#include "geometry/contours/surfacewalk.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/color.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Vreo {
 namespace Contours {
@@ -27,6 +29,10 @@ constexpr int kOpenColour = 20;
 constexpr int kCreatedColour = 21;
 constexpr int kAxisColour = 22;
 constexpr double kSphereRadius = 0.15;
+// A line step longer than this (a dragged point away from its neighbours)
+// is drawn over the surface in steps of half of it: straight, it would run
+// under a crown's bulge and be hidden there.
+constexpr double kLongestStraightStep = 0.5;
 constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
 
 void SetColour(const Math::Color& colour, float alpha)
@@ -137,16 +143,44 @@ void ToothContour::DrawPoints(int32_t tooth) const
         gluDeleteQuadric(quadric);
     }
     glDisable(GL_LIGHTING);
-    const int line = created ? kCreatedColour : kOpenColour;
-    SetColour(current ? SettingsColour(line) : blue, 1.0f);
-    glLineWidth(SettingsThickness(line));
+    // The current tooth's open line likewise (the settings' blue does not
+    // stand out from a blue upper scan); its closed line keeps its colour.
+    const Math::Color line = created ? SettingsColour(kCreatedColour)
+                                     : StandingOutFromJaw(*owner, points, SettingsColour(kOpenColour));
+    const int thickness = created ? kCreatedColour : kOpenColour;
+    SetColour(current ? line : blue, 1.0f);
+    glLineWidth(SettingsThickness(thickness));
+    std::unique_ptr<SurfaceWalk> walk;
+    const Geometry::GeometryObject* walked = nullptr;
     glBegin(GL_LINES);
     for (size_t i = 0; i < points.size(); ++i) {
         const Math::GeometryObjectPoint& a = points[i];
         const Math::GeometryObjectPoint& b = points[(i + 1) % points.size()];
-        const Math::Point pa = a.point.Transform(owner->GetGeometryObjectMatrix(a.objectType));
+        const Math::Matrix ma = owner->GetGeometryObjectMatrix(a.objectType);
         const Math::Point pb = b.point.Transform(owner->GetGeometryObjectMatrix(b.objectType));
-        glVertex3f(pa.x, pa.y, pa.z);
+        Math::Point from = a.point.Transform(ma);
+        const double length = (PointD(b.point) - PointD(a.point)).Length();
+        const Geometry::GeometryObject* object = length > kLongestStraightStep && a.objectType == b.objectType
+                                                     ? owner->GetGeometryObjectOfType(a.objectType)
+                                                     : nullptr;
+        if (object != nullptr) {
+            if (object != walked) {
+                walk = std::make_unique<SurfaceWalk>(*object);
+                walked = object;
+            }
+            const int steps = static_cast<int>(std::ceil(length / (kLongestStraightStep * 0.5)));
+            Math::GeometryObjectPoint on = a;
+            for (int k = 1; k < steps; ++k) {
+                const PointD target = PointD(a.point) + (PointD(b.point) - PointD(a.point)) * (double(k) / steps);
+                if (!walk->Move(on, target))
+                    break;
+                const Math::Point to = on.point.Transform(ma);
+                glVertex3f(from.x, from.y, from.z);
+                glVertex3f(to.x, to.y, to.z);
+                from = to;
+            }
+        }
+        glVertex3f(from.x, from.y, from.z);
         glVertex3f(pb.x, pb.y, pb.z);
     }
     glEnd();

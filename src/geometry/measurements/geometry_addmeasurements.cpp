@@ -319,7 +319,9 @@ bool Geometry::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
         auto* set = new History::HistorySet();
         const bool added = distance->AddPoint(point, set);
         CalculateParIndexSegmentsFromTeethMeasurements(set);
-        if (IsToothMeasuring() && key >= 0 && key < 32) {
+        // A tooth's width gives its bracket record's points 0 and 1, picked
+        // on the analysis tab whether or not the teeth are being measured.
+        if (key >= 0 && key < 32) {
             if (Brackets::Bracket* bracket = GetBracketOfTooth(key))
                 bracket->AddReferencePoint(point.point, point.objectType, set);
         }
