@@ -119,11 +119,8 @@ void LetGoOfFrame()
 } // namespace
 
 GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale, int panel)
-    : QGLWidget(ViewFormat(), parent, ShareRoot())
-    , layout(owner)
-    , panelIndex(panel)
-    , viewType(type)
-    , initialScale(scale * 0.25f)
+    : QGLWidget(ViewFormat(), parent, ShareRoot()), layout(owner), panelIndex(panel), viewType(type),
+      initialScale(scale * 0.25f)
 {
     ++g_liveViews;
     // The tooth collisions of the drags measure with the views' GL contexts.

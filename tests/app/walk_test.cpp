@@ -3864,10 +3864,10 @@ TEST_F(WalkTest, TheCrownScan)
         }
     }
     const QDir dir(folder.path());
-    ASSERT_NO_FATAL_FAILURE(
-        ImportScan(window->ImportMaxillaSTLFileAction, dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]))));
-    ASSERT_NO_FATAL_FAILURE(
-        ImportScan(window->ImportMandibleSTLFileAction, dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[1]))));
+    ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMaxillaSTLFileAction,
+                                       dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]))));
+    ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMandibleSTLFileAction,
+                                       dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[1]))));
     ASSERT_EQ(Jaws().size(), 2u);
     const CrownScan::Jaw* const written[2] = {&scan.upper, &scan.lower};
     for (int jaw = 0; jaw < 2; ++jaw) {
@@ -4004,10 +4004,10 @@ TEST_F(WalkTest, TheCrownScan)
         view->GetCamera(std::get<0>(now), std::get<1>(now), std::get<2>(now));
         const auto was = presetCamera.find(toothIndex < 16);
         if (was != presetCamera.end() && (std::get<0>(was->second) - std::get<0>(now)).Length() < 1e-4f &&
-            (std::get<1>(was->second) - std::get<1>(now)).Length() < 1e-4f && std::get<2>(was->second) == std::get<2>(now))
+            (std::get<1>(was->second) - std::get<1>(now)).Length() < 1e-4f &&
+            std::get<2>(was->second) == std::get<2>(now))
             return;
-        ASSERT_NO_FATAL_FAILURE(
-            PresetView(*view, toothIndex < 16 ? window->TopViewAction : window->BottomViewAction));
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, toothIndex < 16 ? window->TopViewAction : window->BottomViewAction));
         view->GetCamera(std::get<0>(now), std::get<1>(now), std::get<2>(now));
         presetCamera[toothIndex < 16] = now;
     };
@@ -4145,13 +4145,13 @@ TEST_F(WalkTest, TheYUpScan)
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->EditMenu, window->UndoAction));
     const std::vector<float> undone = boxes();
     for (size_t i = 0; i < lying.size(); ++i)
-        EXPECT_NEAR(undone[i], lying[i], 1e-2f) << (i < 6 ? "the upper" : "the lower") << " jaw's box " << i % 6
-                                                << " after undoing the placement";
+        EXPECT_NEAR(undone[i], lying[i], 1e-2f)
+            << (i < 6 ? "the upper" : "the lower") << " jaw's box " << i % 6 << " after undoing the placement";
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->EditMenu, window->RedoAction));
     const std::vector<float> redone = boxes();
     for (size_t i = 0; i < placed.size(); ++i)
-        EXPECT_NEAR(redone[i], placed[i], 1e-2f) << (i < 6 ? "the upper" : "the lower") << " jaw's box " << i % 6
-                                                 << " after redoing the placement";
+        EXPECT_NEAR(redone[i], placed[i], 1e-2f)
+            << (i < 6 ? "the upper" : "the lower") << " jaw's box " << i % 6 << " after redoing the placement";
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     Shot("2-placed.png");
     Time("1 placed");
