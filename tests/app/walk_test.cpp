@@ -2660,36 +2660,33 @@ protected:
         const QPoint shifted = (QPointF(c0) + line * pointerAlong).toPoint();
         const QRect there = was.translated(shifted - c0.toPoint());
         EXPECT_GT(Changed(before, after, view, was.united(there)), 20) << "the view does not show the appliance moved";
-        if (within < 0.0) {
-            // One undo step: the appliance back, drawn where it was.
-            EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the drag is not one undo step";
-            QApplication::setActiveWindow(window.get());
-            QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-            Settle();
-            EXPECT_EQ(s.param2, param2) << "one undo does not put the appliance back";
-            EXPECT_EQ(s.param3, param3) << "one undo does not put the appliance back";
-            const QRect drawn = Around(c0.toPoint(), int(std::lround(12.0 * view.GetPixelsPerMillimetre())));
-            EXPECT_LT(Changed(before, Shot((shot + "-undone.png").c_str()), view, drawn), 10)
-                << "the undone appliance's rods are not drawn where they were";
-            return;
-        }
         const Vreo::Math::Color red = Rgb(1.0f, 0.0f, 0.0f);
         const auto [redBefore, centreBefore] = ColourCentre(before, view, was, red);
-        const auto [redAfter, centreAfter] = ColourCentre(after, view, there, red);
-        ASSERT_GT(redBefore, 20) << "the appliance's red is not drawn before the drag";
-        EXPECT_GT(redAfter * 10, redBefore * 7) << "the dragged appliance's red is not where the pointer took it ("
-                                                << redAfter << " pixels there, " << redBefore << " before)";
-        const QPointF went = (centreAfter - QPointF(there.center())) - (centreBefore - QPointF(was.center()));
-        EXPECT_LE(std::hypot(went.x(), went.y()), within)
-            << "the appliance drawn in red is " << went.x() << "," << went.y() << " px off the pointer's way "
-            << way.x() << "," << way.y();
+        if (within >= 0.0) {
+            const auto [redAfter, centreAfter] = ColourCentre(after, view, there, red);
+            ASSERT_GT(redBefore, 20) << "the appliance's red is not drawn before the drag";
+            EXPECT_GT(redAfter * 10, redBefore * 7) << "the dragged appliance's red is not where the pointer took it ("
+                                                    << redAfter << " pixels there, " << redBefore << " before)";
+            const QPointF went = (centreAfter - QPointF(there.center())) - (centreBefore - QPointF(was.center()));
+            EXPECT_LE(std::hypot(went.x(), went.y()), within)
+                << "the appliance drawn in red is " << went.x() << "," << went.y() << " px off the pointer's way "
+                << way.x() << "," << way.y();
+        }
+        // One undo step: the appliance back, drawn where it was.
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the drag is not one undo step";
         QApplication::setActiveWindow(window.get());
         QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
         Settle();
         EXPECT_EQ(s.param2, param2) << "one undo does not put the appliance back";
         EXPECT_EQ(s.param3, param3) << "one undo does not put the appliance back";
-        const auto [redBack, centreBack] = ColourCentre(Shot((shot + "-undone.png").c_str()), view, was, red);
+        const QImage undone = Shot((shot + "-undone.png").c_str());
+        if (within < 0.0) {
+            const QRect drawn = Around(c0.toPoint(), int(std::lround(12.0 * view.GetPixelsPerMillimetre())));
+            EXPECT_LT(Changed(before, undone, view, drawn), 10)
+                << "the undone appliance's rods are not drawn where they were";
+            return;
+        }
+        const auto [redBack, centreBack] = ColourCentre(undone, view, was, red);
         EXPECT_GT(redBack * 10, redBefore * 9) << "the undone appliance's red is not back";
         EXPECT_LE(std::hypot(centreBack.x() - centreBefore.x(), centreBack.y() - centreBefore.y()), 1.0)
             << "the undone appliance is not drawn where it was";

@@ -223,6 +223,16 @@ protected:
         return *motion;
     }
 
+    // The same placed 2.5 from the edge, shown and selected.
+    Motion& BuildSelected(Document& document)
+    {
+        Motion& motion = Build(document);
+        motion.Place(tooth, 2.5, false, nullptr, true);
+        document.ShowMotion(true);
+        document.SetSelectedMotionTooth(kMolar);
+        return motion;
+    }
+
     static std::vector<Point> PlacedFeet(const Motion& motion)
     {
         std::vector<Point> feet;
@@ -485,6 +495,28 @@ TEST_F(MotionTest, HandleTestFindsTheFirstShownHandleUnderThePoint)
     EXPECT_EQ(0, motion.HitTestHandles(view, xArrow, depth));
 }
 
+// A press on the handle and the point a move of it reaches: an arrow pressed
+// at 0.3 of its length and moved along itself on the screen, a ring pressed
+// at 30 degrees and turned by move degrees.
+namespace {
+void HandleMove(const Motion& motion, int32_t handle, float move, const Matrix& view, Point& press, Point& current)
+{
+    const Point* h = motion.settings.handlePoints;
+    if (handle == Motion::kXArrow || handle == Motion::kYArrow) {
+        const Point tip = h[handle == Motion::kXArrow ? 1 : 2];
+        press = Screen(h[0] + (tip - h[0]) * 0.3f, view);
+        current = press + Unit(Screen(tip, view) - Screen(h[0], view)) * move;
+        return;
+    }
+    const auto& f = motion.settings.framePoints;
+    const Point dir1 = Unit(f[1].point - f[3].point);
+    const Point dir2 = Unit(f[0].point - f[1].point);
+    const float radius = handle == Motion::kArmRing ? static_cast<float>(kLength) : 5.0f;
+    press = Screen(RingPoint(f[1].point, dir1 * -1.0f, dir2, radius, 30), view);
+    current = Screen(RingPoint(f[1].point, dir1 * -1.0f, dir2, radius, 30 + move), view);
+}
+} // namespace
+
 TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
 {
     const Matrix view = FrontView();
@@ -521,24 +553,9 @@ TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
         motion.settings.accepted = c.accepted;
         document.drag.shiftHeld = c.shift;
         motion.pickedHandle = c.handle;
-        const Point* h = motion.settings.handlePoints;
         Point press;
         Point current;
-        if (c.handle == Motion::kXArrow || c.handle == Motion::kYArrow) {
-            const Point tip = h[c.handle == Motion::kXArrow ? 1 : 2];
-            press = Screen(h[0] + (tip - h[0]) * 0.3f, view);
-            current = press + Unit(Screen(tip, view) - Screen(h[0], view)) * c.screenMove;
-        } else {
-            const auto& f = motion.settings.framePoints;
-            const Point s0 = f[0].point;
-            const Point s1 = f[1].point;
-            const Point s3 = f[3].point;
-            const Point dir1 = Unit(s1 - s3);
-            const Point dir2 = Unit(s0 - s1);
-            const float radius = c.handle == Motion::kArmRing ? static_cast<float>(kLength) : 5.0f;
-            press = Screen(RingPoint(s1, dir1 * -1.0f, dir2, radius, 30), view);
-            current = Screen(RingPoint(s1, dir1 * -1.0f, dir2, radius, 30 + c.screenMove), view);
-        }
+        HandleMove(motion, c.handle, c.screenMove, view, press, current);
         const float position = motion.settings.param2;
         const float profile = motion.settings.param3;
         motion.Drag(tooth, view, press, press, true);
@@ -689,27 +706,12 @@ TEST_F(MotionTest, AHandleDragIsOneUndoStepThatPutsTheApplianceBackAndRedoesIt)
     for (const Case& c : cases) {
         ResetHistory();
         Document document(nullptr);
-        Motion& motion = Build(document);
-        motion.Place(tooth, 2.5, false, nullptr, true);
+        Motion& motion = BuildSelected(document);
         ASSERT_TRUE(motion.IsFitted()) << c.what;
-        document.ShowMotion(true);
-        document.SetSelectedMotionTooth(kMolar);
         motion.pickedHandle = c.handle;
-        const Point* h = motion.settings.handlePoints;
         Point press;
         Point current;
-        if (c.handle == Motion::kXArrow || c.handle == Motion::kYArrow) {
-            const Point tip = h[c.handle == Motion::kXArrow ? 1 : 2];
-            press = Screen(h[0] + (tip - h[0]) * 0.3f, view);
-            current = press + Unit(Screen(tip, view) - Screen(h[0], view)) * c.move;
-        } else {
-            const auto& f = motion.settings.framePoints;
-            const Point dir1 = Unit(f[1].point - f[3].point);
-            const Point dir2 = Unit(f[0].point - f[1].point);
-            const float radius = c.handle == Motion::kArmRing ? static_cast<float>(kLength) : 5.0f;
-            press = Screen(RingPoint(f[1].point, dir1 * -1.0f, dir2, radius, 30), view);
-            current = Screen(RingPoint(f[1].point, dir1 * -1.0f, dir2, radius, 30 + c.move), view);
-        }
+        HandleMove(motion, c.handle, c.move, view, press, current);
         const MotionState before = StateOf(motion);
         document.drag.kind = Vreo::Geometry::kMotionDrag;
         const Point half = (current - press) * 0.5f;
@@ -734,11 +736,8 @@ TEST_F(MotionTest, AHandleDragIsOneUndoStepThatPutsTheApplianceBackAndRedoesIt)
 TEST_F(MotionTest, TheYArrowCarriesTheHeadAndTheArmWithTheCentre)
 {
     Document document(nullptr);
-    Motion& motion = Build(document);
-    motion.Place(tooth, 2.5, false, nullptr, true);
+    Motion& motion = BuildSelected(document);
     ASSERT_TRUE(motion.IsFitted());
-    document.ShowMotion(true);
-    document.SetSelectedMotionTooth(kMolar);
     const Matrix view = FrontView();
     motion.pickedHandle = Motion::kYArrow;
     const Point* h = motion.settings.handlePoints;
@@ -917,11 +916,8 @@ TEST(MotionRecordTest, AFirstMolarsRecordComesWithItsBracketRecordAndTakesItsMea
 TEST_F(MotionTest, AHandleIsTakenWhereverItIsDrawnInFrontOfTheTooth)
 {
     Document document(nullptr);
-    Motion& motion = Build(document);
-    motion.Place(tooth, 2.5, false, nullptr, true);
+    Motion& motion = BuildSelected(document);
     ASSERT_TRUE(motion.IsFitted());
-    document.ShowMotion(true);
-    document.SetSelectedMotionTooth(kMolar);
     Matrix lingual = FrontView();
     lingual.m[0] = -1.0;
     lingual.m[6] = 0.01;
