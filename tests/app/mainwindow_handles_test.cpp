@@ -7,17 +7,21 @@
 #include "app/shellwidgets.h"
 #include "app/tabwidgets.h"
 #include "applicationsettings/settings.h"
+#include "components/appliances/motiontabwidget.h"
 #include "components/widgets/combobox.h"
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/toothedit.h"
 #include "geometry/brackets/bracket.h"
+#include "geometry/brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
 #include "math/box.h"
 #include "math/geometryobjecttypes.h"
+#include "menuclicks.h"
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
+#include "quietdialogs.h"
 #include "sampleteeth.h"
 #include "scene/matrixproducts.h"
 #include "setuptooth.h"
@@ -47,6 +51,7 @@
 #include <string>
 
 using Vreo::Brackets::Bracket;
+using Vreo::Brackets::Motion;
 using Vreo::Components::GLWidget;
 using Vreo::Geometry::Geometry;
 using Vreo::Geometry::GeometryObject;
@@ -133,6 +138,7 @@ protected:
 
     void TearDown() override
     {
+        Vreo::Components::SegmentationDialogs::Set(nullptr);
         Vreo::History::HistoryManager::Instance().Clear();
         if (window)
             window->SetStudy(nullptr);
@@ -168,8 +174,46 @@ protected:
         Settle();
     }
 
+    // The motion tab: tooth 16 chosen by its picture, Lindor applied to it, the
+    // appliance selected; one large view turned to the right side.
+    GLWidget* ApplyMotionTo16()
+    {
+        Vreo::Components::SegmentationDialogs::Set(&dialogs);
+        ClickAction(window->TabBar, window->ShowTabMotionAction);
+        auto* tab = window->findChild<Vreo::Components::MotionTabWidget*>();
+        EXPECT_TRUE(tab != nullptr && tab->isVisible());
+        if (tab == nullptr)
+            return nullptr;
+        QTest::mouseClick(tab->GetToothPicture(5), Qt::LeftButton);
+        Settle();
+        ChooseWithKeys(tab->GetApplySetCombo(), QStringLiteral("Lindor"));
+        Unfold(tab->GetApplyButton());
+        QTest::mouseClick(tab->GetApplyButton(), Qt::LeftButton);
+        Settle();
+        if (Model().GetSelectedMotionTooth() != 5) {
+            QTest::mouseClick(tab->GetToothPicture(5), Qt::LeftButton);
+            Settle();
+        }
+        window->OneViewAction->trigger();
+        Settle();
+        GLWidget* large = nullptr;
+        for (GLWidget* view : window->findChildren<GLWidget*>()) {
+            if (view->isVisible() && (large == nullptr || view->width() * view->height() > large->width() * large->height()))
+                large = view;
+        }
+        if (large == nullptr)
+            return nullptr;
+        QTest::mouseMove(large, QPoint(large->width() / 2, large->height() / 2));
+        QApplication::setActiveWindow(window.get());
+        MenuClicks::OpenBarMenu(window->menuBar(), window->ViewMenu);
+        MenuClicks::ClickSubmenuEntry(window->ViewMenu, window->CurrentViewMenu, window->RightViewAction);
+        Settle(300);
+        return large;
+    }
+
     QTemporaryDir dir;
     QString path;
+    TestSupport::QuietDialogs dialogs;
     std::unique_ptr<Vreo::App::MainWindow> window;
 };
 
@@ -377,4 +421,119 @@ TEST(MainWindowSetupHandles, ATeethDraggedInTheSetUpIsWhereItIsOnEveryTab)
     }
     EXPECT_TRUE(anyMoved) << "the panning fields show no move";
     window.SetStudy(nullptr);
+}
+
+// The red of a motion appliance: its lit pixels and their centre in the box.
+std::pair<int, QPointF> RedIn(const QImage& image, const QRect& box)
+{
+    int count = 0;
+    QPointF sum;
+    const QRect inside = box.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 120 && c.green() < c.red() / 3 && c.blue() < c.red() / 3) {
+                ++count;
+                sum += QPointF(x, y);
+            }
+        }
+    }
+    return {count, count > 0 ? sum / count : QPointF()};
+}
+
+// Tooth 16's motion appliance in the side view: its yellow arrow pressed on its
+// drawn pixels over the crown and dragged 20 pixels towards the gingiva. The
+// appliance's red (head and rods) goes with the pointer along the arrow while
+// it is held and after the release; one Ctrl+Z draws it back where it was,
+// Redo where the drag put it.
+TEST_F(MainWindowHandlesTest, AMotionAppliancesYellowArrowCarriesItsRodsAndTheDragIsOneUndoStep)
+{
+    GLWidget* view = ApplyMotionTo16();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(Model().GetSelectedMotionTooth(), 5);
+    Motion* m = Model().GetMotionOfTooth(5);
+    ASSERT_TRUE(m != nullptr && m->IsUsed() && m->IsFitted());
+    GeometryObject* tooth = Model().GetGeometryObjectOfTooth(5);
+    ASSERT_NE(tooth, nullptr);
+    const int32_t code = tooth->GetTypeCode();
+    const auto pixel = [&](const Point& p) { return PixelOf(*view, Model(), code, p); };
+    const Point* h = m->settings.handlePoints;
+    const QPointF c0 = pixel(h[0]);
+    const QPointF toTip = pixel(h[2]) - c0;
+    const double length = std::hypot(toTip.x(), toTip.y());
+    ASSERT_GE(length, 15.0) << "the arrow is seen end on";
+    const QPointF line = toTip / length;
+    const QImage before = Frame(*view);
+    Shot(*view, "motion-arrow-before.png");
+    QPoint press;
+    bool found = false;
+    for (const float t : {0.5f, -0.5f, 0.4f, -0.4f, 0.6f, -0.6f, 0.3f, -0.3f, 0.7f, -0.7f}) {
+        const QPoint at = pixel(h[0] + (h[2] - h[0]) * t).toPoint();
+        if (!found && before.rect().contains(at) && IsArrowColour(before.pixelColor(at), Bracket::kLongArrow)) {
+            press = at;
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found) << "no pixel of the yellow arrow's colour";
+    // The appliance's drawing: red round its head, wide enough for its rods.
+    const int reach = int(std::lround(6.0 * view->GetPixelsPerMillimetre()));
+    const QRect was = QRect(c0.toPoint(), c0.toPoint()).adjusted(-reach, -reach, reach, reach);
+    const auto [redBefore, centreBefore] = RedIn(before, was);
+    ASSERT_GT(redBefore, 50) << "the appliance's red is not drawn";
+    const float param3 = m->settings.param3;
+    const size_t steps = Vreo::History::HistoryManager::Instance().GetUndoCount();
+    const QPoint to = press + (line * -20.0).toPoint();
+    // The pointer held at the end of the way: the appliance drawn there before the release.
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, press);
+    for (int i = 1; i <= 5; ++i) {
+        const QPoint at = press + (to - press) * i / 5;
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QApplication::processEvents();
+    }
+    Settle();
+    const QImage held = Frame(*view);
+    Shot(*view, "motion-arrow-held.png");
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+    Settle();
+    ASSERT_NE(m->settings.param3, param3) << "the press did not take the arrow";
+    const QPointF way = QPointF(to - press);
+    const double along = way.x() * line.x() + way.y() * line.y();
+    const QPointF c1 = pixel(h[0]);
+    EXPECT_NEAR((c1 - c0).x() * line.x() + (c1 - c0).y() * line.y(), along, 2.0)
+        << "the appliance's centre left the pointer";
+    const QImage after = Frame(*view);
+    Shot(*view, "motion-arrow-dragged.png");
+    const QPointF shift = line * along;
+    const QRect there = was.translated(shift.toPoint());
+    // What the user sees goes with the pointer: while it is held and after the release.
+    for (const auto& [image, when] : {std::make_pair(&held, "held"), std::make_pair(&after, "released")}) {
+        const auto [red, centre] = RedIn(*image, there);
+        EXPECT_GT(red * 10, redBefore * 7) << when << ": the appliance's red is not where the pointer took it";
+        const QPointF went = centre - centreBefore;
+        EXPECT_LE(std::hypot(went.x() - shift.x(), went.y() - shift.y()), 5.0)
+            << when << ": the appliance's red went " << went.x() << "," << went.y()
+            << " px, the pointer took its centre " << shift.x() << "," << shift.y();
+    }
+
+    const auto [redAfter, centreAfter] = RedIn(after, there);
+
+    EXPECT_EQ(Vreo::History::HistoryManager::Instance().GetUndoCount(), steps + 1) << "the drag is not one undo step";
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    Settle(300);
+    EXPECT_EQ(m->settings.param3, param3) << "one undo does not put the appliance back";
+    const auto [redUndone, centreUndone] = RedIn(Frame(*view), was);
+    EXPECT_GT(redUndone * 10, redBefore * 9) << "the undone appliance's red is not back";
+    EXPECT_LE(std::hypot(centreUndone.x() - centreBefore.x(), centreUndone.y() - centreBefore.y()), 1.0)
+        << "the undone appliance is drawn " << (centreUndone - centreBefore).x() << ","
+        << (centreUndone - centreBefore).y() << " px from where it was";
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window->menuBar(), window->EditMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window->EditMenu, window->RedoAction));
+    Settle(300);
+    EXPECT_NE(m->settings.param3, param3) << "redo does not move the appliance again";
+    const auto [redRedone, centreRedone] = RedIn(Frame(*view), there);
+    EXPECT_LE(std::hypot(centreRedone.x() - centreAfter.x(), centreRedone.y() - centreAfter.y()), 1.0)
+        << "the redone appliance is not drawn where the drag put it";
+    EXPECT_GT(redRedone * 10, redAfter * 9) << "the redone appliance's red is not there";
 }

@@ -2607,8 +2607,8 @@ protected:
     // the view; its centre point on the tooth goes with the pointer along
     // the arrow to within 2 pixels, and the view draws it moved. With a
     // compact red body (`within` >= 0) that red is round the place the
-    // pointer took the centre to, within `within` pixels, and one undo puts
-    // the appliance back; else a drag back does. The view is the one the
+    // pointer took the centre to, within `within` pixels. One undo puts the
+    // appliance back where it was drawn. The view is the one the
     // caller turned to the tooth.
     void DragArrowOverCrown(GLWidget& view, int toothIndex, const Vreo::Brackets::BracketSettings& s, bool longArrow,
                             int sign, double pixels, double within, const std::string& shot)
@@ -2671,29 +2671,36 @@ protected:
         const QPoint shifted = (QPointF(c0) + line * pointerAlong).toPoint();
         const QRect there = was.translated(shifted - c0.toPoint());
         EXPECT_GT(Changed(before, after, view, was.united(there)), 20) << "the view does not show the appliance moved";
-        if (within < 0.0) {
-            // Back by the hand, from where the arrow went.
-            Drag(view, to, press, 5);
-            EXPECT_NEAR(s.param2, param2, 0.02f) << "the drag back does not put the appliance back";
-            EXPECT_NEAR(s.param3, param3, 0.1f) << "the drag back does not put the appliance back";
-            return;
-        }
         const Vreo::Math::Color red = Rgb(1.0f, 0.0f, 0.0f);
         const auto [redBefore, centreBefore] = ColourCentre(before, view, was, red);
-        const auto [redAfter, centreAfter] = ColourCentre(after, view, there, red);
-        ASSERT_GT(redBefore, 20) << "the appliance's red is not drawn before the drag";
-        EXPECT_GT(redAfter * 10, redBefore * 7) << "the dragged appliance's red is not where the pointer took it ("
-                                                << redAfter << " pixels there, " << redBefore << " before)";
-        const QPointF went = (centreAfter - QPointF(there.center())) - (centreBefore - QPointF(was.center()));
-        EXPECT_LE(std::hypot(went.x(), went.y()), within)
-            << "the appliance drawn in red is " << went.x() << "," << went.y() << " px off the pointer's way "
-            << way.x() << "," << way.y();
+        if (within >= 0.0) {
+            const auto [redAfter, centreAfter] = ColourCentre(after, view, there, red);
+            ASSERT_GT(redBefore, 20) << "the appliance's red is not drawn before the drag";
+            EXPECT_GT(redAfter * 10, redBefore * 7) << "the dragged appliance's red is not where the pointer took it ("
+                                                    << redAfter << " pixels there, " << redBefore << " before)";
+            const QPointF went = (centreAfter - QPointF(there.center())) - (centreBefore - QPointF(was.center()));
+            EXPECT_LE(std::hypot(went.x(), went.y()), within)
+                << "the appliance drawn in red is " << went.x() << "," << went.y() << " px off the pointer's way "
+                << way.x() << "," << way.y();
+        }
+        // One undo step: the appliance back, drawn where it was.
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the drag is not one undo step";
         QApplication::setActiveWindow(window.get());
         QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
         Settle();
         EXPECT_EQ(s.param2, param2) << "one undo does not put the appliance back";
         EXPECT_EQ(s.param3, param3) << "one undo does not put the appliance back";
+        const QImage undone = Shot((shot + "-undone.png").c_str());
+        if (within < 0.0) {
+            const QRect drawn = Around(c0.toPoint(), int(std::lround(12.0 * view.GetPixelsPerMillimetre())));
+            EXPECT_LT(Changed(before, undone, view, drawn), 10)
+                << "the undone appliance's rods are not drawn where they were";
+            return;
+        }
+        const auto [redBack, centreBack] = ColourCentre(undone, view, was, red);
+        EXPECT_GT(redBack * 10, redBefore * 9) << "the undone appliance's red is not back";
+        EXPECT_LE(std::hypot(centreBack.x() - centreBefore.x(), centreBack.y() - centreBefore.y()), 1.0)
+            << "the undone appliance is not drawn where it was";
     }
 
     // The tooth chosen on an appliance tab shown by its side button: by its
@@ -2732,7 +2739,7 @@ protected:
         const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(toothIndex);
         ASSERT_TRUE(m != nullptr && m->IsUsed());
         ASSERT_NO_FATAL_FAILURE(PresetView(view, toothIndex < 8 ? window->RightViewAction : window->LeftViewAction));
-        // (Its rods reach far beyond it; its drag is not an undo step yet.)
+        // (Its rods reach far beyond the box round its centre.)
         ASSERT_NO_FATAL_FAILURE(
             DragArrowOverCrown(view, toothIndex, m->settings, true, -1, 20.0, -1.0, "4-motion-arrow"));
     }

@@ -4,8 +4,10 @@
 #include "geometry/brackets/motion.h"
 
 #include "geometry/geometry.h"
+#include "geometry/history/historycommandmotion.h"
 #include "geometry/objects/geometryobject.h"
 #include "geometry/objects/geometryobjectindirectmatrix.h"
+#include "history/historymanager.h"
 #include "math/plane.h"
 
 #include <algorithm>
@@ -166,6 +168,12 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
         if (owner != nullptr)
             owner->ComponentsChanged();
     };
+    // The state before the drag, as its one step.
+    const bool handle = pickedHandle == kXArrow || pickedHandle == kYArrow || pickedHandle == kAngulationRing ||
+                        pickedHandle == kAxialRing || pickedHandle == kSagittalRing || pickedHandle == kArmRing;
+    if (first && handle && owner != nullptr && owner->GetMotionOfTooth(s.toothIndex) == this)
+        History::HistoryManager::Instance().AddCommand(
+            new History::Geometry::HistoryCommandMotion(nullptr, owner, s.toothIndex));
 
     switch (pickedHandle) {
     case kXArrow: {
@@ -185,6 +193,7 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
         if (reversed)
             amount = -amount;
         modified();
+        keepArmAngle = true;
         s.param2 = std::min(0.99f, std::max(0.01f, s.param2 + along * amount));
         break;
     }
@@ -204,6 +213,7 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
             amount = -amount;
         const float value = std::max(1.0f, std::min(profileLength, s.param3 - along * amount));
         modified();
+        keepArmAngle = true;
         s.param3 = value;
         break;
     }
@@ -300,13 +310,16 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
 
 void Motion::FinishDrag(Geometry::GeometryObject* tooth)
 {
-    if (!settings.used || !HasAllReferencePoints())
+    if (!settings.used || !HasAllReferencePoints()) {
+        keepArmAngle = false;
         return;
+    }
     dragging = false;
     if (gluePending) {
         gluePending = false;
         GlueBracket(tooth, false, true);
     }
+    keepArmAngle = false;
 }
 
 } // namespace Brackets

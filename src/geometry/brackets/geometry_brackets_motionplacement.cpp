@@ -173,8 +173,7 @@ void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool keepOrientation, 
     for (int k = 0; k < 4; ++k)
         p[k].point = p[k].point + n * best;
     if (keepOrientation) {
-        if (upperJaw != 0)
-            armAngle = rightSide != 0 ? 30.0f : -30.0f;
+        // The arm keeps its angle: the appliance goes with the handle as one piece.
         settings.fitted = true;
         return;
     }
@@ -320,32 +319,46 @@ void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool keepOrientation, 
         ReadPoints(Kinvale::GetNumberOfCriticalPointsForArm, Kinvale::GetCriticalPointsForArmAtIndex, Lib(), Len(),
                    motionType, rightSide, upperJaw);
     w = GetHeadMatrix();
-    float start = -30.0f;
-    float step = 0.5f;
-    float limit = 30.0f;
-    if (upperJaw != 0) {
-        start = rightSide != 0 ? -15.0f : 15.0f;
-        step = rightSide != 0 ? 0.5f : -0.5f;
-        armAngle = rightSide != 0 ? 30.0f : -30.0f;
-    }
-    for (float a = start; step > 0.0f ? a < limit : a > -limit; a += step) {
+    // Whether the arm at angle a enters the jaw, and whether it touches it.
+    const auto lay = [&](float a, bool& touches) {
         Math::Matrix toTooth = w;
         toTooth.RotateZ(a);
         toTooth.RotateX(armTilt);
         float nearest = kNoHit;
-        bool rejected = false;
         for (const Math::Point& c : arm) {
             Math::Point hit;
             float d = 0.0f;
             if (!CastRayOnJaw(tooth, c.Transform(toTooth), n, hit, d, false))
                 continue;
-            if (d < 0.0f) {
-                rejected = true;
-                break;
-            }
+            if (d < 0.0f)
+                return true;
             nearest = std::min(nearest, d);
         }
-        if (!rejected && nearest < kNoHit) {
+        touches = nearest < kNoHit;
+        return false;
+    };
+    bool touches = false;
+    // After an arrow drag the arm keeps its angle, or turns the least that
+    // takes it out of the jaw.
+    bool kept = false;
+    for (int k = 0; keepArmAngle && !kept && k <= 120; ++k) {
+        for (const float a : {armAngle - 0.5f * static_cast<float>(k), armAngle + 0.5f * static_cast<float>(k)}) {
+            if (!kept && a >= -30.0f && a <= 30.0f && !lay(a, touches)) {
+                armAngle = a;
+                kept = true;
+            }
+        }
+    }
+    float start = -30.0f;
+    float step = 0.5f;
+    float limit = 30.0f;
+    if (upperJaw != 0 && !kept) {
+        start = rightSide != 0 ? -15.0f : 15.0f;
+        step = rightSide != 0 ? 0.5f : -0.5f;
+        armAngle = rightSide != 0 ? 30.0f : -30.0f;
+    }
+    for (float a = start; !kept && (step > 0.0f ? a < limit : a > -limit); a += step) {
+        if (!lay(a, touches) && touches) {
             armAngle = a;
             break;
         }

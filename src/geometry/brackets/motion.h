@@ -28,8 +28,9 @@ inline bool IsFirstMolar(int32_t toothIndex)
 // arm reaching forward to the canine of the quadrant. Shape, critical points
 // and catalogue texts come from the motion library (Kinvale), selected by
 // library id, length (settings.bracketNr), variant and the two side flags.
-// Kept per tooth index by its model document, which deletes it. No operation
-// records undo history. Defined with the document it notifies (geometry/motion*.cpp).
+// Kept per tooth index by its model document, which deletes it. A handle drag
+// is one undo step; no other operation records undo history. Defined with the
+// document it notifies (geometry/motion*.cpp).
 class Motion
 {
 public:
@@ -103,9 +104,10 @@ public:
     // glue; record and pSet are not used.
     void Place(Geometry::GeometryObject* tooth, double distance, bool record, History::HistorySet* pSet,
                bool glueFlag);
-    // Pushes the head onto the tooth by its critical points; unless
-    // keepOrientation also turns it to sit best, takes the canine angulation
-    // when asked and searches the arm angle. fitted tells whether it completed.
+    // Pushes the head onto the tooth by its critical points (the arm keeps its
+    // angle); unless keepOrientation also turns it to sit best, takes the
+    // canine angulation when asked and lays the arm against the jaw. fitted
+    // tells whether it completed.
     void GlueBracket(Geometry::GeometryObject* tooth, bool keepOrientation, bool flag);
     void PositionOnSurface(Geometry::GeometryObject* tooth, bool force);
     void PositionOnSurfaceWithoutAxis(Geometry::GeometryObject* tooth, bool force, bool retry);
@@ -121,7 +123,8 @@ public:
     // The first visible handle under picked (order 4, 1, 16, 32, 8, 64), or 0;
     // kept in pickedHandle; depth gets the handle's view depth.
     int32_t HitTestHandles(const Math::Matrix& view, const Math::Point& picked, float& depth);
-    // One mouse move of the picked handle; first for the first move after the press.
+    // One mouse move of the picked handle; first for the first move after the
+    // press, which records the appliance as it was.
     void Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, const Math::Point& pressPoint,
               const Math::Point& currentPoint, bool first);
     // The release: a full glue when a drag moved.
@@ -163,6 +166,9 @@ public:
     float axialAngles[3] = {0.0f, 0.0f, 0.0f};
     float sagittalAngles[3] = {0.0f, 0.0f, 0.0f};
     bool dragging = false;
+    // Set by an arrow drag until its release: the full glue keeps the arm's
+    // angle where the arm does not enter the jaw.
+    bool keepArmAngle = false;
 
 private:
     SurfaceFit Fit(bool axis);

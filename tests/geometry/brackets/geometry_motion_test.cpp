@@ -223,6 +223,16 @@ protected:
         return *motion;
     }
 
+    // The same placed 2.5 from the edge, shown and selected.
+    Motion& BuildSelected(Document& document)
+    {
+        Motion& motion = Build(document);
+        motion.Place(tooth, 2.5, false, nullptr, true);
+        document.ShowMotion(true);
+        document.SetSelectedMotionTooth(kMolar);
+        return motion;
+    }
+
     static std::vector<Point> PlacedFeet(const Motion& motion)
     {
         std::vector<Point> feet;
@@ -346,9 +356,9 @@ TEST_F(MotionTest, GlueKeepingTheOrientationOnlyPushesTheHeadOn)
     {
         bool right;
         bool upper;
-        float armAngle; // after the glue, from 12
+        float armAngle; // after the glue, from 12: the arm goes with the head
     };
-    for (const Case& c : {Case{true, true, 30.0f}, Case{false, true, -30.0f}, Case{true, false, 12.0f},
+    for (const Case& c : {Case{true, true, 12.0f}, Case{false, true, 12.0f}, Case{true, false, 12.0f},
                           Case{false, false, 12.0f}}) {
         Document document(nullptr);
         Motion& motion = Build(document);
@@ -485,6 +495,28 @@ TEST_F(MotionTest, HandleTestFindsTheFirstShownHandleUnderThePoint)
     EXPECT_EQ(0, motion.HitTestHandles(view, xArrow, depth));
 }
 
+// A press on the handle and the point a move of it reaches: an arrow pressed
+// at 0.3 of its length and moved along itself on the screen, a ring pressed
+// at 30 degrees and turned by move degrees.
+namespace {
+void HandleMove(const Motion& motion, int32_t handle, float move, const Matrix& view, Point& press, Point& current)
+{
+    const Point* h = motion.settings.handlePoints;
+    if (handle == Motion::kXArrow || handle == Motion::kYArrow) {
+        const Point tip = h[handle == Motion::kXArrow ? 1 : 2];
+        press = Screen(h[0] + (tip - h[0]) * 0.3f, view);
+        current = press + Unit(Screen(tip, view) - Screen(h[0], view)) * move;
+        return;
+    }
+    const auto& f = motion.settings.framePoints;
+    const Point dir1 = Unit(f[1].point - f[3].point);
+    const Point dir2 = Unit(f[0].point - f[1].point);
+    const float radius = handle == Motion::kArmRing ? static_cast<float>(kLength) : 5.0f;
+    press = Screen(RingPoint(f[1].point, dir1 * -1.0f, dir2, radius, 30), view);
+    current = Screen(RingPoint(f[1].point, dir1 * -1.0f, dir2, radius, 30 + move), view);
+}
+} // namespace
+
 TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
 {
     const Matrix view = FrontView();
@@ -521,24 +553,9 @@ TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
         motion.settings.accepted = c.accepted;
         document.drag.shiftHeld = c.shift;
         motion.pickedHandle = c.handle;
-        const Point* h = motion.settings.handlePoints;
         Point press;
         Point current;
-        if (c.handle == Motion::kXArrow || c.handle == Motion::kYArrow) {
-            const Point tip = h[c.handle == Motion::kXArrow ? 1 : 2];
-            press = Screen(h[0] + (tip - h[0]) * 0.3f, view);
-            current = press + Unit(Screen(tip, view) - Screen(h[0], view)) * c.screenMove;
-        } else {
-            const auto& f = motion.settings.framePoints;
-            const Point s0 = f[0].point;
-            const Point s1 = f[1].point;
-            const Point s3 = f[3].point;
-            const Point dir1 = Unit(s1 - s3);
-            const Point dir2 = Unit(s0 - s1);
-            const float radius = c.handle == Motion::kArmRing ? static_cast<float>(kLength) : 5.0f;
-            press = Screen(RingPoint(s1, dir1 * -1.0f, dir2, radius, 30), view);
-            current = Screen(RingPoint(s1, dir1 * -1.0f, dir2, radius, 30 + c.screenMove), view);
-        }
+        HandleMove(motion, c.handle, c.screenMove, view, press, current);
         const float position = motion.settings.param2;
         const float profile = motion.settings.param3;
         motion.Drag(tooth, view, press, press, true);
@@ -563,7 +580,8 @@ TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
         motion.FinishDrag(tooth);
         EXPECT_FALSE(motion.IsGluePending()) << c.what;
         EXPECT_TRUE(motion.IsFitted()) << c.what;
-        EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << c.what;
+        // One undo step for the drag, none for an accepted appliance.
+        EXPECT_EQ(c.accepted ? 0u : 1u, HistoryManager::Instance().GetUndoCount()) << c.what;
     }
 }
 
@@ -620,9 +638,10 @@ TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
     EXPECT_TRUE(motion.IsFitted());
     // The full glue stored the frame where the head went: the fraction of the 8 wide crown.
     EXPECT_NEAR(8.0f * 0.2f, std::fabs(motion.settings.framePoints[1].point.x - frame.x), 0.05f);
-    // No step recorded, none lost.
-    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    // The drag is one step.
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
     EXPECT_EQ(0u, HistoryManager::Instance().GetRedoCount());
+    HistoryManager::Instance().Clear();
 
     // A hidden tooth is not dragged.
     auto* hiddenSet = new Vreo::History::HistorySet();
@@ -633,6 +652,114 @@ TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
     document.DragStep(view, press, press + step, step, true);
     EXPECT_EQ(before, motion.settings.param2);
     document.EndDrag();
+}
+
+// The appliance as it is drawn: its record, its head and arm turns.
+struct MotionState
+{
+    float position;
+    float profile;
+    float angulation;
+    float armAngle;
+    float armTilt;
+    Matrix head;
+    Point frame;
+    Point centre;
+};
+
+MotionState StateOf(const Motion& motion)
+{
+    const Vreo::Brackets::BracketSettings& s = motion.settings;
+    return {s.param2, s.param3, s.GetAngulation(), motion.armAngle, motion.armTilt, motion.GetHeadMatrix(),
+            s.framePoints[1].point, s.handlePoints[0]};
+}
+
+void ExpectState(const MotionState& expected, const Motion& motion, const std::string& what)
+{
+    const MotionState now = StateOf(motion);
+    EXPECT_EQ(expected.position, now.position) << what;
+    EXPECT_EQ(expected.profile, now.profile) << what;
+    EXPECT_EQ(expected.angulation, now.angulation) << what;
+    EXPECT_EQ(expected.armAngle, now.armAngle) << what;
+    EXPECT_EQ(expected.armTilt, now.armTilt) << what;
+    EXPECT_LT((expected.frame - now.frame).Length(), 1e-5f) << what;
+    EXPECT_LT((expected.centre - now.centre).Length(), 1e-5f) << what;
+    const Point o = Point().Transform(expected.head);
+    EXPECT_LT((o - Point().Transform(now.head)).Length(), 1e-5f) << what << ": the head is drawn elsewhere";
+}
+
+TEST_F(MotionTest, AHandleDragIsOneUndoStepThatPutsTheApplianceBackAndRedoesIt)
+{
+    const Matrix view = FrontView();
+    struct Case
+    {
+        const char* what;
+        int32_t handle;
+        float move; // along the arrow on the screen; degrees on a ring
+    };
+    const Case cases[] = {
+        {"X arrow", Motion::kXArrow, 0.1f},
+        {"Y arrow", Motion::kYArrow, -0.5f},
+        {"angulation ring", Motion::kAngulationRing, 10.0f},
+        {"arm ring", Motion::kArmRing, 10.0f},
+    };
+    for (const Case& c : cases) {
+        ResetHistory();
+        Document document(nullptr);
+        Motion& motion = BuildSelected(document);
+        ASSERT_TRUE(motion.IsFitted()) << c.what;
+        motion.pickedHandle = c.handle;
+        Point press;
+        Point current;
+        HandleMove(motion, c.handle, c.move, view, press, current);
+        const MotionState before = StateOf(motion);
+        document.drag.kind = Vreo::Geometry::kMotionDrag;
+        const Point half = (current - press) * 0.5f;
+        document.DragStep(view, press, press + half, half, true);
+        document.DragStep(view, press + half, current, half, false);
+        document.EndDrag();
+        const MotionState after = StateOf(motion);
+        const float went = (Point().Transform(after.head) - Point().Transform(before.head)).Length();
+        ASSERT_TRUE(went > 1e-3f || after.angulation != before.angulation || after.armTilt != before.armTilt)
+            << c.what << ": the drag moved nothing";
+        ASSERT_EQ(1u, HistoryManager::Instance().GetUndoCount()) << c.what << ": the drag is not one undo step";
+        HistoryManager::Instance().Undo();
+        ExpectState(before, motion, std::string(c.what) + ", undone");
+        EXPECT_TRUE(motion.IsFitted()) << c.what;
+        HistoryManager::Instance().Redo();
+        ExpectState(after, motion, std::string(c.what) + ", redone");
+    }
+}
+
+// While the Y arrow is held the head goes where it took the appliance's
+// centre, and the arm goes with the head at its angle.
+TEST_F(MotionTest, TheYArrowCarriesTheHeadAndTheArmWithTheCentre)
+{
+    Document document(nullptr);
+    Motion& motion = BuildSelected(document);
+    ASSERT_TRUE(motion.IsFitted());
+    const Matrix view = FrontView();
+    motion.pickedHandle = Motion::kYArrow;
+    const Point* h = motion.settings.handlePoints;
+    const Point press = Screen(h[0] + (h[2] - h[0]) * 0.3f, view);
+    const Point current = press + Unit(Screen(h[2], view) - Screen(h[0], view)) * -2.0f;
+    const Point centre = h[0];
+    const Point head = Point().Transform(motion.GetHeadMatrix());
+    const float arm = motion.armAngle;
+    document.drag.kind = Vreo::Geometry::kMotionDrag;
+    document.DragStep(view, press, current, current - press, true);
+    const Point moved = h[0] - centre;
+    ASSERT_GT(moved.Length(), 1.0f) << "the centre did not move";
+    const auto expectCarried = [&](const char* when) {
+        const Point went = Point().Transform(motion.GetHeadMatrix()) - head;
+        EXPECT_LT((went - moved).Length(), 0.1f * moved.Length())
+            << when << ": the head went " << went.x << "," << went.y << "," << went.z << ", the centre " << moved.x
+            << "," << moved.y << "," << moved.z;
+        EXPECT_EQ(arm, motion.armAngle) << when << ": the arm turned away from the head";
+    };
+    expectCarried("during the drag");
+    document.EndDrag();
+    EXPECT_TRUE(motion.IsFitted());
 }
 
 TEST_F(MotionTest, PickingTheHeadSelectsTheToothThenDeselectsItAsOneUndoStep)
@@ -789,11 +916,8 @@ TEST(MotionRecordTest, AFirstMolarsRecordComesWithItsBracketRecordAndTakesItsMea
 TEST_F(MotionTest, AHandleIsTakenWhereverItIsDrawnInFrontOfTheTooth)
 {
     Document document(nullptr);
-    Motion& motion = Build(document);
-    motion.Place(tooth, 2.5, false, nullptr, true);
+    Motion& motion = BuildSelected(document);
     ASSERT_TRUE(motion.IsFitted());
-    document.ShowMotion(true);
-    document.SetSelectedMotionTooth(kMolar);
     Matrix lingual = FrontView();
     lingual.m[0] = -1.0;
     lingual.m[6] = 0.01;
