@@ -198,7 +198,8 @@ protected:
         Settle();
         GLWidget* large = nullptr;
         for (GLWidget* view : window->findChildren<GLWidget*>()) {
-            if (view->isVisible() && (large == nullptr || view->width() * view->height() > large->width() * large->height()))
+            if (view->isVisible() &&
+                (large == nullptr || view->width() * view->height() > large->width() * large->height()))
                 large = view;
         }
         if (large == nullptr)

@@ -13,9 +13,7 @@ namespace Geometry {
 using Vreo::Brackets::Motion;
 
 HistoryCommandMotion::HistoryCommandMotion(HistorySet* owner, Vreo::Geometry::Geometry* model, int32_t toothIndex)
-    : HistoryCommand(owner)
-    , m_model(model)
-    , m_toothIndex(toothIndex)
+    : HistoryCommand(owner), m_model(model), m_toothIndex(toothIndex)
 {
     const Motion* motion = model != nullptr ? model->GetMotionOfTooth(toothIndex) : nullptr;
     if (motion == nullptr)
@@ -69,9 +67,7 @@ void HistoryCommandMotion::After()
     Vreo::Geometry::UnmuteGeometry(m_model);
 }
 
-void HistoryCommandMotion::Discard()
-{
-}
+void HistoryCommandMotion::Discard() {}
 
 } // namespace Geometry
 } // namespace History

@@ -358,8 +358,8 @@ TEST_F(MotionTest, GlueKeepingTheOrientationOnlyPushesTheHeadOn)
         bool upper;
         float armAngle; // after the glue, from 12: the arm goes with the head
     };
-    for (const Case& c : {Case{true, true, 12.0f}, Case{false, true, 12.0f}, Case{true, false, 12.0f},
-                          Case{false, false, 12.0f}}) {
+    for (const Case& c :
+         {Case{true, true, 12.0f}, Case{false, true, 12.0f}, Case{true, false, 12.0f}, Case{false, false, 12.0f}}) {
         Document document(nullptr);
         Motion& motion = Build(document);
         motion.rightSide = c.right ? 1 : 0;
@@ -670,8 +670,14 @@ struct MotionState
 MotionState StateOf(const Motion& motion)
 {
     const Vreo::Brackets::BracketSettings& s = motion.settings;
-    return {s.param2, s.param3, s.GetAngulation(), motion.armAngle, motion.armTilt, motion.GetHeadMatrix(),
-            s.framePoints[1].point, s.handlePoints[0]};
+    return {s.param2,
+            s.param3,
+            s.GetAngulation(),
+            motion.armAngle,
+            motion.armTilt,
+            motion.GetHeadMatrix(),
+            s.framePoints[1].point,
+            s.handlePoints[0]};
 }
 
 void ExpectState(const MotionState& expected, const Motion& motion, const std::string& what)
