@@ -560,3 +560,88 @@ TEST_F(MainWindowCrownScanTest, TheContourPickHintShowsOnlyWhileAContourIsPicked
     Settle();
     EXPECT_EQ(points(), before) << "a right click on the last page picked a contour point";
 }
+
+// A segmented crown-only pair saved, closed and opened again: the six views
+// show the preset views the study had before it was saved, the lower jaw's
+// occlusal view onto its crowns.
+TEST_F(MainWindowCrownScanTest, AReopenedSegmentedScanHasTheSixPresetViewsItHadBeforeSaving)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    ASSERT_EQ(PickRound(s_scan->upper.crowns.front(), *upper), s_scan->upper.crowns.front().picks.size());
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step);
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->FinishButton));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8);
+    // Back to the perspective a study opens with.
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().ViewMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().ViewMenu, window().PerspectiveOrIsometricViewAction));
+    struct Shown
+    {
+        Vreo::Math::Point pan, angles;
+        float scale = 0.0f;
+        float facing = 0.0f; // below zero: surfaces facing up turned towards the viewer
+        int type = 0;
+        int lit = 0;
+    };
+    const auto sixViews = []() {
+        std::vector<Shown> found;
+        ClickToolButton(window().SixViewAction);
+        Settle();
+        for (Vreo::Components::GLWidget* v : window().GetSixViewWidget()->GetViews()) {
+            if (!v->isVisible())
+                continue;
+            Shown c;
+            v->GetCamera(c.pan, c.angles, c.scale);
+            c.type = v->GetViewType();
+            Vreo::Math::Matrix m;
+            v->GetViewMatrix(m, true, false, false);
+            m.Multiply(window().GetStudy()->GetCurrentGeometry()->GetGlobalMatrix());
+            const Vreo::Math::Point turned =
+                Vreo::Math::Point(0.0f, 0.0f, 1.0f).Transform(m) - Vreo::Math::Point().Transform(m);
+            c.facing = turned.z / turned.Length();
+            // The lit pixels below the ruler.
+            const QImage frame = WindowInput::Frame(*v);
+            for (int y = 40; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x)
+                    c.lit += qGray(frame.pixel(x, y)) > 60 ? 1 : 0;
+            }
+            found.push_back(c);
+        }
+        return found;
+    };
+    const std::vector<Shown> before = sixViews();
+    ASSERT_EQ(before.size(), 6u);
+
+    const QString path = QDir(s_dir->path()).filePath(QStringLiteral("segmented.qzt"));
+    WindowInput::AnswerFileDialog(path);
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().SaveStudyAsAction));
+    ASSERT_TRUE(QTest::qWaitFor([]() { return !window().GetStudy()->IsModified(); }, 5000));
+    const QString file = QString::fromStdWString(window().GetStudy()->GetStudyFileName());
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().CloseStudyAction));
+    ASSERT_EQ(window().GetStudy(), nullptr);
+    WindowInput::AnswerFileDialog(file);
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().LoadVREOFileAction));
+    ASSERT_TRUE(QTest::qWaitFor([]() { return window().GetStudy() != nullptr; }, 5000));
+    QApplication::setActiveWindow(&window());
+    Settle();
+    const std::vector<Shown> after = sixViews();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        ASSERT_EQ(after[i].type, before[i].type);
+        EXPECT_NEAR(after[i].scale, before[i].scale, 0.02f * before[i].scale) << "view " << i << " is zoomed otherwise";
+        EXPECT_LT((after[i].angles - before[i].angles).Length(), 1e-2f) << "view " << i << " is turned otherwise";
+        EXPECT_NEAR(double(after[i].lit), double(before[i].lit), 0.05 * before[i].lit)
+            << "view " << i << " draws the jaws otherwise";
+        if (after[i].type == Vreo::Components::GLWidget::kBottom) {
+            EXPECT_LT(after[i].facing, -0.9f) << "the lower jaw's occlusal view does not look onto its crowns";
+            EXPECT_GT(after[i].lit, 1000) << "the lower jaw's occlusal view draws little of it";
+        }
+    }
+}
