@@ -38,6 +38,12 @@ void MainWindow::PlaceModelOnPlaneActionTriggered()
     if (!Geometry::PlaceModel(*model, placement, set.get())) {
         return;
     }
+    // The plane's pick ends with the placement it was picked for.
+    const int32_t mode = model->parameters.interactionMode;
+    if (mode >= 12 && mode <= 14) {
+        model->RecordParameters(set.get());
+        model->parameters.interactionMode = 0;
+    }
     SetPerspectiveView(true, set.get());
     History::HistoryManager::Instance().AddSet(set.release());
     UpdateComponents();

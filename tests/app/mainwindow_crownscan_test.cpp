@@ -468,3 +468,180 @@ TEST_F(MainWindowCrownScanTest, TheCurrentToothsOpenContourStandsOutFromTheBlueC
     }
     EXPECT_GE(checked, 5) << "too few of the line's steps lie on the crown in the view";
 }
+
+namespace {
+
+// The white glyph pixels of the view's frame inside a rectangle.
+std::vector<QPoint> WhitePixels(const QImage& frame, const QRect& rect)
+{
+    std::vector<QPoint> white;
+    const QRect inside = rect.intersected(frame.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200)
+                white.push_back(QPoint(x, y));
+        }
+    }
+    return white;
+}
+
+} // namespace
+
+// The contour pick's hint is written over the view on the pages that pick
+// (two crowns picked round on the upper page) and nowhere after them: not
+// after a contour removed on the page that checks them, not on a field
+// clicked on the last page, where no right click picks.
+TEST_F(MainWindowCrownScanTest, TheContourPickHintShowsOnlyWhileAContourIsPicked)
+{
+    const QString hint = QStringLiteral("Right mouse click to pick contour point");
+    const auto frameOf = [this]() {
+        view->updateGL();
+        return view->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto hintRect = [this, &hint]() {
+        for (const Vreo::Components::GLWidget::OverlayText& text : view->GetOverlayTexts()) {
+            if (text.text == hint)
+                return text.rect;
+        }
+        return QRect();
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    const CrownScan::Crown& crown = s_scan->upper.crowns[0];
+    const CrownScan::Crown& removed = s_scan->upper.crowns[1];
+    ASSERT_EQ(PickRound(removed, *upper), removed.picks.size());
+    ASSERT_EQ(PickRound(crown, *upper), crown.picks.size());
+    const QImage picking = frameOf();
+    const QRect where = hintRect();
+    ASSERT_FALSE(where.isEmpty()) << "no contour pick hint on the upper pick page";
+    const std::vector<QPoint> glyphs = WhitePixels(picking, where);
+    ASSERT_GT(glyphs.size(), 50u) << "the hint is not drawn where the view wrote it";
+
+    const auto checkNoHint = [&](const std::string& page) {
+        const QImage frame = frameOf();
+        EXPECT_TRUE(hintRect().isEmpty()) << "the contour pick hint is written on " << page;
+        size_t still = 0;
+        for (const QPoint& at : glyphs)
+            still += qRed(frame.pixel(at)) > 200 && qGreen(frame.pixel(at)) > 200 && qBlue(frame.pixel(at)) > 200;
+        EXPECT_LT(still, glyphs.size() / 4) << "the hint's glyphs are still drawn on " << page;
+    };
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        if (step == 3) {
+            // The second crown's contour removed on the upper check page.
+            QApplication::setActiveWindow(&window());
+            QTest::mouseClick(Tab()->ToothEdits[size_t(removed.toothIndex)], Qt::LeftButton);
+            Settle();
+            ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->RemoveContourButton));
+        }
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+        if (Model().GetCurrentSegmentationStep() >= 3)
+            checkNoHint("page " + std::to_string(Model().GetCurrentSegmentationStep()));
+    }
+    // A field clicked on the last page: a contoured tooth, then one without a contour.
+    for (const size_t field : {size_t(crown.toothIndex), size_t(removed.toothIndex)}) {
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(Tab()->ToothEdits[field], Qt::LeftButton);
+        Settle();
+        checkNoHint("the last page after field " + std::to_string(field) + " was clicked");
+    }
+    // No right click there starts the removed tooth's contour again.
+    const auto points = [this, &removed]() {
+        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(removed.toothIndex);
+        return contour != nullptr ? contour->points.size() : size_t(0);
+    };
+    const size_t before = points();
+    const GeometryObject* rest = Model().GetGeometryObjectOfType(0x700);
+    ASSERT_NE(rest, nullptr);
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier,
+                      PixelOf(AimAt(removed, removed.picks.front()), *rest, s_scan->upper));
+    Settle();
+    EXPECT_EQ(points(), before) << "a right click on the last page picked a contour point";
+}
+
+// A segmented crown-only pair saved, closed and opened again: the six views
+// show the preset views the study had before it was saved, the lower jaw's
+// occlusal view onto its crowns.
+TEST_F(MainWindowCrownScanTest, AReopenedSegmentedScanHasTheSixPresetViewsItHadBeforeSaving)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    ASSERT_EQ(PickRound(s_scan->upper.crowns.front(), *upper), s_scan->upper.crowns.front().picks.size());
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step);
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->FinishButton));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8);
+    // Back to the perspective a study opens with.
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().ViewMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().ViewMenu, window().PerspectiveOrIsometricViewAction));
+    struct Shown
+    {
+        Vreo::Math::Point pan, angles;
+        float scale = 0.0f;
+        float facing = 0.0f; // below zero: surfaces facing up turned towards the viewer
+        int type = 0;
+        int lit = 0;
+    };
+    const auto sixViews = []() {
+        std::vector<Shown> found;
+        ClickToolButton(window().SixViewAction);
+        Settle();
+        for (Vreo::Components::GLWidget* v : window().GetSixViewWidget()->GetViews()) {
+            if (!v->isVisible())
+                continue;
+            Shown c;
+            v->GetCamera(c.pan, c.angles, c.scale);
+            c.type = v->GetViewType();
+            Vreo::Math::Matrix m;
+            v->GetViewMatrix(m, true, false, false);
+            m.Multiply(window().GetStudy()->GetCurrentGeometry()->GetGlobalMatrix());
+            const Vreo::Math::Point turned =
+                Vreo::Math::Point(0.0f, 0.0f, 1.0f).Transform(m) - Vreo::Math::Point().Transform(m);
+            c.facing = turned.z / turned.Length();
+            // The lit pixels below the ruler.
+            const QImage frame = WindowInput::Frame(*v);
+            for (int y = 40; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x)
+                    c.lit += qGray(frame.pixel(x, y)) > 60 ? 1 : 0;
+            }
+            found.push_back(c);
+        }
+        return found;
+    };
+    const std::vector<Shown> before = sixViews();
+    ASSERT_EQ(before.size(), 6u);
+
+    const QString path = QDir(s_dir->path()).filePath(QStringLiteral("segmented.qzt"));
+    WindowInput::AnswerFileDialog(path);
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().SaveStudyAsAction));
+    ASSERT_TRUE(QTest::qWaitFor([]() { return !window().GetStudy()->IsModified(); }, 5000));
+    const QString file = QString::fromStdWString(window().GetStudy()->GetStudyFileName());
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().CloseStudyAction));
+    ASSERT_EQ(window().GetStudy(), nullptr);
+    WindowInput::AnswerFileDialog(file);
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().LoadVREOFileAction));
+    ASSERT_TRUE(QTest::qWaitFor([]() { return window().GetStudy() != nullptr; }, 5000));
+    QApplication::setActiveWindow(&window());
+    Settle();
+    const std::vector<Shown> after = sixViews();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        ASSERT_EQ(after[i].type, before[i].type);
+        EXPECT_NEAR(after[i].scale, before[i].scale, 0.02f * before[i].scale) << "view " << i << " is zoomed otherwise";
+        EXPECT_LT((after[i].angles - before[i].angles).Length(), 1e-2f) << "view " << i << " is turned otherwise";
+        EXPECT_NEAR(double(after[i].lit), double(before[i].lit), 0.05 * before[i].lit)
+            << "view " << i << " draws the jaws otherwise";
+        if (after[i].type == Vreo::Components::GLWidget::kBottom) {
+            EXPECT_LT(after[i].facing, -0.9f) << "the lower jaw's occlusal view does not look onto its crowns";
+            EXPECT_GT(after[i].lit, 1000) << "the lower jaw's occlusal view draws little of it";
+        }
+    }
+}

@@ -38,7 +38,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -582,11 +584,55 @@ TEST_F(MainWindowFramesTest, AYUpPairStandsUpOnTheHorizontalPlanePickedOnIt)
         ASSERT_TRUE(Model().customPlanes.back()->GetWorldPoint(i, picked));
         EXPECT_LT((picked - tips[i]).Length(), 1.5f) << "pick " << i << " missed its crown's tip";
     }
-    ASSERT_NO_FATAL_FAILURE(ClickMenu(window().PlanesMenu, window().HorizontalPlaneAction));
+    // The plane's pick hint, written while the tool is on; placing the model
+    // with the tool still on ends the pick, hint and all.
+    const QString hint = QStringLiteral("Right mouse click to pick plane point");
+    const auto hintRect = [view, &hint]() {
+        view->updateGL();
+        for (const GLWidget::OverlayText& text : view->GetOverlayTexts()) {
+            if (text.text == hint)
+                return text.rect;
+        }
+        return QRect();
+    };
+    const auto grab = [view]() {
+        view->updateGL();
+        Settle();
+        // What the screen shows of the view.
+        const QPoint at = view->mapTo(&window(), QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window().winId(), at.x(), at.y(), view->width(), view->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto white = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200; };
+    const QRect hintAt = hintRect();
+    ASSERT_FALSE(hintAt.isEmpty()) << "no plane pick hint while the horizontal plane is picked";
+    std::vector<QPoint> glyphs;
+    {
+        const QImage frame = grab();
+        const QRect inside = hintAt.intersected(frame.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (white(frame.pixel(x, y)))
+                    glyphs.push_back(QPoint(x, y));
+            }
+        }
+    }
+    ASSERT_GT(glyphs.size(), 50u) << "the plane pick hint is not drawn where the view wrote it";
     const size_t steps = Vreo::History::HistoryManager::Instance().GetUndoCount();
     ASSERT_NO_FATAL_FAILURE(ClickMenu(window().PlanesMenu, window().PlaceModelOnPlaneAction));
     EXPECT_EQ(Vreo::History::HistoryManager::Instance().GetUndoCount(), steps + 1)
         << "the placement is not one undo step";
+    EXPECT_TRUE(hintRect().isEmpty()) << "the plane pick hint is still written after the placement";
+    {
+        const QImage frame = grab();
+        size_t still = 0;
+        for (const QPoint& at : glyphs)
+            still += white(frame.pixel(at)) ? 1 : 0;
+        EXPECT_LT(still, glyphs.size() / 4) << "the plane pick hint's glyphs are still drawn after the placement";
+    }
+    EXPECT_FALSE(window().HorizontalPlaneAction->isChecked()) << "the plane pick is still on after the placement";
 
     ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
     occlusal = LowerOcclusalView();

@@ -237,6 +237,9 @@ void Geometry::SetCurrentSegmentationStep(int32_t step, History::HistorySet* pSe
     History::HistorySet* s = set.Get();
     RecordParameters(s);
     parameters.segmentationStep = step;
+    // A contour is picked on the picking pages only (or after Remove contour on a checking page).
+    if (step != 1 && step != 2 && parameters.interactionMode == kContourPicking)
+        parameters.interactionMode = 0;
     SetActiveTool(kContourTool);
     const Math::Point centre(0.0f, 0.0f, 0.0f);
     switch (step) {
