@@ -536,7 +536,8 @@ TEST_F(MainWindowCrownScanTest, TheContourPickHintShowsOnlyWhileAContourIsPicked
             ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->RemoveContourButton));
         }
         ASSERT_NO_FATAL_FAILURE(Next());
-        ASSERT_GT(Model().GetCurrentSegmentationStep(), step) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step)
+            << answers.messages.join(QStringLiteral(" | ")).toStdString();
         if (Model().GetCurrentSegmentationStep() >= 3)
             checkNoHint("page " + std::to_string(Model().GetCurrentSegmentationStep()));
     }
@@ -600,8 +601,8 @@ TEST_F(MainWindowCrownScanTest, AReopenedSegmentedScanHasTheSixPresetViewsItHadB
             Vreo::Math::Matrix m;
             v->GetViewMatrix(m, true, false, false);
             m.Multiply(window().GetStudy()->GetCurrentGeometry()->GetGlobalMatrix());
-            const Vreo::Math::Point turned =
-                Vreo::Math::Point(0.0f, 0.0f, 1.0f).Transform(m) - Vreo::Math::Point().Transform(m);
+            const Vreo::Math::Point turned = Vreo::Math::Point(0.0f, 0.0f, 1.0f).Transform(m) -
+                                             Vreo::Math::Point().Transform(m);
             c.facing = turned.z / turned.Length();
             // The lit pixels below the ruler.
             const QImage frame = WindowInput::Frame(*v);

@@ -40,11 +40,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
