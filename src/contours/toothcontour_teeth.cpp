@@ -610,7 +610,9 @@ bool ToothContour::TakeEnclosedCrown(ContourFaces& faces, const ContourVertices&
     }
     std::vector<uint8_t> chosen(sizes.size(), 0);
     chosen[static_cast<size_t>(crown)] = 1;
-    if (sizes[static_cast<size_t>(crown)] <= 100 || !LoopEnclosesPieces(loop, faces, vertices, piece.get(), chosen))
+    // However few its faces: a coarse scan's small crown may have fewer
+    // than a hundred.
+    if (!LoopEnclosesPieces(loop, faces, vertices, piece.get(), chosen))
         return false;
     for (size_t i = 0; i < faces.size(); ++i) {
         if (piece[i] == crown) {

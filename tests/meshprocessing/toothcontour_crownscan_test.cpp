@@ -261,6 +261,6 @@ TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
     EXPECT_EQ(Teeth(true).size(), m_scan.lower.crowns.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest, ::testing::Values(20000u));
+INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest, ::testing::Values(12000u, 20000u));
 
 } // namespace
