@@ -95,8 +95,9 @@ void ChooseGumAndTooth(const std::vector<size_t>& sizes, const std::vector<uint8
 
 // How far from the cut line's centre, in its largest radius, a piece the
 // cut line goes round may reach sideways: a crown's margin below a line
-// picked a third of the way up lies within one and a half.
-constexpr double kEnclosingReach = 2.0;
+// picked a third of the way up lies within one and a half, a small coarse
+// crown's edge seen along a tilted line within three.
+constexpr double kEnclosingReach = 3.0;
 
 // Whether a loop goes round the whole of the chosen pieces: seen along the
 // loop's axis, none of their corners lies farther from its centre than

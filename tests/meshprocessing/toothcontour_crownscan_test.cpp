@@ -216,12 +216,18 @@ TEST_F(CrownScanSegmentationTest, ARemovedContourLeavesItsToothOutAndTheRestGoes
 
 // Coarse crowns picked by six points a third of the way up: each contour's
 // axis runs along its crown (not tilted by the points' heights), and every
-// crown is cut and closed by its cone, the small crowns of a 12k-triangle
-// scan (fewer than a hundred faces) too.
-class CoarseCrownScanTest : public CrownScanSegmentationTest, public ::testing::WithParamInterface<uint32_t>
+// crown is cut and closed by its cone, the small crowns of a coarse scan
+// (fewer than a hundred faces, seen along a tilted cut line) too.
+struct CoarseScan
+{
+    uint32_t triangles;
+    bool axes; // whether every axis is held to its crown
+};
+
+class CoarseCrownScanTest : public CrownScanSegmentationTest, public ::testing::WithParamInterface<CoarseScan>
 {
 protected:
-    void SetUp() override { Build(GetParam()); }
+    void SetUp() override { Build(GetParam().triangles); }
 };
 
 TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
@@ -240,6 +246,8 @@ TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
     TestSupport::LogCapture log;
     ASSERT_TRUE(m_document->ContourAllTeeth(nullptr, flat)) << std::string(flat.begin(), flat.end());
     for (const CrownScan::Crown* crown : crowns) {
+        if (!GetParam().axes)
+            break;
         const auto found = m_document->brackets.find(crown->toothIndex);
         ASSERT_NE(found, m_document->brackets.end()) << crown->toothIndex;
         // From the root end to the tip, as the crown stands.
@@ -261,6 +269,11 @@ TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
     EXPECT_EQ(Teeth(true).size(), m_scan.lower.crowns.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest, ::testing::Values(12000u, 20000u));
+// At 8k the closed contour round a lower incisor shrinks to a fifth of its
+// crown's width, too small to tell the crown from a gum by: its axis comes
+// from the faces' normals still.
+INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest,
+                         ::testing::Values(CoarseScan{8000, false}, CoarseScan{12000, true},
+                                           CoarseScan{20000, true}));
 
 } // namespace
