@@ -259,11 +259,9 @@ TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
         EXPECT_LT(degrees, 15.0) << "the axis of tooth " << crown->toothIndex << " tilts off its crown";
     }
     std::wstring failed;
-    ASSERT_TRUE(m_document->FinishSegmentation(failed, nullptr))
-        << std::string(failed.begin(), failed.end()) << "\n"
-        << log.Messages().join('\n').toStdString();
-    EXPECT_TRUE(failed.empty()) << "teeth left open by the cones: " << std::string(failed.begin(), failed.end())
-                                << "\n"
+    ASSERT_TRUE(m_document->FinishSegmentation(failed, nullptr)) << std::string(failed.begin(), failed.end()) << "\n"
+                                                                 << log.Messages().join('\n').toStdString();
+    EXPECT_TRUE(failed.empty()) << "teeth left open by the cones: " << std::string(failed.begin(), failed.end()) << "\n"
                                 << log.Messages().join('\n').toStdString();
     EXPECT_EQ(Teeth(false).size(), m_scan.upper.crowns.size());
     EXPECT_EQ(Teeth(true).size(), m_scan.lower.crowns.size());
@@ -273,7 +271,6 @@ TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
 // crown's width, too small to tell the crown from a gum by: its axis comes
 // from the faces' normals still.
 INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest,
-                         ::testing::Values(CoarseScan{8000, false}, CoarseScan{12000, true},
-                                           CoarseScan{20000, true}));
+                         ::testing::Values(CoarseScan{8000, false}, CoarseScan{12000, true}, CoarseScan{20000, true}));
 
 } // namespace

@@ -388,7 +388,6 @@ void SurfacePasses(const ToothContour& contour, const Geometry::GeometryObject& 
     }
 }
 
-
 uint32_t PieceRoot(std::vector<uint32_t>& parent, uint32_t v)
 {
     while (parent[v] != v)
@@ -487,6 +486,7 @@ bool OwnCrownRootward(const Geometry::GeometryObject& object, const ToothContour
     rootward = side > 0.0 ? axis : axis * -1.0;
     return true;
 }
+
 } // namespace
 
 void ToothContour::SmoothPathOnSurface(PointList& list) const
