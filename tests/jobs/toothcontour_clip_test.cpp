@@ -1143,9 +1143,9 @@ TEST(ClippedTeeth, ALineRoundACrownOfItsOwnMakesThatWholeCrownTheTooth)
     }
 }
 
-// Points round a crown scanned on its own take that whole piece uncut; on a
-// gum, across two pieces, or round a piece of 100 faces or fewer they take
-// nothing.
+// Points round a crown scanned on its own take that whole piece uncut, a
+// coarse scan's crown of fewer than 100 faces too; on a gum or across two
+// pieces they take nothing.
 TEST(ClippedTeeth, PointsRoundACrownOfItsOwnTakeItWholeWithoutACut)
 {
     struct Case
@@ -1160,7 +1160,7 @@ TEST(ClippedTeeth, PointsRoundACrownOfItsOwnTakeItWholeWithoutACut)
         {"a crown of its own", {12, 10}, {6.0, 5.0, 4.5}, false, true},
         {"a gum round the points", {60, 10}, {6.0, 5.0, 4.5}, false, false},
         {"points on two crowns", {12, 10}, {6.0, 5.0, 4.5}, true, false},
-        {"a crown of 98 faces", {7, 7}, {3.5, 3.5, 3.0}, false, false},
+        {"a coarse crown of its own of 98 faces", {7, 7}, {3.5, 3.5, 3.0}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

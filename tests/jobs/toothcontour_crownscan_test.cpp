@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,13 +36,45 @@ class CrownScanSegmentationTest : public SampleDocumentTest
 protected:
     static constexpr uint32_t kTriangles = 40000;
 
-    void SetUp() override
+    void SetUp() override { Build(kTriangles); }
+
+    void Build(uint32_t triangles)
     {
         DocumentTest::ResetHistory();
         m_document = std::make_unique<Geometry>(nullptr);
         // Far from the origin, as a scanner's frame leaves it.
-        m_scan = CrownScan::AddCrownScan(*m_document, kTriangles, Vreo::Math::Point(62.0f, -48.0f, 135.0f));
+        m_scan = CrownScan::AddCrownScan(*m_document, triangles, Vreo::Math::Point(62.0f, -48.0f, 135.0f));
         m_document->parameters.segmentationState = 2;
+    }
+
+    // Six points round the crown a third of the way from its margin picks to
+    // its tip, each on the jaw's face nearest to it, as a user right-clicks
+    // round a crown seen from above.
+    void PickAThirdUp(const CrownScan::Crown& crown)
+    {
+        const GeometryObject* jaw = m_document->GetGeometryObjectOfType(crown.picks.front().objectType);
+        ASSERT_NE(jaw, nullptr);
+        auto* contour = new ToothContour(m_document.get());
+        contour->SetToothIndex(crown.toothIndex);
+        for (const size_t k : {0u, 2u, 4u, 5u, 7u, 9u}) {
+            const Vreo::Math::Point target = crown.picks[k].point + (crown.tip - crown.picks[k].point) * 0.3f;
+            Vreo::Math::GeometryObjectPoint pick = crown.picks[k];
+            float best = -1.0f;
+            for (uint32_t f = 0; f < jaw->faceCount; ++f) {
+                const uint32_t* v = jaw->faces[f].vertices;
+                const Vreo::Math::Point c =
+                    (jaw->vertices[v[0]].position + jaw->vertices[v[1]].position + jaw->vertices[v[2]].position) *
+                    (1.0f / 3.0f);
+                const float d = (c - target).Length();
+                if (best < 0.0f || d < best) {
+                    best = d;
+                    pick.point = c;
+                    pick.faceIndex = static_cast<int32_t>(f);
+                }
+            }
+            contour->AppendPoint(pick, false, nullptr);
+        }
+        m_document->toothContours[crown.toothIndex] = contour;
     }
 
     // The crown's picks as its contour's points.
@@ -179,5 +213,64 @@ TEST_F(CrownScanSegmentationTest, ARemovedContourLeavesItsToothOutAndTheRestGoes
     ASSERT_NE(rest, nullptr);
     EXPECT_EQ(Pieces(*rest), m_scan.upper.crowns.size() - 3);
 }
+
+// Coarse crowns picked by six points a third of the way up: each contour's
+// axis runs along its crown (not tilted by the points' heights), and every
+// crown is cut and closed by its cone, the small crowns of a coarse scan
+// (fewer than a hundred faces, seen along a tilted cut line) too.
+struct CoarseScan
+{
+    uint32_t triangles;
+    bool axes; // whether every axis is held to its crown
+};
+
+class CoarseCrownScanTest : public CrownScanSegmentationTest, public ::testing::WithParamInterface<CoarseScan>
+{
+protected:
+    void SetUp() override { Build(GetParam().triangles); }
+};
+
+TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
+{
+    const std::vector<const CrownScan::Crown*> crowns = [this]() {
+        std::vector<const CrownScan::Crown*> all;
+        for (const CrownScan::Jaw* jaw : {&m_scan.upper, &m_scan.lower}) {
+            for (const CrownScan::Crown& crown : jaw->crowns)
+                all.push_back(&crown);
+        }
+        return all;
+    }();
+    for (const CrownScan::Crown* crown : crowns)
+        ASSERT_NO_FATAL_FAILURE(PickAThirdUp(*crown));
+    std::wstring flat;
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(m_document->ContourAllTeeth(nullptr, flat)) << std::string(flat.begin(), flat.end());
+    for (const CrownScan::Crown* crown : crowns) {
+        if (!GetParam().axes)
+            break;
+        const auto found = m_document->brackets.find(crown->toothIndex);
+        ASSERT_NE(found, m_document->brackets.end()) << crown->toothIndex;
+        // From the root end to the tip, as the crown stands.
+        Vreo::Math::Point drawn = found->second.settings.GetAxisDirection();
+        Vreo::Math::Point along = crown->tip - crown->base;
+        drawn.Normalize();
+        along.Normalize();
+        const double degrees = std::acos(std::clamp(double(drawn.Dot(along)), -1.0, 1.0)) * 180.0 / 3.14159265358979;
+        EXPECT_LT(degrees, 15.0) << "the axis of tooth " << crown->toothIndex << " tilts off its crown";
+    }
+    std::wstring failed;
+    ASSERT_TRUE(m_document->FinishSegmentation(failed, nullptr)) << std::string(failed.begin(), failed.end()) << "\n"
+                                                                 << log.Messages().join('\n').toStdString();
+    EXPECT_TRUE(failed.empty()) << "teeth left open by the cones: " << std::string(failed.begin(), failed.end()) << "\n"
+                                << log.Messages().join('\n').toStdString();
+    EXPECT_EQ(Teeth(false).size(), m_scan.upper.crowns.size());
+    EXPECT_EQ(Teeth(true).size(), m_scan.lower.crowns.size());
+}
+
+// At 8k the closed contour round a lower incisor shrinks to a fifth of its
+// crown's width, too small to tell the crown from a gum by: its axis comes
+// from the faces' normals still.
+INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest,
+                         ::testing::Values(CoarseScan{8000, false}, CoarseScan{12000, true}, CoarseScan{20000, true}));
 
 } // namespace

@@ -136,6 +136,7 @@ Jaw MakeCrownsOnly(GeometryObject& jaw, const Vreo::App::SampleJaw& sample, cons
         crown.tip = tooth.tip + shift;
         crown.faceCount = crownFaces[tooth.toothIndex];
         const Point base = tooth.base + shift;
+        crown.base = base;
         Point axis = crown.tip - base;
         axis.Normalize();
         // Across the crown along the arch (its width points), and the other way.

@@ -28,6 +28,7 @@ struct Crown
     // pick), clear of the contacts.
     std::vector<Vreo::Math::GeometryObjectPoint> picks;
     Vreo::Math::Point tip; // the crown's top, on its axis
+    Vreo::Math::Point base; // the crown's root end, on its axis
     uint32_t faceCount = 0;
 };
 

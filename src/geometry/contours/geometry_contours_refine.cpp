@@ -12,6 +12,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace Vreo {
 namespace Contours {
@@ -385,6 +388,105 @@ void SurfacePasses(const ToothContour& contour, const Geometry::GeometryObject& 
     }
 }
 
+uint32_t PieceRoot(std::vector<uint32_t>& parent, uint32_t v)
+{
+    while (parent[v] != v)
+        v = parent[v] = parent[parent[v]];
+    return v;
+}
+
+// How far sideways from the contour's centre, in its largest radius, the
+// crown a contour goes round may reach: a small incisor's edge flares out
+// past twice the radius of a line picked round its neck; a gum reaches
+// along the arch, many times farther.
+constexpr double kOwnCrownReach = 3.0;
+
+// When the points go round a crown that is a piece of the object on its own
+// (no gum about it), the way from the contour into the crown's root: the
+// normal of the piece's open margin, turned to the margin's side of the
+// contour. The faces' normals at the points lie nearly in the contour's
+// plane on such a crown, and points picked at different heights tilt that
+// plane: neither gives the crown's axis.
+bool OwnCrownRootward(const Geometry::GeometryObject& object, const ToothContour::PointList& points,
+                      PointD& rootward)
+{
+    const size_t count = points.size();
+    if (count < 3 || !object.vertices)
+        return false;
+    PointD centre;
+    for (const Math::GeometryObjectPoint& p : points)
+        centre += PointD(p.point);
+    centre *= 1.0 / static_cast<double>(count);
+
+    std::vector<uint32_t> parent(object.vertexCount);
+    for (uint32_t v = 0; v < object.vertexCount; ++v)
+        parent[v] = v;
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const Geometry::MeshFace& face = object.faces[f];
+        if (!face.CornersBelow(object.vertexCount))
+            continue;
+        parent[PieceRoot(parent, face.vertices[1])] = PieceRoot(parent, face.vertices[0]);
+        parent[PieceRoot(parent, face.vertices[2])] = PieceRoot(parent, face.vertices[0]);
+    }
+    uint32_t piece = object.vertexCount;
+    for (const Math::GeometryObjectPoint& p : points) {
+        if (!ValidFace(object, p.faceIndex))
+            return false;
+        const uint32_t root = PieceRoot(parent, object.faces[static_cast<size_t>(p.faceIndex)].vertices[0]);
+        if (piece != object.vertexCount && root != piece)
+            return false;
+        piece = root;
+    }
+    // The margin: the piece's edges that one face holds, each the way its
+    // face goes round; their loop's normal runs along the crown.
+    std::map<std::pair<uint32_t, uint32_t>, std::pair<int, bool>> edges; // faces, from the lower corner
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const Geometry::MeshFace& face = object.faces[f];
+        if (!face.CornersBelow(object.vertexCount) || PieceRoot(parent, face.vertices[0]) != piece)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = face.vertices[k], b = face.vertices[(k + 1) % 3];
+            std::pair<int, bool>& use = edges[{std::min(a, b), std::max(a, b)}];
+            ++use.first;
+            use.second = a < b;
+        }
+    }
+    PointD axis, margin;
+    for (const auto& [edge, use] : edges) {
+        if (use.first != 1)
+            continue;
+        const PointD a = PointD(object.vertices[edge.first].position) - centre;
+        const PointD b = PointD(object.vertices[edge.second].position) - centre;
+        axis += use.second ? a.Cross(b) : b.Cross(a);
+        margin += a + b;
+    }
+    if (!(axis.Length() > 0.0))
+        return false;
+    axis.Normalize();
+
+    // Seen along it, the piece lies within reach of the contour: a crown,
+    // not a gum reaching along the arch.
+    const auto sideways = [&centre, &axis](const PointD& p) {
+        const PointD d = p - centre;
+        return (d - axis * d.Dot(axis)).Length();
+    };
+    double radius = 0.0;
+    for (const Math::GeometryObjectPoint& p : points)
+        radius = std::max(radius, sideways(PointD(p.point)));
+    if (!(radius > 0.0))
+        return false;
+    for (uint32_t v = 0; v < object.vertexCount; ++v) {
+        if (PieceRoot(parent, v) == piece && sideways(PointD(object.vertices[v].position)) > kOwnCrownReach * radius)
+            return false;
+    }
+    // Towards the margin's side of the contour.
+    const double side = margin.Dot(axis);
+    if (side == 0.0)
+        return false;
+    rootward = side > 0.0 ? axis : axis * -1.0;
+    return true;
+}
+
 } // namespace
 
 void ToothContour::SmoothPathOnSurface(PointList& list) const
@@ -416,11 +518,16 @@ bool ToothContour::SetAxisFromContour(Brackets::Bracket* bracket) const
     if (bracket == nullptr || points.empty() || object == nullptr || !object->faces || object->faceCount == 0)
         return false;
     PointD inward;
-    for (const Math::GeometryObjectPoint& p : points) {
-        if (ValidFace(*object, p.faceIndex))
-            inward -= PointD(object->faces[static_cast<size_t>(p.faceIndex)].normal);
+    PointD rootward;
+    if (OwnCrownRootward(*object, points, rootward)) {
+        inward = rootward * -1.0;
+    } else {
+        for (const Math::GeometryObjectPoint& p : points) {
+            if (ValidFace(*object, p.faceIndex))
+                inward -= PointD(object->faces[static_cast<size_t>(p.faceIndex)].normal);
+        }
+        inward.Normalize();
     }
-    inward.Normalize();
     const PointD centre = GetCentroid(points);
     Math::GeometryObjectPoint e0;
     e0.point = Math::Point(centre);

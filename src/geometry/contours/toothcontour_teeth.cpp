@@ -96,7 +96,8 @@ void ChooseGumAndTooth(const std::vector<size_t>& sizes, const std::vector<uint8
 // How far from the cut line's centre, in its largest radius, a piece the
 // cut line goes round may reach sideways: a crown's margin below a line
 // picked a third of the way up bulges out to two and a half on a small
-// incisor or premolar; a gum runs on along the arch, many times beyond.
+// incisor or premolar, a small coarse crown's edge seen along a tilted line
+// to three; a gum runs on along the arch, many times beyond.
 constexpr double kEnclosingReach = 3.0;
 
 // Whether a loop goes round the whole of the chosen pieces: seen along the
@@ -611,7 +612,9 @@ bool ToothContour::TakeEnclosedCrown(ContourFaces& faces, const ContourVertices&
     }
     std::vector<uint8_t> chosen(sizes.size(), 0);
     chosen[static_cast<size_t>(crown)] = 1;
-    if (sizes[static_cast<size_t>(crown)] <= 100 || !LoopEnclosesPieces(loop, faces, vertices, piece.get(), chosen))
+    // However few its faces: a coarse scan's small crown may have fewer
+    // than a hundred.
+    if (!LoopEnclosesPieces(loop, faces, vertices, piece.get(), chosen))
         return false;
     for (size_t i = 0; i < faces.size(); ++i) {
         if (piece[i] == crown) {
