@@ -407,8 +407,7 @@ constexpr double kOwnCrownReach = 3.0;
 // contour. The faces' normals at the points lie nearly in the contour's
 // plane on such a crown, and points picked at different heights tilt that
 // plane: neither gives the crown's axis.
-bool OwnCrownRootward(const Geometry::GeometryObject& object, const ToothContour::PointList& points,
-                      PointD& rootward)
+bool OwnCrownRootward(const Geometry::GeometryObject& object, const ToothContour::PointList& points, PointD& rootward)
 {
     const size_t count = points.size();
     if (count < 3 || !object.vertices)
