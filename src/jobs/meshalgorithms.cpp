@@ -29,8 +29,14 @@ constexpr float kFar = 1000000.0f;
 const char* const kVertexShader =
     "#version 120\n\nuniform mat4 uni_Matrix;\nuniform vec4 uni_Plane;\n\nvarying float pass_Depth;\n\nvoid main()\n{\n"
     "    gl_Position = uni_Matrix * gl_Vertex;\n    pass_Depth = dot(uni_Plane, gl_Vertex);\n}";
-const char* const kFragmentShader =
-    "#version 120\n\nvarying float pass_Depth;\n\nvoid main()\n{\n    gl_FragColor = vec4(pass_Depth, 0.0f, 0.0f, 1.0f);\n}";
+// Fragments nearer than the floor (side 1) or beyond it (side -1) are dropped;
+// green tells an entry into the solid (front face) from an exit.
+const char* const kFragmentShader = "#version 120\n\nuniform sampler2D uni_Floor;\nuniform float uni_Side;\n"
+                                    "varying float pass_Depth;\n\nvoid main()\n{\n"
+                                    "    float floorDepth = texture2D(uni_Floor, gl_FragCoord.xy / 512.0).r;\n"
+                                    "    if (uni_Side > 0.5 && pass_Depth <= floorDepth)\n        discard;\n"
+                                    "    if (uni_Side < -0.5 && pass_Depth > floorDepth)\n        discard;\n"
+                                    "    gl_FragColor = vec4(pass_Depth, gl_FrontFacing ? 1.0 : -1.0, 0.0, 1.0);\n}";
 
 const PenetrationDepthOverrides* g_overrides = nullptr;
 
@@ -50,7 +56,9 @@ struct Resources
     GLuint program = 0;
     GLint matrixLocation = -1;
     GLint planeLocation = -1;
+    GLint sideLocation = -1;
     GLuint colorTexture = 0;
+    GLuint floorTexture = 0;
     GLuint depthTexture = 0;
     GLuint framebuffer = 0;
     // The last objects measured stay uploaded: moving one changes only the
@@ -61,6 +69,10 @@ struct Resources
     std::vector<float> soup;
     std::vector<float> first;
     std::vector<float> second;
+    std::vector<float> secondNear;
+    std::vector<float> beyond;
+    std::vector<float> beyondFacing;
+    std::vector<float> before;
 
     void Release(QOpenGLFunctions& gl)
     {
@@ -70,6 +82,8 @@ struct Resources
             glDeleteTextures(1, &colorTexture);
         if (depthTexture != 0)
             glDeleteTextures(1, &depthTexture);
+        if (floorTexture != 0)
+            glDeleteTextures(1, &floorTexture);
         if (framebuffer != 0)
             gl.glDeleteFramebuffers(1, &framebuffer);
         for (ObjectSlot& slot : kept) {
@@ -167,6 +181,7 @@ bool Create(QOpenGLFunctions& gl, Resources& r)
     }
     r.matrixLocation = gl.glGetUniformLocation(r.program, "uni_Matrix");
     r.planeLocation = gl.glGetUniformLocation(r.program, "uni_Plane");
+    r.sideLocation = gl.glGetUniformLocation(r.program, "uni_Side");
 
     const GLint colorInternal =
         g_overrides && g_overrides->colorInternalFormat ? g_overrides->colorInternalFormat : GL_RGB32F;
@@ -177,6 +192,10 @@ bool Create(QOpenGLFunctions& gl, Resources& r)
     glBindTexture(GL_TEXTURE_2D, r.colorTexture);
     SetTextureParameters();
     glTexImage2D(GL_TEXTURE_2D, 0, colorInternal, kTargetSize, kTargetSize, 0, colorFormat, GL_FLOAT, nullptr);
+    glGenTextures(1, &r.floorTexture);
+    glBindTexture(GL_TEXTURE_2D, r.floorTexture);
+    SetTextureParameters();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB32F, kTargetSize, kTargetSize, 0, GL_RGB, GL_FLOAT, nullptr);
     glGenTextures(1, &r.depthTexture);
     glBindTexture(GL_TEXTURE_2D, r.depthTexture);
     SetTextureParameters();
@@ -282,12 +301,16 @@ void SetObjectUniforms(QOpenGLFunctions& gl, const Resources& r, const double (&
     gl.glUniform4f(r.planeLocation, local[0], local[1], local[2], local[3]);
 }
 
+// Draws the object keeping the fragments on the given side of the floor
+// (0: all of them) and reads the depths back, and the facing when asked.
 void DrawPass(QOpenGLFunctions& gl, Resources& r, Geometry::GeometryObject& object, const double (&camera)[16],
-              const double (&plane)[4], std::vector<float>& image)
+              const double (&plane)[4], float side, std::vector<float>& image, std::vector<float>* facing = nullptr)
 {
     Collect(object, r.soup);
     const ObjectSlot& slot = SlotFor(gl, r, r.soup);
     SetObjectUniforms(gl, r, camera, plane, object.GetTransform());
+    gl.glUniform1f(r.sideLocation, side);
+    glBindTexture(GL_TEXTURE_2D, r.floorTexture);
     gl.glBindBuffer(GL_ARRAY_BUFFER, slot.buffer);
     glVertexPointer(3, GL_FLOAT, 12, nullptr);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(slot.soup.size() / 3));
@@ -295,6 +318,16 @@ void DrawPass(QOpenGLFunctions& gl, Resources& r, Geometry::GeometryObject& obje
     glBindTexture(GL_TEXTURE_2D, r.colorTexture);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_FLOAT, image.data());
+    if (facing != nullptr)
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_GREEN, GL_FLOAT, facing->data());
+}
+
+void ClearTarget(GLenum depthFunction, float value)
+{
+    glDepthFunc(depthFunction);
+    glClearColor(value, 0, 0, 1);
+    glClearDepth(value > 0 ? 1 : 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 } // namespace
@@ -373,28 +406,52 @@ float CalculatePenetrationDept(Geometry::GeometryObject* first, Geometry::Geomet
     glDisable(GL_TEXTURE_2D);
     glEnableClientState(GL_VERTEX_ARRAY);
 
+    GLint previousFrontFace = GL_CCW;
+    glGetIntegerv(GL_FRONT_FACE, &previousFrontFace);
+    glFrontFace(GL_CCW);
+
     const size_t pixels = static_cast<size_t>(kTargetSize) * kTargetSize;
     std::vector<float>& a = r->first;
     std::vector<float>& b = r->second;
+    std::vector<float>& floorDepth = r->secondNear;
+    std::vector<float>& beyondFacing = r->beyondFacing;
+    std::vector<float>& before = r->before;
     a.assign(pixels, kFar);
     b.assign(pixels, -kFar);
+    floorDepth.assign(pixels, kFar);
+    beyondFacing.assign(pixels, 0.0f);
+    before.assign(pixels, -kFar);
 
-    glDepthFunc(GL_LESS);
-    glClearColor(kFar, kFar, kFar, 1);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawPass(gl, *r, *first, camera, plane, a);
+    // The second object's solid on a ray runs from its nearest to its farthest
+    // depth. Of the first object only the solid interval reaching past the
+    // second's near side counts: pieces wholly on the near side lie beyond the
+    // second, not in it. That interval starts at the first object's nearest
+    // depth past the floor when that is an entry, else at the last entry
+    // before the floor.
+    ClearTarget(GL_LESS, kFar);
+    glBindTexture(GL_TEXTURE_2D, r->floorTexture);
+    DrawPass(gl, *r, *second, camera, plane, 0.0f, floorDepth);
+    for (float& depth : floorDepth) {
+        if (depth >= kFar)
+            depth = -kFar;
+    }
+    glBindTexture(GL_TEXTURE_2D, r->floorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB32F, kTargetSize, kTargetSize, 0, GL_RED, GL_FLOAT, floorDepth.data());
 
-    glDepthFunc(GL_GREATER);
-    glClearColor(-kFar, -kFar, -kFar, -1);
-    glClearDepth(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawPass(gl, *r, *second, camera, plane, b);
+    ClearTarget(GL_GREATER, -kFar);
+    DrawPass(gl, *r, *second, camera, plane, 0.0f, b);
+    ClearTarget(GL_LESS, kFar);
+    DrawPass(gl, *r, *first, camera, plane, 1.0f, a, &beyondFacing);
+    ClearTarget(GL_GREATER, -kFar);
+    DrawPass(gl, *r, *first, camera, plane, -1.0f, before);
     glDisableClientState(GL_VERTEX_ARRAY);
+    glFrontFace(static_cast<GLenum>(previousFrontFace));
 
     float result = kFar;
-    for (size_t i = 0; i < pixels; ++i)
-        result = std::min(result, a[i] - b[i]);
+    for (size_t i = 0; i < pixels; ++i) {
+        const bool exit = a[i] < kFar && beyondFacing[i] < 0.0f && before[i] > -kFar;
+        result = std::min(result, (exit ? before[i] : a[i]) - b[i]);
+    }
 
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
         qDebug() << "OpenGL error:" << error;

@@ -16,9 +16,11 @@ namespace Mesh {
 // the line from the second object's box centre to the first's, in model
 // units: both are rendered off-screen at 512 x 512 over +-40 units around the
 // model origin, each fragment writing its signed distance from the plane
-// through the second centre; per pixel the first object's nearest minus the
-// second's farthest distance, the smallest of them (at most 1000000, about
-// that much when the projections share no pixel). Needs a current OpenGL
+// through the second centre; per pixel the start of the first object's solid
+// interval that reaches past the second's nearest distance (pieces of the
+// first wholly nearer than the second are left out) minus the second's
+// farthest distance, the smallest of them (at most 1000000, about that much
+// when the projections share no pixel). Needs a current OpenGL
 // context with GLSL 1.20, framebuffer objects and float colour targets; NaN
 // when a shader does not compile, the program does not link or the target
 // is incomplete (reported on Qt's debug channel). The program, target and

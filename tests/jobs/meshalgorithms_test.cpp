@@ -47,9 +47,13 @@ std::vector<Point> WorldTriangles(GeometryObject& object)
     return out;
 }
 
-// Rays along the line of centres through the pixel centres of the 80 x 80 unit window:
-// per pixel the first object's nearest and the second's farthest distance from the plane
-// through the second centre, the smallest difference (at most 1000000).
+// Rays along the line of centres through the pixel centres of the 80 x 80 unit window,
+// depths as distances from the plane through the second centre. Per pixel all crossings
+// are sorted along the ray; the second's solid runs from its nearest to its farthest
+// crossing, and the first's solid interval that reaches past the second's nearest
+// crossing starts at the first crossing past it when that is an entry, else at the last
+// crossing before it. The smallest start minus the second's farthest crossing (at most
+// 1000000).
 float CpuPenetration(GeometryObject& first, GeometryObject& second)
 {
     Vreo::Math::Box b1(Point(), Point(), 0), b2(Point(), Point(), 0);
@@ -67,7 +71,13 @@ float CpuPenetration(GeometryObject& first, GeometryObject& second)
     const Point u = Unit(Cross(s, f));
     const float offset = Dot(f, c2);
 
-    auto rasterise = [&](GeometryObject& object, std::vector<float>& image, bool nearest) {
+    struct Crossing
+    {
+        float depth;
+        bool entry; // the triangle faces against the ray
+    };
+    auto rasterise = [&](GeometryObject& object) {
+        std::vector<std::vector<Crossing>> image(kPixels * kPixels);
         const std::vector<Point> tris = WorldTriangles(object);
         for (size_t t = 0; t + 2 < tris.size(); t += 3) {
             double X[3], Y[3], D[3];
@@ -80,6 +90,7 @@ float CpuPenetration(GeometryObject& first, GeometryObject& second)
             const double area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
             if (std::fabs(area) < 1e-12)
                 continue;
+            const bool entry = Dot(Cross(tris[t + 1] - tris[t], tris[t + 2] - tris[t]), f) < 0;
             const int x0 = std::max(0, static_cast<int>(std::floor(std::min({X[0], X[1], X[2]}))));
             const int x1 = std::min(kPixels - 1, static_cast<int>(std::ceil(std::max({X[0], X[1], X[2]}))));
             const int y0 = std::max(0, static_cast<int>(std::floor(std::min({Y[0], Y[1], Y[2]}))));
@@ -95,20 +106,42 @@ float CpuPenetration(GeometryObject& first, GeometryObject& second)
                     const double depth = w0 * D[0] + w1 * D[1] + w2 * D[2];
                     if (std::fabs(depth) > 40.0)
                         continue; // clipped
-                    float& value = image[static_cast<size_t>(py) * kPixels + px];
-                    const float distance = static_cast<float>(depth - offset);
-                    value = nearest ? std::min(value, distance) : std::max(value, distance);
+                    image[static_cast<size_t>(py) * kPixels + px].push_back(
+                        {static_cast<float>(depth - offset), entry});
                 }
             }
         }
+        for (auto& crossings : image)
+            std::sort(crossings.begin(), crossings.end(),
+                      [](const Crossing& l, const Crossing& r) { return l.depth < r.depth; });
+        return image;
     };
-    std::vector<float> a(kPixels * kPixels, kFar), b(kPixels * kPixels, -kFar);
-    rasterise(first, a, true);
-    rasterise(second, b, false);
+    const auto a = rasterise(first);
+    const auto b = rasterise(second);
     float result = kFar;
-    for (size_t i = 0; i < a.size(); ++i)
-        result = std::min(result, a[i] - b[i]);
+    for (size_t i = 0; i < a.size(); ++i) {
+        const float secondNear = b[i].empty() ? -kFar : b[i].front().depth;
+        const float secondFar = b[i].empty() ? -kFar : b[i].back().depth;
+        float start = kFar;
+        const auto past =
+            std::find_if(a[i].begin(), a[i].end(), [&](const Crossing& c) { return c.depth > secondNear; });
+        if (past != a[i].end())
+            start = (!past->entry && past != a[i].begin()) ? std::prev(past)->depth : past->depth;
+        result = std::min(result, start - secondFar);
+    }
     return result;
+}
+
+// A 4 unit cube from x = 1 and a small triangle at x = -2 inside its shadow along x.
+MeshFixtures::Mesh CubeAndTriangle()
+{
+    MeshFixtures::Mesh mesh = MeshFixtures::Cube(4, Point(1, -2, -2));
+    const uint32_t first = static_cast<uint32_t>(mesh.vertices.size());
+    mesh.AddVertex(Point(-2, -0.3f, -0.3f));
+    mesh.AddVertex(Point(-2, 0.3f, -0.3f));
+    mesh.AddVertex(Point(-2, 0, 0.3f));
+    mesh.AddFace(first, first + 1, first + 2);
+    return mesh;
 }
 
 MeshFixtures::Mesh Moved(MeshFixtures::Mesh mesh, const Matrix& m)
@@ -168,11 +201,16 @@ TEST_F(PenetrationDepth, AgreesWithTheCpuComputation)
         {"tetrahedron and cube", Tetrahedron(), Cube(1, unitCube), At(2.2f, 0.6f, 0.3f), any},
         {"tetrahedron into tetrahedron", Tetrahedron(), Moved(Tetrahedron(), Turn(180, 0, 0)), At(0.3f, 0.2f, -0.1f),
          any},
-        {"disjoint in projection", Moved(Tetrahedron(), At(0, 3, 0)), Moved(Tetrahedron(), At(0, -3, 0)),
-         At(3, 0, 0), any},
+        {"disjoint in projection", Moved(Tetrahedron(), At(0, 3, 0)), Moved(Tetrahedron(), At(0, -3, 0)), At(3, 0, 0),
+         any},
         {"line of centres along z", Cube(1, unitCube), Cube(1, unitCube), At(0, 0, 2.5f), 1.5f},
         {"coinciding centres", Cube(1, unitCube), Cube(3, Point(-1.5f, -1.5f, -1.5f)), Matrix(), -2.0f},
-        {"beyond the window", Cube(1, unitCube), Cube(1, unitCube), At(0, 50, 0), kFar - 0.5f}, // only the second counts: 1000000 - 0.5
+        // The first's cube lies 0.5 past the second; its triangle, nearer than the
+        // second, does not lengthen the overlap.
+        {"a piece on the near side", CubeAndTriangle(), Cube(1, unitCube), Matrix(), 0.5f},
+        {"containing the second", Cube(3, Point(-1.5f, -1.5f, -1.5f)), Cube(1, unitCube), Matrix(), -2.0f},
+        // Only the second counts: 1000000 - 0.5.
+        {"beyond the window", Cube(1, unitCube), Cube(1, unitCube), At(0, 50, 0), kFar - 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
