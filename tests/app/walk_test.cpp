@@ -2469,7 +2469,11 @@ protected:
                         candidates.push_back({k, i, d});
                 }
             }
-            std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+            // A contact in sight first: one behind it at the same pixel with
+            // the same value takes no label of its.
+            std::stable_sort(candidates.begin(), candidates.end(), [&shown](const Candidate& a, const Candidate& b) {
+                if (shown[a.contact].inSight != shown[b.contact].inSight)
+                    return shown[a.contact].inSight;
                 return 10 * a.off.x() + a.off.y() < 10 * b.off.x() + b.off.y();
             });
             std::vector<bool> taken(labels.size(), false);
