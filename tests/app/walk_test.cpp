@@ -52,6 +52,7 @@
 #include "geometry/arches/arch.h"
 #include "geometry/brackets/bracket.h"
 #include "geometry/brackets/motion.h"
+#include "geometry/brackets/toothname.h"
 #include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/customplane.h"
@@ -82,6 +83,7 @@
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 #include "views/objects3dtabwidget.h"
+#include "windowinput.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -1706,6 +1708,172 @@ protected:
         // The brackets shown again, as the tab's step before left them.
         QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(8, show->height() / 2));
         Settle();
+    }
+
+    // The centre of a measured tooth's reference points as the views place
+    // the tooth (the point the set-up lays on the wire's plan).
+    static Point ReferenceCentre(const Geometry& model, int32_t tooth)
+    {
+        const GeometryObject* object = model.GetGeometryObjectOfTooth(tooth);
+        const Vreo::Brackets::Bracket* record = model.GetBracketOfTooth(tooth);
+        const Vreo::Geometry::GeometryObjectIndirectMatrix indirect(
+            const_cast<Geometry*>(&model), Vreo::Geometry::GeometryObjectIndirectMatrix::kAll);
+        Vreo::Math::Matrix m = indirect.GetMatrixForObject(object);
+        m.Multiply(object->GetTransform());
+        return record->settings.GetReferenceCenter().Transform(m);
+    }
+
+    // The point of the wire (placed) nearest p in plan, with its height; the
+    // wire goes on straight beyond its ends, as the set-up lays teeth there.
+    static Point NearestInPlan(const std::vector<Point>& wire, const Point& p)
+    {
+        Point best;
+        float nearest = std::numeric_limits<float>::max();
+        for (size_t i = 1; i < wire.size(); ++i) {
+            const Point a = wire[i - 1];
+            const Point d = wire[i] - a;
+            const float length2 = d.x * d.x + d.y * d.y;
+            const float lowest = i == 1 ? -std::numeric_limits<float>::max() : 0.0f;
+            const float highest = i + 1 == wire.size() ? std::numeric_limits<float>::max() : 1.0f;
+            const float t = length2 > 0.0f ? std::min(highest, std::max(lowest, ((p.x - a.x) * d.x + (p.y - a.y) * d.y) /
+                                                                                     length2))
+                                           : 0.0f;
+            const Point q = a + d * t;
+            const float distance = std::hypot(q.x - p.x, q.y - p.y);
+            if (distance < nearest) {
+                nearest = distance;
+                best = q;
+            }
+        }
+        return best;
+    }
+
+    // Each jaw's arch moved onto its measured crowns as a user does it: the
+    // jaw's page of the arches tab, its three Position fields typed (Enter).
+    // The values are the shift that brings the wire, in plan and in height,
+    // onto the crowns' reference centres.
+    void FitArchesByTheirFields()
+    {
+        Vreo::Components::ArchesTabWidget* arches = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabArchesAction, arches));
+        for (const bool upper : {true, false}) {
+            const QString title = upper ? QStringLiteral("Maxilla") : QStringLiteral("Mandible");
+            SCOPED_TRACE(title.toStdString());
+            for (QAbstractButton* button : arches->GetToolBox()->findChildren<QAbstractButton*>()) {
+                if (button->text() == title) {
+                    ASSERT_NO_FATAL_FAILURE(Click(button));
+                }
+            }
+            const Vreo::Components::ArchesTabWidget::Page& page =
+                upper ? arches->GetMaxillaPage() : arches->GetMandiblePage();
+            ASSERT_EQ(arches->GetToolBox()->currentWidget(), page.page);
+            const Vreo::Arches::Arch* arch = upper ? Model().upperArch.get() : Model().lowerArch.get();
+            ASSERT_NE(arch, nullptr);
+            std::vector<Point> centres;
+            for (int32_t tooth = upper ? 0 : 16; tooth < (upper ? 16 : 32); ++tooth) {
+                const Vreo::Brackets::Bracket* record = Model().GetBracketOfTooth(tooth);
+                if (CrownOverlap::ToothOf(Model(), tooth) != nullptr && record != nullptr &&
+                    record->HasAllReferencePoints())
+                    centres.push_back(ReferenceCentre(Model(), tooth));
+            }
+            ASSERT_GE(centres.size(), 6u) << "too few measured crowns";
+            std::vector<Point> wire = arch->GetWirePolyline();
+            ASSERT_GE(wire.size(), 2u);
+            const Vreo::Math::Matrix placed = arch->GetRigidTransform();
+            for (Point& p : wire)
+                p = p.Transform(placed);
+            // The shift by the crowns' nearest wire points, a few rounds.
+            Point shift;
+            for (int round = 0; round < 12; ++round) {
+                std::vector<Point> moved = wire;
+                for (Point& p : moved)
+                    p = p + shift;
+                Point sum;
+                for (const Point& centre : centres)
+                    sum = sum + (centre - NearestInPlan(moved, centre));
+                shift = shift + sum * (1.0f / float(centres.size()));
+            }
+            const Point position = arch->position + shift;
+            const double fields[3] = {-position.x, position.z, -position.y};
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_LE(std::abs(fields[i]), page.position[i]->maximum())
+                    << "the arch lies out of the Position field's reach, axis " << i;
+                WindowInput::TypeValue(page.position[i], QLocale().toString(fields[i], 'f', 2));
+                EXPECT_NEAR(page.position[i]->value(), fields[i], 0.01) << "axis " << i;
+            }
+            EXPECT_LT((arch->position - position).Length(), 0.02f) << "the typed position is not the arch's";
+        }
+    }
+
+    // The semi-automatic set-up of a jaw pair measured and bracketed, from
+    // the Tools menu with Pembra for both arches: no message on the way, each
+    // tooth on its own side of its wire's middle (none put on the other side
+    // of the arch) and its crown's reference centre within 6 mm of the wire
+    // in plan (none thrown off the arch).
+    void SetUpOnFittedArches(GLWidget& view)
+    {
+        const auto sideOf = [this](int32_t tooth) {
+            const Vreo::Arches::Arch* arch = tooth < 16 ? Model().upperArch.get() : Model().lowerArch.get();
+            std::vector<Point> wire = arch->GetWirePolyline();
+            const Vreo::Math::Matrix placed = arch->GetRigidTransform();
+            for (Point& p : wire)
+                p = p.Transform(placed);
+            const Point middle = (wire.front() + wire.back()) * 0.5f;
+            const Point across = wire.back() - wire.front();
+            const Point centre = ReferenceCentre(Model(), tooth);
+            const float side = (centre - middle).Dot(across) > 0.0f ? 1.0f : -1.0f;
+            const Point q = NearestInPlan(wire, centre);
+            return std::make_pair(side, std::hypot(q.x - centre.x, q.y - centre.y));
+        };
+        std::map<int32_t, float> before;
+        for (int32_t tooth = 0; tooth < 32; ++tooth) {
+            const Vreo::Brackets::Bracket* record = Model().GetBracketOfTooth(tooth);
+            if (CrownOverlap::ToothOf(Model(), tooth) != nullptr && record != nullptr && record->HasAllReferencePoints())
+                before[tooth] = sideOf(tooth).first;
+        }
+        ASSERT_EQ(before.size(), Teeth().size()) << "not every tooth is measured";
+        dialogs.messages.clear();
+        int chosen = 0;
+        bool started = false;
+        QApplication::setActiveWindow(window.get());
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window->menuBar(), window->ToolsMenu));
+        QTimer::singleShot(0, [&]() {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            for (QComboBox* set : dialog->findChildren<QComboBox*>()) {
+                const int pembra = set->findText(QStringLiteral("Pembra"), Qt::MatchStartsWith);
+                if (pembra > 0 && set->isEnabled() && ChooseInDialog(set, pembra))
+                    ++chosen;
+            }
+            for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                if (b->text() == QStringLiteral("Start") && !started) {
+                    started = true;
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window->ToolsMenu, window->SemiautomaticSetupAction));
+        Settle();
+        ASSERT_TRUE(started) << "no Start button";
+        EXPECT_EQ(chosen, 2) << "Pembra was not chosen for both arches";
+        ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Model().parameters.bracketsOnWires) << "the teeth are not on the wires";
+        int used = 0;
+        for (const auto& [tooth, side] : before) {
+            const auto [now, off] = sideOf(tooth);
+            EXPECT_EQ(now, side) << "tooth " << Vreo::Brackets::GetToothName(tooth).toStdString()
+                                 << " was put on the other side of the arch";
+            EXPECT_LT(off, 6.0f) << "tooth " << Vreo::Brackets::GetToothName(tooth).toStdString()
+                                 << " lies " << off << " mm off its wire";
+            const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth);
+            used += b != nullptr && b->IsUsed() ? 1 : 0;
+        }
+        EXPECT_EQ(used, int(before.size())) << "not every tooth has its set's bracket";
+        ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
+        ExpectTeethDrawn(view, Shot("5-semi-automatic.png"));
     }
 
     // The pixel of the view where a point of the model's own frame lies.
@@ -4029,9 +4197,13 @@ TEST_F(WalkTest, TheCrownScan)
     Time("3 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
     Time("4 arches");
+    ASSERT_NO_FATAL_FAILURE(FitArchesByTheirFields());
+    EXPECT_NO_FATAL_FAILURE(ExpectArchesOnTheirCrowns(*view, all));
+    ASSERT_NO_FATAL_FAILURE(SetUpOnFittedArches(*view));
+    Time("5 arches fitted and set up");
     EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(dir.filePath(QStringLiteral("crowns.qzt"))));
     ExpectSegmented(28);
-    Time("5 save and reopen");
+    Time("6 save and reopen");
 }
 
 // The pixel where a point of the scan lies after the model moved: by the

@@ -355,12 +355,15 @@ void Geometry::ThreadPutTeethOnWires()
             History::HistoryManager::Instance().AddSet(set);
     }
 
+    // Each wire begins on the patient's right: the right quadrant (1x, 4x)
+    // is walked towards the wire's begin, the left (2x, 3x) towards its end.
     struct Jaw
     {
         const Arches::Arch* arch;
-        int32_t firstTooth; // 0 upper, 16 lower
+        int32_t rightTooth; // first index of the right quadrant: 0 upper, 24 lower
+        int32_t leftTooth;  // of the left: 8 upper, 16 lower
     };
-    for (const Jaw& jaw : {Jaw{upperArch.get(), 0}, Jaw{lowerArch.get(), 16}}) {
+    for (const Jaw& jaw : {Jaw{upperArch.get(), 0, 8}, Jaw{lowerArch.get(), 24, 16}}) {
         if (jaw.arch == nullptr || !jaw.arch->HasCurrentShape())
             continue;
         const Wire wire(jaw.arch->GetWirePolyline());
@@ -370,25 +373,25 @@ void Geometry::ThreadPutTeethOnWires()
         float previousWidth = kUnmeasuredWidth;
         WireWalk firstSide(*this, wire, -1, check, reset, progress, count);
         double anchorPosition = centre;
-        firstSide.Walk(jaw.firstTooth, jaw.firstTooth + 7, position, previousTooth, previousWidth, &anchorPosition);
+        firstSide.Walk(jaw.rightTooth, jaw.rightTooth + 7, position, previousTooth, previousWidth, &anchorPosition);
 
         // The second side starts at the anchor (the first placed tooth of
         // the first side), else at the centre after the central incisor.
         int32_t anchor = -1;
-        for (int32_t tooth = jaw.firstTooth; tooth <= jaw.firstTooth + 7 && anchor < 0; ++tooth) {
+        for (int32_t tooth = jaw.rightTooth; tooth <= jaw.rightTooth + 7 && anchor < 0; ++tooth) {
             const auto record = brackets.find(tooth);
             if (record != brackets.end() && record->second.IsUsed() && ToothObject(*this, tooth) != nullptr)
                 anchor = tooth;
         }
         if (anchor < 0)
-            anchor = jaw.firstTooth;
+            anchor = jaw.rightTooth;
         float anchorWidth = kUnmeasuredWidth;
         float width = 0.0f;
         if (ToothWidth(*this, anchor, width))
             anchorWidth = width;
         int32_t secondPrevious = anchor;
         WireWalk secondSide(*this, wire, +1, check, reset, progress, count);
-        secondSide.Walk(jaw.firstTooth + 8, jaw.firstTooth + 15, anchorPosition, secondPrevious, anchorWidth);
+        secondSide.Walk(jaw.leftTooth, jaw.leftTooth + 7, anchorPosition, secondPrevious, anchorWidth);
     }
 }
 

@@ -112,6 +112,31 @@ TEST_F(TeethOnWiresTest, GapsComeFromStoredDistancesAndWidths)
     EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << "no check, no undo step";
 }
 
+// Each wire begins on the patient's right: the lower right teeth (41, 42)
+// go towards its begin as the upper right (11, 12) do, the lower left (31,
+// 32) towards its end, on the same straight wire in each jaw.
+TEST_F(TeethOnWiresTest, TheRightQuadrantOfEachJawGoesTowardsTheWiresBegin)
+{
+    document.lowerArch = std::make_unique<Vreo::Arches::ArchMandible>(nullptr);
+    document.lowerArch->shapes = document.upperArch->shapes;
+    document.lowerArch->currentShape = 0;
+    document.lowerArch->scale = document.upperArch->scale;
+    struct Case
+    {
+        int32_t tooth;
+        const char* name;
+        float x;
+    };
+    // Anchor at 0.7 w from the centre, each neighbour 0.7 (w + w') on.
+    const Case cases[] = {{0, "11", -7.0f},  {1, "12", -19.6f}, {8, "21", 7.0f},  {9, "22", 19.6f},
+                          {24, "41", -7.0f}, {25, "42", -19.6f}, {16, "31", 7.0f}, {17, "32", 19.6f}};
+    for (const Case& c : cases)
+        AddTooth(c.tooth, c.tooth % 8 == 0 ? 10.0f : 8.0f);
+    document.RefreshTeethCollisions(false, false, nullptr);
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.x, X(c.tooth), 1e-4f) << "tooth " << c.name << " is not on its side of the wire";
+}
+
 TEST_F(TeethOnWiresTest, OffsetMovesTheCentreAndTheLowerJawWithoutShapeIsSkipped)
 {
     document.upperArch->middlePointOffset = 1.5f;
