@@ -1716,8 +1716,8 @@ protected:
     {
         const GeometryObject* object = model.GetGeometryObjectOfTooth(tooth);
         const Vreo::Brackets::Bracket* record = model.GetBracketOfTooth(tooth);
-        const Vreo::Geometry::GeometryObjectIndirectMatrix indirect(
-            const_cast<Geometry*>(&model), Vreo::Geometry::GeometryObjectIndirectMatrix::kAll);
+        const Vreo::Geometry::GeometryObjectIndirectMatrix indirect(const_cast<Geometry*>(&model),
+                                                                    Vreo::Geometry::GeometryObjectIndirectMatrix::kAll);
         Vreo::Math::Matrix m = indirect.GetMatrixForObject(object);
         m.Multiply(object->GetTransform());
         return record->settings.GetReferenceCenter().Transform(m);
@@ -1735,9 +1735,9 @@ protected:
             const float length2 = d.x * d.x + d.y * d.y;
             const float lowest = i == 1 ? -std::numeric_limits<float>::max() : 0.0f;
             const float highest = i + 1 == wire.size() ? std::numeric_limits<float>::max() : 1.0f;
-            const float t = length2 > 0.0f ? std::min(highest, std::max(lowest, ((p.x - a.x) * d.x + (p.y - a.y) * d.y) /
-                                                                                     length2))
-                                           : 0.0f;
+            const float t = length2 > 0.0f
+                                ? std::min(highest, std::max(lowest, ((p.x - a.x) * d.x + (p.y - a.y) * d.y) / length2))
+                                : 0.0f;
             const Point q = a + d * t;
             const float distance = std::hypot(q.x - p.x, q.y - p.y);
             if (distance < nearest) {
@@ -1764,8 +1764,8 @@ protected:
                     ASSERT_NO_FATAL_FAILURE(Click(button));
                 }
             }
-            const Vreo::Components::ArchesTabWidget::Page& page =
-                upper ? arches->GetMaxillaPage() : arches->GetMandiblePage();
+            const Vreo::Components::ArchesTabWidget::Page& page = upper ? arches->GetMaxillaPage()
+                                                                        : arches->GetMandiblePage();
             ASSERT_EQ(arches->GetToolBox()->currentWidget(), page.page);
             const Vreo::Arches::Arch* arch = upper ? Model().upperArch.get() : Model().lowerArch.get();
             ASSERT_NE(arch, nullptr);
@@ -1828,7 +1828,8 @@ protected:
         std::map<int32_t, float> before;
         for (int32_t tooth = 0; tooth < 32; ++tooth) {
             const Vreo::Brackets::Bracket* record = Model().GetBracketOfTooth(tooth);
-            if (CrownOverlap::ToothOf(Model(), tooth) != nullptr && record != nullptr && record->HasAllReferencePoints())
+            if (CrownOverlap::ToothOf(Model(), tooth) != nullptr && record != nullptr &&
+                record->HasAllReferencePoints())
                 before[tooth] = sideOf(tooth).first;
         }
         ASSERT_EQ(before.size(), Teeth().size()) << "not every tooth is measured";
@@ -1866,8 +1867,8 @@ protected:
             const auto [now, off] = sideOf(tooth);
             EXPECT_EQ(now, side) << "tooth " << Vreo::Brackets::GetToothName(tooth).toStdString()
                                  << " was put on the other side of the arch";
-            EXPECT_LT(off, 6.0f) << "tooth " << Vreo::Brackets::GetToothName(tooth).toStdString()
-                                 << " lies " << off << " mm off its wire";
+            EXPECT_LT(off, 6.0f) << "tooth " << Vreo::Brackets::GetToothName(tooth).toStdString() << " lies " << off
+                                 << " mm off its wire";
             const Vreo::Brackets::Bracket* b = Model().GetBracketOfTooth(tooth);
             used += b != nullptr && b->IsUsed() ? 1 : 0;
         }

@@ -361,7 +361,7 @@ void Geometry::ThreadPutTeethOnWires()
     {
         const Arches::Arch* arch;
         int32_t rightTooth; // first index of the right quadrant: 0 upper, 24 lower
-        int32_t leftTooth;  // of the left: 8 upper, 16 lower
+        int32_t leftTooth; // of the left: 8 upper, 16 lower
     };
     for (const Jaw& jaw : {Jaw{upperArch.get(), 0, 8}, Jaw{lowerArch.get(), 24, 16}}) {
         if (jaw.arch == nullptr || !jaw.arch->HasCurrentShape())

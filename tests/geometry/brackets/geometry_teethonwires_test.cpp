@@ -128,7 +128,7 @@ TEST_F(TeethOnWiresTest, TheRightQuadrantOfEachJawGoesTowardsTheWiresBegin)
         float x;
     };
     // Anchor at 0.7 w from the centre, each neighbour 0.7 (w + w') on.
-    const Case cases[] = {{0, "11", -7.0f},  {1, "12", -19.6f}, {8, "21", 7.0f},  {9, "22", 19.6f},
+    const Case cases[] = {{0, "11", -7.0f},  {1, "12", -19.6f},  {8, "21", 7.0f},  {9, "22", 19.6f},
                           {24, "41", -7.0f}, {25, "42", -19.6f}, {16, "31", 7.0f}, {17, "32", 19.6f}};
     for (const Case& c : cases)
         AddTooth(c.tooth, c.tooth % 8 == 0 ? 10.0f : 8.0f);
