@@ -68,6 +68,54 @@ InflateStatus InflateBlock(const uint8_t* compressed, uint64_t compressedSize, u
     return InflateStatus::Ok;
 }
 
+namespace {
+
+// Ends a stream of the deflater or inflater and frees it.
+template <typename Stream>
+void EndDeflate(Stream*& stream)
+{
+    if (stream != nullptr) {
+        deflateEnd(&stream->z);
+        delete stream;
+        stream = nullptr;
+    }
+}
+
+template <typename Stream>
+void EndInflate(Stream*& stream)
+{
+    if (stream != nullptr) {
+        inflateEnd(&stream->z);
+        delete stream;
+        stream = nullptr;
+    }
+}
+
+// Deflates all the bytes into the stream's output, which holds the bound of
+// the whole input, so it never runs full.
+bool DeflateAll(z_stream& z, const uint8_t* bytes, uint32_t size)
+{
+    z.next_in = const_cast<Bytef*>(bytes);
+    z.avail_in = size;
+    while (z.avail_in > 0) {
+        if (deflate(&z, Z_NO_FLUSH) != Z_OK || z.avail_out == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The stream's last deflate call: no more input, flushed as asked.
+int DeflateEnd(z_stream& z, int flush)
+{
+    static const uint8_t kEmpty = 0;
+    z.next_in = const_cast<Bytef*>(&kEmpty);
+    z.avail_in = 0;
+    return deflate(&z, flush);
+}
+
+} // namespace
+
 struct PieceInflater::Stream
 {
     z_stream z{};
@@ -80,10 +128,7 @@ PieceInflater::PieceInflater(const uint8_t* compressed, uint64_t compressedSize,
 
 PieceInflater::~PieceInflater()
 {
-    if (m_stream != nullptr) {
-        inflateEnd(&m_stream->z);
-        delete m_stream;
-    }
+    EndInflate(m_stream);
 }
 
 InflateStatus PieceInflater::Start()
@@ -165,19 +210,13 @@ struct PieceDeflater::Stream
 
 PieceDeflater::~PieceDeflater()
 {
-    if (m_stream != nullptr) {
-        deflateEnd(&m_stream->z);
-        delete m_stream;
-    }
+    EndDeflate(m_stream);
 }
 
 bool PieceDeflater::Start(uint8_t* out, uint32_t capacity)
 {
     m_outOfMemory = false;
-    if (m_stream != nullptr) {
-        deflateEnd(&m_stream->z);
-        delete m_stream;
-    }
+    EndDeflate(m_stream);
     m_stream = new (std::nothrow) Stream;
     if (m_stream == nullptr) {
         m_outOfMemory = true;
@@ -200,16 +239,7 @@ bool PieceDeflater::Add(const uint8_t* piece, uint32_t size)
     if (m_stream == nullptr) {
         return false;
     }
-    z_stream& z = m_stream->z;
-    z.next_in = const_cast<Bytef*>(piece);
-    z.avail_in = size;
-    while (z.avail_in > 0) {
-        // The output holds the bound of the whole input, so it never runs full here.
-        if (deflate(&z, Z_NO_FLUSH) != Z_OK || z.avail_out == 0) {
-            return false;
-        }
-    }
-    return true;
+    return DeflateAll(m_stream->z, piece, size);
 }
 
 bool PieceDeflater::Finish(uint32_t& compressedSize)
@@ -217,14 +247,10 @@ bool PieceDeflater::Finish(uint32_t& compressedSize)
     if (m_stream == nullptr) {
         return false;
     }
-    z_stream& z = m_stream->z;
-    static const uint8_t kEmpty = 0;
-    z.next_in = const_cast<Bytef*>(&kEmpty);
-    z.avail_in = 0;
-    if (deflate(&z, Z_FINISH) != Z_STREAM_END) {
+    if (DeflateEnd(m_stream->z, Z_FINISH) != Z_STREAM_END) {
         return false;
     }
-    compressedSize = static_cast<uint32_t>(z.total_out);
+    compressedSize = static_cast<uint32_t>(m_stream->z.total_out);
     return true;
 }
 
@@ -235,10 +261,7 @@ struct PartDeflater::Stream
 
 PartDeflater::~PartDeflater()
 {
-    if (m_stream != nullptr) {
-        deflateEnd(&m_stream->z);
-        delete m_stream;
-    }
+    EndDeflate(m_stream);
 }
 
 bool PartDeflater::Start(uint32_t rawSize, bool last)
@@ -248,10 +271,7 @@ bool PartDeflater::Start(uint32_t rawSize, bool last)
     m_adler = adler32(0, nullptr, 0);
     m_rawSize = 0;
     m_last = last;
-    if (m_stream != nullptr) {
-        deflateEnd(&m_stream->z);
-        delete m_stream;
-    }
+    EndDeflate(m_stream);
     m_stream = new (std::nothrow) Stream;
     if (m_stream == nullptr) {
         m_outOfMemory = true;
@@ -290,17 +310,9 @@ bool PartDeflater::Add(const uint8_t* piece, uint32_t size)
     if (m_stream == nullptr) {
         return false;
     }
-    z_stream& z = m_stream->z;
     m_adler = adler32(m_adler, piece, size);
     m_rawSize += size;
-    z.next_in = const_cast<Bytef*>(piece);
-    z.avail_in = size;
-    while (z.avail_in > 0) {
-        if (deflate(&z, Z_NO_FLUSH) != Z_OK || z.avail_out == 0) {
-            return false;
-        }
-    }
-    return true;
+    return DeflateAll(m_stream->z, piece, size);
 }
 
 bool PartDeflater::Finish()
@@ -309,16 +321,11 @@ bool PartDeflater::Finish()
         return false;
     }
     z_stream& z = m_stream->z;
-    static const uint8_t kEmpty = 0;
-    z.next_in = const_cast<Bytef*>(&kEmpty);
-    z.avail_in = 0;
-    const int result = deflate(&z, m_last ? Z_FINISH : Z_SYNC_FLUSH);
+    const int result = DeflateEnd(z, m_last ? Z_FINISH : Z_SYNC_FLUSH);
     // A sync flush must have room left, or more output may be pending.
     const bool done = m_last ? result == Z_STREAM_END : result == Z_OK && z.avail_out > 0;
     m_size = static_cast<uint32_t>(z.total_out);
-    deflateEnd(&z);
-    delete m_stream;
-    m_stream = nullptr;
+    EndDeflate(m_stream);
     return done;
 }
 
@@ -357,10 +364,7 @@ PartInflater::PartInflater(const uint8_t* compressed, uint64_t compressedSize, b
 
 PartInflater::~PartInflater()
 {
-    if (m_stream != nullptr) {
-        inflateEnd(&m_stream->z);
-        delete m_stream;
-    }
+    EndInflate(m_stream);
 }
 
 bool PartInflater::Start()

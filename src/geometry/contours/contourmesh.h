@@ -92,6 +92,12 @@ double GetTriangleArea(const ContourVertices& vertices, uint32_t a, uint32_t b, 
 // when the counters cannot be had.
 bool LargestBorderEdges(ContourFaces& faces, const ContourVertices& vertices, std::vector<BorderEdge>& rest);
 
+// How far sideways from a contour's centre, in its largest radius, a crown
+// the contour goes round may reach: a crown's margin below a line picked a
+// third of the way up bulges out to two and a half on a small incisor or
+// premolar, a small coarse crown's edge seen along a tilted line to three;
+// a gum runs on along the arch, many times beyond.
+constexpr double kCrownReach = 3.0;
 
 // ---- Face array maintenance of the jaw clipping ----
 

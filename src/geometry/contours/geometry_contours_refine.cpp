@@ -395,12 +395,6 @@ uint32_t PieceRoot(std::vector<uint32_t>& parent, uint32_t v)
     return v;
 }
 
-// How far sideways from the contour's centre, in its largest radius, the
-// crown a contour goes round may reach: a small incisor's edge flares out
-// past twice the radius of a line picked round its neck; a gum reaches
-// along the arch, many times farther.
-constexpr double kOwnCrownReach = 3.0;
-
 // When the points go round a crown that is a piece of the object on its own
 // (no gum about it), the way from the contour into the crown's root: the
 // normal of the piece's open margin, turned to the margin's side of the
@@ -475,7 +469,7 @@ bool OwnCrownRootward(const Geometry::GeometryObject& object, const ToothContour
     if (!(radius > 0.0))
         return false;
     for (uint32_t v = 0; v < object.vertexCount; ++v) {
-        if (PieceRoot(parent, v) == piece && sideways(PointD(object.vertices[v].position)) > kOwnCrownReach * radius)
+        if (PieceRoot(parent, v) == piece && sideways(PointD(object.vertices[v].position)) > kCrownReach * radius)
             return false;
     }
     // Towards the margin's side of the contour.

@@ -93,16 +93,9 @@ void ChooseGumAndTooth(const std::vector<size_t>& sizes, const std::vector<uint8
     }
 }
 
-// How far from the cut line's centre, in its largest radius, a piece the
-// cut line goes round may reach sideways: a crown's margin below a line
-// picked a third of the way up bulges out to two and a half on a small
-// incisor or premolar, a small coarse crown's edge seen along a tilted line
-// to three; a gum runs on along the arch, many times beyond.
-constexpr double kEnclosingReach = 3.0;
-
 // Whether a loop goes round the whole of the chosen pieces: seen along the
 // loop's axis, none of their corners lies farther from its centre than
-// kEnclosingReach times its largest radius. So does a line round a crown
+// kCrownReach times its largest radius. So does a line round a crown
 // scanned on its own (no gum about it); a gum reaches along the arch, far
 // beyond.
 bool LoopEnclosesPieces(const std::vector<Math::PointD>& loop, const ContourFaces& faces,
@@ -130,7 +123,7 @@ bool LoopEnclosesPieces(const std::vector<Math::PointD>& loop, const ContourFace
         radius = std::max(radius, sideways(p));
     if (radius <= 0.0)
         return false;
-    const double reach = kEnclosingReach * radius;
+    const double reach = kCrownReach * radius;
     const size_t n = vertices.size();
     for (size_t i = 0; i < faces.size(); ++i) {
         if (piece[i] < 0 || chosen[static_cast<size_t>(piece[i])] == 0)
