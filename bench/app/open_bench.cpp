@@ -1,14 +1,19 @@
-// Opening a file in the main window, from the open until the window is idle,
-// against the open's own first frame (the end of the first frame a view draws
-// once the open has shown all it opens: a scan's two jaws are imported one
-// after the other), both taken in the same open. Files: the
+// Opening a file in the main window, from the open until the whole process is
+// idle, against the open's own first frame (the end of the first frame a view
+// draws once the open has shown all it opens: a scan's two jaws are imported
+// one after the other), both taken in the same open. Files: the
 // sample study (two arches of 300000 triangles) and a generated two-jaw scan
 // (two STL files, 1000000 triangles each; --scan-triangles N per jaw).
-// Idle: the load has ended and the GUI thread has handled no event taking
-// longer than 2 ms for a second; the idle time is the end of the last such
-// event (--trace lists the events of over 30 ms and every event in which a view
-// drew a frame, with the view's type, size and frame number). Prints per file
-// the medians over the rounds and the median ratio, and the figures of the program's first open (the sample study, the views shown for the first time).
+// Idle: the load has ended and the process, every thread of it (the workers and
+// the rasterizer's threads too), has used no CPU for 500 ms; the idle time is
+// the end of the last 5 ms step in which it used more than 0.25 ms. Beside it,
+// the GUI thread's own end: the last event it handled taking over 2 ms.
+// --trace lists the events of over 30 ms and every event in which a view drew a
+// frame, with the view's type, size and frame number, then has every view draw
+// its opened study once more (what a frame of it costs).
+// Prints per file the medians over the rounds and the median ratio, and the
+// figures of the program's first open (the sample study, the views shown for
+// the first time).
 // Needs an X server, e.g.:
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_open [--rounds N]
 
@@ -22,22 +27,100 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <GL/gl.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Vreo;
 
 namespace {
+
+qint64 ProcessCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// CPU time of each thread of the process by its name (the GUI thread, the
+// rasterizer's "llvmpipe-N" threads taken together, the workers), in ms.
+std::map<std::string, double> ThreadCpuMs()
+{
+    std::map<std::string, double> byName;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    const double msPerTick = 1000.0 / double(sysconf(_SC_CLK_TCK));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile statFile(tasks.filePath(tid + QStringLiteral("/stat")));
+        if (!statFile.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = statFile.readAll();
+        const int open = stat.indexOf('(');
+        const int close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        std::string name = stat.mid(open + 1, close - open - 1).toStdString();
+        if (tid == self)
+            name = "GUI thread";
+        else if (name.rfind("llvmpipe-", 0) == 0)
+            name = "llvmpipe-*";
+        // After the name: state, then 10 fields before utime and stime.
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 12)
+            byName[name] += (fields[11].toDouble() + fields[12].toDouble()) * msPerTick;
+    }
+    return byName;
+}
+
+// Notes the end of each 5 ms step in which the process, all its threads, used
+// more than 0.25 ms of CPU (the watcher's own reads take a few microseconds).
+class CpuWatch
+{
+public:
+    explicit CpuWatch(const QElapsedTimer& clock) : m_clock(clock), m_thread([this] { Run(); }) {}
+    ~CpuWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    qint64 LastBusyEndNs() const { return m_lastBusyEnd.load(); }
+
+private:
+    void Run()
+    {
+        qint64 cpu = ProcessCpuNs();
+        while (!m_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const qint64 now = ProcessCpuNs();
+            if (now - cpu > 250000)
+                m_lastBusyEnd = m_clock.nsecsElapsed();
+            cpu = now;
+        }
+    }
+
+    const QElapsedTimer& m_clock;
+    std::atomic<qint64> m_lastBusyEnd{0};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
 
 // Times every event the GUI thread delivers at the top level, and notes the
 // first frame a view draws once the watched window shows its study.
@@ -64,6 +147,8 @@ public:
                 view->makeCurrent();
                 glFinish();
                 firstFrameNs = clock.nsecsElapsed();
+                if (trace)
+                    cpuAtFirstFrame = ThreadCpuMs();
             }
         } else {
             result = QApplication::notify(receiver, event);
@@ -92,8 +177,11 @@ public:
     }
 
     QElapsedTimer clock;
+    CpuWatch* cpu = nullptr;
     App::MainWindow* window = nullptr;
     qint64 firstFrameNs = -1;
+    // With --trace: each thread's CPU at the first frame and when the GUI thread's last event of over 2 ms had ended.
+    std::map<std::string, double> cpuAtFirstFrame, cpuAtGuiIdle;
     bool openReturned = false; // the open has shown all it opens (both jaws of a scan)
     qint64 lastBusyEndNs = 0;
     int depth = 0;
@@ -109,23 +197,35 @@ double Median(std::vector<double> values)
     return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
-// Events until the GUI thread has been idle for a second (and the load ended).
+// The last moment the process was busy: its last event of over 2 ms on the GUI
+// thread or its last step of CPU use on any thread.
+qint64 LastBusyEndNs(const TimedApplication& app)
+{
+    return std::max(app.lastBusyEndNs, app.cpu->LastBusyEndNs());
+}
+
+// Events until the whole process has been idle for 500 ms (and the load ended);
+// the GUI thread's wait between the rounds of events takes no CPU.
 void WaitIdle(TimedApplication& app)
 {
+    qint64 guiBusyEnd = -1;
     for (;;) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QTest::qWait(10);
+        if (app.trace && app.lastBusyEndNs != guiBusyEnd) {
+            guiBusyEnd = app.lastBusyEndNs;
+            app.cpuAtGuiIdle = ThreadCpuMs();
+        }
         const qint64 now = app.clock.nsecsElapsed();
-        if (app.StudyShown() && now - app.lastBusyEndNs > 1000000000)
-            return;
-        if (!app.StudyShown() && app.window->GetStudy() == nullptr && now - app.lastBusyEndNs > 1000000000)
-            return; // nothing opened
+        const bool quiet = now - LastBusyEndNs(app) > 500000000;
+        if (quiet && (app.StudyShown() || app.window->GetStudy() == nullptr))
+            return; // shown, or nothing opened
     }
 }
 
 struct OpenTimes
 {
-    std::vector<double> firstFrame, idle, ratio;
+    std::vector<double> firstFrame, idle, ratio, guiIdle;
 };
 
 bool OpenOnce(TimedApplication& app, App::MainWindow& window, const std::wstring& path, const std::wstring& lower,
@@ -137,6 +237,7 @@ bool OpenOnce(TimedApplication& app, App::MainWindow& window, const std::wstring
     app.openReturned = false;
     const qint64 start = app.clock.nsecsElapsed();
     app.lastBusyEndNs = start;
+    const qint64 before = app.cpu->LastBusyEndNs();
     window.OpenFileFromCommandLine(path, lower);
     const qint64 returned = app.clock.nsecsElapsed();
     app.openReturned = true;
@@ -150,10 +251,38 @@ bool OpenOnce(TimedApplication& app, App::MainWindow& window, const std::wstring
     if (app.trace)
         std::fprintf(stderr, "open started at %.1f, first frame at %.1f, return at %.1f\n", start / 1e6,
                      app.firstFrameNs / 1e6, returned / 1e6);
-    const double idle = (std::max(app.lastBusyEndNs, app.firstFrameNs) - start) / 1e6;
+    if (app.cpu->LastBusyEndNs() == before) {
+        std::fprintf(stderr, "the process used no CPU while opening %ls\n", path.c_str());
+        return false;
+    }
+    const double idle = (std::max(LastBusyEndNs(app), app.firstFrameNs) - start) / 1e6;
+    const double guiIdle = (std::max(app.lastBusyEndNs, app.firstFrameNs) - start) / 1e6;
+    if (app.trace) {
+        std::fprintf(stderr, "GUI thread idle from %.1f, process idle from %.1f\n", (start + guiIdle * 1e6) / 1e6,
+                     (start + idle * 1e6) / 1e6);
+        const std::map<std::string, double> now = ThreadCpuMs();
+        const auto print = [&now](const char* what, std::map<std::string, double>& from) {
+            std::fprintf(stderr, "  CPU %s:", what);
+            for (const auto& [name, ms] : now)
+                if (ms > from[name])
+                    std::fprintf(stderr, " %s %.0f ms,", name.c_str(), ms - from[name]);
+            std::fprintf(stderr, "\n");
+        };
+        print("after the first frame", app.cpuAtFirstFrame);
+        print("after the GUI thread's last event", app.cpuAtGuiIdle);
+    }
     times.firstFrame.push_back(frame);
     times.idle.push_back(idle);
+    times.guiIdle.push_back(guiIdle);
     times.ratio.push_back(idle / frame);
+    if (app.trace) {
+        // Every view drawn once more: what a frame of the opened study costs.
+        std::fprintf(stderr, "every view again:\n");
+        for (Components::GLWidget* view : window.findChildren<Components::GLWidget*>())
+            if (view->isVisible())
+                view->update();
+        WaitIdle(app);
+    }
     return true;
 }
 
@@ -162,6 +291,8 @@ bool OpenOnce(TimedApplication& app, App::MainWindow& window, const std::wstring
 int main(int argc, char** argv)
 {
     TimedApplication app(argc, argv);
+    CpuWatch cpu(app.clock);
+    app.cpu = &cpu;
     int rounds = 5;
     uint32_t scanTriangles = 1000000;
     for (int i = 1; i < argc; ++i) {
@@ -204,9 +335,10 @@ int main(int argc, char** argv)
             failures += OpenOnce(app, window, upper, lower, scanTimes) ? 0 : 1;
         }
         std::printf("open to idle against the open's first frame, medians of %d rounds\n", rounds);
-        std::printf("%-28s %14s %12s %8s\n", "file", "first frame ms", "idle ms", "ratio");
+        std::printf("%-28s %14s %12s %8s %16s\n", "file", "first frame ms", "idle ms", "ratio", "GUI thread ms");
         const auto line = [](const char* name, const OpenTimes& t) {
-            std::printf("%-28s %14.1f %12.1f %8.2f\n", name, Median(t.firstFrame), Median(t.idle), Median(t.ratio));
+            std::printf("%-28s %14.1f %12.1f %8.2f %16.1f\n", name, Median(t.firstFrame), Median(t.idle),
+                        Median(t.ratio), Median(t.guiIdle));
         };
         line("sample study (2 x 300k)", sampleTimes);
         const std::string scanName = "scan (2 x " + std::to_string(scanTriangles / 1000) + "k)";
@@ -215,7 +347,8 @@ int main(int argc, char** argv)
         // rounds after it reopen into views already shown.
         const auto first = [](const char* name, const OpenTimes& t) {
             if (!t.ratio.empty())
-                std::printf("%-28s %14.1f %12.1f %8.2f\n", name, t.firstFrame.front(), t.idle.front(), t.ratio.front());
+                std::printf("%-28s %14.1f %12.1f %8.2f %16.1f\n", name, t.firstFrame.front(), t.idle.front(),
+                            t.ratio.front(), t.guiIdle.front());
         };
         first("first open, sample study", sampleTimes);
         window.SetStudy(nullptr);
