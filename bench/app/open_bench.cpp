@@ -9,8 +9,10 @@
 // the end of the last 5 ms step in which it used more than 0.25 ms. Beside it,
 // the GUI thread's own end: the last event it handled taking over 2 ms.
 // --trace lists the events of over 30 ms and every event in which a view drew a
-// frame, with the view's type, size and frame number, then has every view draw
-// its opened study once more (what a frame of it costs).
+// frame, with the view's type, size and frame number, the CPU each kind of
+// thread took after the first frame and after the GUI thread's last event (its
+// reads of /proc add some 10 ms to the process's idle time), then has every
+// view draw its opened study once more (what a frame of it costs).
 // Prints per file the medians over the rounds and the median ratio, and the
 // figures of the program's first open (the sample study, the views shown for
 // the first time).
