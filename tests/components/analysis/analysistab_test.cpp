@@ -288,7 +288,7 @@ TEST_F(AnalysisTabTest, TheBoltonPageShowsItsValuesAndVerdicts)
     tab.Update(&study, false);
     const std::vector<QString> empty = PageTexts(tab.GetBoltonPage());
     ASSERT_EQ(18u, empty.size());
-    EXPECT_EQ(std::vector<QString>(18, "0.0"), empty);
+    EXPECT_EQ(std::vector<QString>(18, "not measured"), empty);
     // No widths, no sums to compare: no verdict, under both headings.
     const QString invalid = tab.GetBoltonVerdict()->toPlainText();
     EXPECT_EQ(0, invalid.count("too big")) << invalid.toStdString();
@@ -338,7 +338,8 @@ TEST_F(AnalysisTabTest, RussianFieldsGoToTheCard)
     tab.Update(&study, false);
     MeasurementEdit* five = tab.GetMeasurementEdit(113);
     ASSERT_NE(nullptr, five);
-    EXPECT_EQ("0.0", five->text());
+    EXPECT_EQ("", five->text()) << "no number while unmeasured";
+    EXPECT_EQ("not measured", five->toolTip());
     EXPECT_FLOAT_EQ(3.25f, model->rusianCard->ArchSizes[5]) << "kept while unmeasured";
     SetLength(113, 31.0f);
     SetLength(108, 12.0f);
@@ -363,8 +364,7 @@ TEST_F(AnalysisTabTest, ThePARPageShowsTheScoresAndListsASegmentGroup)
                                     "Right buccal occlusion", "Overjet", "Overbite", "Centerline",
                                     "Left buccal occlusion", "Sum"}),
               texts(tab.GetPARNameLabels()));
-    EXPECT_EQ((std::vector<QString>{"15", "25", "15", "15", "25", "15", "-", "-", "-", "-", "-", "110"}),
-              texts(tab.GetPARScoreLabels()));
+    EXPECT_EQ(std::vector<QString>(12, "not measured"), texts(tab.GetPARScoreLabels()));
 
     auto* par = dynamic_cast<M::PARIndexAnalyse*>(model->analyses[9]);
     par->SetCenterline(2);
@@ -373,7 +373,10 @@ TEST_F(AnalysisTabTest, ThePARPageShowsTheScoresAndListsASegmentGroup)
     m->data.points[1].point = Point(1.5f, 0, 0);
     m->data.picked[0] = m->data.picked[1] = true;
     tab.Update(&study, false);
-    EXPECT_EQ((std::vector<QString>{"15", "21", "15", "15", "25", "15", "-", "-", "0", "2", "-", "108"}),
+    // The sum of the rows measured: the anterior group with one contact point
+    // (1 and four unmeasured 5s), the overbite and the centreline.
+    const QString none = QStringLiteral("not measured");
+    EXPECT_EQ((std::vector<QString>{none, "21", none, none, none, none, none, none, "0", "2", none, "23"}),
               texts(tab.GetPARScoreLabels()));
 
     const size_t steps = Vreo::History::HistoryManager::Instance().GetUndoCount();
