@@ -400,8 +400,7 @@ void AnalisysTabWidget::UpdateTonnPage()
     const float upperDeviation = a->UpperIncisorsSum - a->ExpectedUpperSum;
     const float lowerDeviation = a->LowerIncisorsSum - a->ExpectedLowerSum;
     const bool m = a->Measured;
-    // The expected index is the norm, shown measured or not.
-    Fill(m_tonnFields, {{a->MeasuredIndex, m}, {a->ExpectedIndex, true}, {a->UpperIncisorsSum, m},
+    Fill(m_tonnFields, {{a->MeasuredIndex, m}, {a->ExpectedIndex, m}, {a->UpperIncisorsSum, m},
                         {a->ExpectedUpperSum, m}, {upperDeviation, m}, {a->LowerIncisorsSum, m},
                         {a->ExpectedLowerSum, m}, {lowerDeviation, m}});
 }
