@@ -103,7 +103,7 @@ protected:
                 EXPECT_TRUE(IsNumber(text)) << text.toStdString();
                 continue;
             }
-            EXPECT_EQ(text, kNotMeasured);
+            EXPECT_EQ(text.toStdString(), kNotMeasured.toStdString());
             EXPECT_LE(field->fontMetrics().horizontalAdvance(text) + 8, field->width()) << "the words cut";
             const int right = field->mapTo(viewport, QPoint(field->width(), 0)).x();
             EXPECT_LE(right, viewport->width()) << "the field runs past the tab's edge";
@@ -129,7 +129,7 @@ protected:
     {
         Choose("PAR Index");
         for (const Vreo::Components::LabelWidget* score : Tab()->GetPARScoreLabels()) {
-            EXPECT_EQ(score->GetText(), kNotMeasured);
+            EXPECT_EQ(score->GetText().toStdString(), kNotMeasured.toStdString());
             EXPECT_GE(score->width(), score->TextPlace().width()) << "the words cut";
         }
     }
