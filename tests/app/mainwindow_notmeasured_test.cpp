@@ -119,8 +119,7 @@ protected:
                 continue;
             ++shown;
             SCOPED_TRACE(field->GetNumber());
-            EXPECT_EQ(IsNumber(field->text()), measured.count(field->GetNumber()) != 0)
-                << field->text().toStdString();
+            EXPECT_EQ(IsNumber(field->text()), measured.count(field->GetNumber()) != 0) << field->text().toStdString();
         }
         EXPECT_GT(shown, 0);
     }

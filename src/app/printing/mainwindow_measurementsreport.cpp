@@ -258,12 +258,12 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
         text += Filled(tr("Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: "
                           "%3 mm"),
                        {{p.UpperIncisorsSum, sum}, {p.ExpectedAnteriorWidth, sum}, {p.ExpectedPosteriorWidth, sum}});
-        text += Filled(tr("Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
-                       {{p.MaxillaAnteriorDeviation, p.WidthMeasured[0]},
-                        {p.MaxillaPosteriorDeviation, p.WidthMeasured[1]}});
-        text += Filled(tr("Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
-                       {{p.MandibleAnteriorDeviation, p.WidthMeasured[2]},
-                        {p.MandiblePosteriorDeviation, p.WidthMeasured[3]}});
+        text += Filled(
+            tr("Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
+            {{p.MaxillaAnteriorDeviation, p.WidthMeasured[0]}, {p.MaxillaPosteriorDeviation, p.WidthMeasured[1]}});
+        text += Filled(
+            tr("Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
+            {{p.MandibleAnteriorDeviation, p.WidthMeasured[2]}, {p.MandiblePosteriorDeviation, p.WidthMeasured[3]}});
     }
     if (auto* anterio = FirstAnalyse<Measurements::AnterioAnalyse>(model)) {
         anterio->Calculate();
@@ -272,11 +272,16 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
     if (auto* par = FirstAnalyse<Measurements::PARIndexAnalyse>(model)) {
         par->Calculate();
         static const char* const labels[Measurements::PARIndexAnalyse::kRowCount] = {
-            QT_TR_NOOP("PARIndex upper right segment:"),    QT_TR_NOOP("PARIndex upper anterior segment:"),
-            QT_TR_NOOP("PARIndex upper left segment:"),     QT_TR_NOOP("PARIndex lower right segment:"),
-            QT_TR_NOOP("PARIndex lower anterior segment:"), QT_TR_NOOP("PARIndex lower left segment:"),
-            QT_TR_NOOP("PARIndex right buccal occlusion:"), QT_TR_NOOP("PARIndex overjet:"),
-            QT_TR_NOOP("PARIndex overbite:"),               QT_TR_NOOP("PARIndex centerline:"),
+            QT_TR_NOOP("PARIndex upper right segment:"),
+            QT_TR_NOOP("PARIndex upper anterior segment:"),
+            QT_TR_NOOP("PARIndex upper left segment:"),
+            QT_TR_NOOP("PARIndex lower right segment:"),
+            QT_TR_NOOP("PARIndex lower anterior segment:"),
+            QT_TR_NOOP("PARIndex lower left segment:"),
+            QT_TR_NOOP("PARIndex right buccal occlusion:"),
+            QT_TR_NOOP("PARIndex overjet:"),
+            QT_TR_NOOP("PARIndex overbite:"),
+            QT_TR_NOOP("PARIndex centerline:"),
             QT_TR_NOOP("PARIndex left buccal occlusion:"),
         };
         int32_t scores[Measurements::PARIndexAnalyse::kRowCount];

@@ -251,12 +251,19 @@ void AnalisysTabWidget::UpdatePopovithPage()
     a->Calculate();
     const bool sum = a->IncisorsMeasured;
     const bool* side = a->SideMeasured;
-    Fill(m_popovithFields,
-         {{a->LowerIncisorsSum, sum},
-          {a->MaxillaRightMeasured, side[0]}, {a->ExpectedMaxillaLength, sum}, {a->MaxillaRightDeviation, side[0]},
-          {a->MaxillaLeftMeasured, side[1]}, {a->ExpectedMaxillaLength, sum}, {a->MaxillaLeftDeviation, side[1]},
-          {a->MandibleRightMeasured, side[2]}, {a->ExpectedMandibleLength, sum}, {a->MandibleRightDeviation, side[2]},
-          {a->MandibleLeftMeasured, side[3]}, {a->ExpectedMandibleLength, sum}, {a->MandibleLeftDeviation, side[3]}});
+    Fill(m_popovithFields, {{a->LowerIncisorsSum, sum},
+                            {a->MaxillaRightMeasured, side[0]},
+                            {a->ExpectedMaxillaLength, sum},
+                            {a->MaxillaRightDeviation, side[0]},
+                            {a->MaxillaLeftMeasured, side[1]},
+                            {a->ExpectedMaxillaLength, sum},
+                            {a->MaxillaLeftDeviation, side[1]},
+                            {a->MandibleRightMeasured, side[2]},
+                            {a->ExpectedMandibleLength, sum},
+                            {a->MandibleRightDeviation, side[2]},
+                            {a->MandibleLeftMeasured, side[3]},
+                            {a->ExpectedMandibleLength, sum},
+                            {a->MandibleLeftDeviation, side[3]}});
 }
 
 // ---- Anterio ----
@@ -331,18 +338,33 @@ void AnalisysTabWidget::UpdateAnterioPage()
     m_chart->show();
     a->Calculate();
     const bool m = a->Measured;
-    Fill(m_anterioFields,
-         {{a->Ratio, a->RatioMeasured},
-          {a->MaxillaSpacePC, m}, {a->MaxillaSpaceI, m}, {a->MaxillaSpaceCP, m}, {a->MaxillaSpaceTotal, m},
-          {a->MaxillaWidthPC, m}, {a->MaxillaWidthI, m}, {a->MaxillaWidthCP, m},
-          {a->MaxillaWidthPC + a->MaxillaWidthI + a->MaxillaWidthCP, m},
-          {a->MaxillaLeewayPC, m}, {a->MaxillaLeewayI, m}, {a->MaxillaLeewayCP, m}, {a->MaxillaLeewayTotal, m},
-          {a->MaxillaBuildUp, m},
-          {a->MandibleSpacePC, m}, {a->MandibleSpaceI, m}, {a->MandibleSpaceCP, m}, {a->MandibleSpaceTotal, m},
-          {a->MandibleWidthPC, m}, {a->MandibleWidthI, m}, {a->MandibleWidthCP, m},
-          {a->MandibleWidthPC + a->MandibleWidthI + a->MandibleWidthCP, m},
-          {a->MandibleLeewayPC, m}, {a->MandibleLeewayI, m}, {a->MandibleLeewayCP, m}, {a->MandibleLeewayTotal, m},
-          {a->MandibleBuildUp, m}});
+    Fill(m_anterioFields, {{a->Ratio, a->RatioMeasured},
+                           {a->MaxillaSpacePC, m},
+                           {a->MaxillaSpaceI, m},
+                           {a->MaxillaSpaceCP, m},
+                           {a->MaxillaSpaceTotal, m},
+                           {a->MaxillaWidthPC, m},
+                           {a->MaxillaWidthI, m},
+                           {a->MaxillaWidthCP, m},
+                           {a->MaxillaWidthPC + a->MaxillaWidthI + a->MaxillaWidthCP, m},
+                           {a->MaxillaLeewayPC, m},
+                           {a->MaxillaLeewayI, m},
+                           {a->MaxillaLeewayCP, m},
+                           {a->MaxillaLeewayTotal, m},
+                           {a->MaxillaBuildUp, m},
+                           {a->MandibleSpacePC, m},
+                           {a->MandibleSpaceI, m},
+                           {a->MandibleSpaceCP, m},
+                           {a->MandibleSpaceTotal, m},
+                           {a->MandibleWidthPC, m},
+                           {a->MandibleWidthI, m},
+                           {a->MandibleWidthCP, m},
+                           {a->MandibleWidthPC + a->MandibleWidthI + a->MandibleWidthCP, m},
+                           {a->MandibleLeewayPC, m},
+                           {a->MandibleLeewayI, m},
+                           {a->MandibleLeewayCP, m},
+                           {a->MandibleLeewayTotal, m},
+                           {a->MandibleBuildUp, m}});
 }
 
 // ---- Tonn ----
@@ -400,9 +422,14 @@ void AnalisysTabWidget::UpdateTonnPage()
     const float upperDeviation = a->UpperIncisorsSum - a->ExpectedUpperSum;
     const float lowerDeviation = a->LowerIncisorsSum - a->ExpectedLowerSum;
     const bool m = a->Measured;
-    Fill(m_tonnFields, {{a->MeasuredIndex, m}, {a->ExpectedIndex, m}, {a->UpperIncisorsSum, m},
-                        {a->ExpectedUpperSum, m}, {upperDeviation, m}, {a->LowerIncisorsSum, m},
-                        {a->ExpectedLowerSum, m}, {lowerDeviation, m}});
+    Fill(m_tonnFields, {{a->MeasuredIndex, m},
+                        {a->ExpectedIndex, m},
+                        {a->UpperIncisorsSum, m},
+                        {a->ExpectedUpperSum, m},
+                        {upperDeviation, m},
+                        {a->LowerIncisorsSum, m},
+                        {a->ExpectedLowerSum, m},
+                        {lowerDeviation, m}});
 }
 
 // ---- Lundstrom ----
@@ -470,14 +497,22 @@ void AnalisysTabWidget::UpdateLundstromPage()
     const bool* up = a->MaxillaSMeasured;
     const bool* low = a->MandibleSMeasured;
     Fill(m_lundstromFields,
-         {{a->MaxillaS1, up[0]}, {a->MaxillaS2, up[1]}, {a->MaxillaS3, up[2]},
+         {{a->MaxillaS1, up[0]},
+          {a->MaxillaS2, up[1]},
+          {a->MaxillaS3, up[2]},
           {a->GetMaxillaSum123(), a->IsMaxillaSum123Measured()},
-          {a->MaxillaS4, up[3]}, {a->MaxillaS5, up[4]}, {a->MaxillaS6, up[5]},
+          {a->MaxillaS4, up[3]},
+          {a->MaxillaS5, up[4]},
+          {a->MaxillaS6, up[5]},
           {a->GetMaxillaSum456(), a->IsMaxillaSum456Measured()},
           {a->MaxillaArchDiscrepancy, a->MaxillaArchDiscrepancyMeasured},
-          {a->MandibleS1, low[0]}, {a->MandibleS2, low[1]}, {a->MandibleS3, low[2]},
+          {a->MandibleS1, low[0]},
+          {a->MandibleS2, low[1]},
+          {a->MandibleS3, low[2]},
           {a->GetMandibleSum123(), a->IsMandibleSum123Measured()},
-          {a->MandibleS4, low[3]}, {a->MandibleS5, low[4]}, {a->MandibleS6, low[5]},
+          {a->MandibleS4, low[3]},
+          {a->MandibleS5, low[4]},
+          {a->MandibleS6, low[5]},
           {a->GetMandibleSum456(), a->IsMandibleSum456Measured()},
           {a->MandibleArchDiscrepancy, a->MandibleArchDiscrepancyMeasured}},
          2);
@@ -536,15 +571,19 @@ void AnalisysTabWidget::UpdatePontPage()
     a->Calculate();
     const bool sum = a->IncisorsMeasured;
     const bool* width = a->WidthMeasured;
-    Fill(m_pontFields,
-         {{a->UpperIncisorsSum, sum},
-          {a->MaxillaAnteriorMeasured, width[0]}, {a->ExpectedAnteriorWidth, sum}, {a->MaxillaAnteriorDeviation, width[0]},
-          {a->MaxillaPosteriorMeasured, width[1]}, {a->ExpectedPosteriorWidth, sum},
-          {a->MaxillaPosteriorDeviation, width[1]},
-          {a->MandibleAnteriorMeasured, width[2]}, {a->ExpectedAnteriorWidth, sum},
-          {a->MandibleAnteriorDeviation, width[2]},
-          {a->MandiblePosteriorMeasured, width[3]}, {a->ExpectedPosteriorWidth, sum},
-          {a->MandiblePosteriorDeviation, width[3]}});
+    Fill(m_pontFields, {{a->UpperIncisorsSum, sum},
+                        {a->MaxillaAnteriorMeasured, width[0]},
+                        {a->ExpectedAnteriorWidth, sum},
+                        {a->MaxillaAnteriorDeviation, width[0]},
+                        {a->MaxillaPosteriorMeasured, width[1]},
+                        {a->ExpectedPosteriorWidth, sum},
+                        {a->MaxillaPosteriorDeviation, width[1]},
+                        {a->MandibleAnteriorMeasured, width[2]},
+                        {a->ExpectedAnteriorWidth, sum},
+                        {a->MandibleAnteriorDeviation, width[2]},
+                        {a->MandiblePosteriorMeasured, width[3]},
+                        {a->ExpectedPosteriorWidth, sum},
+                        {a->MandiblePosteriorDeviation, width[3]}});
 }
 
 // ---- Teeth heights, symmetry, PAR ----
@@ -845,9 +884,12 @@ void AnalisysTabWidget::UpdateKorkhausPage()
     m_chart->show();
     a->Calculate();
     const bool sum = a->IncisorsMeasured;
-    Fill(m_korkhausFields, {{a->UpperIncisorsSum, sum}, {a->MaxillaMeasured, a->MaxillaLuMeasured},
-                            {a->MaxillaExpected, sum}, {a->MaxillaDeviation, a->MaxillaLuMeasured},
-                            {a->MandibleMeasured, a->MandibleLuMeasured}, {a->MandibleExpected, sum},
+    Fill(m_korkhausFields, {{a->UpperIncisorsSum, sum},
+                            {a->MaxillaMeasured, a->MaxillaLuMeasured},
+                            {a->MaxillaExpected, sum},
+                            {a->MaxillaDeviation, a->MaxillaLuMeasured},
+                            {a->MandibleMeasured, a->MandibleLuMeasured},
+                            {a->MandibleExpected, sum},
                             {a->MandibleDeviation, a->MandibleLuMeasured}});
 }
 
@@ -928,13 +970,24 @@ void AnalisysTabWidget::UpdateBoltonPage()
     a->Calculate();
     // Both indices need all 24 widths.
     const bool v = a->Valid;
-    Fill(m_boltonFields,
-         {{a->GetPartialIndex(), v}, {a->GetPartialIndexExpected(), v}, {a->GetPartialIndexDeviation(), v},
-          {a->GetPartialMaxillaSum(), v}, {a->GetPartialExpectedMandible(), v}, {a->GetPartialMandibleDeviation(), v},
-          {a->GetPartialMandibleSum(), v}, {a->GetPartialExpectedMaxilla(), v}, {a->GetPartialMaxillaDeviation(), v},
-          {a->GetEntireIndex(), v}, {a->GetEntireIndexExpected(), v}, {a->GetEntireIndexDeviation(), v},
-          {a->GetEntireMaxillaSum(), v}, {a->GetEntireExpectedMandible(), v}, {a->GetEntireMandibleDeviation(), v},
-          {a->GetEntireMandibleSum(), v}, {a->GetEntireExpectedMaxilla(), v}, {a->GetEntireMaxillaDeviation(), v}});
+    Fill(m_boltonFields, {{a->GetPartialIndex(), v},
+                          {a->GetPartialIndexExpected(), v},
+                          {a->GetPartialIndexDeviation(), v},
+                          {a->GetPartialMaxillaSum(), v},
+                          {a->GetPartialExpectedMandible(), v},
+                          {a->GetPartialMandibleDeviation(), v},
+                          {a->GetPartialMandibleSum(), v},
+                          {a->GetPartialExpectedMaxilla(), v},
+                          {a->GetPartialMaxillaDeviation(), v},
+                          {a->GetEntireIndex(), v},
+                          {a->GetEntireIndexExpected(), v},
+                          {a->GetEntireIndexDeviation(), v},
+                          {a->GetEntireMaxillaSum(), v},
+                          {a->GetEntireExpectedMandible(), v},
+                          {a->GetEntireMandibleDeviation(), v},
+                          {a->GetEntireMandibleSum(), v},
+                          {a->GetEntireExpectedMaxilla(), v},
+                          {a->GetEntireMaxillaDeviation(), v}});
     const QLocale locale;
     const auto verdict = [&locale](bool small, const char* smallText, const char* bigText, float deviation) {
         return tr(small ? smallText : bigText) + " <b>"
@@ -979,10 +1032,9 @@ void AnalisysTabWidget::UpdateBoltonPage()
     // Without the widths of both jaws there are no sums to compare.
     const QString unmeasured = tr("No verdict: the widths of the teeth from first molar to first molar of both "
                                   "jaws are not all measured.");
-    m_boltonVerdict->setHtml(tr("Partial analysis:") + "<br/>"
-                             + (v ? partialUpper + "<br/><br/>" + partialLower : unmeasured) + "<br/><br/>"
-                             + tr("Entire analysis:") + "<br/>"
-                             + (v ? entireUpper + "<br/><br/>" + entireLower : unmeasured));
+    m_boltonVerdict->setHtml(
+        tr("Partial analysis:") + "<br/>" + (v ? partialUpper + "<br/><br/>" + partialLower : unmeasured) +
+        "<br/><br/>" + tr("Entire analysis:") + "<br/>" + (v ? entireUpper + "<br/><br/>" + entireLower : unmeasured));
 }
 
 // ---- Russian ----

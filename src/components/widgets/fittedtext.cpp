@@ -28,8 +28,8 @@ int LineEditWidthFor(const QLineEdit* edit, const QString& text)
     if (edit->isReadOnly())
         option.state |= QStyle::State_ReadOnly;
     option.features = QStyleOptionFrame::None;
-    const QSize size = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
-                                                       QSize(inner, edit->fontMetrics().height()), edit);
+    const QSize size =
+        edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, edit->fontMetrics().height()), edit);
     // The cursor's place after the last glyph and a pixel of air.
     return size.width() + 2;
 }

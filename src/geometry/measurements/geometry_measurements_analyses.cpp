@@ -296,8 +296,8 @@ void AnterioAnalyse::Calculate()
                           &MaxillaWidthCP, &MandibleWidthPC, &MandibleWidthI, &MandibleWidthCP})
         *result = 0.0f;
     RatioMeasured = false;
-    Measured = AllMeasured(*this, {0, 1, 2, 3, 4, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 24, 25, 26, 27, 28, 44, 45,
-                                   46, 47, 34, 35, 40, 41});
+    Measured = AllMeasured(*this, {0,  1,  2,  3,  4,  8,  9,  10, 11, 12, 16, 17, 18, 19,
+                                   20, 24, 25, 26, 27, 28, 44, 45, 46, 47, 34, 35, 40, 41});
     if (!Measured)
         return;
     // A tooth marked missing counts 0 mm in the spaces but leaves the ratio out.
@@ -723,9 +723,9 @@ bool PARIndexAnalyse::IsSegmentGroupMeasured(int32_t first, int32_t last) const
 void PARIndexAnalyse::GetRows(int32_t scores[kRowCount], bool measured[kRowCount]) const
 {
     const int32_t groups[6][2] = {{54, 56}, {57, 61}, {62, 64}, {73, 75}, {68, 72}, {65, 67}};
-    const int32_t rows[kRowCount] = {UpperRightSum,       UpperAnteriorSum, UpperLeftSum,         LowerRightSum,
-                                     LowerAnteriorSum,    LowerLeftSum,     RightBuccalOcclusion, Overjet,
-                                     Overbite,            Centerline,       LeftBuccalOcclusion};
+    const int32_t rows[kRowCount] = {UpperRightSum,    UpperAnteriorSum, UpperLeftSum,         LowerRightSum,
+                                     LowerAnteriorSum, LowerLeftSum,     RightBuccalOcclusion, Overjet,
+                                     Overbite,         Centerline,       LeftBuccalOcclusion};
     for (int i = 0; i < kRowCount; ++i)
         scores[i] = rows[i];
     for (int i = 0; i < 6; ++i)
