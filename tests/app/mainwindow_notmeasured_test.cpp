@@ -82,10 +82,16 @@ protected:
     }
 
     // Each result field of the page shown: a number where expected, else the
-    // words whole inside the tab's visible width.
+    // words whole inside the tab's visible width. MIROVA_PAGE_SHOTS names a
+    // folder for a picture of the tab.
     void CheckPage(const Page& page, const std::set<size_t>& numbers)
     {
         SCOPED_TRACE(page.analysis);
+        const QString shots = qEnvironmentVariable("MIROVA_PAGE_SHOTS");
+        if (!shots.isEmpty())
+            Tab()->grab().save(QStringLiteral("%1/notmeasured-%2-%3.png")
+                                   .arg(shots, QString::fromLatin1(page.analysis))
+                                   .arg(++m_shots));
         QWidget* shown = (Tab()->*page.page)();
         ASSERT_EQ(Tab()->GetPageStack()->currentWidget(), shown);
         const auto* scroll = Tab()->findChild<QScrollArea*>();
@@ -123,6 +129,8 @@ protected:
         }
         EXPECT_GT(shown, 0);
     }
+
+    int m_shots = 0;
 
     void CheckPARPage()
     {
