@@ -486,3 +486,48 @@ TEST(HarmonyBoxTest, PrintsIntoAPdf)
 }
 
 } // namespace
+
+// A result measured as exactly 0 reads 0; what it does not measure still reads "not measured".
+TEST_F(AnalysisTabTest, AResultMeasuredAsZeroReadsZero)
+{
+    const QString none = QStringLiteral("not measured");
+    const struct
+    {
+        const char* name;
+        size_t analysis;
+        QWidget* (AnalisysTabWidget::*page)() const;
+        std::map<int, float> widths;
+        std::vector<QString> texts;
+    } cases[] = {
+        // Segment 11-12 (key 34) as wide as teeth 11 and 12: S3 = 0, no sum without S1 and S2.
+        {"Lundstrom S3",
+         3,
+         &AnalisysTabWidget::GetLundstromPage,
+         {{34, 15.0f}, {1, 6.5f}, {0, 8.5f}},
+         {none, none, "0.00", none, none, none, none, none, none, none, none, none, none, none, none, none, none,
+          none}},
+        // Upper incisors 34 mm: expected anterior width 40, the 14-24 width (key 49) 40.
+        {"Pont anterior deviation",
+         4,
+         &AnalisysTabWidget::GetPontPage,
+         {{0, 9.0f}, {1, 8.0f}, {8, 9.0f}, {9, 8.0f}, {49, 40.0f}},
+         {"34.0", "40.0", "40.0", "0.0", none, "52.3", none, none, "40.0", none, none, "52.3", none}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& m : model->toothMeasurements)
+            delete m.second;
+        model->toothMeasurements.clear();
+        for (const auto& w : c.widths)
+            SetLength(w.first, w.second);
+        model->parameters.currentAnalysis = model->analyses[c.analysis];
+        tab.Update(&study, false);
+        std::vector<std::string> texts;
+        for (const QString& text : PageTexts((tab.*c.page)()))
+            texts.push_back(text.toStdString());
+        std::vector<std::string> expected;
+        for (const QString& text : c.texts)
+            expected.push_back(text.toStdString());
+        EXPECT_EQ(expected, texts);
+    }
+}
