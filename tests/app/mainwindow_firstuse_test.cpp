@@ -116,16 +116,6 @@ protected:
         return view->PickObjectPoint(x, y, m, hit);
     }
 
-    static GeometryObjectPoint Contact(const Vreo::App::SampleTooth& tooth, int i)
-    {
-        const auto& entry = tooth.bracket.settings.referenceEntries[i];
-        GeometryObjectPoint point;
-        point.point = entry.point;
-        point.objectType = entry.objectType;
-        point.faceIndex = entry.faceIndex;
-        return point;
-    }
-
     // The world point of an object point of the model.
     Point World(const GeometryObjectPoint& point)
     {
@@ -254,19 +244,6 @@ protected:
         Settle();
         other.close();
         Settle();
-    }
-
-    // Right clicks on both contacts of the sample tooth a fifth in; the two
-    // pixels picked.
-    std::vector<QPoint> PickContacts(int key)
-    {
-        std::vector<QPoint> pixels;
-        const Vreo::App::SampleTooth& tooth = Tooth(key);
-        for (int i = 0; i < 2; ++i) {
-            pixels.push_back(CrownPixel(tooth, Contact(tooth, i)));
-            PickAt(pixels.back());
-        }
-        return pixels;
     }
 
     // The view's frame as it paints it now.

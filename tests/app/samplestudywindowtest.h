@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 // The views follow their widgets' sizes only on a real window system; set
 // before the test's application is made.
@@ -114,6 +115,30 @@ protected:
     {
         QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
         Settle();
+    }
+
+    // A contact point of the sample tooth (0 mesial, 1 distal).
+    static Vreo::Math::GeometryObjectPoint Contact(const Vreo::App::SampleTooth& tooth, int i)
+    {
+        const auto& entry = tooth.bracket.settings.referenceEntries[i];
+        Vreo::Math::GeometryObjectPoint point;
+        point.point = entry.point;
+        point.objectType = entry.objectType;
+        point.faceIndex = entry.faceIndex;
+        return point;
+    }
+
+    // Right clicks on both contacts of the sample tooth a fifth in; the two
+    // pixels picked.
+    std::vector<QPoint> PickContacts(int key)
+    {
+        std::vector<QPoint> pixels;
+        const Vreo::App::SampleTooth& tooth = Tooth(key);
+        for (int i = 0; i < 2; ++i) {
+            pixels.push_back(CrownPixel(tooth, Contact(tooth, i)));
+            PickAt(pixels.back());
+        }
+        return pixels;
     }
 
     static const Vreo::App::SampleTooth& Tooth(int key)

@@ -213,8 +213,7 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
     if (auto* tonn = FirstAnalyse<Measurements::TonnAnalyse>(model)) {
         tonn->Calculate();
         const auto& t = *tonn;
-        // The analysis leaves its sums at 0 until all eight incisors are measured.
-        if (t.UpperIncisorsSum > 0.0f && t.LowerIncisorsSum > 0.0f) {
+        if (t.Measured) {
             text += Filled(tr("Tonn: %1 %, expected: %2 %"), {t.MeasuredIndex, t.ExpectedIndex});
             text += Filled(tr("Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm"),
                            {t.UpperIncisorsSum, t.ExpectedUpperSum, t.UpperIncisorsSum - t.ExpectedUpperSum});
@@ -227,96 +226,73 @@ QString MainWindow::MeasurementsReportText(Geometry::Geometry& model) const
     if (auto* korkhaus = FirstAnalyse<Measurements::KorkhausAnalyse>(model)) {
         korkhaus->Calculate();
         const auto& k = *korkhaus;
-        // Expected from the four upper incisors; a deviation also needs its
-        // Lu length (a measured length is never 0).
-        const bool expected = k.UpperIncisorsSum > 0.0f;
         text += Filled(tr("Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm"),
-                       {{k.MaxillaExpected, expected}, {k.MandibleExpected, expected}});
+                       {{k.MaxillaExpected, k.IncisorsMeasured}, {k.MandibleExpected, k.IncisorsMeasured}});
         text += Filled(tr("Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm"),
-                       {{k.MaxillaDeviation, expected && k.MaxillaMeasured > 0.0f},
-                        {k.MandibleDeviation, expected && k.MandibleMeasured > 0.0f}});
+                       {{k.MaxillaDeviation, k.MaxillaLuMeasured}, {k.MandibleDeviation, k.MandibleLuMeasured}});
     }
     if (auto* popovich = FirstAnalyse<Measurements::PopovithAnalyse>(model)) {
         popovich->Calculate();
         const auto& p = *popovich;
-        // Expected from the four lower incisors; each side's length is
-        // measured apart (a measured length is never 0).
-        const bool expected = p.LowerIncisorsSum > 0.0f;
+        // Sides in the analysis' order: maxilla right, left, mandible right, left.
+        const bool* side = p.SideMeasured;
         text += Filled(tr("Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, "
                           "right side measured: %4 mm, right side deviation: %5 mm"),
-                       {{p.ExpectedMaxillaLength, expected},
-                        {p.MaxillaLeftMeasured, p.MaxillaLeftMeasured > 0.0f},
-                        {p.MaxillaLeftDeviation, expected && p.MaxillaLeftMeasured > 0.0f},
-                        {p.MaxillaRightMeasured, p.MaxillaRightMeasured > 0.0f},
-                        {p.MaxillaRightDeviation, expected && p.MaxillaRightMeasured > 0.0f}});
+                       {{p.ExpectedMaxillaLength, p.IncisorsMeasured},
+                        {p.MaxillaLeftMeasured, side[1]},
+                        {p.MaxillaLeftDeviation, side[1]},
+                        {p.MaxillaRightMeasured, side[0]},
+                        {p.MaxillaRightDeviation, side[0]}});
         text += Filled(tr("Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, "
                           "right side measured: %4 mm, right side deviation: %5 mm"),
-                       {{p.ExpectedMandibleLength, expected},
-                        {p.MandibleLeftMeasured, p.MandibleLeftMeasured > 0.0f},
-                        {p.MandibleLeftDeviation, expected && p.MandibleLeftMeasured > 0.0f},
-                        {p.MandibleRightMeasured, p.MandibleRightMeasured > 0.0f},
-                        {p.MandibleRightDeviation, expected && p.MandibleRightMeasured > 0.0f}});
+                       {{p.ExpectedMandibleLength, p.IncisorsMeasured},
+                        {p.MandibleLeftMeasured, side[3]},
+                        {p.MandibleLeftDeviation, side[3]},
+                        {p.MandibleRightMeasured, side[2]},
+                        {p.MandibleRightDeviation, side[2]}});
     }
     if (auto* pont = FirstAnalyse<Measurements::PontAnalyse>(model)) {
         pont->Calculate();
         const auto& p = *pont;
-        // Expected from the four upper incisors; a deviation also needs its
-        // arch width (a measured width is never 0).
-        const bool sum = p.UpperIncisorsSum > 0.0f;
+        const bool sum = p.IncisorsMeasured;
         text += Filled(tr("Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: "
                           "%3 mm"),
                        {{p.UpperIncisorsSum, sum}, {p.ExpectedAnteriorWidth, sum}, {p.ExpectedPosteriorWidth, sum}});
-        text += Filled(tr("Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
-                       {{p.MaxillaAnteriorDeviation, sum && p.MaxillaAnteriorMeasured > 0.0f},
-                        {p.MaxillaPosteriorDeviation, sum && p.MaxillaPosteriorMeasured > 0.0f}});
-        text += Filled(tr("Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
-                       {{p.MandibleAnteriorDeviation, sum && p.MandibleAnteriorMeasured > 0.0f},
-                        {p.MandiblePosteriorDeviation, sum && p.MandiblePosteriorMeasured > 0.0f}});
+        text += Filled(
+            tr("Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
+            {{p.MaxillaAnteriorDeviation, p.WidthMeasured[0]}, {p.MaxillaPosteriorDeviation, p.WidthMeasured[1]}});
+        text += Filled(
+            tr("Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
+            {{p.MandibleAnteriorDeviation, p.WidthMeasured[2]}, {p.MandiblePosteriorDeviation, p.WidthMeasured[3]}});
     }
     if (auto* anterio = FirstAnalyse<Measurements::AnterioAnalyse>(model)) {
         anterio->Calculate();
-        // A ratio of two widths' sums is never 0 once measured.
-        text += Filled(tr("Anterio ratio: %1 %"), {{anterio->Ratio, anterio->Ratio > 0.0f}});
+        text += Filled(tr("Anterio ratio: %1 %"), {{anterio->Ratio, anterio->RatioMeasured}});
     }
     if (auto* par = FirstAnalyse<Measurements::PARIndexAnalyse>(model)) {
         par->Calculate();
-        // A segment group counts once one of its contact points is measured; a
-        // component once it is scored (not -1).
-        const auto measured = [par](int32_t first, int32_t last) {
-            for (int32_t key = first; key <= last; ++key) {
-                if (par->IsToothMeasured(key))
-                    return true;
-            }
-            return false;
+        static const char* const labels[Measurements::PARIndexAnalyse::kRowCount] = {
+            QT_TR_NOOP("PARIndex upper right segment:"),
+            QT_TR_NOOP("PARIndex upper anterior segment:"),
+            QT_TR_NOOP("PARIndex upper left segment:"),
+            QT_TR_NOOP("PARIndex lower right segment:"),
+            QT_TR_NOOP("PARIndex lower anterior segment:"),
+            QT_TR_NOOP("PARIndex lower left segment:"),
+            QT_TR_NOOP("PARIndex right buccal occlusion:"),
+            QT_TR_NOOP("PARIndex overjet:"),
+            QT_TR_NOOP("PARIndex overbite:"),
+            QT_TR_NOOP("PARIndex centerline:"),
+            QT_TR_NOOP("PARIndex left buccal occlusion:"),
         };
-        const struct
-        {
-            const char* label;
-            int32_t score;
-            bool measured;
-        } rows[] = {
-            {QT_TR_NOOP("PARIndex upper right segment:"), par->UpperRightSum, measured(54, 56)},
-            {QT_TR_NOOP("PARIndex upper anterior segment:"), par->UpperAnteriorSum, measured(57, 61)},
-            {QT_TR_NOOP("PARIndex upper left segment:"), par->UpperLeftSum, measured(62, 64)},
-            {QT_TR_NOOP("PARIndex lower right segment:"), par->LowerRightSum, measured(73, 75)},
-            {QT_TR_NOOP("PARIndex lower anterior segment:"), par->LowerAnteriorSum, measured(68, 72)},
-            {QT_TR_NOOP("PARIndex lower left segment:"), par->LowerLeftSum, measured(65, 67)},
-            {QT_TR_NOOP("PARIndex right buccal occlusion:"), par->RightBuccalOcclusion, par->RightBuccalOcclusion >= 0},
-            {QT_TR_NOOP("PARIndex overjet:"), par->Overjet, par->Overjet >= 0},
-            {QT_TR_NOOP("PARIndex overbite:"), par->Overbite, par->Overbite >= 0},
-            {QT_TR_NOOP("PARIndex centerline:"), par->Centerline, par->Centerline >= 0},
-            {QT_TR_NOOP("PARIndex left buccal occlusion:"), par->LeftBuccalOcclusion, par->LeftBuccalOcclusion >= 0},
-        };
-        int32_t sum = 0;
-        bool any = false;
-        for (const auto& row : rows) {
-            text += tr(row.label) +
-                    (row.measured ? Utils::IntToReportText(row.score) : QLatin1Char(' ') + NotMeasured()) +
+        int32_t scores[Measurements::PARIndexAnalyse::kRowCount];
+        bool measured[Measurements::PARIndexAnalyse::kRowCount];
+        par->GetRows(scores, measured);
+        for (int row = 0; row < Measurements::PARIndexAnalyse::kRowCount; ++row)
+            text += tr(labels[row]) +
+                    (measured[row] ? Utils::IntToReportText(scores[row]) : QLatin1Char(' ') + NotMeasured()) +
                     QLatin1Char('\n');
-            if (row.measured)
-                sum += row.score > 0 ? row.score : 0;
-            any = any || row.measured;
-        }
+        int32_t sum = 0;
+        const bool any = par->GetMeasuredTotal(sum);
         text += tr("PARIndex sum:") + (any ? Utils::IntToReportText(sum) : QLatin1Char(' ') + tr("nothing measured"))
                 + QLatin1Char('\n');
     }

@@ -12472,6 +12472,14 @@ Then clip teeth.</source>
         <source>No verdict: the widths of the teeth from first molar to first molar of both jaws are not all measured.</source>
         <translation>Нет заключения: ширины зубов от первого моляра до первого моляра обеих челюстей измерены не все.</translation>
     </message>
+    <message>
+        <source>not measured</source>
+        <translation>не измерено</translation>
+    </message>
+    <message>
+        <source> [%]</source>
+        <translation> [%]</translation>
+    </message>
 </context>
 <context>
     <name>Vreo::Components::MotionTabWidget</name>

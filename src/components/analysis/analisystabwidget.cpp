@@ -254,7 +254,6 @@ QWidget* AnalisysTabWidget::CreateChartField(int key, int x, int y)
     auto* field = new MeasurementEdit(QString(), key, m_chart);
     field->setGeometry(x, y, 30, 20);
     field->setReadOnly(true);
-    field->setText("0.0");
     connect(field, &MeasurementEdit::FocusIn, this, &AnalisysTabWidget::MeasurementFocusInSlot);
     if (key < 32 || key >= 54)
         connect(field, &MeasurementEdit::DoubleClick, this, &AnalisysTabWidget::MeasurementDoubleClickSlot);
@@ -331,8 +330,10 @@ void AnalisysTabWidget::UpdateFields(Geometry::Geometry& model)
         }
         field->show();
         const Measurements::Measurement* measurement = model.GetToothMeasurement(key);
-        const float value = measurement != nullptr ? measurement->GetValue() : 0.0f;
-        field->setText(locale.toString(static_cast<double>(value), 'f', 1));
+        // A width not picked yet is no number; the field is too small for words.
+        const bool complete = measurement != nullptr && measurement->IsComplete();
+        field->setText(complete ? locale.toString(static_cast<double>(measurement->GetValue()), 'f', 1) : QString());
+        field->setToolTip(complete ? QString() : tr("not measured"));
         const bool missing = measurement != nullptr && measurement->IsMissing();
         if (model.parameters.interactionMode == kToothMeasurementMode && model.parameters.toothMeasurementKind == key) {
             field->setStyleSheet(missing ? kMeasuredMissingStyle : kMeasuredStyle);

@@ -42,7 +42,11 @@ constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter; // 132
 
 using Rows = std::vector<std::pair<const char*, QString>>;
 
-QString Fixed(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
+// A result's number, or the words for one its analysis could not measure.
+QString Fixed(double value, bool measured, int decimals = 1)
+{
+    return measured ? QString::number(value, 'f', decimals) : AnalisysTabWidget::tr("not measured");
+}
 
 // The rows of one page for an analysis of its kind (recomputed first); empty for another kind.
 struct Table
@@ -59,26 +63,30 @@ Rows BoltonRows(Measurements::Analyse* analyse)
         return {};
     b->Calculate();
     return {
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial index"), Fixed(b->GetPartialIndex())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial exp. index"), Fixed(b->GetPartialIndexExpected())},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial index"), Fixed(b->GetPartialIndex(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial exp. index"), Fixed(b->GetPartialIndexExpected(), b->Valid)},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Partial deviation"),
-         Fixed(b->GetPartialIndex() - b->GetPartialIndexExpected())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla index"), Fixed(b->GetPartialMaxillaSum())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla exp. index"), Fixed(b->GetPartialExpectedMaxilla())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(b->GetPartialMaxillaDeviation())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible index"), Fixed(b->GetPartialMandibleSum())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible exp. index"), Fixed(b->GetPartialExpectedMandible())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible deviation"), Fixed(b->GetPartialMandibleDeviation())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire index"), Fixed(b->GetEntireIndex())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire exp. index"), Fixed(b->GetEntireIndexExpected())},
+         Fixed(b->GetPartialIndex() - b->GetPartialIndexExpected(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla index"), Fixed(b->GetPartialMaxillaSum(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla exp. index"), Fixed(b->GetPartialExpectedMaxilla(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(b->GetPartialMaxillaDeviation(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible index"), Fixed(b->GetPartialMandibleSum(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible exp. index"),
+         Fixed(b->GetPartialExpectedMandible(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible deviation"),
+         Fixed(b->GetPartialMandibleDeviation(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire index"), Fixed(b->GetEntireIndex(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire exp. index"), Fixed(b->GetEntireIndexExpected(), b->Valid)},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Entire deviation"),
-         Fixed(b->GetEntireIndex() - b->GetEntireIndexExpected())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla index"), Fixed(b->GetEntireMaxillaSum())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla exp. index"), Fixed(b->GetEntireExpectedMaxilla())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(b->GetEntireMaxillaDeviation())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible index"), Fixed(b->GetEntireMandibleSum())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible exp. index"), Fixed(b->GetEntireExpectedMandible())},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible deviation"), Fixed(b->GetEntireMandibleDeviation())},
+         Fixed(b->GetEntireIndex() - b->GetEntireIndexExpected(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla index"), Fixed(b->GetEntireMaxillaSum(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla exp. index"), Fixed(b->GetEntireExpectedMaxilla(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(b->GetEntireMaxillaDeviation(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible index"), Fixed(b->GetEntireMandibleSum(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible exp. index"),
+         Fixed(b->GetEntireExpectedMandible(), b->Valid)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible deviation"),
+         Fixed(b->GetEntireMandibleDeviation(), b->Valid)},
     };
 }
 
@@ -89,14 +97,16 @@ Rows TonnRows(Measurements::Analyse* analyse)
         return {};
     t->Calculate();
     return {
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Measured index"), Fixed(t->MeasuredIndex)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Expected index"), Fixed(t->ExpectedIndex)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper measured"), Fixed(t->UpperIncisorsSum)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper expected"), Fixed(t->ExpectedUpperSum)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper deviation"), Fixed(t->UpperIncisorsSum - t->ExpectedUpperSum)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lower measured"), Fixed(t->LowerIncisorsSum)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lower expected"), Fixed(t->ExpectedLowerSum)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lower deviation"), Fixed(t->LowerIncisorsSum - t->ExpectedLowerSum)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Measured index"), Fixed(t->MeasuredIndex, t->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Expected index"), Fixed(t->ExpectedIndex, t->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper measured"), Fixed(t->UpperIncisorsSum, t->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper expected"), Fixed(t->ExpectedUpperSum, t->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper deviation"),
+         Fixed(t->UpperIncisorsSum - t->ExpectedUpperSum, t->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lower measured"), Fixed(t->LowerIncisorsSum, t->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lower expected"), Fixed(t->ExpectedLowerSum, t->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lower deviation"),
+         Fixed(t->LowerIncisorsSum - t->ExpectedLowerSum, t->Measured)},
     };
 }
 
@@ -107,36 +117,36 @@ Rows AnterioRows(Measurements::Analyse* analyse)
         return {};
     a->Calculate();
     return {
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Anterio ratio"), Fixed(a->Ratio)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space PC"), Fixed(a->MaxillaSpacePC)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space I"), Fixed(a->MaxillaSpaceI)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space CP"), Fixed(a->MaxillaSpaceCP)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space Total"), Fixed(a->MaxillaSpaceTotal)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width PC"), Fixed(a->MaxillaWidthPC)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width I"), Fixed(a->MaxillaWidthI)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width CP"), Fixed(a->MaxillaWidthCP)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Anterio ratio"), Fixed(a->Ratio, a->RatioMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space PC"), Fixed(a->MaxillaSpacePC, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space I"), Fixed(a->MaxillaSpaceI, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space CP"), Fixed(a->MaxillaSpaceCP, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla space Total"), Fixed(a->MaxillaSpaceTotal, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width PC"), Fixed(a->MaxillaWidthPC, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width I"), Fixed(a->MaxillaWidthI, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width CP"), Fixed(a->MaxillaWidthCP, a->Measured)},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla teeth width Total"),
-         Fixed(a->MaxillaWidthI + a->MaxillaWidthPC + a->MaxillaWidthCP)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway PC"), Fixed(a->MaxillaLeewayPC)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway I"), Fixed(a->MaxillaLeewayI)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway CP"), Fixed(a->MaxillaLeewayCP)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway Total"), Fixed(a->MaxillaLeewayTotal)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Build up / Striping"), Fixed(a->MaxillaBuildUp)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Anterio ratio"), Fixed(a->Ratio)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space PC"), Fixed(a->MandibleSpacePC)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space I"), Fixed(a->MandibleSpaceI)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space CP"), Fixed(a->MandibleSpaceCP)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space Total"), Fixed(a->MandibleSpaceTotal)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width PC"), Fixed(a->MandibleWidthPC)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width I"), Fixed(a->MandibleWidthI)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width CP"), Fixed(a->MandibleWidthCP)},
+         Fixed(a->MaxillaWidthI + a->MaxillaWidthPC + a->MaxillaWidthCP, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway PC"), Fixed(a->MaxillaLeewayPC, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway I"), Fixed(a->MaxillaLeewayI, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway CP"), Fixed(a->MaxillaLeewayCP, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla leeway Total"), Fixed(a->MaxillaLeewayTotal, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Build up / Striping"), Fixed(a->MaxillaBuildUp, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Anterio ratio"), Fixed(a->Ratio, a->RatioMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space PC"), Fixed(a->MandibleSpacePC, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space I"), Fixed(a->MandibleSpaceI, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space CP"), Fixed(a->MandibleSpaceCP, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible space Total"), Fixed(a->MandibleSpaceTotal, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width PC"), Fixed(a->MandibleWidthPC, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width I"), Fixed(a->MandibleWidthI, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width CP"), Fixed(a->MandibleWidthCP, a->Measured)},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible teeth width Total"),
-         Fixed(a->MandibleWidthI + a->MandibleWidthPC + a->MandibleWidthCP)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway PC"), Fixed(a->MandibleLeewayPC)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway I"), Fixed(a->MandibleLeewayI)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway CP"), Fixed(a->MandibleLeewayCP)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway Total"), Fixed(a->MandibleLeewayTotal)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Build up / Striping"), Fixed(a->MandibleBuildUp)},
+         Fixed(a->MandibleWidthI + a->MandibleWidthPC + a->MandibleWidthCP, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway PC"), Fixed(a->MandibleLeewayPC, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway I"), Fixed(a->MandibleLeewayI, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway CP"), Fixed(a->MandibleLeewayCP, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible leeway Total"), Fixed(a->MandibleLeewayTotal, a->Measured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Build up / Striping"), Fixed(a->MandibleBuildUp, a->Measured)},
     };
 }
 
@@ -147,26 +157,30 @@ Rows LundstromRows(Measurements::Analyse* analyse)
         return {};
     l->Calculate();
     return {
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S1"), Fixed(l->MaxillaS1, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S2"), Fixed(l->MaxillaS2, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S3"), Fixed(l->MaxillaS3, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla SUM 123"), Fixed(l->MaxillaS1 + l->MaxillaS2 + l->MaxillaS3, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S4"), Fixed(l->MaxillaS4, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S5"), Fixed(l->MaxillaS5, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S6"), Fixed(l->MaxillaS6, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla SUM 456"), Fixed(l->MaxillaS4 + l->MaxillaS5 + l->MaxillaS6, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla discrepancy"), Fixed(l->MaxillaArchDiscrepancy, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S1"), Fixed(l->MandibleS1, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S2"), Fixed(l->MandibleS2, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S3"), Fixed(l->MandibleS3, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S1"), Fixed(l->MaxillaS1, l->MaxillaSMeasured[0], 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S2"), Fixed(l->MaxillaS2, l->MaxillaSMeasured[1], 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S3"), Fixed(l->MaxillaS3, l->MaxillaSMeasured[2], 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla SUM 123"),
+         Fixed(l->MaxillaS1 + l->MaxillaS2 + l->MaxillaS3, l->IsMaxillaSum123Measured(), 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S4"), Fixed(l->MaxillaS4, l->MaxillaSMeasured[3], 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S5"), Fixed(l->MaxillaS5, l->MaxillaSMeasured[4], 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla S6"), Fixed(l->MaxillaS6, l->MaxillaSMeasured[5], 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla SUM 456"),
+         Fixed(l->MaxillaS4 + l->MaxillaS5 + l->MaxillaS6, l->IsMaxillaSum456Measured(), 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla discrepancy"),
+         Fixed(l->MaxillaArchDiscrepancy, l->MaxillaArchDiscrepancyMeasured, 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S1"), Fixed(l->MandibleS1, l->MandibleSMeasured[0], 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S2"), Fixed(l->MandibleS2, l->MandibleSMeasured[1], 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S3"), Fixed(l->MandibleS3, l->MandibleSMeasured[2], 2)},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible SUM 123"),
-         Fixed(l->MandibleS1 + l->MandibleS2 + l->MandibleS3, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S4"), Fixed(l->MandibleS4, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S5"), Fixed(l->MandibleS5, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S6"), Fixed(l->MandibleS6, 2)},
+         Fixed(l->MandibleS1 + l->MandibleS2 + l->MandibleS3, l->IsMandibleSum123Measured(), 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S4"), Fixed(l->MandibleS4, l->MandibleSMeasured[3], 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S5"), Fixed(l->MandibleS5, l->MandibleSMeasured[4], 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible S6"), Fixed(l->MandibleS6, l->MandibleSMeasured[5], 2)},
         {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible SUM 456"),
-         Fixed(l->MandibleS4 + l->MandibleS5 + l->MandibleS6, 2)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible discrepancy"), Fixed(l->MandibleArchDiscrepancy, 2)},
+         Fixed(l->MandibleS4 + l->MandibleS5 + l->MandibleS6, l->IsMandibleSum456Measured(), 2)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible discrepancy"),
+         Fixed(l->MandibleArchDiscrepancy, l->MandibleArchDiscrepancyMeasured, 2)},
     };
 }
 
@@ -177,19 +191,31 @@ Rows PontRows(Measurements::Analyse* analyse)
         return {};
     p->Calculate();
     return {
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper incisors sum"), Fixed(p->UpperIncisorsSum)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla ant. measured"), Fixed(p->MaxillaAnteriorMeasured)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla ant. expected"), Fixed(p->ExpectedAnteriorWidth)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla ant. deviation"), Fixed(p->MaxillaAnteriorDeviation)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla post. measured"), Fixed(p->MaxillaPosteriorMeasured)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla post. expected"), Fixed(p->ExpectedPosteriorWidth)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla post. deviation"), Fixed(p->MaxillaPosteriorDeviation)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible ant. measured"), Fixed(p->MandibleAnteriorMeasured)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible ant. expected"), Fixed(p->ExpectedAnteriorWidth)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible ant. deviation"), Fixed(p->MandibleAnteriorDeviation)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible post. measured"), Fixed(p->MandiblePosteriorMeasured)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible post. expected"), Fixed(p->ExpectedPosteriorWidth)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible post. deviation"), Fixed(p->MandiblePosteriorDeviation)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper incisors sum"), Fixed(p->UpperIncisorsSum, p->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla ant. measured"),
+         Fixed(p->MaxillaAnteriorMeasured, p->WidthMeasured[0])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla ant. expected"),
+         Fixed(p->ExpectedAnteriorWidth, p->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla ant. deviation"),
+         Fixed(p->MaxillaAnteriorDeviation, p->WidthMeasured[0])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla post. measured"),
+         Fixed(p->MaxillaPosteriorMeasured, p->WidthMeasured[1])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla post. expected"),
+         Fixed(p->ExpectedPosteriorWidth, p->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla post. deviation"),
+         Fixed(p->MaxillaPosteriorDeviation, p->WidthMeasured[1])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible ant. measured"),
+         Fixed(p->MandibleAnteriorMeasured, p->WidthMeasured[2])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible ant. expected"),
+         Fixed(p->ExpectedAnteriorWidth, p->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible ant. deviation"),
+         Fixed(p->MandibleAnteriorDeviation, p->WidthMeasured[2])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible post. measured"),
+         Fixed(p->MandiblePosteriorMeasured, p->WidthMeasured[3])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible post. expected"),
+         Fixed(p->ExpectedPosteriorWidth, p->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible post. deviation"),
+         Fixed(p->MandiblePosteriorDeviation, p->WidthMeasured[3])},
     };
 }
 
@@ -200,19 +226,31 @@ Rows PopovichRows(Measurements::Analyse* analyse)
         return {};
     p->Calculate();
     return {
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lover incisors sum"), Fixed(p->LowerIncisorsSum)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla right measured"), Fixed(p->MaxillaRightMeasured)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla right expected"), Fixed(p->ExpectedMaxillaLength)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla right deviation"), Fixed(p->MaxillaRightDeviation)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla left measured"), Fixed(p->MaxillaLeftMeasured)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla left expected"), Fixed(p->ExpectedMaxillaLength)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla left deviation"), Fixed(p->MaxillaLeftDeviation)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible right measured"), Fixed(p->MandibleRightMeasured)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible right expected"), Fixed(p->ExpectedMandibleLength)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible right deviation"), Fixed(p->MandibleRightDeviation)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible left measured"), Fixed(p->MandibleLeftMeasured)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible left expected"), Fixed(p->ExpectedMandibleLength)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible left deviation"), Fixed(p->MandibleLeftDeviation)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Lover incisors sum"), Fixed(p->LowerIncisorsSum, p->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla right measured"),
+         Fixed(p->MaxillaRightMeasured, p->SideMeasured[0])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla right expected"),
+         Fixed(p->ExpectedMaxillaLength, p->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla right deviation"),
+         Fixed(p->MaxillaRightDeviation, p->SideMeasured[0])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla left measured"),
+         Fixed(p->MaxillaLeftMeasured, p->SideMeasured[1])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla left expected"),
+         Fixed(p->ExpectedMaxillaLength, p->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla left deviation"),
+         Fixed(p->MaxillaLeftDeviation, p->SideMeasured[1])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible right measured"),
+         Fixed(p->MandibleRightMeasured, p->SideMeasured[2])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible right expected"),
+         Fixed(p->ExpectedMandibleLength, p->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible right deviation"),
+         Fixed(p->MandibleRightDeviation, p->SideMeasured[2])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible left measured"),
+         Fixed(p->MandibleLeftMeasured, p->SideMeasured[3])},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible left expected"),
+         Fixed(p->ExpectedMandibleLength, p->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible left deviation"),
+         Fixed(p->MandibleLeftDeviation, p->SideMeasured[3])},
     };
 }
 
@@ -223,13 +261,15 @@ Rows KorkhausRows(Measurements::Analyse* analyse)
         return {};
     k->Calculate();
     return {
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper incisors sum"), Fixed(k->UpperIncisorsSum)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla measured"), Fixed(k->MaxillaMeasured)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla expected"), Fixed(k->MaxillaExpected)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(k->MaxillaDeviation)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible measured"), Fixed(k->MandibleMeasured)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible expected"), Fixed(k->MandibleExpected)},
-        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible deviation"), Fixed(k->MandibleDeviation)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Upper incisors sum"), Fixed(k->UpperIncisorsSum, k->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla measured"), Fixed(k->MaxillaMeasured, k->MaxillaLuMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla expected"), Fixed(k->MaxillaExpected, k->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Maxilla deviation"), Fixed(k->MaxillaDeviation, k->MaxillaLuMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible measured"),
+         Fixed(k->MandibleMeasured, k->MandibleLuMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible expected"), Fixed(k->MandibleExpected, k->IncisorsMeasured)},
+        {QT_TRANSLATE_NOOP("AnalisysTabWidget", "Mandible deviation"),
+         Fixed(k->MandibleDeviation, k->MandibleLuMeasured)},
     };
 }
 
@@ -240,12 +280,9 @@ Rows PARIndexRows(Measurements::Analyse* analyse)
         return {};
     p->Calculate();
     int32_t sum = 0;
-    for (const int32_t score : {p->UpperRightSum, p->UpperAnteriorSum, p->UpperLeftSum, p->LowerRightSum,
-                                p->LowerAnteriorSum, p->LowerLeftSum, int32_t(p->RightBuccalOcclusion),
-                                int32_t(p->Overjet), int32_t(p->Overbite), int32_t(p->Centerline),
-                                int32_t(p->LeftBuccalOcclusion)})
-        sum += score > 0 ? score : 0;
-    return {{QT_TRANSLATE_NOOP("AnalisysTabWidget", "Sum"), Utils::IntToReportText(sum)}};
+    const bool measured = p->GetMeasuredTotal(sum);
+    return {{QT_TRANSLATE_NOOP("AnalisysTabWidget", "Sum"),
+             measured ? Utils::IntToReportText(sum) : AnalisysTabWidget::tr("not measured")}};
 }
 
 const Table kTables[] = {

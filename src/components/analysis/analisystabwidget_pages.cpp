@@ -9,6 +9,7 @@
 #include "components/analysis/parindexsegmentsumwidget.h"
 #include "components/pictures/viewpicturewidget.h"
 #include "components/widgets/componentresources.h"
+#include "components/widgets/fittedtext.h"
 #include "components/widgets/labelwidget.h"
 #include "components/widgets/measurementedit.h"
 #include "geometry/geometry.h"
@@ -25,6 +26,7 @@
 #include "studies/study.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,8 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Vreo {
 namespace Components {
@@ -50,13 +54,53 @@ QFont PageFont(bool bold)
     return font;
 }
 
-void Fill(const std::vector<QLineEdit*>& fields, std::initializer_list<double> values, int decimals = 1)
+// The widths a result field was made with, kept for when its text changes.
+const char* const kBaseMinimumWidth = "baseMinimumWidth";
+const char* const kBaseMaximumWidth = "baseMaximumWidth";
+
+void KeepBaseWidths(QLineEdit* field)
+{
+    field->setProperty(kBaseMinimumWidth, field->minimumWidth());
+    field->setProperty(kBaseMaximumWidth, field->maximumWidth());
+}
+
+// The field's text, the field as wide as the text needs and at least as
+// wide as it was made. The words of a result not measured are written
+// smaller than a number, so that a row of them fits the page.
+void ShowResult(QLineEdit* field, const QString& text, bool measured)
+{
+    QFont font;
+    if (!measured)
+        font.setPixelSize(9);
+    field->setFont(font);
+    field->setText(text);
+    field->setCursorPosition(0);
+    const int need = LineEditWidthFor(field, text);
+    field->setMinimumWidth(std::max(field->property(kBaseMinimumWidth).toInt(), need));
+    field->setMaximumWidth(std::max(field->property(kBaseMaximumWidth).toInt(), need));
+}
+
+// A result of a page and whether its analysis could measure it.
+struct Result
+{
+    Result(double v, bool m) : value(v), measured(m) {}
+    double value;
+    bool measured;
+};
+
+// The fields in order: each measured result's number, "not measured" for
+// the others; a field is made as wide as its text needs.
+void Fill(const std::vector<QLineEdit*>& fields, std::initializer_list<Result> results, int decimals = 1)
 {
     const QLocale locale;
     size_t i = 0;
-    for (double value : values) {
+    for (const Result& result : results) {
         if (i < fields.size())
-            fields[i]->setText(locale.toString(static_cast<double>(static_cast<float>(value)), 'f', decimals));
+            ShowResult(fields[i],
+                       result.measured
+                           ? locale.toString(static_cast<double>(static_cast<float>(result.value)), 'f', decimals)
+                           : AnalisysTabWidget::tr("not measured"),
+                       result.measured);
         ++i;
     }
 }
@@ -113,6 +157,7 @@ MeasurementEdit* AnalisysTabWidget::AddSumField(std::vector<QLineEdit*>& fields,
     auto* field = new MeasurementEdit(QString(), MeasurementEdit::kNoTooth, grid->parentWidget());
     field->setReadOnly(true);
     field->setMaximumWidth(m_resultFieldWidth);
+    KeepBaseWidths(field);
     grid->addWidget(field, row, column);
     connect(field, &MeasurementEdit::HoverEnter, this, slot);
     connect(field, &MeasurementEdit::HoverLeave, this, &AnalisysTabWidget::HoverLeaveInSlot);
@@ -125,6 +170,7 @@ QLineEdit* AnalisysTabWidget::AddResultField(std::vector<QLineEdit*>& fields, QG
     auto* field = new QLineEdit(grid->parentWidget());
     field->setReadOnly(true);
     field->setMaximumWidth(m_resultFieldWidth);
+    KeepBaseWidths(field);
     grid->addWidget(field, row, column);
     fields.push_back(field);
     return field;
@@ -203,11 +249,21 @@ void AnalisysTabWidget::UpdatePopovithPage()
         return;
     m_chart->show();
     a->Calculate();
-    Fill(m_popovithFields,
-         {a->LowerIncisorsSum, a->MaxillaRightMeasured, a->ExpectedMaxillaLength, a->MaxillaRightDeviation,
-          a->MaxillaLeftMeasured, a->ExpectedMaxillaLength, a->MaxillaLeftDeviation, a->MandibleRightMeasured,
-          a->ExpectedMandibleLength, a->MandibleRightDeviation, a->MandibleLeftMeasured, a->ExpectedMandibleLength,
-          a->MandibleLeftDeviation});
+    const bool sum = a->IncisorsMeasured;
+    const bool* side = a->SideMeasured;
+    Fill(m_popovithFields, {{a->LowerIncisorsSum, sum},
+                            {a->MaxillaRightMeasured, side[0]},
+                            {a->ExpectedMaxillaLength, sum},
+                            {a->MaxillaRightDeviation, side[0]},
+                            {a->MaxillaLeftMeasured, side[1]},
+                            {a->ExpectedMaxillaLength, sum},
+                            {a->MaxillaLeftDeviation, side[1]},
+                            {a->MandibleRightMeasured, side[2]},
+                            {a->ExpectedMandibleLength, sum},
+                            {a->MandibleRightDeviation, side[2]},
+                            {a->MandibleLeftMeasured, side[3]},
+                            {a->ExpectedMandibleLength, sum},
+                            {a->MandibleLeftDeviation, side[3]}});
 }
 
 // ---- Anterio ----
@@ -233,8 +289,9 @@ void AnalisysTabWidget::CreateAnterioPage()
                                {&AnalisysTabWidget::AnterioMandibleWidthPCHoverEnterInSlot,
                                 &AnalisysTabWidget::AnterioMandibleWidthIHoverEnterInSlot,
                                 &AnalisysTabWidget::AnterioMandibleWidthCPHoverEnterInSlot}};
+    // Each row's name above its fields, which then have the page's width.
     for (int jaw = 0; jaw < 2; ++jaw) {
-        const int r = jaw == 0 ? 1 : 6;
+        const int r = jaw == 0 ? 1 : 9;
         AddPageLabel(l, g, r, 1, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "P-C"),
                      QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"));
         AddPageLabel(l, g, r, 2, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "I"),
@@ -245,23 +302,26 @@ void AnalisysTabWidget::CreateAnterioPage()
                      QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"));
         AddPageLabel(l, g, r + 1, 0,
                      jaw == 0 ? QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Maxilla space")
-                              : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible space"));
+                              : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible space"),
+                     nullptr, 5);
         for (int c = 0; c < 3; ++c)
-            AddSumField(f, g, r + 1, c + 1, spaces[jaw][c]);
-        AddResultField(f, g, r + 1, 4);
-        AddPageLabel(l, g, r + 2, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Teeth width"));
-        for (int c = 0; c < 3; ++c)
-            AddSumField(f, g, r + 2, c + 1, widths[jaw][c]);
+            AddSumField(f, g, r + 2, c + 1, spaces[jaw][c]);
         AddResultField(f, g, r + 2, 4);
-        AddPageLabel(l, g, r + 3, 0,
+        AddPageLabel(l, g, r + 3, 0, QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Teeth width"), nullptr,
+                     5);
+        for (int c = 0; c < 3; ++c)
+            AddSumField(f, g, r + 4, c + 1, widths[jaw][c]);
+        AddResultField(f, g, r + 4, 4);
+        AddPageLabel(l, g, r + 5, 0,
                      jaw == 0 ? QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Maxilla leeway")
-                              : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible leeway"));
+                              : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Mandible leeway"),
+                     nullptr, 5);
         for (int c = 0; c < 4; ++c)
-            AddResultField(f, g, r + 3, c + 1);
-        AddPageLabel(l, g, r + 4, 0,
+            AddResultField(f, g, r + 6, c + 1);
+        AddPageLabel(l, g, r + 7, 0,
                      QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Build up (+) / Stripping (-)"), nullptr,
                      4);
-        AddResultField(f, g, r + 4, 4);
+        AddResultField(f, g, r + 7, 4);
     }
 }
 
@@ -277,15 +337,34 @@ void AnalisysTabWidget::UpdateAnterioPage()
         return;
     m_chart->show();
     a->Calculate();
-    Fill(m_anterioFields,
-         {a->Ratio,
-          a->MaxillaSpacePC, a->MaxillaSpaceI, a->MaxillaSpaceCP, a->MaxillaSpaceTotal,
-          a->MaxillaWidthPC, a->MaxillaWidthI, a->MaxillaWidthCP, a->MaxillaWidthPC + a->MaxillaWidthI + a->MaxillaWidthCP,
-          a->MaxillaLeewayPC, a->MaxillaLeewayI, a->MaxillaLeewayCP, a->MaxillaLeewayTotal, a->MaxillaBuildUp,
-          a->MandibleSpacePC, a->MandibleSpaceI, a->MandibleSpaceCP, a->MandibleSpaceTotal,
-          a->MandibleWidthPC, a->MandibleWidthI, a->MandibleWidthCP,
-          a->MandibleWidthPC + a->MandibleWidthI + a->MandibleWidthCP,
-          a->MandibleLeewayPC, a->MandibleLeewayI, a->MandibleLeewayCP, a->MandibleLeewayTotal, a->MandibleBuildUp});
+    const bool m = a->Measured;
+    Fill(m_anterioFields, {{a->Ratio, a->RatioMeasured},
+                           {a->MaxillaSpacePC, m},
+                           {a->MaxillaSpaceI, m},
+                           {a->MaxillaSpaceCP, m},
+                           {a->MaxillaSpaceTotal, m},
+                           {a->MaxillaWidthPC, m},
+                           {a->MaxillaWidthI, m},
+                           {a->MaxillaWidthCP, m},
+                           {a->MaxillaWidthPC + a->MaxillaWidthI + a->MaxillaWidthCP, m},
+                           {a->MaxillaLeewayPC, m},
+                           {a->MaxillaLeewayI, m},
+                           {a->MaxillaLeewayCP, m},
+                           {a->MaxillaLeewayTotal, m},
+                           {a->MaxillaBuildUp, m},
+                           {a->MandibleSpacePC, m},
+                           {a->MandibleSpaceI, m},
+                           {a->MandibleSpaceCP, m},
+                           {a->MandibleSpaceTotal, m},
+                           {a->MandibleWidthPC, m},
+                           {a->MandibleWidthI, m},
+                           {a->MandibleWidthCP, m},
+                           {a->MandibleWidthPC + a->MandibleWidthI + a->MandibleWidthCP, m},
+                           {a->MandibleLeewayPC, m},
+                           {a->MandibleLeewayI, m},
+                           {a->MandibleLeewayCP, m},
+                           {a->MandibleLeewayTotal, m},
+                           {a->MandibleBuildUp, m}});
 }
 
 // ---- Tonn ----
@@ -342,8 +421,15 @@ void AnalisysTabWidget::UpdateTonnPage()
     a->Calculate();
     const float upperDeviation = a->UpperIncisorsSum - a->ExpectedUpperSum;
     const float lowerDeviation = a->LowerIncisorsSum - a->ExpectedLowerSum;
-    Fill(m_tonnFields, {a->MeasuredIndex, a->ExpectedIndex, a->UpperIncisorsSum, a->ExpectedUpperSum, upperDeviation,
-                        a->LowerIncisorsSum, a->ExpectedLowerSum, lowerDeviation});
+    const bool m = a->Measured;
+    Fill(m_tonnFields, {{a->MeasuredIndex, m},
+                        {a->ExpectedIndex, m},
+                        {a->UpperIncisorsSum, m},
+                        {a->ExpectedUpperSum, m},
+                        {upperDeviation, m},
+                        {a->LowerIncisorsSum, m},
+                        {a->ExpectedLowerSum, m},
+                        {lowerDeviation, m}});
 }
 
 // ---- Lundstrom ----
@@ -408,11 +494,27 @@ void AnalisysTabWidget::UpdateLundstromPage()
         return;
     m_chart->show();
     a->Calculate();
+    const bool* up = a->MaxillaSMeasured;
+    const bool* low = a->MandibleSMeasured;
     Fill(m_lundstromFields,
-         {a->MaxillaS1, a->MaxillaS2, a->MaxillaS3, a->GetMaxillaSum123(), a->MaxillaS4, a->MaxillaS5, a->MaxillaS6,
-          a->GetMaxillaSum456(), a->MaxillaArchDiscrepancy, a->MandibleS1, a->MandibleS2, a->MandibleS3,
-          a->GetMandibleSum123(), a->MandibleS4, a->MandibleS5, a->MandibleS6, a->GetMandibleSum456(),
-          a->MandibleArchDiscrepancy},
+         {{a->MaxillaS1, up[0]},
+          {a->MaxillaS2, up[1]},
+          {a->MaxillaS3, up[2]},
+          {a->GetMaxillaSum123(), a->IsMaxillaSum123Measured()},
+          {a->MaxillaS4, up[3]},
+          {a->MaxillaS5, up[4]},
+          {a->MaxillaS6, up[5]},
+          {a->GetMaxillaSum456(), a->IsMaxillaSum456Measured()},
+          {a->MaxillaArchDiscrepancy, a->MaxillaArchDiscrepancyMeasured},
+          {a->MandibleS1, low[0]},
+          {a->MandibleS2, low[1]},
+          {a->MandibleS3, low[2]},
+          {a->GetMandibleSum123(), a->IsMandibleSum123Measured()},
+          {a->MandibleS4, low[3]},
+          {a->MandibleS5, low[4]},
+          {a->MandibleS6, low[5]},
+          {a->GetMandibleSum456(), a->IsMandibleSum456Measured()},
+          {a->MandibleArchDiscrepancy, a->MandibleArchDiscrepancyMeasured}},
          2);
 }
 
@@ -467,11 +569,21 @@ void AnalisysTabWidget::UpdatePontPage()
         return;
     m_chart->show();
     a->Calculate();
-    Fill(m_pontFields,
-         {a->UpperIncisorsSum, a->MaxillaAnteriorMeasured, a->ExpectedAnteriorWidth, a->MaxillaAnteriorDeviation,
-          a->MaxillaPosteriorMeasured, a->ExpectedPosteriorWidth, a->MaxillaPosteriorDeviation,
-          a->MandibleAnteriorMeasured, a->ExpectedAnteriorWidth, a->MandibleAnteriorDeviation,
-          a->MandiblePosteriorMeasured, a->ExpectedPosteriorWidth, a->MandiblePosteriorDeviation});
+    const bool sum = a->IncisorsMeasured;
+    const bool* width = a->WidthMeasured;
+    Fill(m_pontFields, {{a->UpperIncisorsSum, sum},
+                        {a->MaxillaAnteriorMeasured, width[0]},
+                        {a->ExpectedAnteriorWidth, sum},
+                        {a->MaxillaAnteriorDeviation, width[0]},
+                        {a->MaxillaPosteriorMeasured, width[1]},
+                        {a->ExpectedPosteriorWidth, sum},
+                        {a->MaxillaPosteriorDeviation, width[1]},
+                        {a->MandibleAnteriorMeasured, width[2]},
+                        {a->ExpectedAnteriorWidth, sum},
+                        {a->MandibleAnteriorDeviation, width[2]},
+                        {a->MandiblePosteriorMeasured, width[3]},
+                        {a->ExpectedPosteriorWidth, sum},
+                        {a->MandiblePosteriorDeviation, width[3]}});
 }
 
 // ---- Teeth heights, symmetry, PAR ----
@@ -584,12 +696,13 @@ void AnalisysTabWidget::UpdatePARIndexPage()
         return;
     m_chart->show();
     a->Calculate();
-    const int32_t scores[12] = {a->UpperRightSum,        a->UpperAnteriorSum, a->UpperLeftSum, a->LowerRightSum,
-                                a->LowerAnteriorSum,     a->LowerLeftSum,     a->RightBuccalOcclusion,
-                                a->Overjet,              a->Overbite,         a->Centerline,
-                                a->LeftBuccalOcclusion,  a->GetTotal()};
-    for (size_t i = 0; i < m_parScores.size(); ++i)
-        m_parScores[i]->SetText(ScoreText(scores[i]));
+    int32_t scores[12] = {};
+    bool measured[12] = {};
+    a->GetRows(scores, measured);
+    // The sum of the rows measured.
+    measured[11] = a->GetMeasuredTotal(scores[11]);
+    for (size_t i = 0; i < m_parScores.size() && i < 12; ++i)
+        m_parScores[i]->SetText(measured[i] ? ScoreText(scores[i]) : tr("not measured"));
 }
 
 void AnalisysTabWidget::PARIndexRowClicked(int row)
@@ -770,8 +883,14 @@ void AnalisysTabWidget::UpdateKorkhausPage()
         return;
     m_chart->show();
     a->Calculate();
-    Fill(m_korkhausFields, {a->UpperIncisorsSum, a->MaxillaMeasured, a->MaxillaExpected, a->MaxillaDeviation,
-                            a->MandibleMeasured, a->MandibleExpected, a->MandibleDeviation});
+    const bool sum = a->IncisorsMeasured;
+    Fill(m_korkhausFields, {{a->UpperIncisorsSum, sum},
+                            {a->MaxillaMeasured, a->MaxillaLuMeasured},
+                            {a->MaxillaExpected, sum},
+                            {a->MaxillaDeviation, a->MaxillaLuMeasured},
+                            {a->MandibleMeasured, a->MandibleLuMeasured},
+                            {a->MandibleExpected, sum},
+                            {a->MandibleDeviation, a->MandibleLuMeasured}});
 }
 
 // ---- Bolton ----
@@ -790,11 +909,6 @@ void AnalisysTabWidget::CreateBoltonPage()
 
     auto& l = m_boltonLabels;
     auto& f = m_boltonFields;
-    const auto unit = [g](int row, int column, const QString& text) {
-        auto* label = new QLabel(text, g->parentWidget());
-        label->setFont(PageFont(false));
-        g->addWidget(label, row, column);
-    };
     using Slot = void (AnalisysTabWidget::*)(MeasurementEdit*);
     const Slot hoverSlots[2][3] = {{&AnalisysTabWidget::BoltonPartialIndexHoverEnterInSlot,
                                &AnalisysTabWidget::BoltonPartialMaxillaIndexHoverEnterInSlot,
@@ -817,27 +931,29 @@ void AnalisysTabWidget::CreateBoltonPage()
                 QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", "Deviation")}};
         for (int block = 0; block < 3; ++block) {
             for (int c = 0; c < 3; ++c)
-                AddPageLabel(l, g, r + 2 * block, 2 * c, headers[block][c], nullptr, 2, block == 0 && c == 0);
-            const QString u = block == 0 ? tr("[%]") : tr("[mm]");
+                AddPageLabel(l, g, r + 2 * block, c, headers[block][c],
+                             block == 0 ? QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [%]")
+                                        : QT_TRANSLATE_NOOP("Vreo::Components::AnalisysTabWidget", " [mm]"),
+                             1, block == 0 && c == 0);
             MeasurementEdit* sum = AddSumField(f, g, r + 2 * block + 1, 0, hoverSlots[part][block]);
             sum->setMaximumWidth(QWIDGETSIZE_MAX);
             sum->setMinimumSize(35, 20);
-            unit(r + 2 * block + 1, 1, u);
+            KeepBaseWidths(sum);
             for (int c = 1; c < 3; ++c) {
-                QLineEdit* field = AddResultField(f, g, r + 2 * block + 1, 2 * c);
+                QLineEdit* field = AddResultField(f, g, r + 2 * block + 1, c);
                 field->setMaximumWidth(QWIDGETSIZE_MAX);
                 field->setMinimumSize(35, 20);
-                unit(r + 2 * block + 1, 2 * c + 1, u);
+                KeepBaseWidths(field);
             }
         }
     }
     auto* line = new QWidget(holder);
     line->setStyleSheet(kSeparatorStyle);
     line->setFixedSize(175, 1);
-    g->addWidget(line, 6, 0, 1, 6, Qt::AlignCenter);
+    g->addWidget(line, 6, 0, 1, 3, Qt::AlignCenter);
     m_boltonVerdict = new QTextEdit(holder);
     m_boltonVerdict->setReadOnly(true);
-    g->addWidget(m_boltonVerdict, 13, 0, 1, 6);
+    g->addWidget(m_boltonVerdict, 13, 0, 1, 3);
 }
 
 void AnalisysTabWidget::RetranslateBoltonPage()
@@ -852,13 +968,26 @@ void AnalisysTabWidget::UpdateBoltonPage()
         return;
     m_chart->show();
     a->Calculate();
-    Fill(m_boltonFields,
-         {a->GetPartialIndex(), a->GetPartialIndexExpected(), a->GetPartialIndexDeviation(),
-          a->GetPartialMaxillaSum(), a->GetPartialExpectedMandible(), a->GetPartialMandibleDeviation(),
-          a->GetPartialMandibleSum(), a->GetPartialExpectedMaxilla(), a->GetPartialMaxillaDeviation(),
-          a->GetEntireIndex(), a->GetEntireIndexExpected(), a->GetEntireIndexDeviation(), a->GetEntireMaxillaSum(),
-          a->GetEntireExpectedMandible(), a->GetEntireMandibleDeviation(), a->GetEntireMandibleSum(),
-          a->GetEntireExpectedMaxilla(), a->GetEntireMaxillaDeviation()});
+    // Both indices need all 24 widths.
+    const bool v = a->Valid;
+    Fill(m_boltonFields, {{a->GetPartialIndex(), v},
+                          {a->GetPartialIndexExpected(), v},
+                          {a->GetPartialIndexDeviation(), v},
+                          {a->GetPartialMaxillaSum(), v},
+                          {a->GetPartialExpectedMandible(), v},
+                          {a->GetPartialMandibleDeviation(), v},
+                          {a->GetPartialMandibleSum(), v},
+                          {a->GetPartialExpectedMaxilla(), v},
+                          {a->GetPartialMaxillaDeviation(), v},
+                          {a->GetEntireIndex(), v},
+                          {a->GetEntireIndexExpected(), v},
+                          {a->GetEntireIndexDeviation(), v},
+                          {a->GetEntireMaxillaSum(), v},
+                          {a->GetEntireExpectedMandible(), v},
+                          {a->GetEntireMandibleDeviation(), v},
+                          {a->GetEntireMandibleSum(), v},
+                          {a->GetEntireExpectedMaxilla(), v},
+                          {a->GetEntireMaxillaDeviation(), v}});
     const QLocale locale;
     const auto verdict = [&locale](bool small, const char* smallText, const char* bigText, float deviation) {
         return tr(small ? smallText : bigText) + " <b>"
@@ -903,12 +1032,9 @@ void AnalisysTabWidget::UpdateBoltonPage()
     // Without the widths of both jaws there are no sums to compare.
     const QString unmeasured = tr("No verdict: the widths of the teeth from first molar to first molar of both "
                                   "jaws are not all measured.");
-    const bool partial = a->GetPartialMaxillaSum() > 0.0f && a->GetPartialMandibleSum() > 0.0f;
-    const bool entire = a->GetEntireMaxillaSum() > 0.0f && a->GetEntireMandibleSum() > 0.0f;
-    m_boltonVerdict->setHtml(tr("Partial analysis:") + "<br/>"
-                             + (partial ? partialUpper + "<br/><br/>" + partialLower : unmeasured) + "<br/><br/>"
-                             + tr("Entire analysis:") + "<br/>"
-                             + (entire ? entireUpper + "<br/><br/>" + entireLower : unmeasured));
+    m_boltonVerdict->setHtml(
+        tr("Partial analysis:") + "<br/>" + (v ? partialUpper + "<br/><br/>" + partialLower : unmeasured) +
+        "<br/><br/>" + tr("Entire analysis:") + "<br/>" + (v ? entireUpper + "<br/><br/>" + entireLower : unmeasured));
 }
 
 // ---- Russian ----
@@ -964,8 +1090,9 @@ void AnalisysTabWidget::UpdateRusianPage()
                 model->rusianCard->ArchSizes[i + 1] = value;
             field->setText(locale.toString(static_cast<double>(value), 'f', 1));
         } else {
-            field->setText(locale.toString(0.0, 'f', 1));
+            field->setText(QString());
         }
+        field->setToolTip(field->text().isEmpty() ? tr("not measured") : QString());
     }
 }
 

@@ -154,6 +154,7 @@ void AnalisysTabWidget::UpdateSymetryPage()
     QTableWidget* table = free ? m_symetryFreeTable : m_symetryAnalysisTable;
     const QLocale locale;
     const auto number = [&locale](float v) { return locale.toString(static_cast<double>(v), 'f', 1); };
+    const QString unmeasured = tr("not measured");
     const size_t rows = std::max(first.size(), second.size());
     table->clearContents();
     table->setRowCount(static_cast<int>(rows));
@@ -162,20 +163,24 @@ void AnalisysTabWidget::UpdateSymetryPage()
     for (size_t i = 0; i < rows; ++i) {
         const int row = static_cast<int>(i);
         table->setRowHeight(row, 24);
+        // A tooth not measured has no place against the axis.
         if (i < first.size()) {
-            SetCell(table, row, 2, number(first[i].x), &firstColour);
-            SetCell(table, row, 3, number(first[i].z), &firstColour);
+            const bool measured = first[i].measured;
+            SetCell(table, row, 2, measured ? number(first[i].x) : unmeasured, &firstColour);
+            SetCell(table, row, 3, measured ? number(first[i].z) : unmeasured, &firstColour);
             if (!free)
-                SetCell(table, row, 4, number(first[i].angle), &firstColour);
+                SetCell(table, row, 4, measured ? number(first[i].angle) : unmeasured, &firstColour);
         }
         if (i < second.size()) {
-            SetCell(table, row, secondColumn, number(second[i].x), &secondColour);
-            SetCell(table, row, secondColumn + 1, number(second[i].z), &secondColour);
+            const bool measured = second[i].measured;
+            SetCell(table, row, secondColumn, measured ? number(second[i].x) : unmeasured, &secondColour);
+            SetCell(table, row, secondColumn + 1, measured ? number(second[i].z) : unmeasured, &secondColour);
             if (!free)
-                SetCell(table, row, secondColumn + 2, number(second[i].angle), &secondColour);
+                SetCell(table, row, secondColumn + 2, measured ? number(second[i].angle) : unmeasured, &secondColour);
             if (i < first.size()) {
-                SetCell(table, row, 0, number(first[i].x - second[i].x), nullptr);
-                SetCell(table, row, 1, number(first[i].z - second[i].z), nullptr);
+                const bool both = measured && first[i].measured;
+                SetCell(table, row, 0, both ? number(first[i].x - second[i].x) : unmeasured, nullptr);
+                SetCell(table, row, 1, both ? number(first[i].z - second[i].z) : unmeasured, nullptr);
             }
         } else {
             for (int c = 0; c < sideColumns; ++c)

@@ -2,6 +2,7 @@
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/doublespinbox.h"
+#include "components/widgets/fittedtext.h"
 #include "components/widgets/groupbox.h"
 #include "geometry/arches/arch.h"
 #include "geometry/brackets/bracket.h"
@@ -393,7 +394,7 @@ void ArchesTabWidget::ShowMeasured(Page& p, int row, double value, bool measured
     field->setText(measured ? FormatValue(value) : tr("not measured"));
     field->setCursorPosition(0);
     // Wide enough for its text, as a number's read-out is.
-    field->setFixedWidth(std::max(kReadOutWidth, field->fontMetrics().horizontalAdvance(field->text()) + 12));
+    field->setFixedWidth(std::max(kReadOutWidth, LineEditWidthFor(field, field->text())));
     p.mmLabels[row]->setText(measured ? tr("mm") : QString());
 }
 

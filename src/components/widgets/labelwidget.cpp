@@ -18,6 +18,8 @@ LabelWidget::LabelWidget()
 void LabelWidget::SetText(const QString& text)
 {
     m_text = text;
+    // Room for the whole text before it is first painted.
+    setMinimumWidth(TextRect().width());
     repaint();
 }
 

@@ -46,6 +46,10 @@ public:
     float MandibleWidthPC = 0.0f;
     float MandibleWidthI = 0.0f;
     float MandibleWidthCP = 0.0f;
+    // Whether the last calculation had all 28 keys (every value above), and
+    // also every tooth of the ratio present (the ratio).
+    bool Measured = false;
+    bool RatioMeasured = false;
 };
 
 } // namespace Measurements

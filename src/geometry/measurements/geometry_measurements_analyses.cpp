@@ -253,7 +253,8 @@ void TonnAnalyse::Calculate()
     MeasuredIndex = 0.0f;
     ExpectedUpperSum = 0.0f;
     ExpectedLowerSum = 0.0f;
-    if (!AllPresent(*this, {0, 1, 8, 9, 16, 17, 24, 25}))
+    Measured = AllPresent(*this, {0, 1, 8, 9, 16, 17, 24, 25});
+    if (!Measured)
         return;
     UpperIncisorsSum = Sum(*this, {1, 0, 8, 9});
     LowerIncisorsSum = Sum(*this, {17, 16, 24, 25});
@@ -294,12 +295,15 @@ void AnterioAnalyse::Calculate()
                           &MaxillaLateralWidthSum, &MandibleLateralWidthSum, &MaxillaWidthPC, &MaxillaWidthI,
                           &MaxillaWidthCP, &MandibleWidthPC, &MandibleWidthI, &MandibleWidthCP})
         *result = 0.0f;
-    if (!AllMeasured(*this, {0, 1, 2, 3, 4, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 24, 25, 26, 27, 28, 44, 45, 46, 47,
-                             34, 35, 40, 41}))
+    RatioMeasured = false;
+    Measured = AllMeasured(*this, {0,  1,  2,  3,  4,  8,  9,  10, 11, 12, 16, 17, 18, 19,
+                                   20, 24, 25, 26, 27, 28, 44, 45, 46, 47, 34, 35, 40, 41});
+    if (!Measured)
         return;
     // A tooth marked missing counts 0 mm in the spaces but leaves the ratio out.
     const float upperFront = Sum(*this, {0, 1, 2, 8, 9, 10});
-    if (AllPresent(*this, {0, 1, 2, 8, 9, 10, 16, 17, 18, 24, 25, 26}) && std::fabs(upperFront) > kGuard)
+    RatioMeasured = AllPresent(*this, {0, 1, 2, 8, 9, 10, 16, 17, 18, 24, 25, 26}) && std::fabs(upperFront) > kGuard;
+    if (RatioMeasured)
         Ratio = Sum(*this, {16, 17, 18, 24, 25, 26}) * 100.0f / upperFront;
     MaxillaLateralWidthSum = Sum(*this, {2, 3, 4, 10, 11, 12});
     MandibleLateralWidthSum = Sum(*this, {18, 19, 20, 26, 27, 28});
@@ -394,6 +398,26 @@ void LundstromAnalyse::Calculate()
     }
 }
 
+bool LundstromAnalyse::IsMaxillaSum123Measured() const
+{
+    return MaxillaSMeasured[0] && MaxillaSMeasured[1] && MaxillaSMeasured[2];
+}
+
+bool LundstromAnalyse::IsMaxillaSum456Measured() const
+{
+    return MaxillaSMeasured[3] && MaxillaSMeasured[4] && MaxillaSMeasured[5];
+}
+
+bool LundstromAnalyse::IsMandibleSum123Measured() const
+{
+    return MandibleSMeasured[0] && MandibleSMeasured[1] && MandibleSMeasured[2];
+}
+
+bool LundstromAnalyse::IsMandibleSum456Measured() const
+{
+    return MandibleSMeasured[3] && MandibleSMeasured[4] && MandibleSMeasured[5];
+}
+
 double LundstromAnalyse::GetMaxillaSum123() const
 {
     return static_cast<double>(MaxillaS1) + MaxillaS2 + MaxillaS3;
@@ -442,7 +466,10 @@ void PontAnalyse::Calculate()
                           &ExpectedPosteriorWidth, &MaxillaAnteriorMeasured, &MaxillaPosteriorMeasured,
                           &MandibleAnteriorMeasured, &MandiblePosteriorMeasured})
         *result = 0.0f;
-    if (!AllPresent(*this, {0, 1, 8, 9}))
+    for (bool& measured : WidthMeasured)
+        measured = false;
+    IncisorsMeasured = AllPresent(*this, {0, 1, 8, 9});
+    if (!IncisorsMeasured)
         return;
     UpperIncisorsSum = Sum(*this, {1, 0, 8, 9});
     ExpectedAnteriorWidth = static_cast<float>(UpperIncisorsSum * 100.0 / 85.0);
@@ -453,15 +480,17 @@ void PontAnalyse::Calculate()
         float* measured;
         float* deviation;
         float expected;
+        bool* present;
     };
     const Width widths[] = {
-        {49, &MaxillaAnteriorMeasured, &MaxillaAnteriorDeviation, ExpectedAnteriorWidth},
-        {48, &MaxillaPosteriorMeasured, &MaxillaPosteriorDeviation, ExpectedPosteriorWidth},
-        {50, &MandibleAnteriorMeasured, &MandibleAnteriorDeviation, ExpectedAnteriorWidth},
-        {51, &MandiblePosteriorMeasured, &MandiblePosteriorDeviation, ExpectedPosteriorWidth},
+        {49, &MaxillaAnteriorMeasured, &MaxillaAnteriorDeviation, ExpectedAnteriorWidth, &WidthMeasured[0]},
+        {48, &MaxillaPosteriorMeasured, &MaxillaPosteriorDeviation, ExpectedPosteriorWidth, &WidthMeasured[1]},
+        {50, &MandibleAnteriorMeasured, &MandibleAnteriorDeviation, ExpectedAnteriorWidth, &WidthMeasured[2]},
+        {51, &MandiblePosteriorMeasured, &MandiblePosteriorDeviation, ExpectedPosteriorWidth, &WidthMeasured[3]},
     };
     for (const Width& width : widths) {
-        *width.measured = IsToothPresent(width.key) ? GetToothWidth(width.key) : 0.0f;
+        *width.present = IsToothPresent(width.key);
+        *width.measured = *width.present ? GetToothWidth(width.key) : 0.0f;
         *width.deviation = *width.measured - width.expected;
     }
 }
@@ -493,7 +522,10 @@ void PopovithAnalyse::Calculate()
                           &ExpectedMaxillaLength, &MandibleRightMeasured, &MandibleRightDeviation,
                           &MandibleLeftMeasured, &MandibleLeftDeviation, &ExpectedMandibleLength, &LowerIncisorsSum})
         *result = 0.0f;
-    if (!AllPresent(*this, {16, 17, 24, 25}))
+    for (bool& measured : SideMeasured)
+        measured = false;
+    IncisorsMeasured = AllPresent(*this, {16, 17, 24, 25});
+    if (!IncisorsMeasured)
         return;
     LowerIncisorsSum = Sum(*this, {17, 16, 24, 25});
     ExpectedMaxillaLength = static_cast<float>(LowerIncisorsSum * 0.5 + 11.0);
@@ -506,6 +538,10 @@ void PopovithAnalyse::Calculate()
     MaxillaLeftDeviation = MaxillaLeftMeasured - ExpectedMaxillaLength;
     MandibleLeftDeviation = MandibleLeftMeasured - ExpectedMandibleLength;
     MandibleRightDeviation = MandibleRightMeasured - ExpectedMandibleLength;
+    // A segment length marked missing or not picked is no length.
+    const int32_t sides[4] = {44, 45, 47, 46};
+    for (int i = 0; i < 4; ++i)
+        SideMeasured[i] = IsToothPresent(sides[i]);
 }
 
 // ---- Korkhaus ----
@@ -534,15 +570,20 @@ void KorkhausAnalyse::Calculate()
     for (float* result : {&MaxillaExpected, &MaxillaDeviation, &MandibleExpected, &MandibleDeviation,
                           &UpperIncisorsSum, &MaxillaMeasured, &MandibleMeasured})
         *result = 0.0f;
-    if (!AllPresent(*this, {0, 1, 8, 9}))
+    MaxillaLuMeasured = false;
+    MandibleLuMeasured = false;
+    IncisorsMeasured = AllPresent(*this, {0, 1, 8, 9});
+    if (!IncisorsMeasured)
         return;
     UpperIncisorsSum = Sum(*this, {1, 0, 8, 9});
     const double expected = UpperIncisorsSum * 100.0 / 85.0 * 0.5;
     MaxillaExpected = static_cast<float>(expected);
     MandibleExpected = static_cast<float>(expected - 2.0);
-    if (IsToothPresent(53))
+    MaxillaLuMeasured = IsToothPresent(53);
+    MandibleLuMeasured = IsToothPresent(52);
+    if (MaxillaLuMeasured)
         MaxillaMeasured = GetToothWidth(53);
-    if (IsToothPresent(52))
+    if (MandibleLuMeasured)
         MandibleMeasured = GetToothWidth(52);
     MaxillaDeviation = MaxillaMeasured - MaxillaExpected;
     MandibleDeviation = MandibleMeasured - MandibleExpected;
@@ -668,6 +709,44 @@ int32_t PARIndexAnalyse::GetTotal() const
                           int32_t(LeftBuccalOcclusion)})
         total += value > 0 ? value : 0;
     return total;
+}
+
+bool PARIndexAnalyse::IsSegmentGroupMeasured(int32_t first, int32_t last) const
+{
+    for (int32_t key = first; key <= last; ++key) {
+        if (IsToothMeasured(key))
+            return true;
+    }
+    return false;
+}
+
+void PARIndexAnalyse::GetRows(int32_t scores[kRowCount], bool measured[kRowCount]) const
+{
+    const int32_t groups[6][2] = {{54, 56}, {57, 61}, {62, 64}, {73, 75}, {68, 72}, {65, 67}};
+    const int32_t rows[kRowCount] = {UpperRightSum,    UpperAnteriorSum, UpperLeftSum,         LowerRightSum,
+                                     LowerAnteriorSum, LowerLeftSum,     RightBuccalOcclusion, Overjet,
+                                     Overbite,         Centerline,       LeftBuccalOcclusion};
+    for (int i = 0; i < kRowCount; ++i)
+        scores[i] = rows[i];
+    for (int i = 0; i < 6; ++i)
+        measured[i] = IsSegmentGroupMeasured(groups[i][0], groups[i][1]);
+    for (int i = 6; i < kRowCount; ++i)
+        measured[i] = scores[i] >= 0;
+}
+
+bool PARIndexAnalyse::GetMeasuredTotal(int32_t& total) const
+{
+    int32_t scores[kRowCount];
+    bool measured[kRowCount];
+    GetRows(scores, measured);
+    total = 0;
+    bool any = false;
+    for (int i = 0; i < kRowCount; ++i) {
+        if (measured[i])
+            total += scores[i] > 0 ? scores[i] : 0;
+        any = any || measured[i];
+    }
+    return any;
 }
 
 // ---- Russian ----

@@ -291,6 +291,7 @@ void Symetry::Calculate(std::vector<SymetryValue>& first, std::vector<SymetryVal
         RowKeys(k, state.mandible != 0, keys[0], keys[1]);
         for (int side = 0; side < 2; ++side) {
             SymetryValue value;
+            value.measured = false;
             Math::Point p0;
             Math::Point p1;
             if (ToothWidthPoints(owner, keys[side], p0, p1)) {

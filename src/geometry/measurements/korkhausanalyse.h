@@ -25,6 +25,12 @@ public:
     float UpperIncisorsSum = 0.0f;
     float MaxillaMeasured = 0.0f;
     float MandibleMeasured = 0.0f;
+    // Whether the last calculation had the four upper incisors (the sum and
+    // the expected lengths), and also each jaw's Lu length (its measured
+    // value and its deviation).
+    bool IncisorsMeasured = false;
+    bool MaxillaLuMeasured = false;
+    bool MandibleLuMeasured = false;
 };
 
 } // namespace Measurements

@@ -42,6 +42,11 @@ public:
     bool MandibleSMeasured[6] = {};
     bool MaxillaArchDiscrepancyMeasured = false;
     bool MandibleArchDiscrepancyMeasured = false;
+    // A sum of three segments is measured when each of them is.
+    bool IsMaxillaSum123Measured() const;
+    bool IsMaxillaSum456Measured() const;
+    bool IsMandibleSum123Measured() const;
+    bool IsMandibleSum456Measured() const;
 };
 
 } // namespace Measurements

@@ -28,6 +28,17 @@ public:
     void Calculate();
     // The six group sums and the five components, negatives counted 0.
     int32_t GetTotal() const;
+    // A group of segments (keys first..last) counts once one of its contact
+    // points is measured; a component once it is scored (not -1).
+    bool IsSegmentGroupMeasured(int32_t first, int32_t last) const;
+    // The six group sums and the five components of the last calculation with
+    // whether each is measured, in the rows' order: upper right, anterior,
+    // left, lower right, anterior, left, right buccal occlusion, overjet,
+    // overbite, centerline, left buccal occlusion.
+    static constexpr int kRowCount = 11;
+    void GetRows(int32_t scores[kRowCount], bool measured[kRowCount]) const;
+    // The sum of the measured rows, negatives counted 0; false when no row is.
+    bool GetMeasuredTotal(int32_t& total) const;
 
     // The scoring setters: nothing when every value is already stored, else
     // one undo step holding the old record, then modified and components.

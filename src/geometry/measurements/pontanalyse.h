@@ -29,6 +29,12 @@ public:
     float MaxillaPosteriorMeasured = 0.0f;
     float MandibleAnteriorMeasured = 0.0f;
     float MandiblePosteriorMeasured = 0.0f;
+    // Whether the last calculation had the four upper incisors (the sum and
+    // the expected widths), and per arch width also that width, in the order
+    // maxilla anterior, maxilla posterior, mandible anterior, mandible
+    // posterior (its measured value and its deviation).
+    bool IncisorsMeasured = false;
+    bool WidthMeasured[4] = {};
 };
 
 } // namespace Measurements

@@ -29,6 +29,12 @@ public:
     float MandibleLeftDeviation = 0.0f;
     float ExpectedMandibleLength = 0.0f;
     float LowerIncisorsSum = 0.0f;
+    // Whether the last calculation had the four lower incisors (the sum and
+    // the expected lengths), and per side also its segment length, in the
+    // order maxilla right, maxilla left, mandible right, mandible left (its
+    // measured value and its deviation).
+    bool IncisorsMeasured = false;
+    bool SideMeasured[4] = {};
 };
 
 } // namespace Measurements

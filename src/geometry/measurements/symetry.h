@@ -29,6 +29,8 @@ struct SymetryValue
     float x = 0.0f;
     float z = 0.0f;
     float angle = 0.0f;
+    // False for a tooth whose width is missing or not picked (all 0 then).
+    bool measured = true;
 };
 
 // The symmetry axis of a model document (two points, a third for the

@@ -23,6 +23,9 @@ public:
     float MeasuredIndex = 0.0f;
     float ExpectedUpperSum = 0.0f;
     float ExpectedLowerSum = 0.0f;
+    // Whether the last calculation had all eight incisors: without them every
+    // value above but the expected index is 0 and no result.
+    bool Measured = false;
 };
 
 } // namespace Measurements

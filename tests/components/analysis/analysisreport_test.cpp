@@ -204,24 +204,27 @@ TEST_F(AnalysisReportTest, OneModelStateGivesEightPagesWithColumnAFromFiveToFift
         EXPECT_TRUE(title) << page;
         EXPECT_TRUE(letter) << page;
     }
-    // Nothing measured: the Bolton column shows "0.0" on each of its 18 rows; PAR's sum counts
-    // only the scored segments of a fresh model.
-    int zeros = 0;
+    // Nothing measured: the Bolton column reads "not measured" on each of its 18 rows and no
+    // number; so does PAR's sum of a fresh model, whose segments are all unmeasured.
+    int unmeasured = 0;
     for (const Word& word : words.words) {
-        if (word.page == 0 && word.text == QLatin1String("0.0")) {
-            ++zeros;
-            EXPECT_NEAR(word.CentreX(), 10.0 * w, 0.5 * w);
+        if (word.page != 0 || word.CentreX() < 5.0 * w || word.CentreY() < 7.0 * h)
+            continue;
+        bool number = false;
+        word.text.toDouble(&number);
+        EXPECT_FALSE(number) << word.text.toStdString();
+        if (word.text == QLatin1String("measured")) {
+            ++unmeasured;
+            EXPECT_NEAR(word.CentreX(), 10.0 * w, 1.5 * w);
         }
     }
-    EXPECT_EQ(zeros, 18);
-    bool parSum = false;
+    EXPECT_EQ(unmeasured, 18);
+    QStringList parSum;
     for (const Word& word : words.words) {
-        if (word.page == 7 && word.CentreX() > 5.0 * w && word.CentreY() > 7.0 * h && word.CentreY() < 8.0 * h) {
-            parSum = true;
-            EXPECT_EQ(word.text, QStringLiteral("110"));
-        }
+        if (word.page == 7 && word.CentreX() > 5.0 * w && word.CentreY() > 7.0 * h && word.CentreY() < 8.0 * h)
+            parSum << word.text;
     }
-    EXPECT_TRUE(parSum);
+    EXPECT_EQ(parSum.join(QLatin1Char(' ')).toStdString(), "not measured");
 }
 
 TEST_F(AnalysisReportTest, FourModelStatesGiveFourLetteredColumnsWithTheirOwnValues)

@@ -288,7 +288,7 @@ TEST_F(AnalysisTabTest, TheBoltonPageShowsItsValuesAndVerdicts)
     tab.Update(&study, false);
     const std::vector<QString> empty = PageTexts(tab.GetBoltonPage());
     ASSERT_EQ(18u, empty.size());
-    EXPECT_EQ(std::vector<QString>(18, "0.0"), empty);
+    EXPECT_EQ(std::vector<QString>(18, "not measured"), empty);
     // No widths, no sums to compare: no verdict, under both headings.
     const QString invalid = tab.GetBoltonVerdict()->toPlainText();
     EXPECT_EQ(0, invalid.count("too big")) << invalid.toStdString();
@@ -338,7 +338,8 @@ TEST_F(AnalysisTabTest, RussianFieldsGoToTheCard)
     tab.Update(&study, false);
     MeasurementEdit* five = tab.GetMeasurementEdit(113);
     ASSERT_NE(nullptr, five);
-    EXPECT_EQ("0.0", five->text());
+    EXPECT_EQ("", five->text()) << "no number while unmeasured";
+    EXPECT_EQ("not measured", five->toolTip());
     EXPECT_FLOAT_EQ(3.25f, model->rusianCard->ArchSizes[5]) << "kept while unmeasured";
     SetLength(113, 31.0f);
     SetLength(108, 12.0f);
@@ -363,8 +364,7 @@ TEST_F(AnalysisTabTest, ThePARPageShowsTheScoresAndListsASegmentGroup)
                                     "Right buccal occlusion", "Overjet", "Overbite", "Centerline",
                                     "Left buccal occlusion", "Sum"}),
               texts(tab.GetPARNameLabels()));
-    EXPECT_EQ((std::vector<QString>{"15", "25", "15", "15", "25", "15", "-", "-", "-", "-", "-", "110"}),
-              texts(tab.GetPARScoreLabels()));
+    EXPECT_EQ(std::vector<QString>(12, "not measured"), texts(tab.GetPARScoreLabels()));
 
     auto* par = dynamic_cast<M::PARIndexAnalyse*>(model->analyses[9]);
     par->SetCenterline(2);
@@ -373,7 +373,10 @@ TEST_F(AnalysisTabTest, ThePARPageShowsTheScoresAndListsASegmentGroup)
     m->data.points[1].point = Point(1.5f, 0, 0);
     m->data.picked[0] = m->data.picked[1] = true;
     tab.Update(&study, false);
-    EXPECT_EQ((std::vector<QString>{"15", "21", "15", "15", "25", "15", "-", "-", "0", "2", "-", "108"}),
+    // The sum of the rows measured: the anterior group with one contact point
+    // (1 and four unmeasured 5s), the overbite and the centreline.
+    const QString none = QStringLiteral("not measured");
+    EXPECT_EQ((std::vector<QString>{none, "21", none, none, none, none, none, none, "0", "2", none, "23"}),
               texts(tab.GetPARScoreLabels()));
 
     const size_t steps = Vreo::History::HistoryManager::Instance().GetUndoCount();
@@ -483,3 +486,48 @@ TEST(HarmonyBoxTest, PrintsIntoAPdf)
 }
 
 } // namespace
+
+// A result measured as exactly 0 reads 0; what it does not measure still reads "not measured".
+TEST_F(AnalysisTabTest, AResultMeasuredAsZeroReadsZero)
+{
+    const QString none = QStringLiteral("not measured");
+    const struct
+    {
+        const char* name;
+        size_t analysis;
+        QWidget* (AnalisysTabWidget::*page)() const;
+        std::map<int, float> widths;
+        std::vector<QString> texts;
+    } cases[] = {
+        // Segment 11-12 (key 34) as wide as teeth 11 and 12: S3 = 0, no sum without S1 and S2.
+        {"Lundstrom S3",
+         3,
+         &AnalisysTabWidget::GetLundstromPage,
+         {{34, 15.0f}, {1, 6.5f}, {0, 8.5f}},
+         {none, none, "0.00", none, none, none, none, none, none, none, none, none, none, none, none, none, none,
+          none}},
+        // Upper incisors 34 mm: expected anterior width 40, the 14-24 width (key 49) 40.
+        {"Pont anterior deviation",
+         4,
+         &AnalisysTabWidget::GetPontPage,
+         {{0, 9.0f}, {1, 8.0f}, {8, 9.0f}, {9, 8.0f}, {49, 40.0f}},
+         {"34.0", "40.0", "40.0", "0.0", none, "52.3", none, none, "40.0", none, none, "52.3", none}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& m : model->toothMeasurements)
+            delete m.second;
+        model->toothMeasurements.clear();
+        for (const auto& w : c.widths)
+            SetLength(w.first, w.second);
+        model->parameters.currentAnalysis = model->analyses[c.analysis];
+        tab.Update(&study, false);
+        std::vector<std::string> texts;
+        for (const QString& text : PageTexts((tab.*c.page)()))
+            texts.push_back(text.toStdString());
+        std::vector<std::string> expected;
+        for (const QString& text : c.texts)
+            expected.push_back(text.toStdString());
+        EXPECT_EQ(expected, texts);
+    }
+}

@@ -196,7 +196,7 @@ TEST_F(PARWindowsTest, WindowsShowTheRecordAndApplyWritesOnlyTheirBytes)
     // The page follows after the refresh.
     tab.Update(&study, false);
     EXPECT_EQ("2", tab.GetPARScoreLabels()[9]->GetText());
-    EXPECT_EQ("-", tab.GetPARScoreLabels()[6]->GetText()) << "right transverse still unset";
+    EXPECT_EQ("not measured", tab.GetPARScoreLabels()[6]->GetText()) << "right transverse still unset";
     EXPECT_EQ("5", tab.GetPARScoreLabels()[10]->GetText()) << "left 2 + 0 + 3";
 }
 

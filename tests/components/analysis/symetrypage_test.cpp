@@ -136,14 +136,15 @@ TEST_F(SymetryPageTest, EachControlIsOneUndoStepAndTheRefreshFollowsTheModel)
     tab.Update(&study, false);
     size_t steps = Steps();
 
-    // "From analysis": one step; always seven rows, unmeasured teeth 0.0.
+    // "From analysis": one step; always seven rows, unmeasured teeth "not measured".
     tab.GetSymetryTabs()->setCurrentIndex(1);
     EXPECT_FALSE(symetry->IsFreeMode());
     EXPECT_EQ(++steps, Steps());
     tab.Update(&study, false);
     QTableWidget* a = tab.GetSymetryAnalysisTable();
     ASSERT_EQ(7, a->rowCount());
-    EXPECT_EQ("0.0", Cell(a, 6, 7));
+    EXPECT_EQ("not measured", Cell(a, 6, 7));
+    EXPECT_EQ("not measured", Cell(a, 6, 0)) << "no difference without both teeth";
     EXPECT_EQ(steps, Steps());
 
     // Undo switches back at the next refresh, without a setter call.

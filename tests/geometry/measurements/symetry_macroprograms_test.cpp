@@ -259,9 +259,12 @@ TEST_F(SymetryMacroTest, CalculateInBothModes)
     EXPECT_NEAR(0.0f, second[0].z, 1e-5f);
     EXPECT_NEAR(std::acos(std::sqrt(0.5)) * 180.0 / 3.1415, second[0].angle, 1e-3);
     EXPECT_GT(second[0].angle, 45.001f) << "degrees with 3.1415 for pi";
+    EXPECT_TRUE(first[0].measured);
+    EXPECT_TRUE(second[0].measured);
     for (int k = 1; k < 7; ++k) {
         EXPECT_EQ(0.0f, first[k].x) << k;
         EXPECT_EQ(0.0f, first[k].angle) << k;
+        EXPECT_FALSE(first[k].measured) << k << ": missing or not picked";
     }
     // The lower jaw reads quadrants 4 and 3.
     width(24, Point(3, 5, 0), Point(3, 9, 0));
