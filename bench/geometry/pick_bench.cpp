@@ -16,7 +16,8 @@
 //   Build/Torus2M/*   the face box tree (its memory by part, and against the mesh's
 //                     own arrays: tree_ratio, goal <= 1), and the Embree scene,
 //                     on 2M triangles
-//   Build/Torus1M/*   the same on 1M triangles
+//   Build/Torus1M/*   the same on 1M triangles; each tree's build time is
+//                     printed against Embree's
 // After the run the goals are printed, each ratio beside its goal.
 // Run with --benchmark_repetitions=5.
 
@@ -551,8 +552,11 @@ void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const st
 {
     double mb[4] = {};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Kernels::RayPickTree tree;
         Kernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
+        Figures()[key + " build ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(tree.wide.data());
         mb[0] = 1e-6 * static_cast<double>(tree.wide.capacity() * sizeof(Kernels::RayPickTree::WideNode));
         mb[1] = 1e-6 * static_cast<double>(tree.corners.capacity() * sizeof(float));
@@ -581,15 +585,24 @@ void BuildTree1M(benchmark::State& state)
 }
 BENCHMARK(BuildTree2M)->Name("Build/Torus2M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BuildEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
+void BuildEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
 {
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         RTCScene scene = EmbreeScene({&mesh});
+        Figures()[key + " embree build ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         rtcReleaseScene(scene);
     }
 }
-void BuildEmbree2M(benchmark::State& state) { BuildEmbree(state, Torus2M()); }
-void BuildEmbree1M(benchmark::State& state) { BuildEmbree(state, Torus1M()); }
+void BuildEmbree2M(benchmark::State& state)
+{
+    BuildEmbree(state, Torus2M(), "Torus2M");
+}
+void BuildEmbree1M(benchmark::State& state)
+{
+    BuildEmbree(state, Torus1M(), "Torus1M");
+}
 BENCHMARK(BuildEmbree2M)->Name("Build/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildTree1M)->Name("Build/Torus1M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildEmbree1M)->Name("Build/Torus1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -622,6 +635,10 @@ void PrintGoals()
         if (figure(build + " memory") > 0.0)
             std::printf("  %-8s pick tree %.2fx the mesh's vertex and face arrays (goal <= 1x)\n", mesh,
                         figure(build + " memory"));
+        if (figure(build + " embree build ms") > 0.0)
+            std::printf("  %-8s pick tree built in %.0f ms, %.2fx Embree's scene on one thread (%.0f ms)\n", mesh,
+                        figure(build + " build ms"), figure(build + " build ms") / figure(build + " embree build ms"),
+                        figure(build + " embree build ms"));
     }
 }
 
