@@ -679,8 +679,11 @@ public:
             for (double& v : row)
                 v /= det;
 
-        // Bound of each picking co-ordinate's error: far above the float
-        // rounding of the transform and of the plane and edge tests.
+        // Bound of each picking co-ordinate's error: 16 float steps of its
+        // reach, far above the rounding of the transform and of the plane
+        // and edge tests (faces whose edge planes lie near their own plane,
+        // where the rounding of the crossing's depth counts for more, are
+        // left to the exact test: see MayCross).
         double reach[3];
         for (int k = 0; k < 3; ++k)
             reach[k] = std::max(std::fabs(static_cast<double>(rootLo[k])), std::fabs(static_cast<double>(rootHi[k])));
@@ -690,12 +693,19 @@ public:
             double size = std::fabs(t[j]);
             for (int k = 0; k < 3; ++k)
                 size += std::fabs(a[j][k]) * reach[k];
-            error[j] = 1e-5 * size + 1e-30;
+            error[j] = 1e-6 * size + 1e-30;
             sizes[j] = size;
         }
+        // The crossing's depth, rounded by a float step of its reach, moves
+        // its sides to the edge planes by that step over the sine of their
+        // angle with the face: below four times the sine at which that comes
+        // to the error across the ray, the exact test decides.
+        m_tilt = std::min(1.0, 4.0 * std::ldexp(sizes[2], -24) / std::min(error[0], error[1]));
         for (int j = 0; j < 3; ++j) {
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 3; ++k) {
                 m_a[j][k] = a[j][k];
+                m_inv[j][k] = inv[j][k];
+            }
             m_sizes[j] = sizes[j];
         }
         m_det = det;
@@ -783,6 +793,17 @@ public:
         const double normal[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
         const double area2 = normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2];
         if (!(area2 >= 1e-4 * length2[0] * length2[2]))
+            return true;
+        // The exact test's edge planes run through the edges along the
+        // picking normal's magnitudes; the sine of their angle with the face
+        // is at least |n . |n|| / |n|^2.
+        double picked[3];
+        for (int j = 0; j < 3; ++j)
+            picked[j] = m_inv[0][j] * normal[0] + m_inv[1][j] * normal[1] + m_inv[2][j] * normal[2];
+        const double slant = picked[0] * std::fabs(picked[0]) + picked[1] * std::fabs(picked[1]) +
+                             picked[2] * std::fabs(picked[2]);
+        const double picked2 = picked[0] * picked[0] + picked[1] * picked[1] + picked[2] * picked[2];
+        if (!(std::fabs(slant) >= m_tilt * picked2))
             return true;
         // Each edge's volume with the direction: |D| times the edge's length
         // across the ray times the ray's distance from the edge's line.
@@ -910,6 +931,8 @@ private:
     double m_reach2 = 0.0;
     double m_thin2 = HUGE_VAL; // least height squared of a face that is never flat (SetFlatBound)
     double m_a[3][3] = {}; // the matrix over its w
+    double m_inv[3][3] = {}; // its inverse
+    double m_tilt = 1.0; // the least sine of an edge plane's angle with its face that MayCross judges
     double m_sizes[3] = {}; // the reach of each picking co-ordinate
     double m_det = 1.0;
     float m_nearOrigin[3] = {};

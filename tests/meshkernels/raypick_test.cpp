@@ -879,6 +879,47 @@ TEST(RayPick, FaceTreeOfSplitResistantMeshesStaysShallowAndAnswersAsEveryFace)
     }
 }
 
+// Strips of faces seen almost edge-on along z, their normals (1, -1, slope):
+// the exact test's edge planes lie near the faces' own planes, so that the
+// rounding of a crossing's depth moves its sides far. Rays step float by
+// float across each face's thin outline; the face tree answers as every
+// face does.
+TEST(RayPick, FaceTreeAnswersAsEveryFaceOnFacesWhoseEdgePlanesLieNearTheirPlane)
+{
+    Mesh mesh;
+    const float slopes[] = {1e-6f, 3e-6f, 1e-5f, 3e-5f, 1e-4f};
+    for (size_t k = 0; k < std::size(slopes); ++k) {
+        const Point along(1.0f, 1.0f, 0.0f);
+        const Point down(slopes[k], 0.0f, -1.0f);
+        const Point origin(3.0f * static_cast<float>(k), 0.0f, 0.0f);
+        for (int i = 0; i < 4; ++i) {
+            const Point a = origin + along * static_cast<float>(i);
+            mesh.AddTriangle(a, a + along, a + down * 2.0f);
+            mesh.AddTriangle(a + along, a + along + down * 2.0f, a + down * 2.0f);
+        }
+    }
+    const RayPickTree tree = FaceTreeOf(mesh);
+    Box box(Point(), Point(), 0);
+    ResetBoundBox(box, mesh.vertices.data(), mesh.VertexCount());
+    const Matrix m = AxisView(box, 0, 1.0f);
+    int hits = 0;
+    for (uint32_t f = 0; f < mesh.FaceCount(); ++f) {
+        for (const Point& p : CornerEdgeAndMiddle(mesh, f)) {
+            const Point s = p.Transform(m);
+            float x = s.x;
+            for (int step = 0; step < 40; ++step)
+                x = std::nextafter(x, -HUGE_VALF);
+            for (int step = 0; step < 80; ++step, x = std::nextafter(x, HUGE_VALF)) {
+                const Answer all = PickAll(mesh, x, s.y, 1e30f, m, {});
+                ASSERT_EQ("", Differs(all, PickFaceTree(mesh, tree, x, s.y, 1e30f, m, {})))
+                    << "face " << f << " at " << x << ", " << s.y;
+                hits += all.hit;
+            }
+        }
+    }
+    EXPECT_GT(hits, 1000);
+}
+
 TEST(RayPick, FaceTreeOfAnotherMeshFallsBackToEveryFace)
 {
     const Mesh mesh = MeshFixtures::Icosphere(2, 10.0f);
