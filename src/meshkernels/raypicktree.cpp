@@ -92,24 +92,22 @@ uint32_t ThinnessClass(double h2, double size)
     return static_cast<uint32_t>(std::min(15, std::ilogb(ratio)));
 }
 
-// The box of a face and its centre (the sum of the box's sides, not a
-// number where that is not finite), the input of the split search, and
-// the face's position in the order.
+// The box of a face, the input of the split search, and the face's
+// position in the order.
 struct FaceBox
 {
     float lo[3];
     float hi[3];
-    float centre[3];
     uint32_t position;
+    // Twice the box's centre along axis a.
+    float Centre(int a) const { return lo[a] + hi[a]; }
 };
 
-// A box grown face by face, and the bounds of the faces' centres.
+// A box grown face by face, and its faces.
 struct Bounds
 {
     float lo[3] = {HUGE_VALF, HUGE_VALF, HUGE_VALF};
     float hi[3] = {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
-    float centreLo[3] = {HUGE_VALF, HUGE_VALF, HUGE_VALF};
-    float centreHi[3] = {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
     uint32_t count = 0;
 
     void Add(const FaceBox& box)
@@ -117,9 +115,6 @@ struct Bounds
         for (int a = 0; a < 3; ++a) {
             lo[a] = std::min(lo[a], box.lo[a]);
             hi[a] = std::max(hi[a], box.hi[a]);
-            // Centres not a number are binned first but bound nothing.
-            centreLo[a] = std::min(centreLo[a], box.centre[a]);
-            centreHi[a] = std::max(centreHi[a], box.centre[a]);
         }
         ++count;
     }
@@ -128,8 +123,6 @@ struct Bounds
         for (int a = 0; a < 3; ++a) {
             lo[a] = std::min(lo[a], other.lo[a]);
             hi[a] = std::max(hi[a], other.hi[a]);
-            centreLo[a] = std::min(centreLo[a], other.centreLo[a]);
-            centreHi[a] = std::max(centreHi[a], other.centreHi[a]);
         }
         count += other.count;
     }
@@ -144,7 +137,8 @@ struct Bounds
 };
 
 // Splits the faces by the surface area of the parts' boxes, the split
-// sought among kBins bins of the centres along their longest axis: the cost of a
+// sought among kBins bins of the box's longest axis, a face in the bin of
+// its box's centre: the cost of a
 // part is its box's surface times its faces, and of a node one face more.
 // Below kMedianDepth, and where no bins split the faces, they are halved
 // at the middle centre along the longest axis instead, which keeps the
@@ -208,12 +202,12 @@ struct SahBuilder
         // Halving at the middle centre along the longest axis.
         int axis = 0;
         for (int a = 1; a < 3; ++a)
-            if (!(bounds.centreHi[a] - bounds.centreLo[a] <= bounds.centreHi[axis] - bounds.centreLo[axis]))
+            if (!(bounds.hi[a] - bounds.lo[a] <= bounds.hi[axis] - bounds.lo[axis]))
                 axis = a;
         split = b + n / 2;
         std::nth_element(boxes + b, boxes + split, boxes + e, [axis](const FaceBox& i, const FaceBox& j) {
-            const float ci = i.centre[axis];
-            const float cj = j.centre[axis];
+            const float ci = i.Centre(axis);
+            const float cj = j.Centre(axis);
             // Centres not a number go last.
             return ci < cj || (!std::isnan(ci) && std::isnan(cj));
         });
@@ -237,17 +231,18 @@ struct SahBuilder
     {
         int a = 0;
         for (int k = 1; k < 3; ++k)
-            if (bounds.centreHi[k] - bounds.centreLo[k] > bounds.centreHi[a] - bounds.centreLo[a])
+            if (bounds.hi[k] - bounds.lo[k] > bounds.hi[a] - bounds.lo[a])
                 a = k;
-        const float extent = bounds.centreHi[a] - bounds.centreLo[a];
+        // Centres (twice them) run from twice the low side to twice the high.
+        const float lo = 2.0f * bounds.lo[a];
+        const float extent = 2.0f * bounds.hi[a] - lo;
         const float s = static_cast<float>(kBins) * (1.0f - 1e-6f) / extent;
         if (!(extent > 0.0f && std::isfinite(s) && s > 0.0f))
             return false;
-        const float lo = bounds.centreLo[a];
         Bounds bins[kBins];
         for (uint32_t i = b; i < e; ++i) {
             const FaceBox& box = boxes[i];
-            bins[Bin(box.centre[a], lo, s)].Add(box);
+            bins[Bin(box.Centre(a), lo, s)].Add(box);
         }
         // Costs of the splits after bin k, the right parts swept first.
         double right[kBins];
@@ -279,7 +274,7 @@ struct SahBuilder
         }
         split = static_cast<uint32_t>(
             std::partition(boxes + b, boxes + e,
-                           [a, lo, s, bestBin](const FaceBox& box) { return Bin(box.centre[a], lo, s) <= bestBin; }) -
+                           [a, lo, s, bestBin](const FaceBox& box) { return Bin(box.Centre(a), lo, s) <= bestBin; }) -
             boxes);
         parts[0] = Bounds();
         parts[1] = Bounds();
@@ -289,70 +284,49 @@ struct SahBuilder
     }
 };
 
-// A part of the binary tree made on its own: its root goes to nodes[slot]
-// of the whole tree.
-struct Subtree
+// The binary tree over builder.boxes[b, e) into nodes, nodes[0] its root.
+// Above taskFaces faces the second part is made on the program's pool
+// beside the first, each into nodes of its own, then both are joined after
+// the root, so that the tree does not depend on the cores.
+void BuildNodes(const SahBuilder& builder, uint32_t b, uint32_t e, const Bounds& bounds, uint32_t depth,
+                uint32_t taskFaces, std::vector<RayPickTree::Node>& nodes)
 {
-    uint32_t slot;
-    uint32_t b;
-    uint32_t e;
-    Bounds bounds;
-    uint32_t depth;
-    std::vector<RayPickTree::Node> nodes;
-};
-
-// The nodes above the parts of up to taskFaces faces; the parts are listed.
-void BuildTop(const SahBuilder& builder, std::vector<RayPickTree::Node>& nodes, uint32_t index, uint32_t b, uint32_t e,
-              const Bounds& bounds, uint32_t depth, uint32_t taskFaces, std::vector<Subtree>& subtrees)
-{
+    nodes.resize(1);
     Bounds parts[2];
     uint32_t split = 0;
     if (e - b <= taskFaces || !builder.Split(b, e, bounds, depth, split, parts)) {
-        subtrees.push_back({index, b, e, bounds, depth, {}});
+        builder.Build(nodes, 0, b, e, bounds, depth);
         return;
     }
-    const uint32_t children = static_cast<uint32_t>(nodes.size());
-    nodes.resize(children + 2);
-    BuildTop(builder, nodes, children, b, split, parts[0], depth + 1, taskFaces, subtrees);
-    BuildTop(builder, nodes, children + 1, split, e, parts[1], depth + 1, taskFaces, subtrees);
-    SahBuilder::SetBox(nodes[index], bounds);
-    nodes[index].first = children;
-    nodes[index].count = 0;
-}
-
-// The binary tree over builder.order[0, n), nodes[0] its root: the parts
-// below the top levels are made on the program's pool, then joined in the
-// order they were listed, so that the tree does not depend on the cores.
-void BuildNodes(const SahBuilder& builder, uint32_t n, std::vector<RayPickTree::Node>& nodes)
-{
-    const Bounds bounds = builder.BoundsOf(0, n);
-    const uint32_t taskFaces = std::max<uint32_t>(n / 64, 1u << 14);
-    std::vector<Subtree> subtrees;
-    nodes.resize(1);
-    BuildTop(builder, nodes, 0, 0, n, bounds, 0, taskFaces, subtrees);
-    Utils::RunInParts(subtrees.size(), [&builder, &subtrees](size_t k) {
-        Subtree& part = subtrees[k];
-        part.nodes.reserve(2 * ((part.e - part.b) / SahBuilder::kSmallLeaf + 1));
-        part.nodes.resize(1);
-        builder.Build(part.nodes, 0, part.b, part.e, part.bounds, part.depth);
-    });
-    size_t total = nodes.size();
-    for (const Subtree& part : subtrees)
-        total += part.nodes.size() - 1;
-    nodes.reserve(total);
-    for (Subtree& part : subtrees) {
-        // Node k > 0 of the part goes to base + k - 1.
+    std::vector<RayPickTree::Node> left;
+    std::vector<RayPickTree::Node> right;
+    {
+        Utils::TaskGroup second;
+        second.Run([&] { BuildNodes(builder, split, e, parts[1], depth + 1, taskFaces, right); });
+        BuildNodes(builder, b, split, parts[0], depth + 1, taskFaces, left);
+        second.Wait();
+    }
+    // The parts' roots go to nodes[1] and nodes[2], the rest of each after.
+    nodes.reserve(left.size() + right.size() + 1);
+    nodes.resize(3);
+    const auto join = [&nodes](const std::vector<RayPickTree::Node>& part, uint32_t slot) {
         const uint32_t base = static_cast<uint32_t>(nodes.size());
+        // Node k > 0 of the part goes to base + k - 1.
         const auto moved = [base](RayPickTree::Node node) {
             if (node.count == 0)
                 node.first += base - 1;
             return node;
         };
-        nodes[part.slot] = moved(part.nodes[0]);
-        for (size_t k = 1; k < part.nodes.size(); ++k)
-            nodes.push_back(moved(part.nodes[k]));
-        decltype(part.nodes)().swap(part.nodes);
-    }
+        nodes[slot] = moved(part[0]);
+        for (size_t k = 1; k < part.size(); ++k)
+            nodes.push_back(moved(part[k]));
+    };
+    join(left, 1);
+    decltype(left)().swap(left);
+    join(right, 2);
+    SahBuilder::SetBox(nodes[0], bounds);
+    nodes[0].first = 1;
+    nodes[0].count = 0;
 }
 
 // Sets the grid of a wide node over the box of its n children and their
@@ -1133,7 +1107,16 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
 
     const uint32_t n = static_cast<uint32_t>(tree.order.size());
     std::vector<FaceBox> boxes(n);
-    for (uint32_t i = 0; i < n; ++i) {
+    // Runs each(i) for i in [0, n) in parts on the pool.
+    const auto inParts = [n](const auto& each) {
+        const size_t parts = Utils::PartsFor(n, 1u << 16, 64, 64);
+        Utils::RunInParts(parts, [&each, n, parts](size_t part) {
+            const size_t end = n * (part + 1) / parts;
+            for (size_t i = n * part / parts; i < end; ++i)
+                each(static_cast<uint32_t>(i));
+        });
+    };
+    inParts([&](uint32_t i) {
         const uint32_t f = tree.order[i];
         FaceBox& box = boxes[i];
         for (int a = 0; a < 3; ++a) {
@@ -1148,38 +1131,34 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
                 box.hi[a] = std::max(box.hi[a], at[a]);
             }
         }
-        for (int a = 0; a < 3; ++a) {
-            box.centre[a] = box.lo[a] + box.hi[a];
-            if (!std::isfinite(box.centre[a]))
-                box.centre[a] = std::nanf("");
-        }
         box.position = i;
-    }
+    });
     if (cancelled())
         return;
 
     // The binary tree is folded into the wide one and dropped.
     std::vector<RayPickTree::Node> nodes;
-    BuildNodes(SahBuilder{boxes.data()}, n, nodes);
+    const SahBuilder builder{boxes.data()};
+    BuildNodes(builder, 0, n, builder.BoundsOf(0, n), 0, std::max<uint32_t>(n / 64, 1u << 14), nodes);
     {
         std::vector<uint32_t, CacheLineAllocator<uint32_t>> order(n);
-        for (uint32_t i = 0; i < n; ++i)
-            order[i] = tree.order[boxes[i].position];
+        inParts([&](uint32_t i) { order[i] = tree.order[boxes[i].position]; });
         tree.order.swap(order);
     }
     decltype(boxes)().swap(boxes);
     if (cancelled())
         return;
     tree.corners.resize(9 * static_cast<size_t>(n));
-    for (size_t i = 0; i < n; ++i) {
+    inParts([&](uint32_t i) {
         const uint32_t f = tree.order[i];
+        float* at = tree.corners.data() + 9 * static_cast<size_t>(i);
         for (int c = 0; c < 3; ++c) {
             const Math::Point& p = position(corner(f, c));
-            tree.corners[9 * i + 3 * c] = p.x;
-            tree.corners[9 * i + 3 * c + 1] = p.y;
-            tree.corners[9 * i + 3 * c + 2] = p.z;
+            at[3 * c] = p.x;
+            at[3 * c + 1] = p.y;
+            at[3 * c + 2] = p.z;
         }
-    }
+    });
     double diagonal2 = 0.0;
     for (int a = 0; a < 3; ++a) {
         tree.lo[a] = nodes[0].lo[a];
@@ -1188,12 +1167,13 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
         diagonal2 += side * side;
     }
     tree.size = static_cast<float>(std::sqrt(diagonal2));
+    inParts([&tree](uint32_t i) {
+        tree.order[i] |= ThinnessClass(LeastHeight2(tree.corners.data() + 9 * static_cast<size_t>(i)), tree.size) << 28;
+    });
     // Up to one face in 64 is listed; more are found through the boxes.
     tree.thinListed = true;
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t thinness = ThinnessClass(LeastHeight2(tree.corners.data() + 9 * i), tree.size);
-        tree.order[i] |= thinness << 28;
-        if (thinness >= RayPickTree::kListedThinness && tree.thinListed) {
+    for (uint32_t i = 0; i < n; ++i) {
+        if (tree.Thinness(i) >= RayPickTree::kListedThinness && tree.thinListed) {
             tree.thin.push_back(static_cast<uint32_t>(i));
             if (tree.thin.size() > n / 64 + 16) {
                 tree.thinListed = false;
