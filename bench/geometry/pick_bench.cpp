@@ -619,6 +619,13 @@ BENCHMARK(FirstPickTorus1M)->Name("Open/Torus1M/FirstPick")->Unit(benchmark::kMi
 
 // ---- Builds ----
 
+// The mesh's own vertex and face arrays in MB.
+double ArraysMB(const MeshFixtures::Mesh& mesh)
+{
+    return 1e-6 * static_cast<double>(mesh.VertexCount() * sizeof(Vreo::Geometry::MeshVertex) +
+                                      mesh.FaceCount() * sizeof(Vreo::Geometry::MeshFace));
+}
+
 void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
 {
     double mb[4] = {};
@@ -636,8 +643,7 @@ void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const st
     }
     // The tree's memory: nodes, corners and face order, against the mesh's
     // own vertex and face arrays (goal: tree_ratio <= 1).
-    const double arrays = 1e-6 * static_cast<double>(mesh.VertexCount() * sizeof(Vreo::Geometry::MeshVertex) +
-                                                     mesh.FaceCount() * sizeof(Vreo::Geometry::MeshFace));
+    const double arrays = ArraysMB(mesh);
     state.counters["wide_MB"] = mb[0];
     state.counters["corners_MB"] = mb[1];
     state.counters["order_MB"] = mb[2];
@@ -696,8 +702,7 @@ void BuildCompact(benchmark::State& state, const MeshFixtures::Mesh& mesh, const
         state.counters["default_scene_MB"] = 1e-6 * static_cast<double>(fast.bytes);
         Figures()[key + " default memory"] = static_cast<double>(fast.bytes);
     }
-    const double arrays = 1e-6 * static_cast<double>(mesh.VertexCount() * sizeof(Vreo::Geometry::MeshVertex) +
-                                                     mesh.FaceCount() * sizeof(Vreo::Geometry::MeshFace));
+    const double arrays = ArraysMB(mesh);
     state.counters["scene_MB"] = mb;
     state.counters["arrays_MB"] = arrays;
     state.counters["scene_ratio"] = mb / arrays;
