@@ -16,7 +16,11 @@
 //   Build/Torus2M/*   the face box tree (its memory by part, and against the mesh's
 //                     own arrays: tree_ratio, goal <= 1), and the Embree scene,
 //                     on 2M triangles
-//   Build/Torus1M/*   the same on 1M triangles
+//   Build/Torus1M/*   the same on 1M triangles; each tree's build time is
+//                     printed against Embree's
+//   */EmbreeCompact   Embree's compact scene over the mesh's own arrays
+//                     (shared buffers), as a pick structure would hold it:
+//                     its rays, its build and the memory it holds
 // After the run the goals are printed, each ratio beside its goal.
 // Run with --benchmark_repetitions=5.
 
@@ -229,6 +233,50 @@ RTCScene EmbreeScene(const std::vector<const MeshFixtures::Mesh*>& meshes)
     return scene;
 }
 
+// Embree as the pick structure would hold it: a compact scene over the
+// mesh's own arrays (shared, not copied), on a device of its own whose
+// memory is counted.
+struct CompactEmbree
+{
+    RTCDevice device = nullptr;
+    RTCScene scene = nullptr;
+    long long bytes = 0;
+
+    // compact false: Embree's default scene, still over the shared arrays.
+    explicit CompactEmbree(const std::vector<const MeshFixtures::Mesh*>& meshes, bool compact = true)
+    {
+        device = rtcNewDevice("threads=1");
+        rtcSetDeviceMemoryMonitorFunction(
+            device,
+            [](void* user, ssize_t change, bool) {
+                static_cast<CompactEmbree*>(user)->bytes += change;
+                return true;
+            },
+            this);
+        scene = rtcNewScene(device);
+        if (compact)
+            rtcSetSceneFlags(scene, RTC_SCENE_FLAG_COMPACT);
+        for (const MeshFixtures::Mesh* mesh : meshes) {
+            RTCGeometry geometry = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
+            rtcSetSharedGeometryBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, mesh->vertices.data(), 0,
+                                       sizeof(Vreo::Geometry::MeshVertex), mesh->VertexCount());
+            rtcSetSharedGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, mesh->faces.data(), 0,
+                                       sizeof(Vreo::Geometry::MeshFace), mesh->FaceCount());
+            rtcCommitGeometry(geometry);
+            rtcAttachGeometry(scene, geometry);
+            rtcReleaseGeometry(geometry);
+        }
+        rtcCommitScene(scene);
+    }
+    CompactEmbree(const CompactEmbree&) = delete;
+    CompactEmbree& operator=(const CompactEmbree&) = delete;
+    ~CompactEmbree()
+    {
+        rtcReleaseScene(scene);
+        rtcReleaseDevice(device);
+    }
+};
+
 bool EmbreeHit(RTCScene scene, const Ray& ray)
 {
     RTCIntersectContext context;
@@ -300,8 +348,31 @@ void PickTorus1MEmbree(benchmark::State& state)
     PickTorusEmbree(state, Torus1M(), "Torus1M embree");
 }
 BENCHMARK(PickTorus2MEmbree)->Name("Pick/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same rays through the compact scene over the mesh's own arrays.
+void PickCompactEmbree(benchmark::State& state, const std::vector<const MeshFixtures::Mesh*>& meshes, unsigned seed,
+                       const std::string& key)
+{
+    const std::vector<Ray> rays = MakeRays(meshes, seed);
+    const CompactEmbree embree(meshes);
+    TimeRays(state, key, rays, [&](const Ray& ray, uint64_t&) { return EmbreeHit(embree.scene, ray); });
+}
+void PickTorus2MCompact(benchmark::State& state)
+{
+    PickCompactEmbree(state, {&Torus2M()}, 1, "Torus2M compact");
+}
+void PickTorus1MCompact(benchmark::State& state)
+{
+    PickCompactEmbree(state, {&Torus1M()}, 1, "Torus1M compact");
+}
+void PickJawsCompact(benchmark::State& state)
+{
+    PickCompactEmbree(state, {&Jaw(0), &Jaw(1)}, 2, "Jaws1M compact");
+}
+BENCHMARK(PickTorus2MCompact)->Name("Pick/Torus2M/EmbreeCompact")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PickTorus1MOurs)->Name("Pick/Torus1M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PickTorus1MEmbree)->Name("Pick/Torus1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PickTorus1MCompact)->Name("Pick/Torus1M/EmbreeCompact")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void PickJawsOurs(benchmark::State& state)
 {
@@ -333,6 +404,7 @@ void PickJawsEmbree(benchmark::State& state)
     rtcReleaseScene(scene);
 }
 BENCHMARK(PickJawsEmbree)->Name("Pick/Jaws1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PickJawsCompact)->Name("Pick/Jaws1M/EmbreeCompact")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The two jaws as the upper and lower objects of a model document, their
 // pick trees built; a guide line with one point to drag.
@@ -547,12 +619,22 @@ BENCHMARK(FirstPickTorus1M)->Name("Open/Torus1M/FirstPick")->Unit(benchmark::kMi
 
 // ---- Builds ----
 
+// The mesh's own vertex and face arrays in MB.
+double ArraysMB(const MeshFixtures::Mesh& mesh)
+{
+    return 1e-6 * static_cast<double>(mesh.VertexCount() * sizeof(Vreo::Geometry::MeshVertex) +
+                                      mesh.FaceCount() * sizeof(Vreo::Geometry::MeshFace));
+}
+
 void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
 {
     double mb[4] = {};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Kernels::RayPickTree tree;
         Kernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
+        Figures()[key + " build ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(tree.wide.data());
         mb[0] = 1e-6 * static_cast<double>(tree.wide.capacity() * sizeof(Kernels::RayPickTree::WideNode));
         mb[1] = 1e-6 * static_cast<double>(tree.corners.capacity() * sizeof(float));
@@ -561,8 +643,7 @@ void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const st
     }
     // The tree's memory: nodes, corners and face order, against the mesh's
     // own vertex and face arrays (goal: tree_ratio <= 1).
-    const double arrays = 1e-6 * static_cast<double>(mesh.VertexCount() * sizeof(Vreo::Geometry::MeshVertex) +
-                                                     mesh.FaceCount() * sizeof(Vreo::Geometry::MeshFace));
+    const double arrays = ArraysMB(mesh);
     state.counters["wide_MB"] = mb[0];
     state.counters["corners_MB"] = mb[1];
     state.counters["order_MB"] = mb[2];
@@ -581,18 +662,63 @@ void BuildTree1M(benchmark::State& state)
 }
 BENCHMARK(BuildTree2M)->Name("Build/Torus2M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BuildEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh)
+void BuildEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
 {
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         RTCScene scene = EmbreeScene({&mesh});
+        Figures()[key + " embree build ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         rtcReleaseScene(scene);
     }
 }
-void BuildEmbree2M(benchmark::State& state) { BuildEmbree(state, Torus2M()); }
-void BuildEmbree1M(benchmark::State& state) { BuildEmbree(state, Torus1M()); }
+void BuildEmbree2M(benchmark::State& state)
+{
+    BuildEmbree(state, Torus2M(), "Torus2M");
+}
+void BuildEmbree1M(benchmark::State& state)
+{
+    BuildEmbree(state, Torus1M(), "Torus1M");
+}
 BENCHMARK(BuildEmbree2M)->Name("Build/Torus2M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildTree1M)->Name("Build/Torus1M/FaceBoxTree")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildEmbree1M)->Name("Build/Torus1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The compact scene over the mesh's arrays: its build and the memory it
+// holds, against the same arrays.
+void BuildCompact(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
+{
+    double mb = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const CompactEmbree embree({&mesh});
+        Figures()[key + " compact build ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        mb = 1e-6 * static_cast<double>(embree.bytes);
+    }
+    // Embree's default scene over the same arrays, for its memory.
+    {
+        const CompactEmbree fast({&mesh}, false);
+        state.counters["default_scene_MB"] = 1e-6 * static_cast<double>(fast.bytes);
+        Figures()[key + " default memory"] = static_cast<double>(fast.bytes);
+    }
+    const double arrays = ArraysMB(mesh);
+    state.counters["scene_MB"] = mb;
+    state.counters["arrays_MB"] = arrays;
+    state.counters["scene_ratio"] = mb / arrays;
+    Figures()[key + " compact memory"] = mb / arrays;
+    Figures()[key + " default memory"] *= 1e-6 / arrays;
+}
+void BuildCompact2M(benchmark::State& state)
+{
+    BuildCompact(state, Torus2M(), "Torus2M");
+}
+void BuildCompact1M(benchmark::State& state)
+{
+    BuildCompact(state, Torus1M(), "Torus1M");
+}
+BENCHMARK(BuildCompact2M)->Name("Build/Torus2M/EmbreeCompact")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BuildCompact1M)->Name("Build/Torus1M/EmbreeCompact")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Each goal's ratio beside the goal, from the figures of this run.
 void PrintGoals()
@@ -609,6 +735,12 @@ void PrintGoals()
             std::printf("  %-8s ray median %.2fx (goal <= 1.2x), p99 %.2fx (goal <= 2x)\n", mesh,
                         figure(ours + " median") / figure(embree + " median"),
                         figure(ours + " p99") / figure(embree + " p99"));
+        const std::string compact = std::string(mesh) + " compact";
+        if (figure(embree + " median") > 0.0 && figure(compact + " median") > 0.0)
+            std::printf("  %-8s Embree's compact scene over the mesh's arrays: ray median %.2fx, p99 %.2fx Embree's "
+                        "own\n",
+                        mesh, figure(compact + " median") / figure(embree + " median"),
+                        figure(compact + " p99") / figure(embree + " p99"));
     }
     for (const char* mesh : {"Torus2M", "Torus1M"}) {
         const std::string key = mesh;
@@ -622,6 +754,15 @@ void PrintGoals()
         if (figure(build + " memory") > 0.0)
             std::printf("  %-8s pick tree %.2fx the mesh's vertex and face arrays (goal <= 1x)\n", mesh,
                         figure(build + " memory"));
+        if (figure(build + " compact memory") > 0.0)
+            std::printf("  %-8s Embree's compact scene %.2fx the mesh's vertex and face arrays, built in %.0f ms (its "
+                        "default scene %.2fx)\n",
+                        mesh, figure(build + " compact memory"), figure(build + " compact build ms"),
+                        figure(build + " default memory"));
+        if (figure(build + " embree build ms") > 0.0)
+            std::printf("  %-8s pick tree built in %.0f ms, %.2fx Embree's scene on one thread (%.0f ms)\n", mesh,
+                        figure(build + " build ms"), figure(build + " build ms") / figure(build + " embree build ms"),
+                        figure(build + " embree build ms"));
     }
 }
 

@@ -1,4 +1,4 @@
-// Pick rays through a tree of face boxes ordered by Morton codes.
+// Pick rays through a tree of face boxes split by their surface area.
 #include "meshkernels/raypicktree.h"
 
 #include "scene/meshface.h"
@@ -48,17 +48,6 @@ void FreeTreeStorage(void* p, std::size_t bytes)
 
 namespace {
 
-// Spreads the low 10 bits of v to every third bit.
-uint32_t SpreadBits(uint32_t v)
-{
-    v &= 0x3FFu;
-    v = (v | (v << 16)) & 0x030000FFu;
-    v = (v | (v << 8)) & 0x0300F00Fu;
-    v = (v | (v << 4)) & 0x030C30C3u;
-    v = (v | (v << 2)) & 0x09249249u;
-    return v;
-}
-
 // The box of the corners of the face at position i of the order.
 inline void CornerBox(const float* corners, uint32_t i, float lo[3], float hi[3])
 {
@@ -103,60 +92,242 @@ uint32_t ThinnessClass(double h2, double size)
     return static_cast<uint32_t>(std::min(15, std::ilogb(ratio)));
 }
 
-struct Builder
+// The box of a face, the input of the split search, and the face's
+// position in the order.
+struct FaceBox
 {
-    const std::vector<uint32_t>& codes;
-    const RayPickTree& tree;
-    std::vector<RayPickTree::Node>& nodes;
+    float lo[3];
+    float hi[3];
+    uint32_t position;
+    // Twice the box's centre along axis a.
+    float Centre(int a) const { return lo[a] + hi[a]; }
+};
 
-    // Makes nodes[index] the node of order[b, e).
-    void Build(uint32_t index, uint32_t b, uint32_t e)
+// A box grown face by face, and its faces.
+struct Bounds
+{
+    float lo[3] = {HUGE_VALF, HUGE_VALF, HUGE_VALF};
+    float hi[3] = {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
+    uint32_t count = 0;
+
+    void Add(const FaceBox& box)
     {
-        RayPickTree::Node node;
-        if (e - b <= RayPickTree::kLeafFaces) {
-            node.lo[0] = node.lo[1] = node.lo[2] = HUGE_VALF;
-            node.hi[0] = node.hi[1] = node.hi[2] = -HUGE_VALF;
-            for (uint32_t i = b; i < e; ++i) {
-                float lo[3];
-                float hi[3];
-                CornerBox(tree.corners.data(), i, lo, hi);
-                for (int a = 0; a < 3; ++a) {
-                    node.lo[a] = std::min(node.lo[a], lo[a]);
-                    node.hi[a] = std::max(node.hi[a], hi[a]);
-                }
-            }
-            node.first = b;
-            node.count = e - b;
-            nodes[index] = node;
-            return;
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], box.lo[a]);
+            hi[a] = std::max(hi[a], box.hi[a]);
         }
-        uint32_t split = b + (e - b) / 2;
-        const uint32_t differ = codes[b] ^ codes[e - 1];
-        if (differ != 0) {
-            int bit = 31;
-            while ((differ & (1u << bit)) == 0)
-                --bit;
-            const uint32_t mask = 1u << bit;
-            split = static_cast<uint32_t>(
-                std::partition_point(codes.begin() + b, codes.begin() + e,
-                                     [mask](uint32_t code) { return (code & mask) == 0; }) -
-                codes.begin());
+        ++count;
+    }
+    void Add(const Bounds& other)
+    {
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], other.lo[a]);
+            hi[a] = std::max(hi[a], other.hi[a]);
+        }
+        count += other.count;
+    }
+    // Half the surface of the box (infinite or not a number for boxes not finite).
+    double HalfArea() const
+    {
+        const double dx = static_cast<double>(hi[0]) - lo[0];
+        const double dy = static_cast<double>(hi[1]) - lo[1];
+        const double dz = static_cast<double>(hi[2]) - lo[2];
+        return dx * dy + dy * dz + dz * dx;
+    }
+};
+
+// Splits the faces by the surface area of the parts' boxes, the split
+// sought among kBins bins of the box's longest axis, a face in the bin of
+// its box's centre: the cost of a
+// part is its box's surface times its faces, and of a node one face more.
+// Below kMedianDepth, and where no bins split the faces, they are halved
+// at the middle centre along the longest axis instead, which keeps the
+// tree no deeper than kMedianDepth + 28 levels.
+struct SahBuilder
+{
+    static constexpr int kBins = 16;
+    static constexpr uint32_t kMedianDepth = 32;
+    // Ranges of up to this many faces are never split.
+    static constexpr uint32_t kSmallLeaf = 8;
+
+    // Reordered as the faces are split.
+    FaceBox* boxes;
+
+    // Makes nodes[index] the node of order[b, e), whose bounds are given.
+    void Build(std::vector<RayPickTree::Node>& nodes, uint32_t index, uint32_t b, uint32_t e, const Bounds& bounds,
+               uint32_t depth) const
+    {
+        Bounds parts[2];
+        uint32_t split = 0;
+        if (!Split(b, e, bounds, depth, split, parts)) {
+            SetBox(nodes[index], bounds);
+            nodes[index].first = b;
+            nodes[index].count = e - b;
+            return;
         }
         const uint32_t children = static_cast<uint32_t>(nodes.size());
         nodes.resize(children + 2);
-        Build(children, b, split);
-        Build(children + 1, split, e);
-        const RayPickTree::Node& left = nodes[children];
-        const RayPickTree::Node& right = nodes[children + 1];
+        Build(nodes, children, b, split, parts[0], depth + 1);
+        Build(nodes, children + 1, split, e, parts[1], depth + 1);
+        SetBox(nodes[index], bounds);
+        nodes[index].first = children;
+        nodes[index].count = 0;
+    }
+
+    static void SetBox(RayPickTree::Node& node, const Bounds& bounds)
+    {
         for (int a = 0; a < 3; ++a) {
-            node.lo[a] = std::min(left.lo[a], right.lo[a]);
-            node.hi[a] = std::max(left.hi[a], right.hi[a]);
+            node.lo[a] = bounds.lo[a];
+            node.hi[a] = bounds.hi[a];
         }
-        node.first = children;
-        node.count = 0;
-        nodes[index] = node;
+    }
+
+    Bounds BoundsOf(uint32_t b, uint32_t e) const
+    {
+        Bounds bounds;
+        for (uint32_t i = b; i < e; ++i)
+            bounds.Add(boxes[i]);
+        return bounds;
+    }
+
+    // False when order[b, e) makes a leaf; else reorders it, sets split and
+    // the bounds of both parts.
+    bool Split(uint32_t b, uint32_t e, const Bounds& bounds, uint32_t depth, uint32_t& split, Bounds parts[2]) const
+    {
+        const uint32_t n = e - b;
+        if (n <= kSmallLeaf)
+            return false;
+        if (depth < kMedianDepth && SplitByArea(b, e, bounds, split, parts))
+            return split != e;
+        // Halving at the middle centre along the longest axis.
+        int axis = 0;
+        for (int a = 1; a < 3; ++a)
+            if (!(bounds.hi[a] - bounds.lo[a] <= bounds.hi[axis] - bounds.lo[axis]))
+                axis = a;
+        split = b + n / 2;
+        std::nth_element(boxes + b, boxes + split, boxes + e, [axis](const FaceBox& i, const FaceBox& j) {
+            const float ci = i.Centre(axis);
+            const float cj = j.Centre(axis);
+            // Centres not a number go last.
+            return ci < cj || (!std::isnan(ci) && std::isnan(cj));
+        });
+        parts[0] = BoundsOf(b, split);
+        parts[1] = BoundsOf(split, e);
+        return true;
+    }
+
+    // The bin of a centre along an axis binned from lo at scale bins per unit.
+    static int Bin(float centre, float lo, float scale)
+    {
+        const float q = (centre - lo) * scale;
+        if (!(q >= 0.0f))
+            return 0;
+        return q < static_cast<float>(kBins - 1) ? static_cast<int>(q) : kBins - 1;
+    }
+
+    // The split of least cost, false when no bins split the faces. A split
+    // at e (split == e) means that a leaf costs less.
+    bool SplitByArea(uint32_t b, uint32_t e, const Bounds& bounds, uint32_t& split, Bounds parts[2]) const
+    {
+        int a = 0;
+        for (int k = 1; k < 3; ++k)
+            if (bounds.hi[k] - bounds.lo[k] > bounds.hi[a] - bounds.lo[a])
+                a = k;
+        // Centres (twice them) run from twice the low side to twice the high.
+        const float lo = 2.0f * bounds.lo[a];
+        const float extent = 2.0f * bounds.hi[a] - lo;
+        const float s = static_cast<float>(kBins) * (1.0f - 1e-6f) / extent;
+        if (!(extent > 0.0f && std::isfinite(s) && s > 0.0f))
+            return false;
+        Bounds bins[kBins];
+        for (uint32_t i = b; i < e; ++i) {
+            const FaceBox& box = boxes[i];
+            bins[Bin(box.Centre(a), lo, s)].Add(box);
+        }
+        // Costs of the splits after bin k, the right parts swept first.
+        double right[kBins];
+        Bounds sweep;
+        for (int k = kBins - 1; k > 0; --k) {
+            sweep.Add(bins[k]);
+            right[k] = sweep.count == 0 ? 0.0 : sweep.HalfArea() * sweep.count;
+        }
+        double best = HUGE_VAL;
+        int bestBin = -1;
+        sweep = Bounds();
+        for (int k = 0; k + 1 < kBins; ++k) {
+            sweep.Add(bins[k]);
+            if (sweep.count == 0 || sweep.count == e - b)
+                continue;
+            const double cost = sweep.HalfArea() * sweep.count + right[k + 1];
+            if (cost < best) {
+                best = cost;
+                bestBin = k;
+            }
+        }
+        if (bestBin < 0)
+            return false;
+        const uint32_t n = e - b;
+        const double area = bounds.HalfArea();
+        if (n <= RayPickTree::kLeafFaces && area * n <= area + best) {
+            split = e;
+            return true;
+        }
+        split = static_cast<uint32_t>(
+            std::partition(boxes + b, boxes + e,
+                           [a, lo, s, bestBin](const FaceBox& box) { return Bin(box.Centre(a), lo, s) <= bestBin; }) -
+            boxes);
+        parts[0] = Bounds();
+        parts[1] = Bounds();
+        for (int k = 0; k < kBins; ++k)
+            parts[k <= bestBin ? 0 : 1].Add(bins[k]);
+        return true;
     }
 };
+
+// The binary tree over builder.boxes[b, e) into nodes, nodes[0] its root.
+// Above taskFaces faces the second part is made on the program's pool
+// beside the first, each into nodes of its own, then both are joined after
+// the root, so that the tree does not depend on the cores.
+void BuildNodes(const SahBuilder& builder, uint32_t b, uint32_t e, const Bounds& bounds, uint32_t depth,
+                uint32_t taskFaces, std::vector<RayPickTree::Node>& nodes)
+{
+    nodes.resize(1);
+    Bounds parts[2];
+    uint32_t split = 0;
+    if (e - b <= taskFaces || !builder.Split(b, e, bounds, depth, split, parts)) {
+        builder.Build(nodes, 0, b, e, bounds, depth);
+        return;
+    }
+    std::vector<RayPickTree::Node> left;
+    std::vector<RayPickTree::Node> right;
+    {
+        Utils::TaskGroup second;
+        second.Run([&] { BuildNodes(builder, split, e, parts[1], depth + 1, taskFaces, right); });
+        BuildNodes(builder, b, split, parts[0], depth + 1, taskFaces, left);
+        second.Wait();
+    }
+    // The parts' roots go to nodes[1] and nodes[2], the rest of each after.
+    nodes.reserve(left.size() + right.size() + 1);
+    nodes.resize(3);
+    const auto join = [&nodes](const std::vector<RayPickTree::Node>& part, uint32_t slot) {
+        const uint32_t base = static_cast<uint32_t>(nodes.size());
+        // Node k > 0 of the part goes to base + k - 1.
+        const auto moved = [base](RayPickTree::Node node) {
+            if (node.count == 0)
+                node.first += base - 1;
+            return node;
+        };
+        nodes[slot] = moved(part[0]);
+        for (size_t k = 1; k < part.size(); ++k)
+            nodes.push_back(moved(part[k]));
+    };
+    join(left, 1);
+    decltype(left)().swap(left);
+    join(right, 2);
+    SahBuilder::SetBox(nodes[0], bounds);
+    nodes[0].first = 1;
+    nodes[0].count = 0;
+}
 
 // Sets the grid of a wide node over the box of its n children and their
 // boxes' steps on it: each side a little outside the box's own (by more
@@ -482,8 +653,11 @@ public:
             for (double& v : row)
                 v /= det;
 
-        // Bound of each picking co-ordinate's error: far above the float
-        // rounding of the transform and of the plane and edge tests.
+        // Bound of each picking co-ordinate's error: 16 float steps of its
+        // reach, far above the rounding of the transform and of the plane
+        // and edge tests (faces whose edge planes lie near their own plane,
+        // where the rounding of the crossing's depth counts for more, are
+        // left to the exact test: see MayCross).
         double reach[3];
         for (int k = 0; k < 3; ++k)
             reach[k] = std::max(std::fabs(static_cast<double>(rootLo[k])), std::fabs(static_cast<double>(rootHi[k])));
@@ -493,12 +667,19 @@ public:
             double size = std::fabs(t[j]);
             for (int k = 0; k < 3; ++k)
                 size += std::fabs(a[j][k]) * reach[k];
-            error[j] = 1e-5 * size + 1e-30;
+            error[j] = 1e-6 * size + 1e-30;
             sizes[j] = size;
         }
+        // The crossing's depth, rounded by a float step of its reach, moves
+        // its sides to the edge planes by that step over the sine of their
+        // angle with the face: below four times the sine at which that comes
+        // to the error across the ray, the exact test decides.
+        m_tilt = std::min(1.0, 4.0 * std::ldexp(sizes[2], -24) / std::min(error[0], error[1]));
         for (int j = 0; j < 3; ++j) {
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 3; ++k) {
                 m_a[j][k] = a[j][k];
+                m_inv[j][k] = inv[j][k];
+            }
             m_sizes[j] = sizes[j];
         }
         m_det = det;
@@ -586,6 +767,17 @@ public:
         const double normal[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
         const double area2 = normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2];
         if (!(area2 >= 1e-4 * length2[0] * length2[2]))
+            return true;
+        // The exact test's edge planes run through the edges along the
+        // picking normal's magnitudes; the sine of their angle with the face
+        // is at least |n . |n|| / |n|^2.
+        double picked[3];
+        for (int j = 0; j < 3; ++j)
+            picked[j] = m_inv[0][j] * normal[0] + m_inv[1][j] * normal[1] + m_inv[2][j] * normal[2];
+        const double slant = picked[0] * std::fabs(picked[0]) + picked[1] * std::fabs(picked[1]) +
+                             picked[2] * std::fabs(picked[2]);
+        const double picked2 = picked[0] * picked[0] + picked[1] * picked[1] + picked[2] * picked[2];
+        if (!(std::fabs(slant) >= m_tilt * picked2))
             return true;
         // Each edge's volume with the direction: |D| times the edge's length
         // across the ray times the ray's distance from the edge's line.
@@ -713,6 +905,8 @@ private:
     double m_reach2 = 0.0;
     double m_thin2 = HUGE_VAL; // least height squared of a face that is never flat (SetFlatBound)
     double m_a[3][3] = {}; // the matrix over its w
+    double m_inv[3][3] = {}; // its inverse
+    double m_tilt = 1.0; // the least sine of an edge plane's angle with its face that MayCross judges
     double m_sizes[3] = {}; // the reach of each picking co-ordinate
     double m_det = 1.0;
     float m_nearOrigin[3] = {};
@@ -753,9 +947,8 @@ bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, con
         float enter;
     };
     // A wide node pushes up to kWidth entries for the one popped, at least a
-    // binary level deeper: the 30 bits of the codes and the halving of equal
-    // codes bound the binary tree's depth by 62, so the stack holds at most
-    // 62 * (kWidth - 1) + 1 entries.
+    // binary level deeper: the binary tree is at most 60 levels deep (see
+    // SahBuilder), so the stack holds at most 60 * (kWidth - 1) + 1 entries.
     Entry stack[kStackSize];
     size_t size = 0;
     bool found = false;
@@ -905,99 +1098,67 @@ template <typename Position, typename Corner, typename Cancelled>
 void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Position position, Corner corner,
                Cancelled cancelled)
 {
-    // Centre bounds of the faces that can be hit at all.
-    float lo[3] = {HUGE_VALF, HUGE_VALF, HUGE_VALF};
-    float hi[3] = {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
-    std::vector<uint32_t> keys;
-    keys.reserve(faceCount);
     tree.order.reserve(faceCount);
-    for (uint32_t f = 0; f < faceCount; ++f) {
-        if (!(corner(f, 0) < vertexCount && corner(f, 1) < vertexCount && corner(f, 2) < vertexCount))
-            continue;
-        const Math::Point& a = position(corner(f, 0));
-        const Math::Point& b = position(corner(f, 1));
-        const Math::Point& c = position(corner(f, 2));
-        const float centre[3] = {a.x + b.x + c.x, a.y + b.y + c.y, a.z + b.z + c.z};
-        bool finite = true;
-        for (int k = 0; k < 3; ++k)
-            finite = finite && std::isfinite(centre[k]);
-        if (finite) {
-            for (int k = 0; k < 3; ++k) {
-                lo[k] = std::min(lo[k], centre[k]);
-                hi[k] = std::max(hi[k], centre[k]);
-            }
-        }
-        tree.order.push_back(f);
-    }
+    for (uint32_t f = 0; f < faceCount; ++f)
+        if (corner(f, 0) < vertexCount && corner(f, 1) < vertexCount && corner(f, 2) < vertexCount)
+            tree.order.push_back(f);
     if (tree.order.empty() || cancelled())
         return;
 
-    float scale[3];
-    for (int k = 0; k < 3; ++k) {
-        if (!(hi[k] >= lo[k])) {
-            lo[k] = 0.0f;
-            hi[k] = 0.0f;
-        }
-        scale[k] = hi[k] > lo[k] ? 1023.0f / (hi[k] - lo[k]) : 0.0f;
-    }
-    for (uint32_t f : tree.order) {
-        uint32_t code = 0;
-        for (int k = 0; k < 3; ++k) {
-            float sum = 0.0f;
-            for (int c = 0; c < 3; ++c) {
-                const Math::Point& p = position(corner(f, c));
-                sum += k == 0 ? p.x : (k == 1 ? p.y : p.z);
-            }
-            float q = (sum - lo[k]) * scale[k];
-            if (!(q >= 0.0f))
-                q = 0.0f;
-            const uint32_t cell = static_cast<uint32_t>(std::min(q, 1023.0f));
-            code |= SpreadBits(cell) << (2 - k);
-        }
-        keys.push_back(code);
-    }
-    if (cancelled())
-        return;
-
-    // Three stable 10-bit radix passes over (code, face).
-    const size_t n = keys.size();
-    std::vector<uint32_t> keyBuffer(n);
-    std::vector<uint32_t, CacheLineAllocator<uint32_t>> faceBuffer(n);
-    std::vector<uint32_t> counts(1025);
-    for (int shift : {0, 10, 20}) {
-        std::fill(counts.begin(), counts.end(), 0u);
-        for (uint32_t k : keys)
-            ++counts[((k >> shift) & 0x3FFu) + 1];
-        for (size_t i = 1; i < counts.size(); ++i)
-            counts[i] += counts[i - 1];
-        for (size_t i = 0; i < n; ++i) {
-            const uint32_t slot = counts[(keys[i] >> shift) & 0x3FFu]++;
-            keyBuffer[slot] = keys[i];
-            faceBuffer[slot] = tree.order[i];
-        }
-        keys.swap(keyBuffer);
-        tree.order.swap(faceBuffer);
-    }
-    if (cancelled())
-        return;
-
-    tree.corners.resize(9 * n);
-    for (size_t i = 0; i < n; ++i) {
+    const uint32_t n = static_cast<uint32_t>(tree.order.size());
+    std::vector<FaceBox> boxes(n);
+    // Runs each(i) for i in [0, n) in parts on the pool.
+    const auto inParts = [n](const auto& each) {
+        const size_t parts = Utils::PartsFor(n, 1u << 16, 64, 64);
+        Utils::RunInParts(parts, [&each, n, parts](size_t part) {
+            const size_t end = n * (part + 1) / parts;
+            for (size_t i = n * part / parts; i < end; ++i)
+                each(static_cast<uint32_t>(i));
+        });
+    };
+    inParts([&](uint32_t i) {
         const uint32_t f = tree.order[i];
+        FaceBox& box = boxes[i];
+        for (int a = 0; a < 3; ++a) {
+            box.lo[a] = HUGE_VALF;
+            box.hi[a] = -HUGE_VALF;
+        }
         for (int c = 0; c < 3; ++c) {
             const Math::Point& p = position(corner(f, c));
-            tree.corners[9 * i + 3 * c] = p.x;
-            tree.corners[9 * i + 3 * c + 1] = p.y;
-            tree.corners[9 * i + 3 * c + 2] = p.z;
+            const float at[3] = {p.x, p.y, p.z};
+            for (int a = 0; a < 3; ++a) {
+                box.lo[a] = std::min(box.lo[a], at[a]);
+                box.hi[a] = std::max(box.hi[a], at[a]);
+            }
         }
-    }
+        box.position = i;
+    });
+    if (cancelled())
+        return;
+
     // The binary tree is folded into the wide one and dropped.
     std::vector<RayPickTree::Node> nodes;
-    nodes.reserve(2 * (n / 4 + 2));
-    nodes.resize(2);
-    nodes[1] = RayPickTree::Node();
-    Builder builder{keys, tree, nodes};
-    builder.Build(0, 0, static_cast<uint32_t>(n));
+    const SahBuilder builder{boxes.data()};
+    BuildNodes(builder, 0, n, builder.BoundsOf(0, n), 0, std::max<uint32_t>(n / 64, 1u << 14), nodes);
+    {
+        std::vector<uint32_t, CacheLineAllocator<uint32_t>> order(n);
+        inParts([&](uint32_t i) { order[i] = tree.order[boxes[i].position]; });
+        tree.order.swap(order);
+    }
+    decltype(boxes)().swap(boxes);
+    if (cancelled())
+        return;
+    tree.corners.resize(9 * static_cast<size_t>(n));
+    inParts([&](uint32_t i) {
+        const uint32_t f = tree.order[i];
+        float* at = tree.corners.data() + 9 * static_cast<size_t>(i);
+        for (int c = 0; c < 3; ++c) {
+            const Math::Point& p = position(corner(f, c));
+            at[3 * c] = p.x;
+            at[3 * c + 1] = p.y;
+            at[3 * c + 2] = p.z;
+        }
+    });
     double diagonal2 = 0.0;
     for (int a = 0; a < 3; ++a) {
         tree.lo[a] = nodes[0].lo[a];
@@ -1006,12 +1167,13 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
         diagonal2 += side * side;
     }
     tree.size = static_cast<float>(std::sqrt(diagonal2));
+    inParts([&tree](uint32_t i) {
+        tree.order[i] |= ThinnessClass(LeastHeight2(tree.corners.data() + 9 * static_cast<size_t>(i)), tree.size) << 28;
+    });
     // Up to one face in 64 is listed; more are found through the boxes.
     tree.thinListed = true;
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t thinness = ThinnessClass(LeastHeight2(tree.corners.data() + 9 * i), tree.size);
-        tree.order[i] |= thinness << 28;
-        if (thinness >= RayPickTree::kListedThinness && tree.thinListed) {
+    for (uint32_t i = 0; i < n; ++i) {
+        if (tree.Thinness(i) >= RayPickTree::kListedThinness && tree.thinListed) {
             tree.thin.push_back(static_cast<uint32_t>(i));
             if (tree.thin.size() > n / 64 + 16) {
                 tree.thinListed = false;

@@ -52,9 +52,9 @@ struct CacheLineAllocator
     }
 };
 
-// A tree of tight face boxes for pick rays. Faces are ordered by the Morton
-// code of their centres and split where the leading code bit changes, so the
-// boxes follow the faces' extent; a leaf holds up to kLeafFaces faces.
+// A tree of tight face boxes for pick rays. Faces are split where the parts'
+// box surfaces times their faces sum least, so that a ray meets few boxes;
+// a leaf holds up to kLeafFaces faces.
 struct RayPickTree
 {
     static constexpr uint32_t kLeafFaces = 12;

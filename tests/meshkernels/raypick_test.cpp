@@ -803,6 +803,123 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceOnGridFixturesAlongTheAxes)
     }
 }
 
+// Meshes whose faces the area split cannot part well: copies of one face
+// (one centre), faces whose centres grow geometrically along a tilted line
+// (each split parts off a few), and a scan far out with its long base
+// faces.
+std::vector<GridFixture> SplitResistantFixtures()
+{
+    std::vector<GridFixture> fixtures;
+    Mesh copies;
+    for (int k = 0; k < 4000; ++k)
+        copies.AddTriangle(Point(3, 1, 2), Point(5, 1.5f, 2.5f), Point(3.5f, 4, 1));
+    fixtures.push_back({"copies of one face", copies});
+    Mesh growing;
+    const Point along = Point(1.0f, 0.3f, 0.2f) / Point(1.0f, 0.3f, 0.2f).Length();
+    for (int k = -1300; k < 1300; ++k) {
+        const float at = std::pow(16.0f / 15.0f, static_cast<float>(k));
+        const Point c = along * at;
+        const float r = 0.3f * at;
+        growing.AddTriangle(c + Point(r, 0, 0), c + Point(0, r, 0.3f * r), c + Point(-0.5f * r, -0.4f * r, r));
+    }
+    fixtures.push_back({"centres growing geometrically", growing});
+    fixtures.push_back({"far tilted scan", ScanWithFewFlatFaces()});
+    return fixtures;
+}
+
+// The number of wide levels below node.
+int WideDepth(const RayPickTree& tree, uint32_t node)
+{
+    int depth = 0;
+    for (int j = 0; j < RayPickTree::kWidth; ++j)
+        if (tree.wide[node].IsChild(j) && tree.wide[node].Count(j) == 0)
+            depth = std::max(depth, WideDepth(tree, tree.wide[node].First(j)));
+    return depth + 1;
+}
+
+TEST(RayPick, FaceTreeOfSplitResistantMeshesStaysShallowAndAnswersAsEveryFace)
+{
+    std::mt19937 random(29);
+    for (const GridFixture& fixture : SplitResistantFixtures()) {
+        SCOPED_TRACE(fixture.name);
+        const Mesh& mesh = fixture.mesh;
+        const RayPickTree tree = FaceTreeOf(mesh);
+        ASSERT_FALSE(tree.Empty());
+        // Where the area split parts off a few faces a level, halving takes
+        // over below a depth, so that the walk is never deep.
+        ASSERT_LE(WideDepth(tree, 0), 30);
+        std::vector<int> seen(mesh.FaceCount(), 0);
+        for (const RayPickTree::WideNode& node : tree.wide) {
+            for (int j = 0; j < RayPickTree::kWidth; ++j) {
+                if (!node.IsChild(j) || node.Count(j) == 0)
+                    continue;
+                ASSERT_LE(node.Count(j), RayPickTree::kLeafFaces);
+                for (uint32_t i = node.First(j); i < node.First(j) + node.Count(j); ++i)
+                    ++seen[tree.Face(i)];
+            }
+        }
+        ASSERT_EQ(std::vector<int>(mesh.FaceCount(), 1), seen);
+
+        Box box(Point(), Point(), 0);
+        ResetBoundBox(box, mesh.vertices.data(), mesh.VertexCount());
+        int hits = 0;
+        const uint32_t step = std::max<uint32_t>(1, mesh.FaceCount() / 200);
+        for (const Matrix& m : {RandomView(random, box, false), AxisView(box, 0, 1.0f)}) {
+            for (uint32_t f = 0; f < mesh.FaceCount(); f += step) {
+                for (const Point& p : CornerEdgeAndMiddle(mesh, f)) {
+                    const Point s = p.Transform(m);
+                    const Answer all = PickAll(mesh, s.x, s.y, 1e30f, m, {});
+                    ASSERT_EQ("", Differs(all, PickFaceTree(mesh, tree, s.x, s.y, 1e30f, m, {})))
+                        << "face " << f << " at " << s.x << ", " << s.y;
+                    hits += all.hit;
+                }
+            }
+        }
+        EXPECT_GT(hits, 300);
+    }
+}
+
+// Strips of faces seen almost edge-on along z, their normals (1, -1, slope):
+// the exact test's edge planes lie near the faces' own planes, so that the
+// rounding of a crossing's depth moves its sides far. Rays step float by
+// float across each face's thin outline; the face tree answers as every
+// face does.
+TEST(RayPick, FaceTreeAnswersAsEveryFaceOnFacesWhoseEdgePlanesLieNearTheirPlane)
+{
+    Mesh mesh;
+    const float slopes[] = {1e-6f, 3e-6f, 1e-5f, 3e-5f, 1e-4f};
+    for (size_t k = 0; k < std::size(slopes); ++k) {
+        const Point along(1.0f, 1.0f, 0.0f);
+        const Point down(slopes[k], 0.0f, -1.0f);
+        const Point origin(3.0f * static_cast<float>(k), 0.0f, 0.0f);
+        for (int i = 0; i < 4; ++i) {
+            const Point a = origin + along * static_cast<float>(i);
+            mesh.AddTriangle(a, a + along, a + down * 2.0f);
+            mesh.AddTriangle(a + along, a + along + down * 2.0f, a + down * 2.0f);
+        }
+    }
+    const RayPickTree tree = FaceTreeOf(mesh);
+    Box box(Point(), Point(), 0);
+    ResetBoundBox(box, mesh.vertices.data(), mesh.VertexCount());
+    const Matrix m = AxisView(box, 0, 1.0f);
+    int hits = 0;
+    for (uint32_t f = 0; f < mesh.FaceCount(); ++f) {
+        for (const Point& p : CornerEdgeAndMiddle(mesh, f)) {
+            const Point s = p.Transform(m);
+            float x = s.x;
+            for (int step = 0; step < 40; ++step)
+                x = std::nextafter(x, -HUGE_VALF);
+            for (int step = 0; step < 80; ++step, x = std::nextafter(x, HUGE_VALF)) {
+                const Answer all = PickAll(mesh, x, s.y, 1e30f, m, {});
+                ASSERT_EQ("", Differs(all, PickFaceTree(mesh, tree, x, s.y, 1e30f, m, {})))
+                    << "face " << f << " at " << x << ", " << s.y;
+                hits += all.hit;
+            }
+        }
+    }
+    EXPECT_GT(hits, 1000);
+}
+
 TEST(RayPick, FaceTreeOfAnotherMeshFallsBackToEveryFace)
 {
     const Mesh mesh = MeshFixtures::Icosphere(2, 10.0f);
