@@ -302,6 +302,11 @@ private:
     void FindVertexEdgeCrossing(int edge, int v);
     void FindEdgeEdgeCrossing(int e, int f);
     void FindEdgeFaceCrossing(int face, const Math::PlaneD& plane, int edge);
+    // False only where FindEdgeFaceCrossing finds nothing whatever the tables hold: read
+    // from the positions alone, so safe on several threads.
+    bool EdgeFaceMayCross(int face, const Math::PlaneD& plane, int edge) const;
+    // A candidate pair's tests weigh about this many items of a pass over faces (see PartCount).
+    static constexpr size_t kPairWeight = 256;
     void FindVertexFaceCrossing(int face, const Math::PlaneD& plane, int v);
 
     bool CollectEdgePoints(int edge, int s, int t, std::vector<int>& list) const;

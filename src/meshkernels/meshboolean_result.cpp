@@ -123,10 +123,14 @@ void MeshBoolean::RunSteps()
         PrepareFaceDataTriangulateParallelFaces();
         PrepareFaceDataTriangulate();
         SetProgressStep();
-        for (size_t f = 0; f < m_faces.size(); ++f) {
-            if (!m_faces[f].removed)
-                m_faces[f].faceClass = 0;
-        }
+        const size_t faceCount = m_faces.size();
+        const size_t parts = PartCount(faceCount);
+        RunParts(parts, [this, parts, faceCount](size_t p) {
+            for (size_t f = faceCount * p / parts; f < faceCount * (p + 1) / parts; ++f) {
+                if (!m_faces[f].removed)
+                    m_faces[f].faceClass = 0;
+            }
+        });
         for (const auto& entry : m_faceRecords)
             m_faces[static_cast<size_t>(entry.first)].removed = 1;
         CountDuplicateFaces();
@@ -974,9 +978,9 @@ void MeshBoolean::BuildResult()
     // only there): four faces on it, two walking it each way.
     std::vector<EdgeCounter> unpaired;
     std::vector<EdgeCounter> crowded;
-    const bool checked =
-        !m_resultFaces.empty() &&
-        FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired, &crowded);
+    const bool checked = !m_resultFaces.empty() &&
+                         FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired,
+                                           &crowded, PartCount(m_resultFaces.size()));
     m_resultVolume = 0.0;
     for (const MeshFace& f : m_resultFaces) {
         const PointD a(m_resultVertices[f.vertices[0]].position);
