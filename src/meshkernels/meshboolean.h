@@ -145,8 +145,11 @@ public:
     bool Succeeded() const { return m_succeeded; }
     // Whether any step handed work to other threads.
     bool UsedOtherThreads() const { return m_tasks != nullptr; }
-    static constexpr size_t kOneThreadFaceLimit = 4096;
     static constexpr size_t kPartsFrom = size_t(1) << 18;
+    // Operands of fewer faces together than a pass is split from: every step on the calling
+    // thread, as on a busy machine a step handed to a worker that does not run yet waits
+    // longer than the whole boolean takes on one.
+    static constexpr size_t kOneThreadFaceLimit = kPartsFrom;
     // Float steps at the largest coordinate within which points and planes meet.
     static constexpr double kKeptFloatSteps = 4.0;
     // The tolerance of a result made again (see Run), as a multiple of the first: above two,

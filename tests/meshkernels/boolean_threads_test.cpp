@@ -2,10 +2,9 @@
 #include "booleanfixtures.h"
 #include "meshfixtures.h"
 #include "meshkernels/meshboolean.h"
+#include "utils/parallelparts.h"
 
 #include <gtest/gtest.h>
-
-#include <QThread>
 
 namespace {
 
@@ -22,25 +21,33 @@ using BooleanFixtures::Operand;
 
 TEST(MeshBooleanThreads, SmallOperandsStayOnTheCallingThread)
 {
-    const Mesh a = Box(1, 1, 1, Point(0, 0, 0));
-    const Mesh b = Box(1, 1, 1, Point(0.5f, 0.5f, 0.5f));
-    MeshBoolean small(kFineTolerance);
-    small.SetParameters(Operand(a), Operand(b), 0);
-    small.Run(nullptr);
-    EXPECT_TRUE(small.Succeeded());
-    EXPECT_FALSE(small.ResultFaces().empty());
-    EXPECT_FALSE(small.UsedOtherThreads());
-
-    if (QThread::idealThreadCount() < 2)
-        return;
-    const Mesh s1 = Mirrored(MeshFixtures::Icosphere(4, 10.0f));
-    const Mesh s2 = Mirrored(MeshFixtures::Icosphere(4, 10.0f, Point(7, 1, 2)));
-    ASSERT_GE(s1.FaceCount() + s2.FaceCount(), MeshBoolean::kOneThreadFaceLimit);
-    MeshBoolean large(kFineTolerance);
-    large.SetParameters(Operand(s1), Operand(s2), 0);
-    large.Run(nullptr);
-    EXPECT_TRUE(large.Succeeded());
-    EXPECT_TRUE(large.UsedOtherThreads());
+    struct Case
+    {
+        const char* name;
+        Mesh a;
+        Mesh b;
+        bool otherThreads;
+    };
+    const Case cases[] = {
+        {"boxes", Box(1, 1, 1, Point(0, 0, 0)), Box(1, 1, 1, Point(0.5f, 0.5f, 0.5f)), false},
+        {"2 x 82k faces", Mirrored(MeshFixtures::Icosphere(6, 10.0f)),
+         Mirrored(MeshFixtures::Icosphere(6, 10.0f, Point(7, 1, 2))), false},
+        {"2 x 131k faces", Mirrored(MeshFixtures::UvSphere(256, 257, 10.0f, Point(0, 0, 0))),
+         Mirrored(MeshFixtures::UvSphere(256, 257, 10.0f, Point(10, 0.013f, 0.021f))), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t faces = c.a.FaceCount() + c.b.FaceCount();
+        EXPECT_EQ(faces < MeshBoolean::kOneThreadFaceLimit, !c.otherThreads);
+        if (c.otherThreads && Vreo::Utils::UsableCores() < 2)
+            continue;
+        MeshBoolean job(kFineTolerance);
+        job.SetParameters(Operand(c.a), Operand(c.b), 0);
+        job.Run(nullptr);
+        EXPECT_TRUE(job.Succeeded());
+        EXPECT_FALSE(job.ResultFaces().empty());
+        EXPECT_EQ(job.UsedOtherThreads(), c.otherThreads);
+    }
 }
 
 // A corner of a tetrahedron lies on the top of a box, inside one of its faces, and the
