@@ -209,6 +209,14 @@ public:
     bool HasEdgeEdgeCrossing(int e, int f) const;
     bool IsPointInPolygon(const Math::PointD& point, const std::vector<int>& polygon, const Math::PlaneD& plane) const;
     bool Triangulate2D(const std::vector<int>& polygon, int parent, const Math::PlaneD& plane);
+    // The corners of the triangles Triangulate2D makes of a polygon, three a triangle, in
+    // the order it adds them; false when an ear was not found (the corners then hold the
+    // triangles before it). Reads positions only.
+    bool EarTriangles(const std::vector<int>& polygon, int parent, const Math::PlaneD& plane,
+                      std::vector<int>& corners) const;
+    // The triangles as faces of the parent, as far as they go; false when one could not be
+    // added or the triangles are not complete (an area lost).
+    bool AddTriangles(const std::vector<int>& corners, bool complete, int parent);
     bool AddFace(int parent, int a, int b, int c);
     static std::vector<int> CleanPolygon(const std::vector<int>& polygon);
     static void ExtractSharedRuns(std::vector<int>& area, std::vector<int>& other,
@@ -308,7 +316,8 @@ private:
     // False only where FindEdgeFaceCrossing finds nothing whatever the tables hold: read
     // from the positions alone, so safe on several threads.
     bool EdgeFaceMayCross(int face, const Math::PlaneD& plane, int edge) const;
-    // A candidate pair's tests weigh about this many items of a pass over faces (see PartCount).
+    // A candidate pair's tests, or the ears of an area, weigh about this many items of a pass
+    // over faces (see PartCount).
     static constexpr size_t kPairWeight = 256;
     void FindVertexFaceCrossing(int face, const Math::PlaneD& plane, int v);
 

@@ -332,14 +332,34 @@ bool MeshBoolean::PrepareFaceDataTriangulateParallelFaces()
 
 bool MeshBoolean::PrepareFaceDataTriangulate()
 {
-    for (auto& entry : m_faceRecords) {
-        const PlaneD plane = FacePlaneReversed(entry.first);
+    // The ears of the areas read only positions, so they are cut side by side; the faces
+    // are then added in the order of the areas.
+    struct Area
+    {
+        const std::vector<int>* polygon = nullptr;
+        int parent = 0;
+        bool complete = true;
+        std::vector<int> corners;
+    };
+    std::vector<Area> areas;
+    for (const auto& entry : m_faceRecords) {
         for (const auto& area : entry.second.areas) {
-            const std::vector<int> clean = CleanPolygon(area);
-            if (!clean.empty())
-                Triangulate2D(clean, entry.first, plane);
+            areas.emplace_back();
+            areas.back().polygon = &area;
+            areas.back().parent = entry.first;
         }
     }
+    const size_t parts = PartCount(areas.size() * kPairWeight);
+    RunParts(parts, [this, &areas, parts](size_t p) {
+        for (size_t i = areas.size() * p / parts; i < areas.size() * (p + 1) / parts; ++i) {
+            Area& area = areas[i];
+            const std::vector<int> clean = CleanPolygon(*area.polygon);
+            if (!clean.empty())
+                area.complete = EarTriangles(clean, area.parent, FacePlaneReversed(area.parent), area.corners);
+        }
+    });
+    for (const Area& area : areas)
+        AddTriangles(area.corners, area.complete, area.parent);
     return true;
 }
 
@@ -366,19 +386,16 @@ void MeshBoolean::UpdateCornerMeasure(std::vector<PolygonNode>& ring, int node, 
     ring[static_cast<size_t>(node)].measure = measure;
 }
 
-bool MeshBoolean::Triangulate2D(const std::vector<int>& polygon, int parent, const PlaneD& plane)
+bool MeshBoolean::EarTriangles(const std::vector<int>& polygon, int parent, const PlaneD& plane,
+                               std::vector<int>& corners) const
 {
+    corners.clear();
     if (polygon.size() < 3)
         return true;
     if (IsDegenerateFace(parent)) {
         // A face without area: its pieces are fanned, all without area too.
-        for (size_t i = 1; i + 1 < polygon.size(); ++i) {
-            if (!AddFace(parent, polygon[0], polygon[i], polygon[i + 1])) {
-                Log("GeometryJobBoolean::Triangulate2D add face error");
-                ++m_lostAreas;
-                return false;
-            }
-        }
+        for (size_t i = 1; i + 1 < polygon.size(); ++i)
+            corners.insert(corners.end(), {polygon[0], polygon[i], polygon[i + 1]});
         return true;
     }
     std::vector<PolygonNode> ring(polygon.size());
@@ -423,18 +440,11 @@ bool MeshBoolean::Triangulate2D(const std::vector<int>& polygon, int parent, con
                 break;
             }
         }
-        if (ear < 0) {
-            Log("Error Can not triangulate area");
-            ++m_lostAreas;
+        if (ear < 0)
             return false;
-        }
         const PolygonNode node = ring[static_cast<size_t>(ear)];
-        if (!AddFace(parent, ring[static_cast<size_t>(node.previous)].vertex, node.vertex,
-                     ring[static_cast<size_t>(node.next)].vertex)) {
-            Log("GeometryJobBoolean::Triangulate2D add face error");
-            ++m_lostAreas;
-            return false;
-        }
+        corners.insert(corners.end(), {ring[static_cast<size_t>(node.previous)].vertex, node.vertex,
+                                       ring[static_cast<size_t>(node.next)].vertex});
         ring[static_cast<size_t>(node.previous)].next = node.next;
         ring[static_cast<size_t>(node.next)].previous = node.previous;
         if (ear == head)
@@ -446,6 +456,30 @@ bool MeshBoolean::Triangulate2D(const std::vector<int>& polygon, int parent, con
         }
     }
     return true;
+}
+
+bool MeshBoolean::AddTriangles(const std::vector<int>& corners, bool complete, int parent)
+{
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        if (!AddFace(parent, corners[i], corners[i + 1], corners[i + 2])) {
+            Log("GeometryJobBoolean::Triangulate2D add face error");
+            ++m_lostAreas;
+            return false;
+        }
+    }
+    if (!complete) {
+        Log("Error Can not triangulate area");
+        ++m_lostAreas;
+        return false;
+    }
+    return true;
+}
+
+bool MeshBoolean::Triangulate2D(const std::vector<int>& polygon, int parent, const PlaneD& plane)
+{
+    std::vector<int> corners;
+    const bool complete = EarTriangles(polygon, parent, plane, corners);
+    return AddTriangles(corners, complete, parent);
 }
 
 bool MeshBoolean::AddFace(int parent, int a, int b, int c)
