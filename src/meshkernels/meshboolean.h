@@ -369,6 +369,8 @@ private:
     // The shared faces that no crossing cut: 12 when both wind the same way, else 13.
     void ClassifySharedFaces();
     void ClassifyUntouchedByWinding();
+    // Keeps the face for the result as class 10 (turned over for a difference's B) or removes it.
+    void SelectFace(BooleanFace& face) const;
     void BuildEdgeFaceLists();
     double WindingNumber(const Math::PointD& point, int operand) const;
     void SetProgressStep();

@@ -543,43 +543,51 @@ void MeshBoolean::SelectFacesForOperation()
 {
     if (m_operation < 0 || m_operation > 2)
         return;
-    for (BooleanFace& f : m_faces) {
-        if (f.removed)
-            continue;
-        const int c = f.faceClass;
-        bool keep = false;
-        bool turn = false;
-        if (f.operand == 0) {
-            switch (m_operation) {
-            case 0:
-                keep = c != 10 && c != 13;
-                break;
-            case 1:
-                keep = c != 10 && c != 12;
-                break;
-            default:
-                keep = c == 11 || c == 13;
-                break;
-            }
-        } else {
-            switch (m_operation) {
-            case 0:
-                keep = c != 10 && c != 12 && c != 13;
-                break;
-            default:
-                keep = c == 10;
-                turn = keep;
-                break;
-            }
+    const size_t faceCount = m_faces.size();
+    const size_t parts = PartCount(faceCount);
+    RunParts(parts, [this, parts, faceCount](size_t p) {
+        for (size_t i = faceCount * p / parts; i < faceCount * (p + 1) / parts; ++i)
+            SelectFace(m_faces[i]);
+    });
+}
+
+void MeshBoolean::SelectFace(BooleanFace& f) const
+{
+    if (f.removed)
+        return;
+    const int c = f.faceClass;
+    bool keep = false;
+    bool turn = false;
+    if (f.operand == 0) {
+        switch (m_operation) {
+        case 0:
+            keep = c != 10 && c != 13;
+            break;
+        case 1:
+            keep = c != 10 && c != 12;
+            break;
+        default:
+            keep = c == 11 || c == 13;
+            break;
         }
-        if (!keep) {
-            f.removed = 1;
-            continue;
+    } else {
+        switch (m_operation) {
+        case 0:
+            keep = c != 10 && c != 12 && c != 13;
+            break;
+        default:
+            keep = c == 10;
+            turn = keep;
+            break;
         }
-        f.faceClass = 10;
-        if (turn)
-            std::swap(f.face.vertices[0], f.face.vertices[2]);
     }
+    if (!keep) {
+        f.removed = 1;
+        return;
+    }
+    f.faceClass = 10;
+    if (turn)
+        std::swap(f.face.vertices[0], f.face.vertices[2]);
 }
 
 // A corner of the cut faces kept for the result moves into the axis plane of the operand
@@ -1015,13 +1023,27 @@ void MeshBoolean::BuildResult()
     const bool checked = !m_resultFaces.empty() &&
                          FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired,
                                            &crowded, PartCount(m_resultFaces.size()));
+    // Summed in runs of a fixed length, added in order: the same on any number of threads.
+    constexpr size_t kRun = size_t(1) << 16;
+    const size_t runs = (m_resultFaces.size() + kRun - 1) / kRun;
+    std::vector<double> volumes(runs, 0.0);
+    const size_t runParts = std::max<size_t>(1, std::min(runs, PartCount(m_resultFaces.size())));
+    RunParts(runParts, [this, &volumes, runs, runParts](size_t p) {
+        for (size_t r = runs * p / runParts; r < runs * (p + 1) / runParts; ++r) {
+            double volume = 0.0;
+            for (size_t i = r * kRun; i < std::min(m_resultFaces.size(), (r + 1) * kRun); ++i) {
+                const MeshFace& f = m_resultFaces[i];
+                const PointD a(m_resultVertices[f.vertices[0]].position);
+                const PointD b(m_resultVertices[f.vertices[1]].position);
+                const PointD c(m_resultVertices[f.vertices[2]].position);
+                volume -= a.Dot(b.Cross(c));
+            }
+            volumes[r] = volume;
+        }
+    });
     m_resultVolume = 0.0;
-    for (const MeshFace& f : m_resultFaces) {
-        const PointD a(m_resultVertices[f.vertices[0]].position);
-        const PointD b(m_resultVertices[f.vertices[1]].position);
-        const PointD c(m_resultVertices[f.vertices[2]].position);
-        m_resultVolume -= a.Dot(b.Cross(c));
-    }
+    for (double volume : volumes)
+        m_resultVolume += volume;
     m_resultVolume /= 6.0;
     if (OperandsClosed() && !ResultVolumeFits()) {
         Log("Boolean object volume error");
