@@ -1099,6 +1099,44 @@ void MeshBoolean::FindVertexEdgeCrossing(int edge, int v)
     AddPair(1, edge, v);
 }
 
+bool MeshBoolean::EdgeEdgeMayCross(int e, int f) const
+{
+    if (e == f)
+        return false;
+    const int e0 = m_edges[static_cast<size_t>(e)].vertices[0];
+    const int e1 = m_edges[static_cast<size_t>(e)].vertices[1];
+    const int f0 = m_edges[static_cast<size_t>(f)].vertices[0];
+    const int f1 = m_edges[static_cast<size_t>(f)].vertices[1];
+    if (e0 == f0 || e0 == f1 || e1 == f0 || e1 == f1)
+        return false;
+    if (BoxesApart(Position(e0), Position(e1), Position(f0), Position(f1), 2.0 * m_tolerance))
+        return false;
+    PointD onFirst;
+    PointD onSecond;
+    return NearestPointsOfEdges(e0, e1, f0, f1, onFirst, onSecond);
+}
+
+bool MeshBoolean::NearestPointsOfEdges(int e0, int e1, int f0, int f1, PointD& onFirst, PointD& onSecond) const
+{
+    // The nearest points of the two lines, from the cross product of their directions (also
+    // steady for edges that cross at a hair's angle); parallel edges meet only at points
+    // within the tolerance of the other edge (see FindVertexEdgeCrossing).
+    const PointD u = Position(e1) - Position(e0);
+    const PointD v = Position(f1) - Position(f0);
+    const PointD n = u.Cross(v);
+    const double nn = n.Dot(n);
+    if (!(nn > 1e-24 * u.Dot(u) * v.Dot(v)))
+        return false;
+    const PointD w = Position(f0) - Position(e0);
+    const double s = w.Cross(v).Dot(n) / nn;
+    const double t = w.Cross(u).Dot(n) / nn;
+    if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0)
+        return false;
+    onFirst = Position(e0) + u * s;
+    onSecond = Position(f0) + v * t;
+    return (onFirst - onSecond).Length() < m_tolerance;
+}
+
 void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
 {
     if (e == f)
@@ -1119,23 +1157,9 @@ void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
         return;
     if (HasEdgeEdgeCrossing(e, f))
         return;
-    // The nearest points of the two lines, from the cross product of their directions (also
-    // steady for edges that cross at a hair's angle); parallel edges meet only at points
-    // within the tolerance of the other edge (see FindVertexEdgeCrossing).
-    const PointD u = Position(e1) - Position(e0);
-    const PointD v = Position(f1) - Position(f0);
-    const PointD n = u.Cross(v);
-    const double nn = n.Dot(n);
-    if (!(nn > 1e-24 * u.Dot(u) * v.Dot(v)))
-        return;
-    const PointD w = Position(f0) - Position(e0);
-    const double s = w.Cross(v).Dot(n) / nn;
-    const double t = w.Cross(u).Dot(n) / nn;
-    if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0)
-        return;
-    const PointD onFirst = Position(e0) + u * s;
-    const PointD onSecond = Position(f0) + v * t;
-    if (!((onFirst - onSecond).Length() < m_tolerance))
+    PointD onFirst;
+    PointD onSecond;
+    if (!NearestPointsOfEdges(e0, e1, f0, f1, onFirst, onSecond))
         return;
     PointD point = (onFirst + onSecond) * 0.5;
     // Between two flat faces the point goes into their plane, which then keeps its volume.
@@ -1443,17 +1467,47 @@ void MeshBoolean::FindCrossingsPass1()
 
 void MeshBoolean::FindCrossingsPass2()
 {
-    for (const auto& entry : m_candidates) {
-        const int fa = entry.first;
-        for (int fb : entry.second) {
-            const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
-            const BooleanFace& b = m_faces[static_cast<size_t>(fb)];
+    // As the third pass (see there): bit 3k + m of a pair for edge k of its face of A
+    // against edge m of its face of B.
+    const std::vector<std::pair<int, int>> pairs = CandidatePairs();
+    std::vector<uint16_t> live(pairs.size(), 0);
+    const size_t parts = PartCount(pairs.size() * kPairWeight);
+    RunParts(parts, [this, &pairs, &live, parts](size_t p) {
+        for (size_t i = pairs.size() * p / parts; i < pairs.size() * (p + 1) / parts; ++i) {
+            const BooleanFace& a = m_faces[static_cast<size_t>(pairs[i].first)];
+            const BooleanFace& b = m_faces[static_cast<size_t>(pairs[i].second)];
+            uint16_t bits = 0;
             for (int k = 0; k < 3; ++k) {
-                for (int m = 0; m < 3; ++m)
+                for (int m = 0; m < 3; ++m) {
+                    if (EdgeEdgeMayCross(a.edges[k], b.edges[m]))
+                        bits |= static_cast<uint16_t>(1u << (3 * k + m));
+                }
+            }
+            live[i] = bits;
+        }
+    });
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (live[i] == 0)
+            continue;
+        const BooleanFace& a = m_faces[static_cast<size_t>(pairs[i].first)];
+        const BooleanFace& b = m_faces[static_cast<size_t>(pairs[i].second)];
+        for (int k = 0; k < 3; ++k) {
+            for (int m = 0; m < 3; ++m) {
+                if ((live[i] & (1u << (3 * k + m))) != 0)
                     FindEdgeEdgeCrossing(a.edges[k], b.edges[m]);
             }
         }
     }
+}
+
+std::vector<std::pair<int, int>> MeshBoolean::CandidatePairs() const
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto& entry : m_candidates) {
+        for (int fb : entry.second)
+            pairs.emplace_back(entry.first, fb);
+    }
+    return pairs;
 }
 
 bool MeshBoolean::EdgeFaceMayCross(int face, const PlaneD& plane, int edge) const
@@ -1483,11 +1537,7 @@ void MeshBoolean::FindCrossingsPass3()
     // crossing vertices), so the pairs are first sorted out side by side: bit 2k of a pair
     // for its face of A against edge k of its face of B, bit 2k + 1 the other way. The
     // tests that may find anything then run in the order of the table.
-    std::vector<std::pair<int, int>> pairs;
-    for (const auto& entry : m_candidates) {
-        for (int fb : entry.second)
-            pairs.emplace_back(entry.first, fb);
-    }
+    const std::vector<std::pair<int, int>> pairs = CandidatePairs();
     std::vector<uint8_t> live(pairs.size(), 0);
     const size_t parts = PartCount(pairs.size() * kPairWeight);
     RunParts(parts, [this, &pairs, &live, parts](size_t p) {

@@ -313,6 +313,14 @@ private:
     void FindVertexEdgeCrossing(int edge, int v);
     void FindEdgeEdgeCrossing(int e, int f);
     void FindEdgeFaceCrossing(int face, const Math::PlaneD& plane, int edge);
+    // False only where FindEdgeEdgeCrossing finds nothing whatever the tables hold: read
+    // from the positions alone, so safe on several threads.
+    bool EdgeEdgeMayCross(int e, int f) const;
+    // The nearest points of two edges when they lie within the tolerance of each other,
+    // between the ends of both; false for edges nearly parallel.
+    bool NearestPointsOfEdges(int e0, int e1, int f0, int f1, Math::PointD& onFirst, Math::PointD& onSecond) const;
+    // The candidate pairs in table order.
+    std::vector<std::pair<int, int>> CandidatePairs() const;
     // False only where FindEdgeFaceCrossing finds nothing whatever the tables hold: read
     // from the positions alone, so safe on several threads.
     bool EdgeFaceMayCross(int face, const Math::PlaneD& plane, int edge) const;
