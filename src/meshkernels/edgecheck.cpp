@@ -313,6 +313,31 @@ const auto byPair = [](const EdgeCounter& a, const EdgeCounter& b) {
     return a.first != b.first ? a.first < b.first : a.second < b.second;
 };
 
+// classify(lower, higher, uses, downwards, first, second) for every edge, appending to the two
+// lists of its range; the lists of all ranges then one after the other. False without memory.
+template <typename Classify>
+bool TwoListsOfEdges(const MeshFace* faces, uint32_t faceCount, size_t parts, Classify&& classify,
+                     std::vector<EdgeCounter>& first, std::vector<EdgeCounter>& second)
+{
+    std::vector<std::vector<EdgeCounter>> firstOf(parts == 0 ? 1 : parts);
+    std::vector<std::vector<EdgeCounter>> secondOf(firstOf.size());
+    const size_t ranges =
+        CollectSortedEdges(faces, faceCount, firstOf.size(), [&](size_t r, const auto* keys, size_t n, int bits) {
+            ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
+                classify(lower, higher, uses, downwards, firstOf[r], secondOf[r]);
+            });
+        });
+    if (ranges == 0)
+        return false;
+    try {
+        Concatenate(firstOf, ranges, first);
+        Concatenate(secondOf, ranges, second);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& bad,
@@ -320,31 +345,23 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
 {
     if (faceCount == 0)
         return true;
-    std::vector<std::vector<EdgeCounter>> foundOf(parts == 0 ? 1 : parts);
-    std::vector<std::vector<EdgeCounter>> flippedOf(foundOf.size());
-    // The pairs whose counter is not 2, and the two-face edges whose faces walk them the same way.
-    const size_t ranges =
-        CollectSortedEdges(faces, faceCount, foundOf.size(), [&](size_t r, const auto* keys, size_t n, int bits) {
-            std::vector<EdgeCounter>& found = foundOf[r];
-            std::vector<EdgeCounter>& flipped = flippedOf[r];
-            ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
-                if (lower == higher) {
-                    CollectSelfEdge(lower, uses, found);
-                } else if (uses != 2) {
-                    found.push_back({lower, higher, uses});
-                    found.push_back({higher, lower, uses});
-                } else if (downwards != 1) {
-                    flipped.push_back({downwards == 2 ? higher : lower, downwards == 2 ? lower : higher, 2});
-                }
-            });
-        });
-    if (ranges == 0)
-        return false;
     std::vector<EdgeCounter> found;
     std::vector<EdgeCounter> flipped;
+    // The pairs whose counter is not 2, and the two-face edges whose faces walk them the same way.
+    const auto classify = [](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards,
+                             std::vector<EdgeCounter>& foundHere, std::vector<EdgeCounter>& flippedHere) {
+        if (lower == higher) {
+            CollectSelfEdge(lower, uses, foundHere);
+        } else if (uses != 2) {
+            foundHere.push_back({lower, higher, uses});
+            foundHere.push_back({higher, lower, uses});
+        } else if (downwards != 1) {
+            flippedHere.push_back({downwards == 2 ? higher : lower, downwards == 2 ? lower : higher, 2});
+        }
+    };
+    if (!TwoListsOfEdges(faces, faceCount, parts, classify, found, flipped))
+        return false;
     try {
-        Concatenate(foundOf, ranges, found);
-        Concatenate(flippedOf, ranges, flipped);
         std::sort(found.begin(), found.end(), byPair);
         std::sort(flipped.begin(), flipped.end(), byPair);
         bad.reserve(bad.size() + found.size());
@@ -364,30 +381,22 @@ bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<Ed
 {
     if (faceCount == 0)
         return true;
-    std::vector<std::vector<EdgeCounter>> foundOf(parts == 0 ? 1 : parts);
-    std::vector<std::vector<EdgeCounter>> manyOf(foundOf.size());
-    const size_t ranges =
-        CollectSortedEdges(faces, faceCount, foundOf.size(), [&](size_t r, const auto* keys, size_t n, int bits) {
-            std::vector<EdgeCounter>& found = foundOf[r];
-            std::vector<EdgeCounter>& many = manyOf[r];
-            ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
-                if (lower == higher) {
-                    CollectSelfEdge(lower, uses, found);
-                } else if (2 * downwards != uses) {
-                    found.push_back({lower, higher, uses});
-                    found.push_back({higher, lower, uses});
-                } else if (uses > 2) {
-                    many.push_back({lower, higher, uses});
-                }
-            });
-        });
-    if (ranges == 0)
-        return false;
     std::vector<EdgeCounter> found;
     std::vector<EdgeCounter> many;
+    const auto classify = [](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards,
+                             std::vector<EdgeCounter>& foundHere, std::vector<EdgeCounter>& manyHere) {
+        if (lower == higher) {
+            CollectSelfEdge(lower, uses, foundHere);
+        } else if (2 * downwards != uses) {
+            foundHere.push_back({lower, higher, uses});
+            foundHere.push_back({higher, lower, uses});
+        } else if (uses > 2) {
+            manyHere.push_back({lower, higher, uses});
+        }
+    };
+    if (!TwoListsOfEdges(faces, faceCount, parts, classify, found, many))
+        return false;
     try {
-        Concatenate(foundOf, ranges, found);
-        Concatenate(manyOf, ranges, many);
         std::sort(found.begin(), found.end(), byPair);
         unpaired.reserve(unpaired.size() + found.size());
         if (crowded != nullptr)

@@ -368,6 +368,9 @@ private:
     void UpdateCornerMeasure(std::vector<PolygonNode>& ring, int node, const Math::PlaneD& plane) const;
     void CountDuplicateFaces() const;
     void MarkSharedAreaFaces();
+    // Class 12 or 13 for a face that lies inside one of the others in its plane (see
+    // MarkSharedAreaFaces); sets the class of that face only.
+    void MarkSharedAreaFace(int face, const std::set<int>& others);
     // The operand's own face beyond edge k of a face when it lies in that face's plane, or -1.
     int FaceInPlaneAcross(int face, int k) const;
     // Whether a point of a face's plane lies in the face, or within the tolerance beyond

@@ -48,11 +48,11 @@ Triples Reference(const Mesh& mesh)
     return out;
 }
 
-// The edges walked more often one way than the other (uses, both directions), and the
-// edges from a vertex to itself as Reference lists them.
-Triples UnpairedReference(const Mesh& mesh)
+// Each undirected edge (lower, higher) with the faces that use it and how many more walk it
+// from the lower vertex than from the higher one.
+std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, int>> EdgeUses(const Mesh& mesh)
 {
-    std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, int>> edges; // uses, balance
+    std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, int>> edges;
     for (const MeshFace& face : mesh.faces) {
         for (int k = 0; k < 3; ++k) {
             const uint32_t p = face.vertices[k];
@@ -62,8 +62,15 @@ Triples UnpairedReference(const Mesh& mesh)
             entry.second += p < q ? 1 : -1;
         }
     }
+    return edges;
+}
+
+// The edges walked more often one way than the other (uses, both directions), and the
+// edges from a vertex to itself as Reference lists them.
+Triples UnpairedReference(const Mesh& mesh)
+{
     Triples out;
-    for (const auto& entry : edges) {
+    for (const auto& entry : EdgeUses(mesh)) {
         const uint32_t low = entry.first.first;
         const uint32_t high = entry.first.second;
         if (low == high) {
@@ -259,18 +266,8 @@ TEST(EdgeCheck, RangesOfVerticesSideBySideGiveTheListsOfOnePart)
     EXPECT_EQ(one[0], Reference(scan));
     EXPECT_EQ(one[2], UnpairedReference(scan));
     // The edges of two faces that walk them the same way, from where both walk them.
-    std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, int>> edges; // uses, balance
-    for (const MeshFace& face : scan.faces) {
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t p = face.vertices[k];
-            const uint32_t q = face.vertices[(k + 1) % 3];
-            auto& entry = edges[std::minmax(p, q)];
-            ++entry.first;
-            entry.second += p < q ? 1 : -1;
-        }
-    }
     Triples flipped;
-    for (const auto& entry : edges) {
+    for (const auto& entry : EdgeUses(scan)) {
         if (entry.second.first == 2 && entry.second.second == 2)
             flipped.emplace_back(entry.first.first, entry.first.second, 2);
         else if (entry.second.first == 2 && entry.second.second == -2)
