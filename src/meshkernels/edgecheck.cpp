@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <exception>
 #include <memory>
 #include <new>
 #include <vector>
@@ -180,30 +179,11 @@ void CollectSelfEdge(uint32_t vertex, uint32_t uses, std::vector<EdgeCounter>& f
         found.push_back({vertex, vertex, 2 * uses});
 }
 
-// part(p) for every p below parts on the program's pool; the first exception a part threw
-// is thrown again once all have ended.
-template <typename Part>
-void InParts(size_t parts, Part&& part)
-{
-    std::vector<std::exception_ptr> errors(parts);
-    Utils::RunInParts(parts, [&part, &errors](size_t p) {
-        try {
-            part(p);
-        } catch (...) {
-            errors[p] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& error : errors) {
-        if (error)
-            std::rethrow_exception(error);
-    }
-}
-
 // The largest corner index of the faces, ranges of them side by side.
 uint32_t LargestCorner(const MeshFace* faces, uint32_t faceCount, size_t parts)
 {
     std::vector<uint32_t> largest(parts, 0);
-    InParts(parts, [&](size_t p) {
+    Utils::RunInPartsThrowing(parts, [&](size_t p) {
         uint32_t most = 0;
         for (size_t f = faceCount * p / parts; f < faceCount * (p + 1) / parts; ++f)
             for (uint32_t v : faces[f].vertices)
@@ -233,7 +213,7 @@ void CollectInIndexRanges(const MeshFace* faces, uint32_t faceCount, int bits, u
     };
     // counts[p * parts + r]: face range p's keys in index range r, then where they go.
     std::vector<size_t> counts(parts * parts, 0);
-    InParts(parts, [&](size_t p) {
+    Utils::RunInPartsThrowing(parts, [&](size_t p) {
         size_t* own = counts.data() + p * parts;
         for (uint32_t f = faceBegin(p); f < faceBegin(p + 1); ++f) {
             const uint32_t* c = faces[f].vertices;
@@ -252,7 +232,7 @@ void CollectInIndexRanges(const MeshFace* faces, uint32_t faceCount, int bits, u
         }
     }
     rangeStart[parts] = at;
-    InParts(parts, [&](size_t p) {
+    Utils::RunInPartsThrowing(parts, [&](size_t p) {
         size_t* next = counts.data() + p * parts;
         for (uint32_t f = faceBegin(p); f < faceBegin(p + 1); ++f) {
             const uint32_t* c = faces[f].vertices;
@@ -263,7 +243,7 @@ void CollectInIndexRanges(const MeshFace* faces, uint32_t faceCount, int bits, u
             }
         }
     });
-    InParts(parts, [&](size_t r) {
+    Utils::RunInPartsThrowing(parts, [&](size_t r) {
         const size_t begin = rangeStart[r];
         const size_t n = rangeStart[r + 1] - begin;
         if (n != 0) {
