@@ -3,6 +3,7 @@
 
 #include "scene/meshface.h"
 #include "utils/largeblock.h"
+#include "utils/parallelparts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -83,21 +84,21 @@ void RadixSort(uint64_t* keys, uint64_t* scratch, size_t n, int keyBits)
         std::copy(from, from + n, keys);
 }
 
-// The same order for keys whose top part (from bit `shift` on) is at most `largest`:
+// The same order for keys whose top part (from bit `shift` on) lies in [lowest, largest]:
 // a counting pass on that part, then each bucket sorted on its own. Buckets hold the
 // few edges that start at one vertex, so this is about two passes over the keys.
-void SortByTopPart(uint64_t* keys, uint64_t* scratch, size_t n, int shift, uint32_t largest)
+void SortByTopPart(uint64_t* keys, uint64_t* scratch, size_t n, int shift, uint32_t lowest, uint32_t largest)
 {
-    const size_t buckets = static_cast<size_t>(largest) + 2;
+    const size_t buckets = static_cast<size_t>(largest - lowest) + 2;
     const WorkArray<size_t> starts = NewArray<size_t>(buckets);
     size_t* const start = starts.get();
     std::fill(start, start + buckets, size_t(0));
     for (size_t i = 0; i < n; ++i)
-        ++start[static_cast<size_t>(keys[i] >> shift) + 1];
+        ++start[static_cast<size_t>((keys[i] >> shift) - lowest) + 1];
     for (size_t b = 1; b < buckets; ++b)
         start[b] += start[b - 1];
     for (size_t i = 0; i < n; ++i)
-        scratch[start[static_cast<size_t>(keys[i] >> shift)]++] = keys[i];
+        scratch[start[static_cast<size_t>((keys[i] >> shift) - lowest)]++] = keys[i];
     // Each start now stands at the end of its bucket.
     size_t begin = 0;
     for (size_t b = 0; b + 1 < buckets; ++b) {
@@ -134,16 +135,19 @@ using Wide = unsigned __int128;
 // walks it from the higher to the lower vertex. The keys of one undirected
 // edge sort next to each other.
 template <typename Key>
+Key EdgeKey(uint32_t p, uint32_t q, int bits)
+{
+    return (Key(std::min(p, q)) << (bits + 1)) | (Key(std::max(p, q)) << 1) | Key(p > q ? 1 : 0);
+}
+
+template <typename Key>
 void FillKeys(const MeshFace* faces, uint32_t faceCount, int bits, Key* keys)
 {
     size_t at = 0;
     for (uint32_t f = 0; f < faceCount; ++f) {
         const uint32_t* c = faces[f].vertices;
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t p = c[k];
-            const uint32_t q = c[(k + 1) % 3];
-            keys[at++] = (Key(std::min(p, q)) << (bits + 1)) | (Key(std::max(p, q)) << 1) | Key(p > q ? 1 : 0);
-        }
+        for (int k = 0; k < 3; ++k)
+            keys[at++] = EdgeKey<Key>(c[k], c[(k + 1) % 3], bits);
     }
 }
 
@@ -175,69 +179,187 @@ void CollectSelfEdge(uint32_t vertex, uint32_t uses, std::vector<EdgeCounter>& f
         found.push_back({vertex, vertex, 2 * uses});
 }
 
-// The faces' edge keys sorted, handed to collect(keys, n, bits); false without memory.
+// The largest corner index of the faces, ranges of them side by side.
+uint32_t LargestCorner(const MeshFace* faces, uint32_t faceCount, size_t parts)
+{
+    std::vector<uint32_t> largest(parts, 0);
+    Utils::RunInPartsThrowing(parts, [&](size_t p) {
+        uint32_t most = 0;
+        for (size_t f = faceCount * p / parts; f < faceCount * (p + 1) / parts; ++f)
+            for (uint32_t v : faces[f].vertices)
+                most = std::max(most, v);
+        largest[p] = most;
+    });
+    return *std::max_element(largest.begin(), largest.end());
+}
+
+// The keys of the faces in `parts` ranges of their lower index, each range sorted on its
+// own: range r holds the lower indices from (largest + 1) * r / parts on, and the ranges
+// follow each other, so the whole is sorted as one. collect(r, keys, n) for every range,
+// side by side. The faces are cut into as many ranges, each counting and placing its
+// keys of every index range.
 template <typename Collect>
-bool CollectSortedEdges(const MeshFace* faces, uint32_t faceCount, Collect&& collect)
+void CollectInIndexRanges(const MeshFace* faces, uint32_t faceCount, int bits, uint32_t largest, size_t parts,
+                          uint64_t* keys, uint64_t* scratch, Collect&& collect)
+{
+    const uint64_t span = static_cast<uint64_t>(largest) + 1;
+    const auto rangeOf = [span, parts](uint32_t lower) {
+        return static_cast<size_t>(static_cast<uint64_t>(lower) * parts / span);
+    };
+    // The first index of range r: the least whose rangeOf is r.
+    const auto rangeBegin = [span, parts](size_t r) { return static_cast<uint32_t>((span * r + parts - 1) / parts); };
+    const auto faceBegin = [faceCount, parts](size_t p) {
+        return static_cast<uint32_t>(uint64_t(faceCount) * p / parts);
+    };
+    // counts[p * parts + r]: face range p's keys in index range r, then where they go.
+    std::vector<size_t> counts(parts * parts, 0);
+    Utils::RunInPartsThrowing(parts, [&](size_t p) {
+        size_t* own = counts.data() + p * parts;
+        for (uint32_t f = faceBegin(p); f < faceBegin(p + 1); ++f) {
+            const uint32_t* c = faces[f].vertices;
+            for (int k = 0; k < 3; ++k)
+                ++own[rangeOf(std::min(c[k], c[(k + 1) % 3]))];
+        }
+    });
+    std::vector<size_t> rangeStart(parts + 1, 0);
+    size_t at = 0;
+    for (size_t r = 0; r < parts; ++r) {
+        rangeStart[r] = at;
+        for (size_t p = 0; p < parts; ++p) {
+            const size_t count = counts[p * parts + r];
+            counts[p * parts + r] = at;
+            at += count;
+        }
+    }
+    rangeStart[parts] = at;
+    Utils::RunInPartsThrowing(parts, [&](size_t p) {
+        size_t* next = counts.data() + p * parts;
+        for (uint32_t f = faceBegin(p); f < faceBegin(p + 1); ++f) {
+            const uint32_t* c = faces[f].vertices;
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t u = c[k];
+                const uint32_t w = c[(k + 1) % 3];
+                keys[next[rangeOf(std::min(u, w))]++] = EdgeKey<uint64_t>(u, w, bits);
+            }
+        }
+    });
+    Utils::RunInPartsThrowing(parts, [&](size_t r) {
+        const size_t begin = rangeStart[r];
+        const size_t n = rangeStart[r + 1] - begin;
+        if (n != 0) {
+            const uint32_t lowest = rangeBegin(r);
+            const uint32_t highest = static_cast<uint32_t>(static_cast<uint64_t>(rangeBegin(r + 1)) - 1);
+            SortByTopPart(keys + begin, scratch + begin, n, bits + 1, lowest, highest);
+        }
+        collect(r, keys + begin, n);
+    });
+}
+
+// The faces' edge keys sorted, handed to collect(0, keys, n, bits), or in ranges of lower
+// index to collect(r, keys, n, bits) for r below the number returned, side by side (a
+// range's keys follow those of the ranges before it); 0 without memory. At most `parts`
+// ranges; one for fewer than kEdgeCheckFacesPerPart faces a range.
+template <typename Collect>
+size_t CollectSortedEdges(const MeshFace* faces, uint32_t faceCount, size_t parts, Collect&& collect)
 {
     try {
-        uint32_t largest = 0;
-        for (uint32_t f = 0; f < faceCount; ++f)
-            for (uint32_t v : faces[f].vertices)
-                largest = std::max(largest, v);
+        parts = std::max<size_t>(1, std::min<size_t>(parts, faceCount / kEdgeCheckFacesPerPart));
+        const uint32_t largest = LargestCorner(faces, faceCount, parts);
         const int bits = BitWidth(largest);
         const size_t n = static_cast<size_t>(faceCount) * 3;
         if (2 * bits + 1 <= 64) {
             const WorkArray<uint64_t> keys = NewArray<uint64_t>(n);
-            FillKeys(faces, faceCount, bits, keys.get());
-            {
-                const WorkArray<uint64_t> scratch = NewArray<uint64_t>(n);
-                // A bucket per lower index when there are not many more indices than keys.
-                if (static_cast<uint64_t>(largest) <= 4 * static_cast<uint64_t>(n))
-                    SortByTopPart(keys.get(), scratch.get(), n, bits + 1, largest);
-                else
-                    RadixSort(keys.get(), scratch.get(), n, 2 * bits + 1);
+            const WorkArray<uint64_t> scratch = NewArray<uint64_t>(n);
+            // A bucket per lower index when there are not many more indices than keys.
+            if (static_cast<uint64_t>(largest) <= 4 * static_cast<uint64_t>(n)) {
+                if (parts > 1) {
+                    CollectInIndexRanges(
+                        faces, faceCount, bits, largest, parts, keys.get(), scratch.get(),
+                        [&](size_t r, const uint64_t* rangeKeys, size_t count) { collect(r, rangeKeys, count, bits); });
+                    return parts;
+                }
+                FillKeys(faces, faceCount, bits, keys.get());
+                SortByTopPart(keys.get(), scratch.get(), n, bits + 1, 0, largest);
+            } else {
+                FillKeys(faces, faceCount, bits, keys.get());
+                RadixSort(keys.get(), scratch.get(), n, 2 * bits + 1);
             }
-            collect(keys.get(), n, bits);
+            collect(0, keys.get(), n, bits);
         } else {
             // Indices of 2^31 and above (a corrupt face): wide keys.
             std::unique_ptr<Wide[]> keys(new Wide[n]);
             FillKeys(faces, faceCount, bits, keys.get());
             std::sort(keys.get(), keys.get() + n);
-            collect(keys.get(), n, bits);
+            collect(0, keys.get(), n, bits);
         }
     } catch (const std::bad_alloc&) {
-        return false;
+        return 0;
     }
-    return true;
+    return 1;
+}
+
+// The lists of every range one after the other.
+void Concatenate(std::vector<std::vector<EdgeCounter>>& lists, size_t count, std::vector<EdgeCounter>& all)
+{
+    size_t total = 0;
+    for (size_t r = 0; r < count; ++r)
+        total += lists[r].size();
+    all.reserve(total);
+    for (size_t r = 0; r < count; ++r)
+        all.insert(all.end(), lists[r].begin(), lists[r].end());
 }
 
 const auto byPair = [](const EdgeCounter& a, const EdgeCounter& b) {
     return a.first != b.first ? a.first < b.first : a.second < b.second;
 };
 
+// classify(lower, higher, uses, downwards, first, second) for every edge, appending to the two
+// lists of its range; the lists of all ranges then one after the other. False without memory.
+template <typename Classify>
+bool TwoListsOfEdges(const MeshFace* faces, uint32_t faceCount, size_t parts, Classify&& classify,
+                     std::vector<EdgeCounter>& first, std::vector<EdgeCounter>& second)
+{
+    std::vector<std::vector<EdgeCounter>> firstOf(parts == 0 ? 1 : parts);
+    std::vector<std::vector<EdgeCounter>> secondOf(firstOf.size());
+    const size_t ranges =
+        CollectSortedEdges(faces, faceCount, firstOf.size(), [&](size_t r, const auto* keys, size_t n, int bits) {
+            ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
+                classify(lower, higher, uses, downwards, firstOf[r], secondOf[r]);
+            });
+        });
+    if (ranges == 0)
+        return false;
+    try {
+        Concatenate(firstOf, ranges, first);
+        Concatenate(secondOf, ranges, second);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& bad,
-                  std::vector<EdgeCounter>* misoriented)
+                  std::vector<EdgeCounter>* misoriented, std::size_t parts)
 {
     if (faceCount == 0)
         return true;
     std::vector<EdgeCounter> found;
     std::vector<EdgeCounter> flipped;
     // The pairs whose counter is not 2, and the two-face edges whose faces walk them the same way.
-    const bool collected = CollectSortedEdges(faces, faceCount, [&](const auto* keys, size_t n, int bits) {
-        ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
-            if (lower == higher) {
-                CollectSelfEdge(lower, uses, found);
-            } else if (uses != 2) {
-                found.push_back({lower, higher, uses});
-                found.push_back({higher, lower, uses});
-            } else if (downwards != 1) {
-                flipped.push_back({downwards == 2 ? higher : lower, downwards == 2 ? lower : higher, 2});
-            }
-        });
-    });
-    if (!collected)
+    const auto classify = [](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards,
+                             std::vector<EdgeCounter>& foundHere, std::vector<EdgeCounter>& flippedHere) {
+        if (lower == higher) {
+            CollectSelfEdge(lower, uses, foundHere);
+        } else if (uses != 2) {
+            foundHere.push_back({lower, higher, uses});
+            foundHere.push_back({higher, lower, uses});
+        } else if (downwards != 1) {
+            flippedHere.push_back({downwards == 2 ? higher : lower, downwards == 2 ? lower : higher, 2});
+        }
+    };
+    if (!TwoListsOfEdges(faces, faceCount, parts, classify, found, flipped))
         return false;
     try {
         std::sort(found.begin(), found.end(), byPair);
@@ -255,25 +377,24 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
 }
 
 bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& unpaired,
-                       std::vector<EdgeCounter>* crowded)
+                       std::vector<EdgeCounter>* crowded, std::size_t parts)
 {
     if (faceCount == 0)
         return true;
     std::vector<EdgeCounter> found;
     std::vector<EdgeCounter> many;
-    const bool collected = CollectSortedEdges(faces, faceCount, [&](const auto* keys, size_t n, int bits) {
-        ForEachEdge(keys, n, bits, [&](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards) {
-            if (lower == higher) {
-                CollectSelfEdge(lower, uses, found);
-            } else if (2 * downwards != uses) {
-                found.push_back({lower, higher, uses});
-                found.push_back({higher, lower, uses});
-            } else if (uses > 2) {
-                many.push_back({lower, higher, uses});
-            }
-        });
-    });
-    if (!collected)
+    const auto classify = [](uint32_t lower, uint32_t higher, uint32_t uses, uint32_t downwards,
+                             std::vector<EdgeCounter>& foundHere, std::vector<EdgeCounter>& manyHere) {
+        if (lower == higher) {
+            CollectSelfEdge(lower, uses, foundHere);
+        } else if (2 * downwards != uses) {
+            foundHere.push_back({lower, higher, uses});
+            foundHere.push_back({higher, lower, uses});
+        } else if (uses > 2) {
+            manyHere.push_back({lower, higher, uses});
+        }
+    };
+    if (!TwoListsOfEdges(faces, faceCount, parts, classify, found, many))
         return false;
     try {
         std::sort(found.begin(), found.end(), byPair);

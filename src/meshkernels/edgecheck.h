@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,9 @@ struct MeshFace;
 namespace MeshKernels {
 
 // A directed vertex pair and the number of faces that use its edge.
+// The fewest faces a range of the edge checks below is given.
+constexpr uint32_t kEdgeCheckFacesPerPart = uint32_t(1) << 16;
+
 struct EdgeCounter
 {
     uint32_t first = 0;
@@ -30,8 +34,12 @@ struct EdgeCounter
 // (from, to) of the two faces, counter 2, in the same order.
 //
 // False when the working memory cannot be had (the outputs are then unchanged).
+//
+// With `parts` above 1, the edges are sorted and counted in up to that many ranges of their
+// lower vertex side by side on the program's pool (kEdgeCheckFacesPerPart faces a range at least);
+// the outputs are the same for every count.
 bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& bad,
-                  std::vector<EdgeCounter>* misoriented = nullptr);
+                  std::vector<EdgeCounter>* misoriented = nullptr, std::size_t parts = 1);
 
 // Appends every edge that the faces walk more often in one direction than in the other,
 // as FindBadEdges lists its bad edges (with the number of faces on it), and the edges from
@@ -39,9 +47,10 @@ bool FindBadEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCou
 // touches itself along an edge (four faces there, two each way). False when the working
 // memory cannot be had (the output is then unchanged). With `crowded`, also appends every
 // edge walked as often one way as the other by more than two faces, once, from its lower
-// vertex to its higher one, with the number of faces on it.
+// vertex to its higher one, with the number of faces on it, in that order. `parts` as for
+// FindBadEdges.
 bool FindUnpairedEdges(const MeshFace* faces, uint32_t faceCount, std::vector<EdgeCounter>& unpaired,
-                       std::vector<EdgeCounter>* crowded = nullptr);
+                       std::vector<EdgeCounter>* crowded = nullptr, std::size_t parts = 1);
 
 } // namespace MeshKernels
 } // namespace Geometry

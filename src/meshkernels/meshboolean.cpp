@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cmath>
 #include <new>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace Vreo {
@@ -48,7 +50,7 @@ bool AppendEdge(Utils::LargeVector<BooleanEdge>& edges, int u, int w)
     return true;
 }
 
-bool OperandClosed(const BooleanOperandMesh& mesh)
+bool OperandClosed(const BooleanOperandMesh& mesh, size_t parts)
 {
     if (mesh.faces == nullptr || mesh.faceCount == 0)
         return false;
@@ -57,7 +59,7 @@ bool OperandClosed(const BooleanOperandMesh& mesh)
             return false;
     }
     std::vector<EdgeCounter> unpaired;
-    return FindUnpairedEdges(mesh.faces, mesh.faceCount, unpaired) && unpaired.empty();
+    return FindUnpairedEdges(mesh.faces, mesh.faceCount, unpaired, nullptr, parts) && unpaired.empty();
 }
 } // namespace
 
@@ -421,7 +423,7 @@ bool MeshBoolean::LoadOperands()
     bool failedA = false;
     const auto checkA = [this, &closedA, &failedA]() {
         try {
-            closedA = OperandClosed(m_a);
+            closedA = OperandClosed(m_a, PartCount(m_a.faceCount));
         } catch (const std::bad_alloc&) {
             failedA = true;
         }
@@ -433,7 +435,7 @@ bool MeshBoolean::LoadOperands()
     bool closedB = false;
     bool failedB = false;
     try {
-        closedB = OperandClosed(m_b);
+        closedB = OperandClosed(m_b, PartCount(m_b.faceCount));
     } catch (const std::bad_alloc&) {
         failedB = true;
     }
@@ -1097,6 +1099,44 @@ void MeshBoolean::FindVertexEdgeCrossing(int edge, int v)
     AddPair(1, edge, v);
 }
 
+bool MeshBoolean::EdgeEdgeMayCross(int e, int f) const
+{
+    if (e == f)
+        return false;
+    const int e0 = m_edges[static_cast<size_t>(e)].vertices[0];
+    const int e1 = m_edges[static_cast<size_t>(e)].vertices[1];
+    const int f0 = m_edges[static_cast<size_t>(f)].vertices[0];
+    const int f1 = m_edges[static_cast<size_t>(f)].vertices[1];
+    if (e0 == f0 || e0 == f1 || e1 == f0 || e1 == f1)
+        return false;
+    if (BoxesApart(Position(e0), Position(e1), Position(f0), Position(f1), 2.0 * m_tolerance))
+        return false;
+    PointD onFirst;
+    PointD onSecond;
+    return NearestPointsOfEdges(e0, e1, f0, f1, onFirst, onSecond);
+}
+
+bool MeshBoolean::NearestPointsOfEdges(int e0, int e1, int f0, int f1, PointD& onFirst, PointD& onSecond) const
+{
+    // The nearest points of the two lines, from the cross product of their directions (also
+    // steady for edges that cross at a hair's angle); parallel edges meet only at points
+    // within the tolerance of the other edge (see FindVertexEdgeCrossing).
+    const PointD u = Position(e1) - Position(e0);
+    const PointD v = Position(f1) - Position(f0);
+    const PointD n = u.Cross(v);
+    const double nn = n.Dot(n);
+    if (!(nn > 1e-24 * u.Dot(u) * v.Dot(v)))
+        return false;
+    const PointD w = Position(f0) - Position(e0);
+    const double s = w.Cross(v).Dot(n) / nn;
+    const double t = w.Cross(u).Dot(n) / nn;
+    if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0)
+        return false;
+    onFirst = Position(e0) + u * s;
+    onSecond = Position(f0) + v * t;
+    return (onFirst - onSecond).Length() < m_tolerance;
+}
+
 void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
 {
     if (e == f)
@@ -1117,23 +1157,9 @@ void MeshBoolean::FindEdgeEdgeCrossing(int e, int f)
         return;
     if (HasEdgeEdgeCrossing(e, f))
         return;
-    // The nearest points of the two lines, from the cross product of their directions (also
-    // steady for edges that cross at a hair's angle); parallel edges meet only at points
-    // within the tolerance of the other edge (see FindVertexEdgeCrossing).
-    const PointD u = Position(e1) - Position(e0);
-    const PointD v = Position(f1) - Position(f0);
-    const PointD n = u.Cross(v);
-    const double nn = n.Dot(n);
-    if (!(nn > 1e-24 * u.Dot(u) * v.Dot(v)))
-        return;
-    const PointD w = Position(f0) - Position(e0);
-    const double s = w.Cross(v).Dot(n) / nn;
-    const double t = w.Cross(u).Dot(n) / nn;
-    if (s < 0.0 || s > 1.0 || t < 0.0 || t > 1.0)
-        return;
-    const PointD onFirst = Position(e0) + u * s;
-    const PointD onSecond = Position(f0) + v * t;
-    if (!((onFirst - onSecond).Length() < m_tolerance))
+    PointD onFirst;
+    PointD onSecond;
+    if (!NearestPointsOfEdges(e0, e1, f0, f1, onFirst, onSecond))
         return;
     PointD point = (onFirst + onSecond) * 0.5;
     // Between two flat faces the point goes into their plane, which then keeps its volume.
@@ -1352,25 +1378,23 @@ void MeshBoolean::SnapCrossingVertex(int vertex, const AxisSnap& snap)
 // where its pieces meet the vertex, and its operand keeps its volume.
 void MeshBoolean::MoveVerticesOntoNearFaces()
 {
-    std::vector<uint8_t> moved;
+    // Only the faces and vertices of the candidate pairs are looked at, so both are kept
+    // by index rather than in arrays over the whole mesh (which cost more to clear than
+    // the pairs take to test).
+    std::unordered_set<int> moved;
     // Each face's plane, made once (and again after a corner moved).
-    std::vector<PlaneD> planes(m_faces.size());
-    std::vector<uint8_t> planeMade(m_faces.size(), 0);
+    std::unordered_map<int, PlaneD> planes;
     const auto planeOf = [&](int face) -> const PlaneD& {
-        const size_t i = static_cast<size_t>(face);
-        if (planeMade[i] == 0) {
-            planes[i] = FacePlane(face);
-            planeMade[i] = 1;
-        }
-        return planes[i];
+        const auto made = planes.find(face);
+        if (made != planes.end())
+            return made->second;
+        return planes.emplace(face, FacePlane(face)).first->second;
     };
     const auto tryMove = [&](int face, int v) {
         const size_t index = static_cast<size_t>(v);
         if (index >= m_vertices.size())
             return;
-        if (moved.size() < m_vertices.size())
-            moved.resize(m_vertices.size(), 0);
-        if (moved[index] != 0)
+        if (moved.count(v) != 0)
             return;
         // The cheap tests first: most pairs meet at a shared or near corner.
         const MeshFace& f = m_faces[static_cast<size_t>(face)].face;
@@ -1406,11 +1430,11 @@ void MeshBoolean::MoveVerticesOntoNearFaces()
                 return;
         }
         m_vertices[index].position = q;
-        moved[index] = 1;
+        moved.insert(v);
         m_movedOntoFaces.push_back(v);
         const VertexConnections& c = m_connections[index];
         for (uint32_t i = 0; i + 2 < c.count; i += 3)
-            planeMade[static_cast<size_t>(c.entries[i + 1])] = 0;
+            planes.erase(c.entries[i + 1]);
     };
     for (const auto& entry : m_candidates) {
         const int fa = entry.first;
@@ -1443,31 +1467,111 @@ void MeshBoolean::FindCrossingsPass1()
 
 void MeshBoolean::FindCrossingsPass2()
 {
-    for (const auto& entry : m_candidates) {
-        const int fa = entry.first;
-        for (int fb : entry.second) {
-            const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
-            const BooleanFace& b = m_faces[static_cast<size_t>(fb)];
+    // As the third pass (see there): bit 3k + m of a pair for edge k of its face of A
+    // against edge m of its face of B.
+    const std::vector<std::pair<int, int>> pairs = CandidatePairs();
+    std::vector<uint16_t> live(pairs.size(), 0);
+    const size_t parts = PartCount(pairs.size() * kPairWeight);
+    RunParts(parts, [this, &pairs, &live, parts](size_t p) {
+        for (size_t i = pairs.size() * p / parts; i < pairs.size() * (p + 1) / parts; ++i) {
+            const BooleanFace& a = m_faces[static_cast<size_t>(pairs[i].first)];
+            const BooleanFace& b = m_faces[static_cast<size_t>(pairs[i].second)];
+            uint16_t bits = 0;
             for (int k = 0; k < 3; ++k) {
-                for (int m = 0; m < 3; ++m)
+                for (int m = 0; m < 3; ++m) {
+                    if (EdgeEdgeMayCross(a.edges[k], b.edges[m]))
+                        bits |= static_cast<uint16_t>(1u << (3 * k + m));
+                }
+            }
+            live[i] = bits;
+        }
+    });
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (live[i] == 0)
+            continue;
+        const BooleanFace& a = m_faces[static_cast<size_t>(pairs[i].first)];
+        const BooleanFace& b = m_faces[static_cast<size_t>(pairs[i].second)];
+        for (int k = 0; k < 3; ++k) {
+            for (int m = 0; m < 3; ++m) {
+                if ((live[i] & (1u << (3 * k + m))) != 0)
                     FindEdgeEdgeCrossing(a.edges[k], b.edges[m]);
             }
         }
     }
 }
 
+std::vector<std::pair<int, int>> MeshBoolean::CandidatePairs() const
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto& entry : m_candidates) {
+        for (int fb : entry.second)
+            pairs.emplace_back(entry.first, fb);
+    }
+    return pairs;
+}
+
+bool MeshBoolean::EdgeFaceMayCross(int face, const PlaneD& plane, int edge) const
+{
+    const BooleanFace& f = m_faces[static_cast<size_t>(face)];
+    for (int own : f.edges) {
+        if (own == edge)
+            return false;
+    }
+    const int e0 = m_edges[static_cast<size_t>(edge)].vertices[0];
+    const int e1 = m_edges[static_cast<size_t>(edge)].vertices[1];
+    const int c0 = plane.Classify(Position(e0), OnPlaneLimit(m_tolerance));
+    const int c1 = plane.Classify(Position(e1), OnPlaneLimit(m_tolerance));
+    // An end in the plane: the tests of that end decide.
+    if (c0 == 1 || c1 == 1)
+        return true;
+    if (!((c0 == 0 && c1 == 2) || (c0 == 2 && c1 == 0)))
+        return false;
+    const std::vector<int> corners = {static_cast<int>(f.face.vertices[0]), static_cast<int>(f.face.vertices[1]),
+                                      static_cast<int>(f.face.vertices[2])};
+    return IsPointInPolygon(plane.IntersectLine(Position(e0), Position(e1)), corners, plane);
+}
+
 void MeshBoolean::FindCrossingsPass3()
 {
+    // The tests read the operands' positions, which this pass never moves (it moves only
+    // crossing vertices), so the pairs are first sorted out side by side: bit 2k of a pair
+    // for its face of A against edge k of its face of B, bit 2k + 1 the other way. The
+    // tests that may find anything then run in the order of the table.
+    const std::vector<std::pair<int, int>> pairs = CandidatePairs();
+    std::vector<uint8_t> live(pairs.size(), 0);
+    const size_t parts = PartCount(pairs.size() * kPairWeight);
+    RunParts(parts, [this, &pairs, &live, parts](size_t p) {
+        for (size_t i = pairs.size() * p / parts; i < pairs.size() * (p + 1) / parts; ++i) {
+            const int fa = pairs[i].first;
+            const int fb = pairs[i].second;
+            const PlaneD planeA = FacePlane(fa);
+            const PlaneD planeB = FacePlane(fb);
+            uint8_t bits = 0;
+            for (int k = 0; k < 3; ++k) {
+                if (EdgeFaceMayCross(fa, planeA, m_faces[static_cast<size_t>(fb)].edges[k]))
+                    bits |= static_cast<uint8_t>(1u << (2 * k));
+                if (EdgeFaceMayCross(fb, planeB, m_faces[static_cast<size_t>(fa)].edges[k]))
+                    bits |= static_cast<uint8_t>(1u << (2 * k + 1));
+            }
+            live[i] = bits;
+        }
+    });
+    size_t i = 0;
     for (const auto& entry : m_candidates) {
         const int fa = entry.first;
         m_firstPlane = FacePlane(fa);
         for (int fb : entry.second) {
             m_secondPlane = FacePlane(fb);
+            const uint8_t bits = live[i++];
+            if (bits == 0)
+                continue;
             const BooleanFace& a = m_faces[static_cast<size_t>(fa)];
             const BooleanFace& b = m_faces[static_cast<size_t>(fb)];
             for (int k = 0; k < 3; ++k) {
-                FindEdgeFaceCrossing(fa, m_firstPlane, b.edges[k]);
-                FindEdgeFaceCrossing(fb, m_secondPlane, a.edges[k]);
+                if ((bits & (1u << (2 * k))) != 0)
+                    FindEdgeFaceCrossing(fa, m_firstPlane, b.edges[k]);
+                if ((bits & (1u << (2 * k + 1))) != 0)
+                    FindEdgeFaceCrossing(fb, m_secondPlane, a.edges[k]);
             }
         }
     }

@@ -145,8 +145,11 @@ public:
     bool Succeeded() const { return m_succeeded; }
     // Whether any step handed work to other threads.
     bool UsedOtherThreads() const { return m_tasks != nullptr; }
-    static constexpr size_t kOneThreadFaceLimit = 4096;
     static constexpr size_t kPartsFrom = size_t(1) << 18;
+    // Operands of fewer faces together than a pass is split from: every step on the calling
+    // thread, as on a busy machine a step handed to a worker that does not run yet waits
+    // longer than the whole boolean takes on one.
+    static constexpr size_t kOneThreadFaceLimit = kPartsFrom;
     // Float steps at the largest coordinate within which points and planes meet.
     static constexpr double kKeptFloatSteps = 4.0;
     // The tolerance of a result made again (see Run), as a multiple of the first: above two,
@@ -206,6 +209,14 @@ public:
     bool HasEdgeEdgeCrossing(int e, int f) const;
     bool IsPointInPolygon(const Math::PointD& point, const std::vector<int>& polygon, const Math::PlaneD& plane) const;
     bool Triangulate2D(const std::vector<int>& polygon, int parent, const Math::PlaneD& plane);
+    // The corners of the triangles Triangulate2D makes of a polygon, three a triangle, in
+    // the order it adds them; false when an ear was not found (the corners then hold the
+    // triangles before it). Reads positions only.
+    bool EarTriangles(const std::vector<int>& polygon, int parent, const Math::PlaneD& plane,
+                      std::vector<int>& corners) const;
+    // The triangles as faces of the parent, as far as they go; false when one could not be
+    // added or the triangles are not complete (an area lost).
+    bool AddTriangles(const std::vector<int>& corners, bool complete, int parent);
     bool AddFace(int parent, int a, int b, int c);
     static std::vector<int> CleanPolygon(const std::vector<int>& polygon);
     static void ExtractSharedRuns(std::vector<int>& area, std::vector<int>& other,
@@ -302,6 +313,20 @@ private:
     void FindVertexEdgeCrossing(int edge, int v);
     void FindEdgeEdgeCrossing(int e, int f);
     void FindEdgeFaceCrossing(int face, const Math::PlaneD& plane, int edge);
+    // False only where FindEdgeEdgeCrossing finds nothing whatever the tables hold: read
+    // from the positions alone, so safe on several threads.
+    bool EdgeEdgeMayCross(int e, int f) const;
+    // The nearest points of two edges when they lie within the tolerance of each other,
+    // between the ends of both; false for edges nearly parallel.
+    bool NearestPointsOfEdges(int e0, int e1, int f0, int f1, Math::PointD& onFirst, Math::PointD& onSecond) const;
+    // The candidate pairs in table order.
+    std::vector<std::pair<int, int>> CandidatePairs() const;
+    // False only where FindEdgeFaceCrossing finds nothing whatever the tables hold: read
+    // from the positions alone, so safe on several threads.
+    bool EdgeFaceMayCross(int face, const Math::PlaneD& plane, int edge) const;
+    // A candidate pair's tests, or the ears of an area, weigh about this many items of a pass
+    // over faces (see PartCount).
+    static constexpr size_t kPairWeight = 256;
     void FindVertexFaceCrossing(int face, const Math::PlaneD& plane, int v);
 
     bool CollectEdgePoints(int edge, int s, int t, std::vector<int>& list) const;
@@ -343,6 +368,9 @@ private:
     void UpdateCornerMeasure(std::vector<PolygonNode>& ring, int node, const Math::PlaneD& plane) const;
     void CountDuplicateFaces() const;
     void MarkSharedAreaFaces();
+    // Class 12 or 13 for a face that lies inside one of the others in its plane (see
+    // MarkSharedAreaFaces); sets the class of that face only.
+    void MarkSharedAreaFace(int face, const std::set<int>& others);
     // The operand's own face beyond edge k of a face when it lies in that face's plane, or -1.
     int FaceInPlaneAcross(int face, int k) const;
     // Whether a point of a face's plane lies in the face, or within the tolerance beyond
@@ -352,6 +380,8 @@ private:
     // The shared faces that no crossing cut: 12 when both wind the same way, else 13.
     void ClassifySharedFaces();
     void ClassifyUntouchedByWinding();
+    // Keeps the face for the result as class 10 (turned over for a difference's B) or removes it.
+    void SelectFace(BooleanFace& face) const;
     void BuildEdgeFaceLists();
     double WindingNumber(const Math::PointD& point, int operand) const;
     void SetProgressStep();

@@ -135,15 +135,27 @@ void MeshBoolean::PrepareFaceRecords()
         if (entry.first >= 0 && static_cast<size_t>(entry.first) < m_faces.size())
             faceNamed[entry.first] = 1;
     }
+    // The faces named anywhere, found in ranges side by side and taken in face order.
+    const size_t faceCount = m_faces.size();
+    const size_t parts = PartCount(faceCount);
+    std::vector<std::vector<int>> namedOfPart(parts);
+    RunParts(parts, [&](size_t p) {
+        for (size_t f = faceCount * p / parts; f < faceCount * (p + 1) / parts; ++f) {
+            const BooleanFace& bf = m_faces[f];
+            if (bf.removed)
+                continue;
+            if (faceNamed[f] || edgeNamed[bf.edges[0]] || edgeNamed[bf.edges[1]] || edgeNamed[bf.edges[2]] ||
+                vertexNamed[bf.face.vertices[0]] || vertexNamed[bf.face.vertices[1]] ||
+                vertexNamed[bf.face.vertices[2]])
+                namedOfPart[p].push_back(static_cast<int>(f));
+        }
+    });
     std::vector<int> lists[3]; // reused from face to face
-    for (size_t f = 0; f < m_faces.size(); ++f) {
-        if (m_faces[f].removed)
-            continue;
-        const BooleanFace& bf = m_faces[f];
-        if (!faceNamed[f] && !edgeNamed[bf.edges[0]] && !edgeNamed[bf.edges[1]] && !edgeNamed[bf.edges[2]] &&
-            !vertexNamed[bf.face.vertices[0]] && !vertexNamed[bf.face.vertices[1]] && !vertexNamed[bf.face.vertices[2]])
-            continue;
-        const int face = static_cast<int>(f);
+    std::vector<int> namedFaces;
+    for (const std::vector<int>& part : namedOfPart)
+        namedFaces.insert(namedFaces.end(), part.begin(), part.end());
+    for (const int face : namedFaces) {
+        const size_t f = static_cast<size_t>(face);
         for (auto& list : lists)
             list.clear();
         bool crossed = m_faceRecords.count(face) != 0;

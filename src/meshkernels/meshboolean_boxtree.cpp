@@ -28,21 +28,11 @@ FaceBoxTree::SideBySide MeshBoolean::TreeRunner() const
     if (threads < 2)
         return FaceBoxTree::SideBySide();
     return [threads](size_t count, const std::function<void(size_t)>& task) {
-        const size_t workers = std::min(count, threads);
-        std::vector<std::exception_ptr> errors(workers);
         std::atomic<size_t> next(0);
-        Utils::RunInParts(workers, [&task, &errors, &next, count](size_t worker) {
-            try {
-                for (size_t i = next++; i < count; i = next++)
-                    task(i);
-            } catch (...) {
-                errors[worker] = std::current_exception();
-            }
+        Utils::RunInPartsThrowing(std::min(count, threads), [&task, &next, count](size_t) {
+            for (size_t i = next++; i < count; i = next++)
+                task(i);
         });
-        for (const std::exception_ptr& error : errors) {
-            if (error)
-                std::rethrow_exception(error);
-        }
     };
 }
 

@@ -123,10 +123,14 @@ void MeshBoolean::RunSteps()
         PrepareFaceDataTriangulateParallelFaces();
         PrepareFaceDataTriangulate();
         SetProgressStep();
-        for (size_t f = 0; f < m_faces.size(); ++f) {
-            if (!m_faces[f].removed)
-                m_faces[f].faceClass = 0;
-        }
+        const size_t faceCount = m_faces.size();
+        const size_t parts = PartCount(faceCount);
+        RunParts(parts, [this, parts, faceCount](size_t p) {
+            for (size_t f = faceCount * p / parts; f < faceCount * (p + 1) / parts; ++f) {
+                if (!m_faces[f].removed)
+                    m_faces[f].faceClass = 0;
+            }
+        });
         for (const auto& entry : m_faceRecords)
             m_faces[static_cast<size_t>(entry.first)].removed = 1;
         CountDuplicateFaces();
@@ -328,14 +332,34 @@ bool MeshBoolean::PrepareFaceDataTriangulateParallelFaces()
 
 bool MeshBoolean::PrepareFaceDataTriangulate()
 {
-    for (auto& entry : m_faceRecords) {
-        const PlaneD plane = FacePlaneReversed(entry.first);
+    // The ears of the areas read only positions, so they are cut side by side; the faces
+    // are then added in the order of the areas.
+    struct Area
+    {
+        const std::vector<int>* polygon = nullptr;
+        int parent = 0;
+        bool complete = true;
+        std::vector<int> corners;
+    };
+    std::vector<Area> areas;
+    for (const auto& entry : m_faceRecords) {
         for (const auto& area : entry.second.areas) {
-            const std::vector<int> clean = CleanPolygon(area);
-            if (!clean.empty())
-                Triangulate2D(clean, entry.first, plane);
+            areas.emplace_back();
+            areas.back().polygon = &area;
+            areas.back().parent = entry.first;
         }
     }
+    const size_t parts = PartCount(areas.size() * kPairWeight);
+    RunParts(parts, [this, &areas, parts](size_t p) {
+        for (size_t i = areas.size() * p / parts; i < areas.size() * (p + 1) / parts; ++i) {
+            Area& area = areas[i];
+            const std::vector<int> clean = CleanPolygon(*area.polygon);
+            if (!clean.empty())
+                area.complete = EarTriangles(clean, area.parent, FacePlaneReversed(area.parent), area.corners);
+        }
+    });
+    for (const Area& area : areas)
+        AddTriangles(area.corners, area.complete, area.parent);
     return true;
 }
 
@@ -362,19 +386,16 @@ void MeshBoolean::UpdateCornerMeasure(std::vector<PolygonNode>& ring, int node, 
     ring[static_cast<size_t>(node)].measure = measure;
 }
 
-bool MeshBoolean::Triangulate2D(const std::vector<int>& polygon, int parent, const PlaneD& plane)
+bool MeshBoolean::EarTriangles(const std::vector<int>& polygon, int parent, const PlaneD& plane,
+                               std::vector<int>& corners) const
 {
+    corners.clear();
     if (polygon.size() < 3)
         return true;
     if (IsDegenerateFace(parent)) {
         // A face without area: its pieces are fanned, all without area too.
-        for (size_t i = 1; i + 1 < polygon.size(); ++i) {
-            if (!AddFace(parent, polygon[0], polygon[i], polygon[i + 1])) {
-                Log("GeometryJobBoolean::Triangulate2D add face error");
-                ++m_lostAreas;
-                return false;
-            }
-        }
+        for (size_t i = 1; i + 1 < polygon.size(); ++i)
+            corners.insert(corners.end(), {polygon[0], polygon[i], polygon[i + 1]});
         return true;
     }
     std::vector<PolygonNode> ring(polygon.size());
@@ -419,18 +440,11 @@ bool MeshBoolean::Triangulate2D(const std::vector<int>& polygon, int parent, con
                 break;
             }
         }
-        if (ear < 0) {
-            Log("Error Can not triangulate area");
-            ++m_lostAreas;
+        if (ear < 0)
             return false;
-        }
         const PolygonNode node = ring[static_cast<size_t>(ear)];
-        if (!AddFace(parent, ring[static_cast<size_t>(node.previous)].vertex, node.vertex,
-                     ring[static_cast<size_t>(node.next)].vertex)) {
-            Log("GeometryJobBoolean::Triangulate2D add face error");
-            ++m_lostAreas;
-            return false;
-        }
+        corners.insert(corners.end(), {ring[static_cast<size_t>(node.previous)].vertex, node.vertex,
+                                       ring[static_cast<size_t>(node.next)].vertex});
         ring[static_cast<size_t>(node.previous)].next = node.next;
         ring[static_cast<size_t>(node.next)].previous = node.previous;
         if (ear == head)
@@ -442,6 +456,30 @@ bool MeshBoolean::Triangulate2D(const std::vector<int>& polygon, int parent, con
         }
     }
     return true;
+}
+
+bool MeshBoolean::AddTriangles(const std::vector<int>& corners, bool complete, int parent)
+{
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        if (!AddFace(parent, corners[i], corners[i + 1], corners[i + 2])) {
+            Log("GeometryJobBoolean::Triangulate2D add face error");
+            ++m_lostAreas;
+            return false;
+        }
+    }
+    if (!complete) {
+        Log("Error Can not triangulate area");
+        ++m_lostAreas;
+        return false;
+    }
+    return true;
+}
+
+bool MeshBoolean::Triangulate2D(const std::vector<int>& polygon, int parent, const PlaneD& plane)
+{
+    std::vector<int> corners;
+    const bool complete = EarTriangles(polygon, parent, plane, corners);
+    return AddTriangles(corners, complete, parent);
 }
 
 bool MeshBoolean::AddFace(int parent, int a, int b, int c)
@@ -505,43 +543,51 @@ void MeshBoolean::SelectFacesForOperation()
 {
     if (m_operation < 0 || m_operation > 2)
         return;
-    for (BooleanFace& f : m_faces) {
-        if (f.removed)
-            continue;
-        const int c = f.faceClass;
-        bool keep = false;
-        bool turn = false;
-        if (f.operand == 0) {
-            switch (m_operation) {
-            case 0:
-                keep = c != 10 && c != 13;
-                break;
-            case 1:
-                keep = c != 10 && c != 12;
-                break;
-            default:
-                keep = c == 11 || c == 13;
-                break;
-            }
-        } else {
-            switch (m_operation) {
-            case 0:
-                keep = c != 10 && c != 12 && c != 13;
-                break;
-            default:
-                keep = c == 10;
-                turn = keep;
-                break;
-            }
+    const size_t faceCount = m_faces.size();
+    const size_t parts = PartCount(faceCount);
+    RunParts(parts, [this, parts, faceCount](size_t p) {
+        for (size_t i = faceCount * p / parts; i < faceCount * (p + 1) / parts; ++i)
+            SelectFace(m_faces[i]);
+    });
+}
+
+void MeshBoolean::SelectFace(BooleanFace& f) const
+{
+    if (f.removed)
+        return;
+    const int c = f.faceClass;
+    bool keep = false;
+    bool turn = false;
+    if (f.operand == 0) {
+        switch (m_operation) {
+        case 0:
+            keep = c != 10 && c != 13;
+            break;
+        case 1:
+            keep = c != 10 && c != 12;
+            break;
+        default:
+            keep = c == 11 || c == 13;
+            break;
         }
-        if (!keep) {
-            f.removed = 1;
-            continue;
+    } else {
+        switch (m_operation) {
+        case 0:
+            keep = c != 10 && c != 12 && c != 13;
+            break;
+        default:
+            keep = c == 10;
+            turn = keep;
+            break;
         }
-        f.faceClass = 10;
-        if (turn)
-            std::swap(f.face.vertices[0], f.face.vertices[2]);
     }
+    if (!keep) {
+        f.removed = 1;
+        return;
+    }
+    f.faceClass = 10;
+    if (turn)
+        std::swap(f.face.vertices[0], f.face.vertices[2]);
 }
 
 // A corner of the cut faces kept for the result moves into the axis plane of the operand
@@ -974,16 +1020,30 @@ void MeshBoolean::BuildResult()
     // only there): four faces on it, two walking it each way.
     std::vector<EdgeCounter> unpaired;
     std::vector<EdgeCounter> crowded;
-    const bool checked =
-        !m_resultFaces.empty() &&
-        FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired, &crowded);
+    const bool checked = !m_resultFaces.empty() &&
+                         FindUnpairedEdges(m_resultFaces.data(), static_cast<uint32_t>(m_resultFaces.size()), unpaired,
+                                           &crowded, PartCount(m_resultFaces.size()));
+    // Summed in runs of a fixed length, added in order: the same on any number of threads.
+    constexpr size_t kRun = size_t(1) << 16;
+    const size_t runs = (m_resultFaces.size() + kRun - 1) / kRun;
+    std::vector<double> volumes(runs, 0.0);
+    const size_t runParts = std::max<size_t>(1, std::min(runs, PartCount(m_resultFaces.size())));
+    RunParts(runParts, [this, &volumes, runs, runParts](size_t p) {
+        for (size_t r = runs * p / runParts; r < runs * (p + 1) / runParts; ++r) {
+            double volume = 0.0;
+            for (size_t i = r * kRun; i < std::min(m_resultFaces.size(), (r + 1) * kRun); ++i) {
+                const MeshFace& f = m_resultFaces[i];
+                const PointD a(m_resultVertices[f.vertices[0]].position);
+                const PointD b(m_resultVertices[f.vertices[1]].position);
+                const PointD c(m_resultVertices[f.vertices[2]].position);
+                volume -= a.Dot(b.Cross(c));
+            }
+            volumes[r] = volume;
+        }
+    });
     m_resultVolume = 0.0;
-    for (const MeshFace& f : m_resultFaces) {
-        const PointD a(m_resultVertices[f.vertices[0]].position);
-        const PointD b(m_resultVertices[f.vertices[1]].position);
-        const PointD c(m_resultVertices[f.vertices[2]].position);
-        m_resultVolume -= a.Dot(b.Cross(c));
-    }
+    for (double volume : volumes)
+        m_resultVolume += volume;
     m_resultVolume /= 6.0;
     if (OperandsClosed() && !ResultVolumeFits()) {
         Log("Boolean object volume error");

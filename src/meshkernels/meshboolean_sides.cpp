@@ -37,21 +37,31 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     }
     std::sort(mixed.begin(), mixed.end());
     mixed.erase(std::unique(mixed.begin(), mixed.end()), mixed.end());
-    for (int v : mixed) {
-        const VertexConnections& c = m_connections[static_cast<size_t>(v)];
-        for (uint32_t i = 0; i + 2 < c.count; i += 3) {
-            const BooleanFace& fi = m_faces[static_cast<size_t>(c.entries[i + 1])];
-            if (fi.removed)
-                continue;
-            for (uint32_t j = i + 3; j + 2 < c.count; j += 3) {
-                if (c.entries[j + 2] != c.entries[i + 2])
+    // The edges of both operands' faces, found for ranges of the vertices side by side.
+    const size_t parts = PartCount(mixed.size() * kPairWeight);
+    std::vector<std::vector<int>> crossingOfPart(parts);
+    RunParts(parts, [this, &mixed, &crossingOfPart, parts](size_t p) {
+        for (size_t k = mixed.size() * p / parts; k < mixed.size() * (p + 1) / parts; ++k) {
+            const VertexConnections& c = m_connections[static_cast<size_t>(mixed[k])];
+            for (uint32_t i = 0; i + 2 < c.count; i += 3) {
+                const BooleanFace& fi = m_faces[static_cast<size_t>(c.entries[i + 1])];
+                if (fi.removed)
                     continue;
-                const BooleanFace& fj = m_faces[static_cast<size_t>(c.entries[j + 1])];
-                if (!fj.removed && fj.operand != fi.operand)
-                    m_crossingEdges.insert(c.entries[i + 2]);
+                for (uint32_t j = i + 3; j + 2 < c.count; j += 3) {
+                    if (c.entries[j + 2] != c.entries[i + 2])
+                        continue;
+                    const BooleanFace& fj = m_faces[static_cast<size_t>(c.entries[j + 1])];
+                    if (!fj.removed && fj.operand != fi.operand)
+                        crossingOfPart[p].push_back(c.entries[i + 2]);
+                }
             }
         }
-    }
+    });
+    std::vector<int> crossing;
+    for (const std::vector<int>& part : crossingOfPart)
+        crossing.insert(crossing.end(), part.begin(), part.end());
+    std::sort(crossing.begin(), crossing.end());
+    m_crossingEdges.insert(crossing.begin(), std::unique(crossing.begin(), crossing.end()));
 
     ClassifySharedFaces();
     MarkSharedAreaFaces();
@@ -283,46 +293,57 @@ void MeshBoolean::MarkSharedAreaFaces()
             }
         }
     }
-    for (const auto& entry : tests) {
-        const int f = entry.first;
-        BooleanFace& face = m_faces[static_cast<size_t>(f)];
-        if (face.removed || face.faceClass != 0 || IsDegenerateFace(f))
+    // Each face's tests read positions and set its own class only: side by side.
+    std::vector<const std::pair<const int, std::set<int>>*> entries;
+    entries.reserve(tests.size());
+    for (const auto& entry : tests)
+        entries.push_back(&entry);
+    const size_t parts = PartCount(entries.size() * kPairWeight);
+    RunParts(parts, [this, &entries, parts](size_t p) {
+        for (size_t i = entries.size() * p / parts; i < entries.size() * (p + 1) / parts; ++i)
+            MarkSharedAreaFace(entries[i]->first, entries[i]->second);
+    });
+}
+
+void MeshBoolean::MarkSharedAreaFace(int f, const std::set<int>& others)
+{
+    BooleanFace& face = m_faces[static_cast<size_t>(f)];
+    if (face.removed || face.faceClass != 0 || IsDegenerateFace(f))
+        return;
+    const PointD a = Position(static_cast<int>(face.face.vertices[0]));
+    const PointD b = Position(static_cast<int>(face.face.vertices[1]));
+    const PointD c = Position(static_cast<int>(face.face.vertices[2]));
+    const PointD centre = (a + b + c) * (1.0 / 3.0);
+    PointD normal = (b - a).Cross(c - a);
+    normal.Normalize();
+    // A piece lies in its parent's plane: the parent's normal is the steadier one.
+    const auto parent = m_parents.find(f);
+    const PointD parentNormal = FacePlane(parent != m_parents.end() ? parent->second : f).normal;
+    for (int g : others) {
+        if (IsDegenerateFace(g))
             continue;
-        const PointD a = Position(static_cast<int>(face.face.vertices[0]));
-        const PointD b = Position(static_cast<int>(face.face.vertices[1]));
-        const PointD c = Position(static_cast<int>(face.face.vertices[2]));
-        const PointD centre = (a + b + c) * (1.0 / 3.0);
-        PointD normal = (b - a).Cross(c - a);
-        normal.Normalize();
-        // A piece lies in its parent's plane: the parent's normal is the steadier one.
-        const auto parent = m_parents.find(f);
-        const PointD parentNormal = FacePlane(parent != m_parents.end() ? parent->second : f).normal;
-        for (int g : entry.second) {
-            if (IsDegenerateFace(g))
-                continue;
-            const PlaneD plane = FacePlane(g);
-            if (plane.GetDistance(a) > m_tolerance || plane.GetDistance(b) > m_tolerance ||
-                plane.GetDistance(c) > m_tolerance)
-                continue;
-            const MeshFace& other = m_faces[static_cast<size_t>(g)].face;
-            const PointD corners[3] = {Position(static_cast<int>(other.vertices[0])),
-                                       Position(static_cast<int>(other.vertices[1])),
-                                       Position(static_cast<int>(other.vertices[2]))};
-            PointD otherNormal = (corners[1] - corners[0]).Cross(corners[2] - corners[0]);
-            otherNormal.Normalize();
-            // The centre may lie on the face's border where its operand goes on in its
-            // plane: a piece can cover several faces of the other operand, and lies in their
-            // plane wherever its centre does; then the face beyond that border has it. Beyond
-            // the outline of that operand in the plane a thin piece just outside is no shared area.
-            if (!CentreInFlatFace(centre, g, true))
-                continue;
-            // A thin piece near a crossing lies within the tolerance of a plane that meets
-            // its own at an angle: that is no shared area.
-            if (!(std::fabs(parentNormal.Dot(otherNormal)) >= kParallelLimit))
-                continue;
-            face.faceClass = normal.Dot(otherNormal) > 0.0 ? 12 : kFacingSharedClass;
-            break;
-        }
+        const PlaneD plane = FacePlane(g);
+        if (plane.GetDistance(a) > m_tolerance || plane.GetDistance(b) > m_tolerance ||
+            plane.GetDistance(c) > m_tolerance)
+            continue;
+        const MeshFace& other = m_faces[static_cast<size_t>(g)].face;
+        const PointD corners[3] = {Position(static_cast<int>(other.vertices[0])),
+                                   Position(static_cast<int>(other.vertices[1])),
+                                   Position(static_cast<int>(other.vertices[2]))};
+        PointD otherNormal = (corners[1] - corners[0]).Cross(corners[2] - corners[0]);
+        otherNormal.Normalize();
+        // The centre may lie on the face's border where its operand goes on in its
+        // plane: a piece can cover several faces of the other operand, and lies in their
+        // plane wherever its centre does; then the face beyond that border has it. Beyond
+        // the outline of that operand in the plane a thin piece just outside is no shared area.
+        if (!CentreInFlatFace(centre, g, true))
+            continue;
+        // A thin piece near a crossing lies within the tolerance of a plane that meets
+        // its own at an angle: that is no shared area.
+        if (!(std::fabs(parentNormal.Dot(otherNormal)) >= kParallelLimit))
+            continue;
+        face.faceClass = normal.Dot(otherNormal) > 0.0 ? 12 : kFacingSharedClass;
+        break;
     }
 }
 

@@ -146,6 +146,22 @@ void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part)
     shared->allEnded.wait(lock, [&shared] { return shared->ended.load() == shared->count; });
 }
 
+void RunInPartsThrowing(std::size_t parts, const std::function<void(std::size_t)>& part)
+{
+    std::vector<std::exception_ptr> errors(parts);
+    RunInParts(parts, [&part, &errors](std::size_t p) {
+        try {
+            part(p);
+        } catch (...) {
+            errors[p] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& error : errors) {
+        if (error)
+            std::rethrow_exception(error);
+    }
+}
+
 bool StartOnPool(std::function<void()> job)
 {
     WorkerPool& pool = WorkerPool::Instance();

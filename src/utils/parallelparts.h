@@ -24,6 +24,9 @@ std::size_t PartsFor(std::size_t items, std::size_t itemsPerPart, std::size_t mo
 // all have ended. A part may itself run parts: the caller never waits for
 // a part nobody has started. part must not throw.
 void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part);
+// RunInParts for parts that may throw: every part still runs, and the exception of the
+// lowest part that threw is thrown again once all have ended.
+void RunInPartsThrowing(std::size_t parts, const std::function<void(std::size_t)>& part);
 
 // Queues the job on the program's worker pool, run when a worker is free;
 // nobody waits for it. False, and the job is dropped, when the program has

@@ -772,6 +772,20 @@ TEST(MeshBooleanThreads, LoosePiecesTakeTheirSideByTheWindingNumberOnAnyThreadCo
     }
 }
 
+// A mesh turned 15 degrees about x and moved far from the origin, as a scan comes.
+Mesh FarAndTilted(Mesh mesh)
+{
+    const double angle = 15.0 * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (auto& v : mesh.vertices) {
+        const Point p = v.position;
+        v.position = Point(p.x + 120.0f, static_cast<float>(c * p.y - s * p.z) - 40.0f,
+                           static_cast<float>(s * p.y + c * p.z) + 250.0f);
+    }
+    return mesh;
+}
+
 TEST(MeshBooleanThreads, OneAndEightThreadsGiveTheSameWorkingMeshAndResult)
 {
     Mesh shortEdged = MeshFixtures::Icosphere(2, 10.0f);
@@ -792,6 +806,10 @@ TEST(MeshBooleanThreads, OneAndEightThreadsGiveTheSameWorkingMeshAndResult)
          Mirrored(MeshFixtures::UvSphere(40, 21, 10.0f, Point(10, 0.013f, 0.021f))), kFineTolerance},
         {"short edge collapsed", Mirrored(shortEdged), Box(12, 12, 12, Point(2, 2, 2)), 0.01},
         {"loose pieces apart from the crossing", LoosePieces().a, LoosePieces().b, kFineTolerance},
+        // Many crossed faces and pairs, so that the areas and the pairs are shared out in parts.
+        {"far from the origin, tilted 15 degrees",
+         FarAndTilted(Mirrored(MeshFixtures::UvSphere(96, 49, 10.0f, Point(0, 0, 0)))),
+         FarAndTilted(Mirrored(MeshFixtures::UvSphere(80, 41, 9.0f, Point(8, 1.3f, 0.7f)))), kFineTolerance},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,11 +48,11 @@ Triples Reference(const Mesh& mesh)
     return out;
 }
 
-// The edges walked more often one way than the other (uses, both directions), and the
-// edges from a vertex to itself as Reference lists them.
-Triples UnpairedReference(const Mesh& mesh)
+// Each undirected edge (lower, higher) with the faces that use it and how many more walk it
+// from the lower vertex than from the higher one.
+std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, int>> EdgeUses(const Mesh& mesh)
 {
-    std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, int>> edges; // uses, balance
+    std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, int>> edges;
     for (const MeshFace& face : mesh.faces) {
         for (int k = 0; k < 3; ++k) {
             const uint32_t p = face.vertices[k];
@@ -62,8 +62,15 @@ Triples UnpairedReference(const Mesh& mesh)
             entry.second += p < q ? 1 : -1;
         }
     }
+    return edges;
+}
+
+// The edges walked more often one way than the other (uses, both directions), and the
+// edges from a vertex to itself as Reference lists them.
+Triples UnpairedReference(const Mesh& mesh)
+{
     Triples out;
-    for (const auto& entry : edges) {
+    for (const auto& entry : EdgeUses(mesh)) {
         const uint32_t low = entry.first.first;
         const uint32_t high = entry.first.second;
         if (low == high) {
@@ -205,6 +212,77 @@ TEST(EdgeCheck, AgreesWithThePairMapOnRandomSoups)
         std::vector<EdgeCounter> unpaired;
         ASSERT_TRUE(Kernels::FindUnpairedEdges(soup.faces.data(), soup.FaceCount(), unpaired));
         EXPECT_EQ(UnpairedReference(soup), AsTriples(unpaired));
+    }
+}
+
+// A crowns-only scan: fourteen open domes, each its own piece with its open margin, and
+// defects spread over the index range: faces turned over, faces there twice (once each
+// way, so four faces on their edges, as many each way) and faces missing.
+Mesh CrownsWithDefects()
+{
+    Mesh scan;
+    for (int crown = 0; crown < 14; ++crown) {
+        const Point centre(100.0f + 9.0f * static_cast<float>(crown), -40.0f, 25.0f);
+        const Mesh sphere = MeshFixtures::UvSphere(120, 160, 4.0f, centre);
+        // The faces of the upper half only, on vertices of their own.
+        const uint32_t offset = scan.VertexCount();
+        for (const MeshFace& f : sphere.faces) {
+            bool upper = true;
+            for (uint32_t v : f.vertices)
+                upper = upper && sphere.vertices[v].position.z >= centre.z;
+            if (upper)
+                scan.AddFace(f.vertices[0] + offset, f.vertices[1] + offset, f.vertices[2] + offset);
+        }
+        scan.vertices.insert(scan.vertices.end(), sphere.vertices.begin(), sphere.vertices.end());
+    }
+    const size_t count = scan.faces.size();
+    for (size_t k = 1; k < 12; ++k) {
+        const size_t at = count * k / 12;
+        FlipFace(scan, at + 7);
+        MeshFace twice = scan.faces[at + 40];
+        scan.faces.push_back(twice);
+        std::swap(twice.vertices[0], twice.vertices[1]);
+        scan.faces.push_back(twice);
+    }
+    for (size_t k = 1; k < 6; ++k)
+        scan.faces.erase(scan.faces.begin() + static_cast<long>(count * k / 6 + 3));
+    return scan;
+}
+
+TEST(EdgeCheck, RangesOfVerticesSideBySideGiveTheListsOfOnePart)
+{
+    const Mesh scan = CrownsWithDefects();
+    ASSERT_GE(scan.FaceCount(), 4 * Kernels::kEdgeCheckFacesPerPart);
+    const auto run = [&scan](size_t parts) {
+        std::vector<EdgeCounter> bad;
+        std::vector<EdgeCounter> flipped;
+        std::vector<EdgeCounter> unpaired;
+        std::vector<EdgeCounter> crowded;
+        EXPECT_TRUE(Kernels::FindBadEdges(scan.faces.data(), scan.FaceCount(), bad, &flipped, parts));
+        EXPECT_TRUE(Kernels::FindUnpairedEdges(scan.faces.data(), scan.FaceCount(), unpaired, &crowded, parts));
+        return std::vector<Triples>{AsTriples(bad), AsTriples(flipped), AsTriples(unpaired), AsTriples(crowded)};
+    };
+    const std::vector<Triples> one = run(1);
+    EXPECT_EQ(one[0], Reference(scan));
+    EXPECT_EQ(one[2], UnpairedReference(scan));
+    // The edges of two faces that walk them the same way, from where both walk them.
+    Triples flipped;
+    for (const auto& entry : EdgeUses(scan)) {
+        if (entry.second.first == 2 && entry.second.second == 2)
+            flipped.emplace_back(entry.first.first, entry.first.second, 2);
+        else if (entry.second.first == 2 && entry.second.second == -2)
+            flipped.emplace_back(entry.first.second, entry.first.first, 2);
+    }
+    std::sort(flipped.begin(), flipped.end());
+    EXPECT_EQ(one[1], flipped);
+    EXPECT_GE(flipped.size(), 24u);
+    // Eleven faces there twice, three crowded edges each.
+    EXPECT_EQ(one[3].size(), 33u);
+    // The crowded edges in the order of their vertices, from the lower one.
+    EXPECT_TRUE(std::is_sorted(one[3].begin(), one[3].end()));
+    for (size_t parts : {2, 3, 8, 32}) {
+        SCOPED_TRACE(parts);
+        EXPECT_EQ(run(parts), one);
     }
 }
 

@@ -11,11 +11,13 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
 using Vreo::Utils::PartsFor;
 using Vreo::Utils::RunInParts;
+using Vreo::Utils::RunInPartsThrowing;
 using Vreo::Utils::StartOnPool;
 using Vreo::Utils::TaskGroup;
 using Vreo::Utils::UsableCores;
@@ -114,6 +116,30 @@ TEST(ParallelParts, TaskGroupThrowsTheTasksExceptionOnWait)
     EXPECT_THROW(group.Wait(), std::runtime_error);
     EXPECT_EQ(10, done.load());
     EXPECT_NO_THROW(group.Wait());
+}
+
+TEST(ParallelParts, ThrowingPartsAllRunAndTheLowestPartsExceptionIsThrownAgain)
+{
+    std::atomic<int> done{0};
+    const auto run = [&done] {
+        RunInPartsThrowing(64, [&done](size_t p) {
+            ++done;
+            if (p == 40)
+                throw std::logic_error("part 40");
+            if (p == 7 || p == 50)
+                throw std::runtime_error("part " + std::to_string(p));
+        });
+    };
+    try {
+        run();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ("part 7", error.what());
+    }
+    EXPECT_EQ(64, done.load());
+    done = 0;
+    EXPECT_NO_THROW(RunInPartsThrowing(64, [&done](size_t) { ++done; }));
+    EXPECT_EQ(64, done.load());
 }
 
 TEST(ParallelParts, StartOnPoolRunsTheJobOnAWorker)
