@@ -583,10 +583,7 @@ size_t MeshBoolean::PartCount(size_t items) const
 
 void MeshBoolean::RunParts(size_t parts, const std::function<void(size_t)>& part)
 {
-    for (size_t p = 1; p < parts; ++p)
-        Pool().Run([&part, p]() { part(p); });
-    part(0);
-    WaitForPool();
+    Pool().RunInParts(parts, part);
 }
 
 int MeshBoolean::ThreadCount() const

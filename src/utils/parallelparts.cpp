@@ -243,5 +243,22 @@ void TaskGroup::Wait()
     }
 }
 
+void TaskGroup::RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part)
+{
+    for (std::size_t p = 1; p < parts; ++p)
+        Run([&part, p]() { part(p); });
+    try {
+        part(0);
+    } catch (...) {
+        try {
+            Wait();
+        } catch (...) {
+            // the calling part's exception is the one that goes on
+        }
+        throw;
+    }
+    Wait();
+}
+
 } // namespace Utils
 } // namespace Vreo

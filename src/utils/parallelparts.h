@@ -48,6 +48,10 @@ public:
 
     void Run(std::function<void()> task);
     void Wait();
+    // Runs part(1) .. part(parts - 1) as tasks and part(0) here, then waits.
+    // When part(0) throws, the tasks (which may read the caller's frame) are
+    // waited for before its exception goes on.
+    void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part);
 
 private:
     struct Shared;

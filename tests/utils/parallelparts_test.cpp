@@ -118,6 +118,30 @@ TEST(ParallelParts, TaskGroupThrowsTheTasksExceptionOnWait)
     EXPECT_NO_THROW(group.Wait());
 }
 
+TEST(ParallelParts, AGroupsPartsEndBeforeTheCallingPartsExceptionLeavesTheirFrame)
+{
+    // The tasks write into the frame that the exception unwinds.
+    std::atomic<int> ended{0};
+    int endedAtCatch = -1;
+    TaskGroup group;
+    try {
+        std::vector<int> written(8, 0);
+        group.RunInParts(8, [&written, &ended](size_t p) {
+            if (p == 0)
+                throw std::runtime_error("part 0");
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            written[p] = 1;
+            ++ended;
+        });
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+        endedAtCatch = ended.load();
+        EXPECT_STREQ("part 0", error.what());
+    }
+    EXPECT_EQ(7, endedAtCatch) << "the exception left while parts still ran in its frame";
+    group.Wait();
+}
+
 TEST(ParallelParts, ThrowingPartsAllRunAndTheLowestPartsExceptionIsThrownAgain)
 {
     std::atomic<int> done{0};
