@@ -612,21 +612,11 @@ std::map<QToolButton*, std::string> ButtonPlaces(MainWindow& m)
     return places;
 }
 
-// The share of the pixels that differ between two pictures of one size.
+// The share of the pixels of a picture that differ in another.
 double DifferingShare(const QImage& a, const QImage& b)
 {
-    if (a.size() != b.size() || a.isNull())
-        return 1.0;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    qint64 differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column)
-            differing += p[column] != q[column] ? 1 : 0;
-    }
-    return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+    return a.isNull() ? 1.0
+                      : static_cast<double>(DifferingPixels(a, b)) / (static_cast<double>(a.width()) * a.height());
 }
 
 } // namespace
@@ -705,5 +695,47 @@ TEST_F(MainWindowTabSwitchTest, TheScreenShowsTheClickedTabsPage)
             EXPECT_GT(DifferingShare(shown, before), 0.05);
         }
         before = shown;
+    }
+}
+
+// Back from the Cefalometry tab's one view, the window shows the layout the
+// user had chosen with its button before, each of its views with the arches.
+TEST_F(MainWindowTabSwitchTest, BackFromCefalometryTheLayoutTheUserHadIsShown)
+{
+    MainWindow& m = window();
+    const struct
+    {
+        const char* name;
+        QAction* MainWindow::*button;
+        Vreo::Components::BaseViewWidget* (MainWindow::*layout)();
+    } layouts[] = {
+        {"Two views", &MainWindow::DoubleViewAction, &MainWindow::GetDoubleViewWidget},
+        {"Four views", &MainWindow::FourViewAction, &MainWindow::GetFourViewWidget},
+        {"Six views", &MainWindow::SixViewAction, &MainWindow::GetSixViewWidget},
+        {"One view", &MainWindow::OneViewAction, &MainWindow::GetOneViewWidget},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        ASSERT_NO_FATAL_FAILURE(ClickToolButton(m.*layout.button));
+        ASSERT_NO_FATAL_FAILURE(ClickTab(m.ShowTabCefalometryAction));
+        QTest::qWait(100);
+        ASSERT_EQ(m.GetActiveViewWidget(), m.GetOneViewWidget());
+        ASSERT_NO_FATAL_FAILURE(ClickTab(m.ShowTabObject3DAction));
+        QTest::qWait(300);
+        Vreo::Components::BaseViewWidget* chosen = (m.*layout.layout)();
+        EXPECT_EQ(m.GetActiveViewWidget(), chosen);
+        EXPECT_TRUE((m.*layout.button)->isChecked());
+        ASSERT_TRUE(chosen->isVisible());
+        int shown = 0;
+        for (GLWidget* view : chosen->GetViews()) {
+            if (view == nullptr || !view->isVisible())
+                continue;
+            ++shown;
+            const QImage picture = OnScreen(*view);
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_GT(ArchPixels(picture), picture.width() * picture.height() / 200)
+                << "view " << view->objectName().toStdString();
+        }
+        EXPECT_GT(shown, 0);
     }
 }
