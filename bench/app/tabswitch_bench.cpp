@@ -4,7 +4,8 @@
 // or on the study or model file given. Prints, per tab, the medians over the
 // rounds of the switch (until the last view paint it brings), the frame and
 // their ratio. Needs an X server, e.g.:
-//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch [--rounds N] [--tab TEXT] [--quiet MS] [--trace] [FILE]
+//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch
+//       [--rounds N] [--tab TEXT] [--quiet MS] [--trace] [--events] [FILE]
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 using namespace Vreo;
@@ -120,7 +122,50 @@ public:
     bool inside = false;
     bool trace = false; // --trace: each view paint on stderr
     bool switching = false;
+    bool events = false; // --events: the events of each switch that take longest
     qint64 quietNs = 50000000; // --quiet MS: the wait without a view paint that ends a switch
+};
+
+// While a switch runs (--events), each event that takes over 0.05 ms and those
+// it sends two levels down that take over 0.1 ms, on stderr with the time each
+// began after the click: where the switch's time goes before the view's paint.
+class TimingApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!timing || depth > 2) {
+            ++depth;
+            const bool result = QApplication::notify(receiver, event);
+            --depth;
+            return result;
+        }
+        const int level = depth++;
+        const qint64 begun = switchClock.nsecsElapsed();
+        const int type = int(event->type());
+        const size_t at = log.size();
+        const bool result = QApplication::notify(receiver, event);
+        const double ms = (switchClock.nsecsElapsed() - begun) / 1e6;
+        --depth;
+        if (ms > (level == 0 ? 0.05 : 0.1)) {
+            char line[300];
+            std::snprintf(line, sizeof line, "  %*sevent %d to %s %s: %.2f ms at %.2f\n", 2 * level, "", type,
+                          receiver->metaObject()->className(), qPrintable(receiver->objectName()), ms, begun / 1e6);
+            log.insert(at, line); // before the events it sent
+        }
+        if (level == 0 && !log.empty()) {
+            std::fputs(log.c_str(), stderr);
+            log.clear();
+        }
+        return result;
+    }
+    bool timing = false;
+    QElapsedTimer switchClock;
+
+private:
+    std::string log;
+    int depth = 0;
 };
 
 // The click's events, then those that follow until 50 ms (--quiet) pass without
@@ -141,6 +186,8 @@ double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch)
 {
     watch.lastPaintEnd = -1;
     watch.switching = true;
+    static_cast<TimingApplication*>(qApp)->timing = watch.events;
+    static_cast<TimingApplication*>(qApp)->switchClock.start();
     const qint64 start = watch.clock.nsecsElapsed();
     ClickTab(window, action);
     QApplication::processEvents();
@@ -155,6 +202,7 @@ double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch)
             break;
     }
     watch.switching = false;
+    static_cast<TimingApplication*>(qApp)->timing = false;
     return (std::max(clicked, watch.lastPaintEnd) - start) / 1e6;
 }
 
@@ -162,17 +210,20 @@ double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TimingApplication app(argc, argv);
     int rounds = 5;
     QString path;
     QString only; // --tab TEXT: that tab alone
     bool trace = false;
+    bool events = false;
     int quietMs = 50;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--trace") == 0)
             trace = true;
+        else if (std::strcmp(argv[i], "--events") == 0)
+            events = true;
         else if (std::strcmp(argv[i], "--quiet") == 0 && i + 1 < argc)
             quietMs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc)
@@ -210,6 +261,7 @@ int main(int argc, char** argv)
         PaintWatch watch;
         watch.clock.start();
         watch.trace = trace;
+        watch.events = events;
         watch.quietNs = static_cast<qint64>(quietMs) * 1000000;
         app.installEventFilter(&watch);
 

@@ -559,6 +559,13 @@ void MainWindow::ShowTab(Components::TabVisibility* tab, QAction* button, const 
         button->setChecked(true);
     }
     BusyCursor::Scope busy;
+    // The tabs dock paints once, after the switch and the layouts it brings: not
+    // when the clicked button repaints itself, nor between the layout passes.
+    if (m_tabsDock->isVisible() && m_tabsDock->updatesEnabled()) {
+        m_tabsDock->setUpdatesEnabled(false);
+        QMetaObject::invokeMethod(
+            this, [this]() { m_tabsDock->setUpdatesEnabled(true); }, Qt::QueuedConnection);
+    }
     // Each tab told of the switch asks the views for repaints of its own; they
     // become the one repaint at the end (also when a tab throws).
     struct RepaintHold

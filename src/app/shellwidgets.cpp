@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace Vreo {
@@ -144,6 +145,15 @@ int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
         return 0;
     }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                  const QWidget* widget) const
+{
+    // Checking a toolbar's button then moves none of the others.
+    if (type == CT_ToolButton && widget != nullptr && qobject_cast<const QToolBar*>(widget->parentWidget()) != nullptr)
+        return size + QSize(kToolbarButtonExtraWidth, kToolbarButtonExtraHeight);
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
 } // namespace App

@@ -114,7 +114,8 @@ private:
     QPushButton* m_ok = nullptr;
 };
 
-// The application style: Alt alone does not move the focus into the menu bar.
+// The application style: Alt alone does not move the focus into the menu bar,
+// and a toolbar's button is as big unchecked as the skins draw it checked.
 class MenuStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -123,6 +124,13 @@ public:
     MenuStyle();
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
+
+    // What a toolbar's button adds to its icon: the skins' box of a checked one
+    // (3 pixels, then the margin of their "QToolBar > QToolButton:checked" rule).
+    static constexpr int kToolbarButtonExtraWidth = 4;
+    static constexpr int kToolbarButtonExtraHeight = 7;
 };
 
 } // namespace App

@@ -25,11 +25,12 @@
 #include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QImage>
 #include <QListWidget>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -584,5 +585,157 @@ TEST_F(MainWindowTabSwitchTest, EachOfTheSixViewsDrawsOneFrameForAStudyOpenedAga
         const QImage shown = OnScreen(view);
         ASSERT_FALSE(shown.isNull());
         EXPECT_GT(ArchPixels(shown), shown.width() * shown.height() / 100) << "view " << i;
+    }
+}
+
+namespace {
+
+// Where each shown button of the side tab bar and of the three toolbars is, in
+// the window.
+std::map<QToolButton*, std::string> ButtonPlaces(MainWindow& m)
+{
+    std::map<QToolButton*, std::string> places;
+    for (QWidget* bar : {static_cast<QWidget*>(m.TabBar), static_cast<QWidget*>(m.FirstToolbar),
+                         static_cast<QWidget*>(m.SecondToolbar), static_cast<QWidget*>(m.ThirdToolbar)}) {
+        for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+            if (!button->isVisible())
+                continue;
+            const QPoint at = button->mapTo(&m, QPoint(0, 0));
+            places[button] = QStringLiteral("%1x%2 at %3,%4")
+                                 .arg(button->width())
+                                 .arg(button->height())
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .toStdString();
+        }
+    }
+    return places;
+}
+
+// The share of the pixels of a picture that differ in another.
+double DifferingShare(const QImage& a, const QImage& b)
+{
+    return a.isNull() ? 1.0
+                      : static_cast<double>(DifferingPixels(a, b)) / (static_cast<double>(a.width()) * a.height());
+}
+
+} // namespace
+
+// A button that becomes checked or unchecked (the tab clicked and the one it
+// leaves, the layout buttons the Cefalometry tab checks and unchecks, a
+// layout button clicked) keeps its size: no button of the side bar or of the
+// toolbars moves or changes its size, in either skin of the menu.
+TEST_F(MainWindowTabSwitchTest, CheckingAButtonMovesNoToolbarButton)
+{
+    MainWindow& m = window();
+    const struct
+    {
+        const char* name;
+        QAction* MainWindow::*skin;
+    } skins[] = {
+        // The dark one last: the window's own at the start.
+        {"Light", &MainWindow::SkinLightAction},
+        {"Dark", &MainWindow::SkinDarkAction},
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> click;
+    } steps[] = {
+        {"Cefalometry tab", [&m]() { ClickTab(m.ShowTabCefalometryAction); }},
+        {"Object 3D tab", [&m]() { ClickTab(m.ShowTabObject3DAction); }},
+        {"One view button", [&m]() { ClickToolButton(m.OneViewAction); }},
+        {"Six views button", [&m]() { ClickToolButton(m.SixViewAction); }},
+        {"Notes tab", [&m]() { ClickTab(m.ShowTabNotesAction); }},
+        {"Object 3D tab again", [&m]() { ClickTab(m.ShowTabObject3DAction); }},
+    };
+    for (const auto& skin : skins) {
+        SCOPED_TRACE(skin.name);
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(m.menuBar(), m.ToolsMenu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickSubmenuEntry(m.ToolsMenu, m.SkinMenu, m.*skin.skin));
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(ClickTab(m.ShowTabObject3DAction));
+        const std::map<QToolButton*, std::string> before = ButtonPlaces(m);
+        ASSERT_GE(before.size(), 20u);
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.name);
+            ASSERT_NO_FATAL_FAILURE(step.click());
+            const std::map<QToolButton*, std::string> after = ButtonPlaces(m);
+            ASSERT_EQ(after.size(), before.size());
+            for (const auto& entry : before) {
+                const std::string now = after.count(entry.first) != 0 ? after.at(entry.first) : "gone";
+                EXPECT_EQ(now, entry.second) << entry.first->defaultAction()->text().toStdString()
+                                             << (entry.first->isChecked() ? " (checked)" : "");
+            }
+        }
+    }
+}
+
+// After a click on a side tab button the screen shows the tab's page as the
+// page draws itself, the page it left gone.
+TEST_F(MainWindowTabSwitchTest, TheScreenShowsTheClickedTabsPage)
+{
+    MainWindow& m = window();
+    QStackedWidget* pages = m.GetTabStack();
+    QImage before;
+    for (QAction* MainWindow::*tab : {&MainWindow::ShowTabCefalometryAction, &MainWindow::ShowTabObject3DAction,
+                                      &MainWindow::ShowTabNotesAction, &MainWindow::ShowTabCefalometryAction}) {
+        SCOPED_TRACE((m.*tab)->text().toStdString());
+        ASSERT_NO_FATAL_FAILURE(ClickTab(m.*tab));
+        QTest::qWait(100);
+        QWidget* page = pages->currentWidget();
+        ASSERT_NE(page, nullptr);
+        const QPoint at = page->mapTo(&m, QPoint(0, 0));
+        const QImage shown = m.screen()->grabWindow(m.winId(), at.x(), at.y(), page->width(), page->height()).toImage();
+        // The page drawn now, from the window down.
+        const QImage drawn = m.grab(QRect(at, page->size())).toImage();
+        EXPECT_LT(DifferingShare(shown, drawn), 0.01);
+        // Each page looks unlike the one before it.
+        if (!before.isNull()) {
+            EXPECT_GT(DifferingShare(shown, before), 0.05);
+        }
+        before = shown;
+    }
+}
+
+// Back from the Cefalometry tab's one view, the window shows the layout the
+// user had chosen with its button before, each of its views with the arches.
+TEST_F(MainWindowTabSwitchTest, BackFromCefalometryTheLayoutTheUserHadIsShown)
+{
+    MainWindow& m = window();
+    const struct
+    {
+        const char* name;
+        QAction* MainWindow::*button;
+        Vreo::Components::BaseViewWidget* (MainWindow::*layout)();
+    } layouts[] = {
+        {"Two views", &MainWindow::DoubleViewAction, &MainWindow::GetDoubleViewWidget},
+        {"Four views", &MainWindow::FourViewAction, &MainWindow::GetFourViewWidget},
+        {"Six views", &MainWindow::SixViewAction, &MainWindow::GetSixViewWidget},
+        {"One view", &MainWindow::OneViewAction, &MainWindow::GetOneViewWidget},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        ASSERT_NO_FATAL_FAILURE(ClickToolButton(m.*layout.button));
+        ASSERT_NO_FATAL_FAILURE(ClickTab(m.ShowTabCefalometryAction));
+        QTest::qWait(100);
+        ASSERT_EQ(m.GetActiveViewWidget(), m.GetOneViewWidget());
+        ASSERT_NO_FATAL_FAILURE(ClickTab(m.ShowTabObject3DAction));
+        QTest::qWait(300);
+        Vreo::Components::BaseViewWidget* chosen = (m.*layout.layout)();
+        EXPECT_EQ(m.GetActiveViewWidget(), chosen);
+        EXPECT_TRUE((m.*layout.button)->isChecked());
+        ASSERT_TRUE(chosen->isVisible());
+        int shown = 0;
+        for (GLWidget* view : chosen->GetViews()) {
+            if (view == nullptr || !view->isVisible())
+                continue;
+            ++shown;
+            const QImage picture = OnScreen(*view);
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_GT(ArchPixels(picture), picture.width() * picture.height() / 200)
+                << "view " << view->objectName().toStdString();
+        }
+        EXPECT_GT(shown, 0);
     }
 }
