@@ -583,7 +583,10 @@ size_t MeshBoolean::PartCount(size_t items) const
 
 void MeshBoolean::RunParts(size_t parts, const std::function<void(size_t)>& part)
 {
-    Pool().RunInParts(parts, part);
+    if (parts <= 1)
+        part(0);
+    else
+        Pool().RunInParts(parts, part);
 }
 
 int MeshBoolean::ThreadCount() const
