@@ -41,7 +41,10 @@ else
 BUILD_DIR ?= build
 endif
 
-XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
+# The X server of a run does not reset when its last client leaves (-noreset): a reset
+# takes a moment in which it refuses new clients, and between test processes it would
+# reset over and over.
+XVFB := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 
 .PHONY: all deps configure build test bench run clean fuzz tsan tidy clang
 

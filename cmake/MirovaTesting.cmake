@@ -12,9 +12,10 @@ set(MIROVA_ISOLATE "${PROJECT_SOURCE_DIR}/tests/support/isolate.sh")
 option(MIROVA_GROUP_TESTS "Link the GoogleTest cases of each test folder into one program per kind" ON)
 # The GoogleTest, Qt and model document headers, parsed once for every test source.
 option(MIROVA_TEST_PCH "Precompile the headers most test sources include" ON)
-# The tests' own code (not the libraries they test) is compiled at -O1 outside Debug
-# builds: it mostly calls into the libraries, and -O3 took a third of its compile time.
-set(MIROVA_TEST_OPTIMIZE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+# The tests' own code (not the libraries they test) is compiled at -Og outside Debug
+# builds: it mostly calls into the libraries; -O3 took a third of its compile time more
+# than -O1, and -O1 a fifth more than -Og.
+set(MIROVA_TEST_OPTIMIZE $<$<NOT:$<CONFIG:Debug>>:-Og>)
 
 if(MIROVA_TEST_PCH)
   # The donor of the one precompiled header every test object reuses. Its flags are the

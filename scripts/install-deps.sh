@@ -12,6 +12,7 @@ PACKAGES=(
   qttools5-dev qttools5-dev-tools # translations of the program
   qttranslations5-l10n # Qt's own texts in the program's languages
   zlib1g-dev libglu1-mesa-dev libgl1-mesa-dri xvfb xauth
+  libxcb1-dev # the GUI test programs wait for their X server and hold a connection to it
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   libmeshoptimizer-dev # yardstick of the decimation benchmark
   assimp-utils         # reads back the STL files that the tests write

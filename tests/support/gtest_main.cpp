@@ -16,7 +16,58 @@ using TestApplication = QCoreApplication;
 #include "utils/graphicsdrivers.h"
 
 #ifdef MIROVA_TEST_GUI
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
 namespace {
+
+// A connection to the X server of $DISPLAY, held from before the application is made
+// until after it is gone. The first connection waits for the server to answer: an X
+// server refuses connections for a moment while it starts or resets (it resets when
+// its last client leaves), and Qt's connection, made once per process, would stay
+// failed for the whole process (no OpenGL context, or no xcb platform at all). While
+// it is held the server keeps at least one client, so it does not reset under the
+// process's own connections.
+class XServerHold
+{
+public:
+    XServerHold()
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0')
+            return;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
+        int error = 0;
+        for (;;) {
+            m_connection = xcb_connect(display, nullptr);
+            error = xcb_connection_has_error(m_connection);
+            if (error == 0)
+                return;
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            if (std::chrono::steady_clock::now() >= giveUp)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::fprintf(stderr, "gtest_main: no X server answered on DISPLAY=%s within %d s (xcb error %d)\n", display,
+                     kWaitSeconds, error);
+    }
+    ~XServerHold()
+    {
+        if (m_connection != nullptr)
+            xcb_disconnect(m_connection);
+    }
+    XServerHold(const XServerHold&) = delete;
+    XServerHold& operator=(const XServerHold&) = delete;
+
+private:
+    static constexpr int kWaitSeconds = 20;
+    xcb_connection_t* m_connection = nullptr;
+};
 
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -48,6 +99,9 @@ void FailOnQtWarning(QtMsgType type, const QMessageLogContext& context, const QS
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef MIROVA_TEST_GUI
+    const XServerHold server;
+#endif
     TestApplication app(argc, argv);
 #ifdef MIROVA_TEST_GUI
     g_previousHandler = qInstallMessageHandler(FailOnQtWarning);

@@ -60,7 +60,7 @@ run() (
   if [ "$gl" = 1 ] && [ "$listing" = 0 ] && [ -z "${DISPLAY:-}" ]; then
     # The search for a free server starts at a number of this process's own,
     # so that tests started together do not race for the same one.
-    MIROVA_OWN_DISPLAY=1 xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 1280x1024x24" "$@"
+    MIROVA_OWN_DISPLAY=1 xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 1280x1024x24 -noreset" "$@"
   else
     "$@"
   fi

@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -432,26 +431,37 @@ bool OwnCrownRootward(const Geometry::GeometryObject& object, const ToothContour
     }
     // The margin: the piece's edges that one face holds, each the way its
     // face goes round; their loop's normal runs along the crown.
-    std::map<std::pair<uint32_t, uint32_t>, std::pair<int, bool>> edges; // faces, from the lower corner
+    // Each face's edges as (lower corner, upper corner, whether the face goes from the
+    // lower one), sorted: an edge that one face holds stands alone among its equals.
+    struct EdgeUse
+    {
+        uint32_t low, high;
+        bool fromLow;
+    };
+    std::vector<EdgeUse> uses;
     for (uint32_t f = 0; f < object.faceCount; ++f) {
         const Geometry::MeshFace& face = object.faces[f];
         if (!face.CornersBelow(object.vertexCount) || PieceRoot(parent, face.vertices[0]) != piece)
             continue;
         for (int k = 0; k < 3; ++k) {
             const uint32_t a = face.vertices[k], b = face.vertices[(k + 1) % 3];
-            std::pair<int, bool>& use = edges[{std::min(a, b), std::max(a, b)}];
-            ++use.first;
-            use.second = a < b;
+            uses.push_back({std::min(a, b), std::max(a, b), a < b});
         }
     }
+    std::sort(uses.begin(), uses.end(),
+              [](const EdgeUse& x, const EdgeUse& y) { return x.low != y.low ? x.low < y.low : x.high < y.high; });
     PointD axis, margin;
-    for (const auto& [edge, use] : edges) {
-        if (use.first != 1)
-            continue;
-        const PointD a = PointD(object.vertices[edge.first].position) - centre;
-        const PointD b = PointD(object.vertices[edge.second].position) - centre;
-        axis += use.second ? a.Cross(b) : b.Cross(a);
-        margin += a + b;
+    for (size_t i = 0; i < uses.size();) {
+        size_t end = i + 1;
+        while (end < uses.size() && uses[end].low == uses[i].low && uses[end].high == uses[i].high)
+            ++end;
+        if (end == i + 1) {
+            const PointD a = PointD(object.vertices[uses[i].low].position) - centre;
+            const PointD b = PointD(object.vertices[uses[i].high].position) - centre;
+            axis += uses[i].fromLow ? a.Cross(b) : b.Cross(a);
+            margin += a + b;
+        }
+        i = end;
     }
     if (!(axis.Length() > 0.0))
         return false;
