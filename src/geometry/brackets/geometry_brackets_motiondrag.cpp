@@ -9,6 +9,7 @@
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "history/historymanager.h"
 #include "math/plane.h"
+#include "platform/kinvale/kinvale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,20 @@ constexpr float kRingRadius = 5.0f;
 constexpr float kFineDrag = 20.0f;
 constexpr float kDegreesToRadians = 3.1415f / 180.0f;
 constexpr float kTiltLimit = 7.0f;
+// The X arrow's value range and the shortest profile distance of the Y arrow.
+constexpr float kLowestPosition = 0.01f;
+constexpr float kHighestPosition = 0.99f;
+constexpr float kShortestProfile = 1.0f;
+// An arrow drag follows the pointer to a two-hundredth of the arrow's
+// length (0.05 of its 10) in at most this many glues a move.
+constexpr float kFollowTolerance = 0.005f;
+constexpr int kFollowSteps = 4;
+// The steps that measure the head's way per unit of value 2 and value 3.
+constexpr float kPositionStep = 0.05f;
+constexpr float kProfileStep = 0.5f;
+// The farthest the release slides the seated head along the arrow to where
+// the pointer left it (the glue's turn about the contact moves its centre).
+constexpr float kLongestSlide = 1.0f;
 
 Math::Point Screen(const Math::Point& p, const Math::Matrix& view)
 {
@@ -68,25 +83,6 @@ bool HitsRing(const Math::Point& centre, const Math::Point& u, const Math::Point
     return false;
 }
 
-// The mouse motion along the screen line of the arrow from centre to tip:
-// the length of its projection onto the vertical screen plane through them
-// (a twentieth with fine), and the cosine of its direction with the arrow's.
-float ArrowMotion(const Math::Point& centre, const Math::Point& tip, const Math::Matrix& view,
-                  const Math::Point& press, const Math::Point& current, bool fine, float& along)
-{
-    const Math::Point a = Screen(centre, view);
-    const Math::Point b = Screen(tip, view);
-    Math::Plane plane;
-    plane.SetFromPoints(a, b, b + Math::Point(0.0f, 0.0f, 1.0f));
-    Math::Point pressOnLine = plane.ProjectPoint(press);
-    Math::Point currentOnLine = plane.ProjectPoint(current);
-    pressOnLine.z = 0.0f;
-    currentOnLine.z = 0.0f;
-    along = Unit(currentOnLine - pressOnLine).Dot(Unit(b - a));
-    const float amount = (currentOnLine - pressOnLine).Length();
-    return fine ? amount / kFineDrag : amount;
-}
-
 // Start, current and applied angle of a ring; the change of this move.
 float StepRing(float ring[3], float angle, bool first)
 {
@@ -104,6 +100,28 @@ float StepRing(float ring[3], float angle, bool first)
 float ClampedAngle(float a)
 {
     return std::fmax(-180.0f, std::fmin(180.0f, BracketSettings::WrapAngle(a)));
+}
+
+Math::Point Flat(const Math::Point& p)
+{
+    return Math::Point(p.x, p.y, 0.0f);
+}
+
+// The middle of the head mesh's box in head coordinates.
+Math::Point HeadBoxCentre(int lib, int len, int type, int right, int upper)
+{
+    const int n = Platform::Kinvale::GetNumberOfVerticesForHead(lib, len, type, right, upper);
+    if (n <= 0)
+        return Math::Point();
+    Math::Point low(1e30f, 1e30f, 1e30f);
+    Math::Point high(-1e30f, -1e30f, -1e30f);
+    for (int i = 0; i < n; ++i) {
+        Math::Point p;
+        Platform::Kinvale::GetVerticeForHeadAtIndex(lib, len, type, right, upper, i, &p.x, &p.y, &p.z);
+        low = Math::Point(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+        high = Math::Point(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+    }
+    return (low + high) * 0.5f;
 }
 
 } // namespace
@@ -153,7 +171,6 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
     BracketSettings& s = settings;
     const bool reversed = owner != nullptr && owner->parameters.bracketsOnWires && owner->IsSegmented();
     const bool shift = owner != nullptr && owner->drag.shiftHeld;
-    const Math::Point* h = s.handlePoints;
     Math::Point f[4];
     for (int k = 0; k < 4; ++k)
         f[k] = s.framePoints[k].point;
@@ -176,46 +193,25 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
             new History::Geometry::HistoryCommandMotion(nullptr, owner, s.toothIndex));
 
     switch (pickedHandle) {
-    case kXArrow: {
-        float along = 0.0f;
-        float amount = ArrowMotion(h[0], h[1], view, pressPoint, currentPoint, shift, along);
-        // Which way the position fraction runs on this tooth.
-        const Math::Point r0(s.referenceEntries[0].point.x, s.referenceEntries[0].point.y, 0.0f);
-        const Math::Point r1(s.referenceEntries[1].point.x, s.referenceEntries[1].point.y, 0.0f);
-        const Math::Point d = (r1 - r0) * s.param2;
-        Math::Point normal = d * -1.0f;
-        if (normal.x > 0.0f)
-            normal = normal * -1.0f;
-        Math::Plane side;
-        side.Set(r0 + d, normal);
-        if (side.IsOnPositiveSide(s.referenceEntries[0].point, Math::Plane::kSideTolerance))
-            amount = -amount;
-        if (reversed)
-            amount = -amount;
-        modified();
-        keepArmAngle = true;
-        s.param2 = std::min(0.99f, std::max(0.01f, s.param2 + along * amount));
-        break;
-    }
+    case kXArrow:
     case kYArrow: {
-        float along = 0.0f;
-        const float screenAmount = ArrowMotion(h[0], h[2], view, pressPoint, currentPoint, shift, along);
-        // The screen amount in model units along the arrow.
-        Math::Matrix back = view;
-        back.Invert();
-        // (From the handle centre at its own depth: the screen point at depth 0
-        // lies off the arrow.)
-        const Math::Point centre = h[0].Transform(view);
-        const Math::Point tip = h[2].Transform(view);
-        const Math::Point moved = centre + Unit(tip - centre) * screenAmount;
-        float amount = (moved.Transform(back) - h[0]).Length();
-        if (reversed)
-            amount = -amount;
-        const float value = std::max(1.0f, std::min(profileLength, s.param3 - along * amount));
+        // The head goes along the arrow held as far as the pointer does,
+        // worked out on the screen (so neither the tooth's side nor its
+        // place on the wires turns the way round).
+        ArrowDrag& d = arrowDrag;
+        if (first && !StartArrowDrag(tooth, view))
+            return;
+        if (!d.active)
+            return;
+        float moved = (Flat(currentPoint) - Flat(pressPoint)).Dot(d.line);
+        if (shift)
+            moved /= kFineDrag;
+        d.along += moved;
         modified();
         keepArmAngle = true;
-        s.param3 = value;
-        break;
+        FollowPointer(tooth, false);
+        gluePending = true;
+        return;
     }
     case kAngulationRing: {
         Math::Matrix t;
@@ -317,9 +313,113 @@ void Motion::FinishDrag(Geometry::GeometryObject* tooth)
     dragging = false;
     if (gluePending) {
         gluePending = false;
-        GlueBracket(tooth, false, true);
+        if (arrowDrag.active && (pickedHandle == kXArrow || pickedHandle == kYArrow)) {
+            FollowPointer(tooth, true);
+            SlideHeadToPointer();
+        } else
+            GlueBracket(tooth, false, true);
     }
+    arrowDrag.active = false;
     keepArmAngle = false;
+}
+
+Math::Point Motion::GetHeadCentre() const
+{
+    return HeadBoxCentre(Lib(), Len(), motionType, rightSide, upperJaw).Transform(GetHeadMatrix());
+}
+
+bool Motion::StartArrowDrag(Geometry::GeometryObject* tooth, const Math::Matrix& view)
+{
+    ArrowDrag& d = arrowDrag;
+    d = ArrowDrag();
+    const bool xArrow = pickedHandle == kXArrow;
+    const Math::Point* h = settings.handlePoints;
+    const Math::Point a = Flat(h[0].Transform(view));
+    const Math::Point b = Flat(h[xArrow ? 1 : 2].Transform(view));
+    if (!((b - a).Length() > 0.0f))
+        return false; // seen end on: nothing to follow
+    d.view = view;
+    d.line = Unit(b - a);
+    d.tolerance = (b - a).Length() * kFollowTolerance;
+    d.centre = HeadBoxCentre(Lib(), Len(), motionType, rightSide, upperJaw);
+    d.start = Flat(d.centre.Transform(GetHeadMatrix()).Transform(view));
+    // The head's way for a small step of the value, from where it is glued quickly.
+    const float value = xArrow ? settings.param2 : settings.param3;
+    const float base = GlueAt(tooth, value, false);
+    const float step = xArrow ? (value > 0.5f ? -kPositionStep : kPositionStep)
+                              : (value > 0.5f * profileLength ? -kProfileStep : kProfileStep);
+    d.perUnit = (GlueAt(tooth, value + step, false) - base) / step;
+    GlueAt(tooth, value, false);
+    if (!(std::fabs(d.perUnit) > 0.0f))
+        return false;
+    d.active = true;
+    return true;
+}
+
+void Motion::SlideHeadToPointer()
+{
+    const ArrowDrag& d = arrowDrag;
+    const float gap = d.along - HeadWay();
+    if (std::fabs(gap) <= d.tolerance)
+        return;
+    const Math::Point* h = settings.handlePoints;
+    const Math::Point direction = Unit(h[pickedHandle == kXArrow ? 1 : 2] - h[0]);
+    const Math::Point c = d.centre.Transform(GetHeadMatrix());
+    const float perMillimetre = (Flat((c + direction).Transform(d.view)) - Flat(c.Transform(d.view))).Dot(d.line);
+    if (!(std::fabs(perMillimetre) > 0.0f))
+        return;
+    const float distance = std::max(-kLongestSlide, std::min(kLongestSlide, gap / perMillimetre));
+    const Math::Point t = direction * distance;
+    for (int k = 0; k < 4; ++k) {
+        settings.placementPoints[k].point = settings.placementPoints[k].point + t;
+        settings.framePoints[k].point = settings.framePoints[k].point + t;
+    }
+}
+
+float Motion::HeadWay() const
+{
+    const ArrowDrag& d = arrowDrag;
+    return (Flat(d.centre.Transform(GetHeadMatrix()).Transform(d.view)) - d.start).Dot(d.line);
+}
+
+float Motion::GlueAt(Geometry::GeometryObject* tooth, float value, bool full)
+{
+    if (pickedHandle == kXArrow)
+        settings.param2 = std::min(kHighestPosition, std::max(kLowestPosition, value));
+    else
+        settings.param3 = std::max(kShortestProfile, std::min(profileLength, value));
+    GlueBracket(tooth, !full, true);
+    return HeadWay();
+}
+
+void Motion::FollowPointer(Geometry::GeometryObject* tooth, bool full)
+{
+    ArrowDrag& d = arrowDrag;
+    const auto value = [this]() { return pickedHandle == kXArrow ? settings.param2 : settings.param3; };
+    float bestWay = full ? GlueAt(tooth, value(), true) : HeadWay();
+    float best = value();
+    float step = (d.along - bestWay) / d.perUnit;
+    // Secant steps on the glued head (the surface's curve turns the head, so
+    // its way is not the value's in proportion), a step that takes it
+    // farther from the pointer halved; the nearest place tried is kept.
+    for (int i = 0; i < kFollowSteps && std::fabs(bestWay - d.along) > d.tolerance; ++i) {
+        const float way = GlueAt(tooth, best + step, full);
+        const float changed = value() - best;
+        if (changed == 0.0f)
+            break;
+        if (std::fabs(way - d.along) < std::fabs(bestWay - d.along)) {
+            const float slope = (way - bestWay) / changed;
+            if (slope * d.perUnit > 0.0f)
+                d.perUnit = slope;
+            best = value();
+            bestWay = way;
+            step = (d.along - way) / d.perUnit;
+        } else {
+            step = changed * 0.5f;
+        }
+    }
+    if (value() != best)
+        GlueAt(tooth, best, full);
 }
 
 } // namespace Brackets
