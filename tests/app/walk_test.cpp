@@ -4206,6 +4206,7 @@ TEST_F(WalkTest, TheCrownScan)
     ASSERT_NO_FATAL_FAILURE(FitArchesByTheirFields());
     EXPECT_NO_FATAL_FAILURE(ExpectArchesOnTheirCrowns(*view, all));
     ASSERT_NO_FATAL_FAILURE(SetUpOnFittedArches(*view));
+    EXPECT_NO_FATAL_FAILURE(ExpectLabelsNoDeeperThanCrowns(*view));
     Time("5 arches fitted and set up");
     EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(dir.filePath(QStringLiteral("crowns.qzt"))));
     ExpectSegmented(28);
