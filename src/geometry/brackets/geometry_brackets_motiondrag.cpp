@@ -350,6 +350,7 @@ bool Motion::StartArrowDrag(Geometry::GeometryObject* tooth, const Math::Matrix&
                               : (value > 0.5f * profileLength ? -kProfileStep : kProfileStep);
     d.perUnit = (GlueAt(tooth, value + step, false) - base) / step;
     GlueAt(tooth, value, false);
+    d.measured = d.perUnit;
     if (!(std::fabs(d.perUnit) > 0.0f))
         return false;
     d.active = true;
@@ -408,9 +409,13 @@ void Motion::FollowPointer(Geometry::GeometryObject* tooth, bool full)
         if (changed == 0.0f)
             break;
         if (std::fabs(way - d.along) < std::fabs(bestWay - d.along)) {
+            // Within a quarter and four times the measured slope: a jump
+            // of the glue's contact gives no slope to step by.
             const float slope = (way - bestWay) / changed;
-            if (slope * d.perUnit > 0.0f)
-                d.perUnit = slope;
+            if (slope * d.measured > 0.0f)
+                d.perUnit = std::copysign(
+                    std::min(4.0f * std::fabs(d.measured), std::max(0.25f * std::fabs(d.measured), std::fabs(slope))),
+                    d.measured);
             best = value();
             bestWay = way;
             step = (d.along - way) / d.perUnit;

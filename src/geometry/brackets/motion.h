@@ -185,6 +185,7 @@ private:
         Math::Point line, start, centre;
         float along = 0.0f;
         float perUnit = 0.0f;
+        float measured = 0.0f; // perUnit as the first move measured it
         float tolerance = 0.0f;
     };
     // The first move of an arrow: false when the arrow is seen end on or
