@@ -1,6 +1,7 @@
 // The handles of a motion appliance: their hit test on the screen and the
-// drags that change the appliance's values, each move glued quickly, the
-// release glued fully.
+// drags that change the appliance's values: an arrow's move seats the head
+// where the pointer took it, a ring's glues it quickly, the release glues
+// fully.
 #include "geometry/brackets/motion.h"
 
 #include "geometry/geometry.h"
@@ -30,12 +31,17 @@ constexpr float kLowestPosition = 0.01f;
 constexpr float kHighestPosition = 0.99f;
 constexpr float kShortestProfile = 1.0f;
 // An arrow drag follows the pointer to a two-hundredth of the arrow's
-// length (0.05 of its 10) in at most this many glues a move.
+// length (0.05 of its 10): a move marches at most kPaces steps of value 2 or
+// value 3, then narrows the step that passed the pointer kNarrowings times.
 constexpr float kFollowTolerance = 0.005f;
-constexpr int kFollowSteps = 4;
-// The steps that measure the head's way per unit of value 2 and value 3.
-constexpr float kPositionStep = 0.05f;
-constexpr float kProfileStep = 0.5f;
+constexpr int kPaces = 16;
+constexpr int kNarrowings = 4;
+constexpr float kPositionPace = 0.02f;
+constexpr float kProfilePace = 0.25f;
+// The half step that measures the head's way per unit of value 2; the
+// length of the arrows.
+constexpr float kPositionStep = 0.1f;
+constexpr float kArrowLength = 10.0f;
 // The farthest the release slides the seated head along the arrow to where
 // the pointer left it (the glue's turn about the contact moves its centre).
 constexpr float kLongestSlide = 1.0f;
@@ -197,7 +203,9 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
     case kYArrow: {
         // The head goes along the arrow held as far as the pointer does,
         // worked out on the screen (so neither the tooth's side nor its
-        // place on the wires turns the way round).
+        // place on the wires turns the way round), seated fully at each
+        // move: the quick glue's head stands off the seated one, which the
+        // release would then jump to.
         ArrowDrag& d = arrowDrag;
         if (first && !StartArrowDrag(tooth, view))
             return;
@@ -209,7 +217,8 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
         d.along += moved;
         modified();
         keepArmAngle = true;
-        FollowPointer(tooth, false);
+        FollowPointer(tooth, true);
+        SlideHeadToPointer();
         gluePending = true;
         return;
     }
@@ -343,14 +352,20 @@ bool Motion::StartArrowDrag(Geometry::GeometryObject* tooth, const Math::Matrix&
     d.tolerance = (b - a).Length() * kFollowTolerance;
     d.centre = HeadBoxCentre(Lib(), Len(), motionType, rightSide, upperJaw);
     d.start = Flat(d.centre.Transform(GetHeadMatrix()).Transform(view));
-    // The head's way for a small step of the value, from where it is glued quickly.
+    // The head's way per unit of the value: the long arrow's centre goes a
+    // millimetre of the profile per unit, against the arrow's tip; the
+    // cross arrow's is measured over a tenth of the tooth either side (the
+    // glue's contact on a scan's facets makes a small step's way jitter).
     const float value = xArrow ? settings.param2 : settings.param3;
-    const float base = GlueAt(tooth, value, false);
-    const float step = xArrow ? (value > 0.5f ? -kPositionStep : kPositionStep)
-                              : (value > 0.5f * profileLength ? -kProfileStep : kProfileStep);
-    d.perUnit = (GlueAt(tooth, value + step, false) - base) / step;
+    if (xArrow) {
+        const float low = std::max(kLowestPosition, value - kPositionStep);
+        const float high = std::min(kHighestPosition, value + kPositionStep);
+        const float from = GlueAt(tooth, low, false);
+        d.perUnit = high > low ? (GlueAt(tooth, high, false) - from) / (high - low) : 0.0f;
+    } else {
+        d.perUnit = -(b - a).Length() / kArrowLength;
+    }
     GlueAt(tooth, value, false);
-    d.measured = d.perUnit;
     if (!(std::fabs(d.perUnit) > 0.0f))
         return false;
     d.active = true;
@@ -395,33 +410,54 @@ float Motion::GlueAt(Geometry::GeometryObject* tooth, float value, bool full)
 
 void Motion::FollowPointer(Geometry::GeometryObject* tooth, bool full)
 {
-    ArrowDrag& d = arrowDrag;
+    const ArrowDrag& d = arrowDrag;
     const auto value = [this]() { return pickedHandle == kXArrow ? settings.param2 : settings.param3; };
+    const auto gap = [&d](float way) { return way - d.along; };
     float bestWay = full ? GlueAt(tooth, value(), true) : HeadWay();
     float best = value();
-    float step = (d.along - bestWay) / d.perUnit;
-    // Secant steps on the glued head (the surface's curve turns the head, so
-    // its way is not the value's in proportion), a step that takes it
-    // farther from the pointer halved; the nearest place tried is kept.
-    for (int i = 0; i < kFollowSteps && std::fabs(bestWay - d.along) > d.tolerance; ++i) {
-        const float way = GlueAt(tooth, best + step, full);
-        const float changed = value() - best;
-        if (changed == 0.0f)
-            break;
-        if (std::fabs(way - d.along) < std::fabs(bestWay - d.along)) {
-            // Within a quarter and four times the measured slope: a jump
-            // of the glue's contact gives no slope to step by.
-            const float slope = (way - bestWay) / changed;
-            if (slope * d.measured > 0.0f)
-                d.perUnit = std::copysign(
-                    std::min(4.0f * std::fabs(d.measured), std::max(0.25f * std::fabs(d.measured), std::fabs(slope))),
-                    d.measured);
+    if (std::fabs(gap(bestWay)) <= d.tolerance)
+        return;
+    // The glue's contact on the facets and the profile's turns towards the
+    // viewer make the head's way no smooth function of the value: marched
+    // in small steps the way the pointer went until the head passes it,
+    // then narrowed between the last two steps.
+    const float pace = (pickedHandle == kXArrow ? kPositionPace : kProfilePace) *
+                       (gap(bestWay) / d.perUnit > 0.0f ? -1.0f : 1.0f);
+    const float from = best;
+    float lastValue = best;
+    float lastWay = bestWay;
+    const auto keep = [&](float way) {
+        if (std::fabs(gap(way)) < std::fabs(gap(bestWay))) {
             best = value();
             bestWay = way;
-            step = (d.along - way) / d.perUnit;
-        } else {
-            step = changed * 0.5f;
         }
+    };
+    for (int k = 1; k <= kPaces; ++k) {
+        const float way = GlueAt(tooth, from + pace * static_cast<float>(k), full);
+        if (value() == lastValue)
+            break; // the end of the value's range
+        keep(way);
+        if ((gap(way) > 0.0f) != (gap(lastWay) > 0.0f)) {
+            float low = lastValue;
+            float lowWay = lastWay;
+            float high = value();
+            float highWay = way;
+            for (int j = 0; j < kNarrowings && std::fabs(gap(bestWay)) > d.tolerance; ++j) {
+                const float t = std::max(0.1f, std::min(0.9f, gap(lowWay) / (gap(lowWay) - gap(highWay))));
+                const float middle = GlueAt(tooth, low + (high - low) * t, full);
+                keep(middle);
+                if ((gap(middle) > 0.0f) == (gap(lowWay) > 0.0f)) {
+                    low = value();
+                    lowWay = middle;
+                } else {
+                    high = value();
+                    highWay = middle;
+                }
+            }
+            break;
+        }
+        lastValue = value();
+        lastWay = way;
     }
     if (value() != best)
         GlueAt(tooth, best, full);

@@ -185,7 +185,6 @@ private:
         Math::Point line, start, centre;
         float along = 0.0f;
         float perUnit = 0.0f;
-        float measured = 0.0f; // perUnit as the first move measured it
         float tolerance = 0.0f;
     };
     // The first move of an arrow: false when the arrow is seen end on or
@@ -197,10 +196,10 @@ private:
     // the complete glue, else the quick one. Returns the head's way.
     float GlueAt(Geometry::GeometryObject* tooth, float value, bool full);
     // Moves the held arrow's value until the head lies as far along the
-    // arrow as the pointer went.
+    // arrow as the pointer went, or as near as the value's range lets it.
     void FollowPointer(Geometry::GeometryObject* tooth, bool full);
-    // After the release's glue: the seated head slid along the arrow (at most
-    // a millimetre) to where the pointer left it.
+    // After an arrow move's seating glue: the head slid along the arrow (at
+    // most a millimetre) to where the pointer is.
     void SlideHeadToPointer();
 
     ArrowDrag arrowDrag;

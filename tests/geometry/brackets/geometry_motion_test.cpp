@@ -616,7 +616,7 @@ TEST_F(MotionTest, YArrowKeepsTheProfileDistanceWithinTheProfile)
     // From the placed state again (the handles moved with the head).
     motion.Place(tooth, 2.5, false, nullptr, true);
     motion.Drag(tooth, view, press, press + along * 100.0f, true);
-    EXPECT_EQ(1.0f, motion.settings.param3);
+    EXPECT_NEAR(1.0f, motion.settings.param3, 1e-4f);
 }
 
 TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
@@ -648,8 +648,8 @@ TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
     EXPECT_NEAR(1.0f, std::fabs(motion.GetHeadCentre().x - head.x), 0.06f);
     EXPECT_NEAR(0.125f, std::fabs(motion.settings.param2 - position), 0.01f);
     EXPECT_TRUE(motion.IsGluePending());
-    // The quick glues move the head, not the stored frame.
-    EXPECT_EQ(frame, motion.settings.framePoints[1].point);
+    // Each move seats the head: the stored frame goes with it while the arrow is held.
+    EXPECT_NEAR(1.0f, std::fabs(motion.settings.framePoints[1].point.x - frame.x), 0.06f);
     document.EndDrag();
     EXPECT_EQ(0, document.drag.kind);
     EXPECT_FALSE(motion.IsGluePending());
@@ -756,9 +756,10 @@ TEST_F(MotionTest, AHandleDragIsOneUndoStepThatPutsTheApplianceBackAndRedoesIt)
     }
 }
 
-// While the Y arrow is held the head goes where it took the appliance's
-// centre, and the arm goes with the head at its angle.
-TEST_F(MotionTest, TheYArrowCarriesTheHeadAndTheArmWithTheCentre)
+// While the Y arrow is held the head is seated as far along it as the
+// pointer went, the arm laid with it; the release leaves head and arm as
+// they were held.
+TEST_F(MotionTest, TheYArrowCarriesTheHeadWithThePointerAndTheReleaseLeavesItThere)
 {
     Document document(nullptr);
     Motion& motion = BuildSelected(document);
@@ -766,25 +767,23 @@ TEST_F(MotionTest, TheYArrowCarriesTheHeadAndTheArmWithTheCentre)
     const Matrix view = FrontView();
     motion.pickedHandle = Motion::kYArrow;
     const Point* h = motion.settings.handlePoints;
+    const Point line = Unit(Screen(h[2], view) - Screen(h[0], view));
     const Point press = Screen(h[0] + (h[2] - h[0]) * 0.3f, view);
-    const Point current = press + Unit(Screen(h[2], view) - Screen(h[0], view)) * -2.0f;
-    const Point centre = h[0];
-    const Point head = Point().Transform(motion.GetHeadMatrix());
-    const float arm = motion.armAngle;
+    const Point current = press + line * -2.0f;
+    const Point head = Screen(motion.GetHeadCentre(), view);
     document.drag.kind = Vreo::Geometry::kMotionDrag;
     document.DragStep(view, press, current, current - press, true);
-    const Point moved = h[0] - centre;
-    ASSERT_GT(moved.Length(), 1.0f) << "the centre did not move";
-    const auto expectCarried = [&](const char* when) {
-        const Point went = Point().Transform(motion.GetHeadMatrix()) - head;
-        EXPECT_LT((went - moved).Length(), 0.1f * moved.Length())
-            << when << ": the head went " << went.x << "," << went.y << "," << went.z << ", the centre " << moved.x
-            << "," << moved.y << "," << moved.z;
-        EXPECT_EQ(arm, motion.armAngle) << when << ": the arm turned away from the head";
-    };
-    expectCarried("during the drag");
+    EXPECT_NEAR(-2.0f, (Screen(motion.GetHeadCentre(), view) - head).Dot(line), 0.06f)
+        << "the head is not where the pointer took it";
+    EXPECT_TRUE(motion.IsFitted()) << "the held head is not seated";
+    const Matrix held = motion.GetHeadMatrix();
+    const float arm = motion.armAngle;
     document.EndDrag();
     EXPECT_TRUE(motion.IsFitted());
+    const Matrix released = motion.GetHeadMatrix();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(held.m[i], released.m[i], 1e-4) << "the release moved the head, entry " << i;
+    EXPECT_EQ(arm, motion.armAngle) << "the release turned the arm";
 }
 
 TEST_F(MotionTest, PickingTheHeadSelectsTheToothThenDeselectsItAsOneUndoStep)
