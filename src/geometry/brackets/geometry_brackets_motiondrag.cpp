@@ -31,11 +31,12 @@ constexpr float kLowestPosition = 0.01f;
 constexpr float kHighestPosition = 0.99f;
 constexpr float kShortestProfile = 1.0f;
 // An arrow drag follows the pointer to a two-hundredth of the arrow's
-// length (0.05 of its 10): a move marches at most kPaces steps of value 2 or
-// value 3, then narrows the step that passed the pointer kNarrowings times.
+// length (0.05 of its 10): a move steps once by the head's way per unit,
+// marches on at most kPaces steps of value 2 or value 3, then narrows the
+// step that passed the pointer kNarrowings times.
 constexpr float kFollowTolerance = 0.005f;
 constexpr int kPaces = 16;
-constexpr int kNarrowings = 4;
+constexpr int kNarrowings = 3;
 constexpr float kPositionPace = 0.02f;
 constexpr float kProfilePace = 0.25f;
 // The half step that measures the head's way per unit of value 2; the
@@ -415,49 +416,61 @@ void Motion::FollowPointer(Geometry::GeometryObject* tooth, bool full)
     const auto gap = [&d](float way) { return way - d.along; };
     float bestWay = full ? GlueAt(tooth, value(), true) : HeadWay();
     float best = value();
-    if (std::fabs(gap(bestWay)) <= d.tolerance)
-        return;
-    // The glue's contact on the facets and the profile's turns towards the
-    // viewer make the head's way no smooth function of the value: marched
-    // in small steps the way the pointer went until the head passes it,
-    // then narrowed between the last two steps.
-    const float pace = (pickedHandle == kXArrow ? kPositionPace : kProfilePace) *
-                       (gap(bestWay) / d.perUnit > 0.0f ? -1.0f : 1.0f);
-    const float from = best;
-    float lastValue = best;
-    float lastWay = bestWay;
     const auto keep = [&](float way) {
         if (std::fabs(gap(way)) < std::fabs(gap(bestWay))) {
             best = value();
             bestWay = way;
         }
     };
-    for (int k = 1; k <= kPaces; ++k) {
-        const float way = GlueAt(tooth, from + pace * static_cast<float>(k), full);
-        if (value() == lastValue)
-            break; // the end of the value's range
-        keep(way);
-        if ((gap(way) > 0.0f) != (gap(lastWay) > 0.0f)) {
-            float low = lastValue;
-            float lowWay = lastWay;
-            float high = value();
-            float highWay = way;
-            for (int j = 0; j < kNarrowings && std::fabs(gap(bestWay)) > d.tolerance; ++j) {
-                const float t = std::max(0.1f, std::min(0.9f, gap(lowWay) / (gap(lowWay) - gap(highWay))));
-                const float middle = GlueAt(tooth, low + (high - low) * t, full);
-                keep(middle);
-                if ((gap(middle) > 0.0f) == (gap(lowWay) > 0.0f)) {
-                    low = value();
-                    lowWay = middle;
-                } else {
-                    high = value();
-                    highWay = middle;
-                }
+    const auto done = [&]() { return std::fabs(gap(bestWay)) <= d.tolerance; };
+    // Between two values whose heads lie either side of the pointer: narrowed.
+    const auto narrow = [&](float low, float lowWay, float high, float highWay) {
+        for (int j = 0; j < kNarrowings && !done(); ++j) {
+            const float t = std::max(0.1f, std::min(0.9f, gap(lowWay) / (gap(lowWay) - gap(highWay))));
+            const float middle = GlueAt(tooth, low + (high - low) * t, full);
+            keep(middle);
+            if ((gap(middle) > 0.0f) == (gap(lowWay) > 0.0f)) {
+                low = value();
+                lowWay = middle;
+            } else {
+                high = value();
+                highWay = middle;
             }
-            break;
         }
-        lastValue = value();
-        lastWay = way;
+    };
+    const auto crossed = [&gap](float a, float b) { return (gap(a) > 0.0f) != (gap(b) > 0.0f); };
+    if (!done()) {
+        // A step by the head's way per unit first; then, as the glue's
+        // contact on the facets and the profile's turns towards the viewer
+        // make that way no smooth function of the value, small steps the way
+        // the pointer went until the head passes it.
+        const float pace = (pickedHandle == kXArrow ? kPositionPace : kProfilePace) *
+                           (gap(bestWay) / d.perUnit > 0.0f ? -1.0f : 1.0f);
+        const float reach = std::fabs(pace) * static_cast<float>(kPaces);
+        float lastValue = best;
+        float lastWay = bestWay;
+        const float step = std::max(-reach, std::min(reach, -gap(bestWay) / d.perUnit));
+        float way = GlueAt(tooth, best + step, full);
+        keep(way);
+        if (crossed(way, lastWay)) {
+            narrow(lastValue, lastWay, value(), way);
+        } else if (value() != lastValue) {
+            const float from = value();
+            lastValue = value();
+            lastWay = way;
+            for (int k = 1; k <= kPaces && !done(); ++k) {
+                way = GlueAt(tooth, from + pace * static_cast<float>(k), full);
+                if (value() == lastValue)
+                    break; // the end of the value's range
+                keep(way);
+                if (crossed(way, lastWay)) {
+                    narrow(lastValue, lastWay, value(), way);
+                    break;
+                }
+                lastValue = value();
+                lastWay = way;
+            }
+        }
     }
     if (value() != best)
         GlueAt(tooth, best, full);
