@@ -218,7 +218,7 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
         d.along += moved;
         modified();
         keepArmAngle = true;
-        FollowPointer(tooth, true);
+        FollowPointer(tooth);
         SlideHeadToPointer();
         gluePending = true;
         return;
@@ -323,10 +323,8 @@ void Motion::FinishDrag(Geometry::GeometryObject* tooth)
     dragging = false;
     if (gluePending) {
         gluePending = false;
-        if (arrowDrag.active && (pickedHandle == kXArrow || pickedHandle == kYArrow)) {
-            FollowPointer(tooth, true);
-            SlideHeadToPointer();
-        } else
+        // An arrow's last move left the head seated where the pointer is.
+        if (!arrowDrag.active || (pickedHandle != kXArrow && pickedHandle != kYArrow))
             GlueBracket(tooth, false, true);
     }
     arrowDrag.active = false;
@@ -409,12 +407,12 @@ float Motion::GlueAt(Geometry::GeometryObject* tooth, float value, bool full)
     return HeadWay();
 }
 
-void Motion::FollowPointer(Geometry::GeometryObject* tooth, bool full)
+void Motion::FollowPointer(Geometry::GeometryObject* tooth)
 {
     const ArrowDrag& d = arrowDrag;
     const auto value = [this]() { return pickedHandle == kXArrow ? settings.param2 : settings.param3; };
     const auto gap = [&d](float way) { return way - d.along; };
-    float bestWay = full ? GlueAt(tooth, value(), true) : HeadWay();
+    float bestWay = GlueAt(tooth, value(), true);
     float best = value();
     const auto keep = [&](float way) {
         if (std::fabs(gap(way)) < std::fabs(gap(bestWay))) {
@@ -427,7 +425,7 @@ void Motion::FollowPointer(Geometry::GeometryObject* tooth, bool full)
     const auto narrow = [&](float low, float lowWay, float high, float highWay) {
         for (int j = 0; j < kNarrowings && !done(); ++j) {
             const float t = std::max(0.1f, std::min(0.9f, gap(lowWay) / (gap(lowWay) - gap(highWay))));
-            const float middle = GlueAt(tooth, low + (high - low) * t, full);
+            const float middle = GlueAt(tooth, low + (high - low) * t, true);
             keep(middle);
             if ((gap(middle) > 0.0f) == (gap(lowWay) > 0.0f)) {
                 low = value();
@@ -450,7 +448,7 @@ void Motion::FollowPointer(Geometry::GeometryObject* tooth, bool full)
         float lastValue = best;
         float lastWay = bestWay;
         const float step = std::max(-reach, std::min(reach, -gap(bestWay) / d.perUnit));
-        float way = GlueAt(tooth, best + step, full);
+        float way = GlueAt(tooth, best + step, true);
         keep(way);
         if (crossed(way, lastWay)) {
             narrow(lastValue, lastWay, value(), way);
@@ -459,7 +457,7 @@ void Motion::FollowPointer(Geometry::GeometryObject* tooth, bool full)
             lastValue = value();
             lastWay = way;
             for (int k = 1; k <= kPaces && !done(); ++k) {
-                way = GlueAt(tooth, from + pace * static_cast<float>(k), full);
+                way = GlueAt(tooth, from + pace * static_cast<float>(k), true);
                 if (value() == lastValue)
                     break; // the end of the value's range
                 keep(way);
@@ -473,7 +471,7 @@ void Motion::FollowPointer(Geometry::GeometryObject* tooth, bool full)
         }
     }
     if (value() != best)
-        GlueAt(tooth, best, full);
+        GlueAt(tooth, best, true);
 }
 
 } // namespace Brackets

@@ -127,8 +127,8 @@ public:
     // press, which records the appliance as it was.
     void Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, const Math::Point& pressPoint,
               const Math::Point& currentPoint, bool first);
-    // The release: a full glue when a drag moved; after an arrow drag the
-    // head stays where the pointer took it along the arrow.
+    // The release: a full glue when a drag moved; an arrow's moves leave
+    // the head seated where the pointer took it along the arrow.
     void FinishDrag(Geometry::GeometryObject* tooth);
     // The centre of the head's box on the tooth (tooth coordinates).
     Math::Point GetHeadCentre() const;
@@ -195,9 +195,10 @@ private:
     // The value of the held arrow (value 2 or 3) glued at value; with full
     // the complete glue, else the quick one. Returns the head's way.
     float GlueAt(Geometry::GeometryObject* tooth, float value, bool full);
-    // Moves the held arrow's value until the head lies as far along the
-    // arrow as the pointer went, or as near as the value's range lets it.
-    void FollowPointer(Geometry::GeometryObject* tooth, bool full);
+    // Moves the held arrow's value, the head seated fully at each, until the
+    // head lies as far along the arrow as the pointer went, or as near as the
+    // value's range lets it.
+    void FollowPointer(Geometry::GeometryObject* tooth);
     // After an arrow move's seating glue: the head slid along the arrow (at
     // most a millimetre) to where the pointer is.
     void SlideHeadToPointer();
