@@ -385,6 +385,40 @@ void BM_MotionGlue(benchmark::State& state)
 }
 BENCHMARK(BM_MotionGlue)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// One move of the long arrow by about four pixels of a 640 wide view seen
+// from the side: the head seated where the pointer took it.
+void BM_MotionArrowMove(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    Motion& motion = LindorOnTheMolar(scene);
+    motion.GlueBracket(scene.jaw, false, true);
+    Vreo::Math::Matrix view;
+    view.Scale(0.02f, 0.02f, 0.02f);
+    view.RotateX(-90.0f);
+    const Point* h = motion.settings.handlePoints;
+    Point a = h[0].Transform(view);
+    Point b = h[2].Transform(view);
+    a.z = b.z = 0.0f;
+    const Point line = Vreo::Math::Unit(b - a);
+    const Point press = a + (b - a) * 0.5f;
+    const float value = motion.settings.param3;
+    for (auto _ : state) {
+        state.PauseTiming();
+        motion.settings.param3 = value;
+        motion.GlueBracket(scene.jaw, false, true);
+        motion.pickedHandle = Motion::kYArrow;
+        motion.Drag(scene.jaw, view, press, press, true);
+        state.ResumeTiming();
+        motion.Drag(scene.jaw, view, press, press + line * -0.0125f, false);
+        state.PauseTiming();
+        motion.FinishDrag(scene.jaw);
+        Vreo::History::HistoryManager::Instance().Clear();
+        state.ResumeTiming();
+    }
+    state.counters["value_moved"] = std::fabs(motion.settings.param3 - value);
+}
+BENCHMARK(BM_MotionArrowMove)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 void BM_JawFaceTreeBuild(benchmark::State& state)
 {
     Scene& scene = GetScene();

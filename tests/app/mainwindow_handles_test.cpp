@@ -49,6 +49,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 using Vreo::Brackets::Bracket;
 using Vreo::Brackets::Motion;
@@ -211,6 +212,9 @@ protected:
         Settle(300);
         return large;
     }
+
+    // Tooth 16's motion appliance's arrow (Motion::kYArrow or kXArrow) dragged 20 px along itself.
+    void DragMotionArrow(int32_t handle);
 
     QTemporaryDir dir;
     QString path;
@@ -442,13 +446,14 @@ std::pair<int, QPointF> RedIn(const QImage& image, const QRect& box)
     return {count, count > 0 ? sum / count : QPointF()};
 }
 
-// Tooth 16's motion appliance in the side view: its yellow arrow pressed on its
-// drawn pixels over the crown and dragged 20 pixels towards the gingiva. The
-// appliance's red (head and rods) goes with the pointer along the arrow while
-// it is held and after the release; one Ctrl+Z draws it back where it was,
-// Redo where the drag put it.
-TEST_F(MainWindowHandlesTest, AMotionAppliancesYellowArrowCarriesItsRodsAndTheDragIsOneUndoStep)
+// Tooth 16's motion appliance in the side view: its arrow pressed on its drawn
+// pixels over the crown and dragged 20 pixels along itself (the yellow one
+// towards the gingiva). The appliance's red (head and rods) goes with the
+// pointer along the arrow while it is held and after the release; one Ctrl+Z
+// draws it back where it was, Redo where the drag put it.
+void MainWindowHandlesTest::DragMotionArrow(int32_t handle)
 {
+    const bool longArrow = handle == Motion::kYArrow;
     GLWidget* view = ApplyMotionTo16();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(Model().GetSelectedMotionTooth(), 5);
@@ -460,7 +465,7 @@ TEST_F(MainWindowHandlesTest, AMotionAppliancesYellowArrowCarriesItsRodsAndTheDr
     const auto pixel = [&](const Point& p) { return PixelOf(*view, Model(), code, p); };
     const Point* h = m->settings.handlePoints;
     const QPointF c0 = pixel(h[0]);
-    const QPointF toTip = pixel(h[2]) - c0;
+    const QPointF toTip = pixel(h[longArrow ? 2 : 1]) - c0;
     const double length = std::hypot(toTip.x(), toTip.y());
     ASSERT_GE(length, 15.0) << "the arrow is seen end on";
     const QPointF line = toTip / length;
@@ -469,19 +474,28 @@ TEST_F(MainWindowHandlesTest, AMotionAppliancesYellowArrowCarriesItsRodsAndTheDr
     QPoint press;
     bool found = false;
     for (const float t : {0.5f, -0.5f, 0.4f, -0.4f, 0.6f, -0.6f, 0.3f, -0.3f, 0.7f, -0.7f}) {
-        const QPoint at = pixel(h[0] + (h[2] - h[0]) * t).toPoint();
-        if (!found && before.rect().contains(at) && IsArrowColour(before.pixelColor(at), Bracket::kLongArrow)) {
+        const QPoint at = pixel(h[0] + (h[longArrow ? 2 : 1] - h[0]) * t).toPoint();
+        if (!found && before.rect().contains(at) &&
+            IsArrowColour(before.pixelColor(at), longArrow ? Bracket::kLongArrow : Bracket::kCrossArrow)) {
             press = at;
             found = true;
         }
     }
-    ASSERT_TRUE(found) << "no pixel of the yellow arrow's colour";
+    ASSERT_TRUE(found) << "no pixel of the arrow's colour";
     // The appliance's drawing: red round its head, wide enough for its rods.
     const int reach = int(std::lround(6.0 * view->GetPixelsPerMillimetre()));
     const QRect was = QRect(c0.toPoint(), c0.toPoint()).adjusted(-reach, -reach, reach, reach);
     const auto [redBefore, centreBefore] = RedIn(before, was);
     ASSERT_GT(redBefore, 50) << "the appliance's red is not drawn";
-    const float param3 = m->settings.param3;
+    // Its head: the red round the head's centre, too near it for the rods' turn or the ring.
+    const QPointF head0 = pixel(m->GetHeadCentre());
+    const int headReach = int(std::lround(2.5 * view->GetPixelsPerMillimetre()));
+    const QRect headWas =
+        QRect(head0.toPoint(), head0.toPoint()).adjusted(-headReach, -headReach, headReach, headReach);
+    const auto [headRedBefore, headCentreBefore] = RedIn(before, headWas);
+    ASSERT_GT(headRedBefore, headWas.width() * headWas.height() / 3) << "the head's red is not drawn";
+    float& value = longArrow ? m->settings.param3 : m->settings.param2;
+    const float start = value;
     const size_t steps = Vreo::History::HistoryManager::Instance().GetUndoCount();
     const QPoint to = press + (line * -20.0).toPoint();
     // The pointer held at the end of the way: the appliance drawn there before the release.
@@ -494,27 +508,44 @@ TEST_F(MainWindowHandlesTest, AMotionAppliancesYellowArrowCarriesItsRodsAndTheDr
     }
     Settle();
     const QImage held = Frame(*view);
+    const QPointF headHeld = pixel(m->GetHeadCentre());
     Shot(*view, "motion-arrow-held.png");
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
     Settle();
-    ASSERT_NE(m->settings.param3, param3) << "the press did not take the arrow";
+    ASSERT_NE(value, start) << "the press did not take the arrow";
     const QPointF way = QPointF(to - press);
     const double along = way.x() * line.x() + way.y() * line.y();
-    const QPointF c1 = pixel(h[0]);
-    EXPECT_NEAR((c1 - c0).x() * line.x() + (c1 - c0).y() * line.y(), along, 2.0)
-        << "the appliance's centre left the pointer";
+    // The long arrow's centre on the crown's profile goes along with the
+    // pointer too; across the molar's rounder side the head keeps up with
+    // it, not the profile point (checked below).
+    if (longArrow) {
+        const QPointF c1 = pixel(h[0]);
+        EXPECT_NEAR((c1 - c0).x() * line.x() + (c1 - c0).y() * line.y(), along, 2.0)
+            << "the appliance's centre left the pointer";
+    }
     const QImage after = Frame(*view);
     Shot(*view, "motion-arrow-dragged.png");
     const QPointF shift = line * along;
     const QRect there = was.translated(shift.toPoint());
-    // What the user sees goes with the pointer: while it is held and after the release.
-    for (const auto& [image, when] : {std::make_pair(&held, "held"), std::make_pair(&after, "released")}) {
+    // What the user sees goes with the pointer: while it is held and after
+    // the release the rods' red, and the head as far along the arrow as the
+    // pointer to within 2 pixels, drawn there.
+    const QRect headThere = headWas.translated(shift.toPoint());
+    const QPointF headAfter = pixel(m->GetHeadCentre());
+    for (const auto& [image, when, headAt] :
+         {std::make_tuple(&held, "held", headHeld), std::make_tuple(&after, "released", headAfter)}) {
         const auto [red, centre] = RedIn(*image, there);
         EXPECT_GT(red * 10, redBefore * 7) << when << ": the appliance's red is not where the pointer took it";
-        const QPointF went = centre - centreBefore;
-        EXPECT_LE(std::hypot(went.x() - shift.x(), went.y() - shift.y()), 5.0)
-            << when << ": the appliance's red went " << went.x() << "," << went.y()
-            << " px, the pointer took its centre " << shift.x() << "," << shift.y();
+        const QPointF went = headAt - head0;
+        EXPECT_NEAR(went.x() * line.x() + went.y() * line.y(), along, 2.0)
+            << when << ": the head went " << went.x() << "," << went.y() << " px, the pointer " << shift.x() << ","
+            << shift.y() << " along the arrow";
+        const auto [headRed, headCentre] = RedIn(*image, headThere);
+        EXPECT_GT(headRed * 10, headRedBefore * 8) << when << ": the head's red is not where the pointer took it";
+        const QPointF drawn = headCentre - headCentreBefore;
+        EXPECT_LE(std::hypot(drawn.x() - shift.x(), drawn.y() - shift.y()), 2.0)
+            << when << ": the head's red went " << drawn.x() << "," << drawn.y() << " px, the pointer took it "
+            << shift.x() << "," << shift.y();
     }
 
     const auto [redAfter, centreAfter] = RedIn(after, there);
@@ -523,7 +554,7 @@ TEST_F(MainWindowHandlesTest, AMotionAppliancesYellowArrowCarriesItsRodsAndTheDr
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     Settle(300);
-    EXPECT_EQ(m->settings.param3, param3) << "one undo does not put the appliance back";
+    EXPECT_EQ(value, start) << "one undo does not put the appliance back";
     const auto [redUndone, centreUndone] = RedIn(Frame(*view), was);
     EXPECT_GT(redUndone * 10, redBefore * 9) << "the undone appliance's red is not back";
     EXPECT_LE(std::hypot(centreUndone.x() - centreBefore.x(), centreUndone.y() - centreBefore.y()), 1.0)
@@ -532,9 +563,20 @@ TEST_F(MainWindowHandlesTest, AMotionAppliancesYellowArrowCarriesItsRodsAndTheDr
     ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window->menuBar(), window->EditMenu));
     ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window->EditMenu, window->RedoAction));
     Settle(300);
-    EXPECT_NE(m->settings.param3, param3) << "redo does not move the appliance again";
+    EXPECT_NE(value, start) << "redo does not move the appliance again";
     const auto [redRedone, centreRedone] = RedIn(Frame(*view), there);
     EXPECT_LE(std::hypot(centreRedone.x() - centreAfter.x(), centreRedone.y() - centreAfter.y()), 1.0)
         << "the redone appliance is not drawn where the drag put it";
     EXPECT_GT(redRedone * 10, redAfter * 9) << "the redone appliance's red is not there";
+}
+
+TEST_F(MainWindowHandlesTest, AMotionAppliancesYellowArrowCarriesItsRodsAndTheDragIsOneUndoStep)
+{
+    DragMotionArrow(Motion::kYArrow);
+}
+
+// The blue arrow across the tooth takes the head with the pointer the same way.
+TEST_F(MainWindowHandlesTest, AMotionAppliancesBlueArrowCarriesItsHeadWithThePointer)
+{
+    DragMotionArrow(Motion::kXArrow);
 }

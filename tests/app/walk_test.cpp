@@ -2779,13 +2779,17 @@ protected:
     // pointer took the centre to, within `within` pixels. One undo puts the
     // appliance back where it was drawn. The view is the one the
     // caller turned to the tooth.
+    // `follows`, where given, is the appliance's point that goes with the
+    // pointer in place of the arrow's centre (a motion appliance's head).
     void DragArrowOverCrown(GLWidget& view, int toothIndex, const Vreo::Brackets::BracketSettings& s, bool longArrow,
-                            int sign, double pixels, double within, const std::string& shot)
+                            int sign, double pixels, double within, const std::string& shot,
+                            const std::function<Point()>& follows = nullptr)
     {
         SCOPED_TRACE(shot);
         GeometryObjectPoint centre;
         centre.objectType = Geometry::GetObjectTypeOfTooth(toothIndex);
         centre.point = s.handlePoints[0];
+        const auto followed = [&]() { return follows ? follows() : s.handlePoints[0]; };
         const Point tip = s.handlePoints[longArrow ? 2 : 1];
         const auto pixelOf = [&](const Point& p) {
             GeometryObjectPoint on = centre;
@@ -2797,6 +2801,7 @@ protected:
             return QPointF(view.width() / 2 + q.x * (view.width() / 2), view.height() / 2 - q.y * (view.height() / 2));
         };
         const QPointF c0 = pixelOf(s.handlePoints[0]);
+        const QPointF f0 = pixelOf(followed());
         const QPointF toTip = pixelOf(tip) - c0;
         const double length = std::hypot(toTip.x(), toTip.y());
         ASSERT_GE(length, 15.0) << "the arrow is seen end on";
@@ -2831,9 +2836,9 @@ protected:
             << "the press on the arrow at " << press.x() << "," << press.y() << " turned the view instead of taking it";
         const QPointF way = QPointF(to - press);
         const double pointerAlong = way.x() * line.x() + way.y() * line.y();
-        const QPointF c1 = pixelOf(s.handlePoints[0]);
-        EXPECT_NEAR((c1 - c0).x() * line.x() + (c1 - c0).y() * line.y(), pointerAlong, 2.0)
-            << "the appliance's centre left the pointer";
+        const QPointF f1 = pixelOf(followed());
+        EXPECT_NEAR((f1 - f0).x() * line.x() + (f1 - f0).y() * line.y(), pointerAlong, 2.0)
+            << "the appliance's " << (follows ? "head" : "centre") << " left the pointer";
         // Its red round its centre before, and round the place the pointer
         // took that centre to after: the same body at the same spot of the box.
         const QImage after = Shot((shot + ".png").c_str());
@@ -2908,9 +2913,9 @@ protected:
         const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(toothIndex);
         ASSERT_TRUE(m != nullptr && m->IsUsed());
         ASSERT_NO_FATAL_FAILURE(PresetView(view, toothIndex < 8 ? window->RightViewAction : window->LeftViewAction));
-        // (Its rods reach far beyond the box round its centre.)
-        ASSERT_NO_FATAL_FAILURE(
-            DragArrowOverCrown(view, toothIndex, m->settings, true, -1, 20.0, -1.0, "4-motion-arrow"));
+        // (Its rods reach far beyond the box round its centre.) Its head goes with the pointer.
+        ASSERT_NO_FATAL_FAILURE(DragArrowOverCrown(view, toothIndex, m->settings, true, -1, 20.0, -1.0,
+                                                   "4-motion-arrow", [m]() { return m->GetHeadCentre(); }));
     }
 
     // The tooth dragged in the set-up as the Object 3D tab draws it: the view
@@ -4201,6 +4206,7 @@ TEST_F(WalkTest, TheCrownScan)
     ASSERT_NO_FATAL_FAILURE(FitArchesByTheirFields());
     EXPECT_NO_FATAL_FAILURE(ExpectArchesOnTheirCrowns(*view, all));
     ASSERT_NO_FATAL_FAILURE(SetUpOnFittedArches(*view));
+    EXPECT_NO_FATAL_FAILURE(ExpectLabelsNoDeeperThanCrowns(*view));
     Time("5 arches fitted and set up");
     EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(dir.filePath(QStringLiteral("crowns.qzt"))));
     ExpectSegmented(28);

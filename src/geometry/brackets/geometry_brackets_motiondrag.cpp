@@ -1,6 +1,7 @@
 // The handles of a motion appliance: their hit test on the screen and the
-// drags that change the appliance's values, each move glued quickly, the
-// release glued fully.
+// drags that change the appliance's values: an arrow's move seats the head
+// where the pointer took it, a ring's glues it quickly, the release glues
+// fully.
 #include "geometry/brackets/motion.h"
 
 #include "geometry/geometry.h"
@@ -9,6 +10,7 @@
 #include "geometry/objects/geometryobjectindirectmatrix.h"
 #include "history/historymanager.h"
 #include "math/plane.h"
+#include "platform/kinvale/kinvale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,26 @@ constexpr float kRingRadius = 5.0f;
 constexpr float kFineDrag = 20.0f;
 constexpr float kDegreesToRadians = 3.1415f / 180.0f;
 constexpr float kTiltLimit = 7.0f;
+// The X arrow's value range and the shortest profile distance of the Y arrow.
+constexpr float kLowestPosition = 0.01f;
+constexpr float kHighestPosition = 0.99f;
+constexpr float kShortestProfile = 1.0f;
+// An arrow drag follows the pointer to a two-hundredth of the arrow's
+// length (0.05 of its 10): a move steps once by the head's way per unit,
+// marches on at most kPaces steps of value 2 or value 3, then narrows the
+// step that passed the pointer kNarrowings times.
+constexpr float kFollowTolerance = 0.005f;
+constexpr int kPaces = 16;
+constexpr int kNarrowings = 3;
+constexpr float kPositionPace = 0.02f;
+constexpr float kProfilePace = 0.25f;
+// The half step that measures the head's way per unit of value 2; the
+// length of the arrows.
+constexpr float kPositionStep = 0.1f;
+constexpr float kArrowLength = 10.0f;
+// The farthest the release slides the seated head along the arrow to where
+// the pointer left it (the glue's turn about the contact moves its centre).
+constexpr float kLongestSlide = 1.0f;
 
 Math::Point Screen(const Math::Point& p, const Math::Matrix& view)
 {
@@ -68,25 +90,6 @@ bool HitsRing(const Math::Point& centre, const Math::Point& u, const Math::Point
     return false;
 }
 
-// The mouse motion along the screen line of the arrow from centre to tip:
-// the length of its projection onto the vertical screen plane through them
-// (a twentieth with fine), and the cosine of its direction with the arrow's.
-float ArrowMotion(const Math::Point& centre, const Math::Point& tip, const Math::Matrix& view,
-                  const Math::Point& press, const Math::Point& current, bool fine, float& along)
-{
-    const Math::Point a = Screen(centre, view);
-    const Math::Point b = Screen(tip, view);
-    Math::Plane plane;
-    plane.SetFromPoints(a, b, b + Math::Point(0.0f, 0.0f, 1.0f));
-    Math::Point pressOnLine = plane.ProjectPoint(press);
-    Math::Point currentOnLine = plane.ProjectPoint(current);
-    pressOnLine.z = 0.0f;
-    currentOnLine.z = 0.0f;
-    along = Unit(currentOnLine - pressOnLine).Dot(Unit(b - a));
-    const float amount = (currentOnLine - pressOnLine).Length();
-    return fine ? amount / kFineDrag : amount;
-}
-
 // Start, current and applied angle of a ring; the change of this move.
 float StepRing(float ring[3], float angle, bool first)
 {
@@ -104,6 +107,28 @@ float StepRing(float ring[3], float angle, bool first)
 float ClampedAngle(float a)
 {
     return std::fmax(-180.0f, std::fmin(180.0f, BracketSettings::WrapAngle(a)));
+}
+
+Math::Point Flat(const Math::Point& p)
+{
+    return Math::Point(p.x, p.y, 0.0f);
+}
+
+// The middle of the head mesh's box in head coordinates.
+Math::Point HeadBoxCentre(int lib, int len, int type, int right, int upper)
+{
+    const int n = Platform::Kinvale::GetNumberOfVerticesForHead(lib, len, type, right, upper);
+    if (n <= 0)
+        return Math::Point();
+    Math::Point low(1e30f, 1e30f, 1e30f);
+    Math::Point high(-1e30f, -1e30f, -1e30f);
+    for (int i = 0; i < n; ++i) {
+        Math::Point p;
+        Platform::Kinvale::GetVerticeForHeadAtIndex(lib, len, type, right, upper, i, &p.x, &p.y, &p.z);
+        low = Math::Point(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+        high = Math::Point(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+    }
+    return (low + high) * 0.5f;
 }
 
 } // namespace
@@ -153,7 +178,6 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
     BracketSettings& s = settings;
     const bool reversed = owner != nullptr && owner->parameters.bracketsOnWires && owner->IsSegmented();
     const bool shift = owner != nullptr && owner->drag.shiftHeld;
-    const Math::Point* h = s.handlePoints;
     Math::Point f[4];
     for (int k = 0; k < 4; ++k)
         f[k] = s.framePoints[k].point;
@@ -176,46 +200,28 @@ void Motion::Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, con
             new History::Geometry::HistoryCommandMotion(nullptr, owner, s.toothIndex));
 
     switch (pickedHandle) {
-    case kXArrow: {
-        float along = 0.0f;
-        float amount = ArrowMotion(h[0], h[1], view, pressPoint, currentPoint, shift, along);
-        // Which way the position fraction runs on this tooth.
-        const Math::Point r0(s.referenceEntries[0].point.x, s.referenceEntries[0].point.y, 0.0f);
-        const Math::Point r1(s.referenceEntries[1].point.x, s.referenceEntries[1].point.y, 0.0f);
-        const Math::Point d = (r1 - r0) * s.param2;
-        Math::Point normal = d * -1.0f;
-        if (normal.x > 0.0f)
-            normal = normal * -1.0f;
-        Math::Plane side;
-        side.Set(r0 + d, normal);
-        if (side.IsOnPositiveSide(s.referenceEntries[0].point, Math::Plane::kSideTolerance))
-            amount = -amount;
-        if (reversed)
-            amount = -amount;
-        modified();
-        keepArmAngle = true;
-        s.param2 = std::min(0.99f, std::max(0.01f, s.param2 + along * amount));
-        break;
-    }
+    case kXArrow:
     case kYArrow: {
-        float along = 0.0f;
-        const float screenAmount = ArrowMotion(h[0], h[2], view, pressPoint, currentPoint, shift, along);
-        // The screen amount in model units along the arrow.
-        Math::Matrix back = view;
-        back.Invert();
-        // (From the handle centre at its own depth: the screen point at depth 0
-        // lies off the arrow.)
-        const Math::Point centre = h[0].Transform(view);
-        const Math::Point tip = h[2].Transform(view);
-        const Math::Point moved = centre + Unit(tip - centre) * screenAmount;
-        float amount = (moved.Transform(back) - h[0]).Length();
-        if (reversed)
-            amount = -amount;
-        const float value = std::max(1.0f, std::min(profileLength, s.param3 - along * amount));
+        // The head goes along the arrow held as far as the pointer does,
+        // worked out on the screen (so neither the tooth's side nor its
+        // place on the wires turns the way round), seated fully at each
+        // move: the quick glue's head stands off the seated one, which the
+        // release would then jump to.
+        ArrowDrag& d = arrowDrag;
+        if (first && !StartArrowDrag(tooth, view))
+            return;
+        if (!d.active)
+            return;
+        float moved = (Flat(currentPoint) - Flat(pressPoint)).Dot(d.line);
+        if (shift)
+            moved /= kFineDrag;
+        d.along += moved;
         modified();
         keepArmAngle = true;
-        s.param3 = value;
-        break;
+        FollowPointer(tooth);
+        SlideHeadToPointer();
+        gluePending = true;
+        return;
     }
     case kAngulationRing: {
         Math::Matrix t;
@@ -317,9 +323,155 @@ void Motion::FinishDrag(Geometry::GeometryObject* tooth)
     dragging = false;
     if (gluePending) {
         gluePending = false;
-        GlueBracket(tooth, false, true);
+        // An arrow's last move left the head seated where the pointer is.
+        if (!arrowDrag.active || (pickedHandle != kXArrow && pickedHandle != kYArrow))
+            GlueBracket(tooth, false, true);
     }
+    arrowDrag.active = false;
     keepArmAngle = false;
+}
+
+Math::Point Motion::GetHeadCentre() const
+{
+    return HeadBoxCentre(Lib(), Len(), motionType, rightSide, upperJaw).Transform(GetHeadMatrix());
+}
+
+bool Motion::StartArrowDrag(Geometry::GeometryObject* tooth, const Math::Matrix& view)
+{
+    ArrowDrag& d = arrowDrag;
+    d = ArrowDrag();
+    const bool xArrow = pickedHandle == kXArrow;
+    const Math::Point* h = settings.handlePoints;
+    const Math::Point a = Flat(h[0].Transform(view));
+    const Math::Point b = Flat(h[xArrow ? 1 : 2].Transform(view));
+    if (!((b - a).Length() > 0.0f))
+        return false; // seen end on: nothing to follow
+    d.view = view;
+    d.line = Unit(b - a);
+    d.tolerance = (b - a).Length() * kFollowTolerance;
+    d.centre = HeadBoxCentre(Lib(), Len(), motionType, rightSide, upperJaw);
+    d.start = Flat(d.centre.Transform(GetHeadMatrix()).Transform(view));
+    // The head's way per unit of the value: the long arrow's centre goes a
+    // millimetre of the profile per unit, against the arrow's tip; the
+    // cross arrow's is measured over a tenth of the tooth either side (the
+    // glue's contact on a scan's facets makes a small step's way jitter).
+    const float value = xArrow ? settings.param2 : settings.param3;
+    if (xArrow) {
+        const float low = std::max(kLowestPosition, value - kPositionStep);
+        const float high = std::min(kHighestPosition, value + kPositionStep);
+        const float from = GlueAt(tooth, low, false);
+        d.perUnit = high > low ? (GlueAt(tooth, high, false) - from) / (high - low) : 0.0f;
+    } else {
+        d.perUnit = -(b - a).Length() / kArrowLength;
+    }
+    GlueAt(tooth, value, false);
+    if (!(std::fabs(d.perUnit) > 0.0f))
+        return false;
+    d.active = true;
+    return true;
+}
+
+void Motion::SlideHeadToPointer()
+{
+    const ArrowDrag& d = arrowDrag;
+    const float gap = d.along - HeadWay();
+    if (std::fabs(gap) <= d.tolerance)
+        return;
+    const Math::Point* h = settings.handlePoints;
+    const Math::Point direction = Unit(h[pickedHandle == kXArrow ? 1 : 2] - h[0]);
+    const Math::Point c = d.centre.Transform(GetHeadMatrix());
+    const float perMillimetre = (Flat((c + direction).Transform(d.view)) - Flat(c.Transform(d.view))).Dot(d.line);
+    if (!(std::fabs(perMillimetre) > 0.0f))
+        return;
+    const float distance = std::max(-kLongestSlide, std::min(kLongestSlide, gap / perMillimetre));
+    const Math::Point t = direction * distance;
+    for (int k = 0; k < 4; ++k) {
+        settings.placementPoints[k].point = settings.placementPoints[k].point + t;
+        settings.framePoints[k].point = settings.framePoints[k].point + t;
+    }
+}
+
+float Motion::HeadWay() const
+{
+    const ArrowDrag& d = arrowDrag;
+    return (Flat(d.centre.Transform(GetHeadMatrix()).Transform(d.view)) - d.start).Dot(d.line);
+}
+
+float Motion::GlueAt(Geometry::GeometryObject* tooth, float value, bool full)
+{
+    if (pickedHandle == kXArrow)
+        settings.param2 = std::min(kHighestPosition, std::max(kLowestPosition, value));
+    else
+        settings.param3 = std::max(kShortestProfile, std::min(profileLength, value));
+    GlueBracket(tooth, !full, true);
+    return HeadWay();
+}
+
+void Motion::FollowPointer(Geometry::GeometryObject* tooth)
+{
+    const ArrowDrag& d = arrowDrag;
+    const auto value = [this]() { return pickedHandle == kXArrow ? settings.param2 : settings.param3; };
+    const auto gap = [&d](float way) { return way - d.along; };
+    float bestWay = GlueAt(tooth, value(), true);
+    float best = value();
+    const auto keep = [&](float way) {
+        if (std::fabs(gap(way)) < std::fabs(gap(bestWay))) {
+            best = value();
+            bestWay = way;
+        }
+    };
+    const auto done = [&]() { return std::fabs(gap(bestWay)) <= d.tolerance; };
+    // Between two values whose heads lie either side of the pointer: narrowed.
+    const auto narrow = [&](float low, float lowWay, float high, float highWay) {
+        for (int j = 0; j < kNarrowings && !done(); ++j) {
+            const float t = std::max(0.1f, std::min(0.9f, gap(lowWay) / (gap(lowWay) - gap(highWay))));
+            const float middle = GlueAt(tooth, low + (high - low) * t, true);
+            keep(middle);
+            if ((gap(middle) > 0.0f) == (gap(lowWay) > 0.0f)) {
+                low = value();
+                lowWay = middle;
+            } else {
+                high = value();
+                highWay = middle;
+            }
+        }
+    };
+    const auto crossed = [&gap](float a, float b) { return (gap(a) > 0.0f) != (gap(b) > 0.0f); };
+    if (!done()) {
+        // A step by the head's way per unit first; then, as the glue's
+        // contact on the facets and the profile's turns towards the viewer
+        // make that way no smooth function of the value, small steps the way
+        // the pointer went until the head passes it.
+        const float pace = (pickedHandle == kXArrow ? kPositionPace : kProfilePace) *
+                           (gap(bestWay) / d.perUnit > 0.0f ? -1.0f : 1.0f);
+        const float reach = std::fabs(pace) * static_cast<float>(kPaces);
+        float lastValue = best;
+        float lastWay = bestWay;
+        const float step = std::max(-reach, std::min(reach, -gap(bestWay) / d.perUnit));
+        float way = GlueAt(tooth, best + step, true);
+        keep(way);
+        if (crossed(way, lastWay)) {
+            narrow(lastValue, lastWay, value(), way);
+        } else if (value() != lastValue) {
+            const float from = value();
+            lastValue = value();
+            lastWay = way;
+            for (int k = 1; k <= kPaces && !done(); ++k) {
+                way = GlueAt(tooth, from + pace * static_cast<float>(k), true);
+                if (value() == lastValue)
+                    break; // the end of the value's range
+                keep(way);
+                if (crossed(way, lastWay)) {
+                    narrow(lastValue, lastWay, value(), way);
+                    break;
+                }
+                lastValue = value();
+                lastWay = way;
+            }
+        }
+    }
+    if (value() != best)
+        GlueAt(tooth, best, true);
 }
 
 } // namespace Brackets

@@ -159,10 +159,13 @@ void Motion::Draw(Geometry::GeometryObject* tooth, const double* matrix, bool ov
         Cone(h2, k, j, h2 + g);
     }
 
-    const Math::Point f0 = s.framePoints[0].point;
-    const Math::Point f1 = s.framePoints[1].point;
-    const Math::Point f2 = s.framePoints[2].point;
-    const Math::Point f3 = s.framePoints[3].point;
+    // While a drag moves the head its rings go with it; the release's glue
+    // stores the frame.
+    const Math::GeometryObjectPoint* frame = gluePending ? s.placementPoints : s.framePoints;
+    const Math::Point f0 = frame[0].point;
+    const Math::Point f1 = frame[1].point;
+    const Math::Point f2 = frame[2].point;
+    const Math::Point f3 = frame[3].point;
     Math::Plane headPlane;
     headPlane.SetFromPoints(f3, f1, f0);
     const Math::Point inward = Math::Unit(headPlane.normal) * -1.0f;

@@ -127,8 +127,11 @@ public:
     // press, which records the appliance as it was.
     void Drag(Geometry::GeometryObject* tooth, const Math::Matrix& view, const Math::Point& pressPoint,
               const Math::Point& currentPoint, bool first);
-    // The release: a full glue when a drag moved.
+    // The release: a full glue when a drag moved; an arrow's moves leave
+    // the head seated where the pointer took it along the arrow.
     void FinishDrag(Geometry::GeometryObject* tooth);
+    // The centre of the head's box on the tooth (tooth coordinates).
+    Math::Point GetHeadCentre() const;
     // ---- Drawing (geometry/geometry_brackets_motiondraw.cpp) ----
     // Under the tooth's drawing matrix (column-major): head and arm by the
     // library when fitted; with overlay the profile, handles, rings, points,
@@ -171,6 +174,36 @@ public:
     bool keepArmAngle = false;
 
 private:
+    // An arrow drag as it began: the view, the arrow's unit screen direction
+    // and the head centre on the screen (z 0), the head centre in head
+    // coordinates; the pointer's way along the arrow so far and the head's
+    // screen way per unit of the value the arrow moves (value 2 or 3).
+    struct ArrowDrag
+    {
+        bool active = false;
+        Math::Matrix view;
+        Math::Point line, start, centre;
+        float along = 0.0f;
+        float perUnit = 0.0f;
+        float tolerance = 0.0f;
+    };
+    // The first move of an arrow: false when the arrow is seen end on or
+    // its value does not move the head.
+    bool StartArrowDrag(Geometry::GeometryObject* tooth, const Math::Matrix& view);
+    // The head centre's screen way along the held arrow from where it began.
+    float HeadWay() const;
+    // The value of the held arrow (value 2 or 3) glued at value; with full
+    // the complete glue, else the quick one. Returns the head's way.
+    float GlueAt(Geometry::GeometryObject* tooth, float value, bool full);
+    // Moves the held arrow's value, the head seated fully at each, until the
+    // head lies as far along the arrow as the pointer went, or as near as the
+    // value's range lets it.
+    void FollowPointer(Geometry::GeometryObject* tooth);
+    // After an arrow move's seating glue: the head slid along the arrow (at
+    // most a millimetre) to where the pointer is.
+    void SlideHeadToPointer();
+
+    ArrowDrag arrowDrag;
     SurfaceFit Fit(bool axis);
     void DestroyHeadMesh();
     // The selectors of the library calls.

@@ -520,7 +520,13 @@ void HandleMove(const Motion& motion, int32_t handle, float move, const Matrix& 
 TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
 {
     const Matrix view = FrontView();
-    enum class Value { Position, Profile, Angulation, ArmTilt };
+    enum class Value
+    {
+        HeadWay,
+        Position,
+        Angulation,
+        ArmTilt
+    };
     struct Case
     {
         const char* what;
@@ -529,19 +535,17 @@ TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
         bool accepted;
         float screenMove; // along the handle on the screen; degrees on a ring
         Value value;
-        float change;     // expected size of the change (sign free for the arrows)
+        float change; // the head's way along the arrow on the screen; the value's change
     };
-    // The Y arrow is 10 long in the model and 9.95 on the screen.
-    const float profileScale = 10.0f / 9.9504f;
     const Case cases[] = {
-        {"X arrow", Motion::kXArrow, false, false, 0.1f, Value::Position, 0.1f},
-        {"X arrow with Shift", Motion::kXArrow, true, false, 0.1f, Value::Position, 0.005f},
-        {"Y arrow", Motion::kYArrow, false, false, 0.5f, Value::Profile, 0.5f * profileScale},
-        {"Y arrow with Shift", Motion::kYArrow, true, false, 0.5f, Value::Profile, 0.025f * profileScale},
+        {"X arrow", Motion::kXArrow, false, false, 1.0f, Value::HeadWay, 1.0f},
+        {"X arrow with Shift", Motion::kXArrow, true, false, 10.0f, Value::HeadWay, 0.5f},
+        {"Y arrow", Motion::kYArrow, false, false, -2.0f, Value::HeadWay, -2.0f},
+        {"Y arrow with Shift", Motion::kYArrow, true, false, -10.0f, Value::HeadWay, -0.5f},
         {"angulation ring", Motion::kAngulationRing, false, false, 10.0f, Value::Angulation, -10.0f},
         // From tilt 5: 7 at most, the other 8 degrees go to the angulation.
         {"arm ring", Motion::kArmRing, false, false, 10.0f, Value::ArmTilt, -8.0f},
-        {"accepted", Motion::kXArrow, false, true, 0.1f, Value::Position, 0.0f},
+        {"accepted", Motion::kXArrow, false, true, 1.0f, Value::Position, 0.0f},
     };
     for (const Case& c : cases) {
         ResetHistory();
@@ -556,16 +560,20 @@ TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
         Point press;
         Point current;
         HandleMove(motion, c.handle, c.screenMove, view, press, current);
+        const Point* h = motion.settings.handlePoints;
+        const Point line = Unit(Screen(h[c.handle == Motion::kXArrow ? 1 : 2], view) - Screen(h[0], view));
+        const Point head = Screen(motion.GetHeadCentre(), view);
         const float position = motion.settings.param2;
         const float profile = motion.settings.param3;
         motion.Drag(tooth, view, press, press, true);
         motion.Drag(tooth, view, press, current, false);
         switch (c.value) {
+        case Value::HeadWay:
+            EXPECT_NEAR(c.change, (Screen(motion.GetHeadCentre(), view) - head).Dot(line), 0.06f) << c.what;
+            EXPECT_TRUE(motion.settings.param2 != position || motion.settings.param3 != profile) << c.what;
+            break;
         case Value::Position:
             EXPECT_NEAR(c.change, std::fabs(motion.settings.param2 - position), 1e-4f) << c.what;
-            break;
-        case Value::Profile:
-            EXPECT_NEAR(c.change, std::fabs(motion.settings.param3 - profile), 1e-3f) << c.what;
             break;
         case Value::Angulation:
             EXPECT_NEAR(c.change, motion.settings.GetAngulation(), 0.05f) << c.what;
@@ -580,6 +588,10 @@ TEST_F(MotionTest, HandleDragsChangeTheirValueAndGlueAgain)
         motion.FinishDrag(tooth);
         EXPECT_FALSE(motion.IsGluePending()) << c.what;
         EXPECT_TRUE(motion.IsFitted()) << c.what;
+        if (c.value == Value::HeadWay) {
+            EXPECT_NEAR(c.change, (Screen(motion.GetHeadCentre(), view) - head).Dot(line), 0.06f)
+                << c.what << ": the release's glue moved the head along the arrow";
+        }
         // One undo step for the drag, none for an accepted appliance.
         EXPECT_EQ(c.accepted ? 0u : 1u, HistoryManager::Instance().GetUndoCount()) << c.what;
     }
@@ -596,12 +608,15 @@ TEST_F(MotionTest, YArrowKeepsTheProfileDistanceWithinTheProfile)
     const Point along = Unit(Screen(h[2], view) - Screen(h[0], view));
     const Point press = Screen(h[0], view);
     const float length = motion.profileLength;
+    // Far beyond the crown: the head goes as far as the profile takes it
+    // towards the pointer, and no farther than its end.
     motion.Drag(tooth, view, press, press + along * -100.0f, true);
-    EXPECT_EQ(length, motion.settings.param3);
+    EXPECT_GT(motion.settings.param3, 5.0f);
+    EXPECT_LE(motion.settings.param3, length);
     // From the placed state again (the handles moved with the head).
     motion.Place(tooth, 2.5, false, nullptr, true);
     motion.Drag(tooth, view, press, press + along * 100.0f, true);
-    EXPECT_EQ(1.0f, motion.settings.param3);
+    EXPECT_NEAR(1.0f, motion.settings.param3, 1e-4f);
 }
 
 TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
@@ -625,19 +640,23 @@ TEST_F(MotionTest, TheDocumentDragsTheSelectedApplianceAndGluesItAtTheRelease)
     const Point frame = motion.settings.framePoints[1].point;
     const float position = motion.settings.param2;
     document.drag.kind = Vreo::Geometry::kMotionDrag;
-    const Point step(0.1f, 0, 0);
+    const Point step(0.5f, 0, 0);
+    const Point head = motion.GetHeadCentre();
     document.DragStep(view, press, press + step, step, true);
     document.DragStep(view, press + step, press + step * 2.0f, step, false);
-    EXPECT_NEAR(0.2f, std::fabs(motion.settings.param2 - position), 1e-4f);
+    // The head went the pointer's way across the 8 wide crown, an eighth of it.
+    EXPECT_NEAR(1.0f, std::fabs(motion.GetHeadCentre().x - head.x), 0.06f);
+    EXPECT_NEAR(0.125f, std::fabs(motion.settings.param2 - position), 0.01f);
     EXPECT_TRUE(motion.IsGluePending());
-    // The quick glues move the head, not the stored frame.
-    EXPECT_EQ(frame, motion.settings.framePoints[1].point);
+    // Each move seats the head: the stored frame goes with it while the arrow is held.
+    EXPECT_NEAR(1.0f, std::fabs(motion.settings.framePoints[1].point.x - frame.x), 0.06f);
     document.EndDrag();
     EXPECT_EQ(0, document.drag.kind);
     EXPECT_FALSE(motion.IsGluePending());
     EXPECT_TRUE(motion.IsFitted());
-    // The full glue stored the frame where the head went: the fraction of the 8 wide crown.
-    EXPECT_NEAR(8.0f * 0.2f, std::fabs(motion.settings.framePoints[1].point.x - frame.x), 0.05f);
+    // The full glue stored the frame where the head went.
+    EXPECT_NEAR(1.0f, std::fabs(motion.settings.framePoints[1].point.x - frame.x), 0.06f);
+    EXPECT_NEAR(1.0f, std::fabs(motion.GetHeadCentre().x - head.x), 0.06f);
     // The drag is one step.
     EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
     EXPECT_EQ(0u, HistoryManager::Instance().GetRedoCount());
@@ -737,9 +756,10 @@ TEST_F(MotionTest, AHandleDragIsOneUndoStepThatPutsTheApplianceBackAndRedoesIt)
     }
 }
 
-// While the Y arrow is held the head goes where it took the appliance's
-// centre, and the arm goes with the head at its angle.
-TEST_F(MotionTest, TheYArrowCarriesTheHeadAndTheArmWithTheCentre)
+// While the Y arrow is held the head is seated as far along it as the
+// pointer went, the arm laid with it; the release leaves head and arm as
+// they were held.
+TEST_F(MotionTest, TheYArrowCarriesTheHeadWithThePointerAndTheReleaseLeavesItThere)
 {
     Document document(nullptr);
     Motion& motion = BuildSelected(document);
@@ -747,25 +767,23 @@ TEST_F(MotionTest, TheYArrowCarriesTheHeadAndTheArmWithTheCentre)
     const Matrix view = FrontView();
     motion.pickedHandle = Motion::kYArrow;
     const Point* h = motion.settings.handlePoints;
+    const Point line = Unit(Screen(h[2], view) - Screen(h[0], view));
     const Point press = Screen(h[0] + (h[2] - h[0]) * 0.3f, view);
-    const Point current = press + Unit(Screen(h[2], view) - Screen(h[0], view)) * -2.0f;
-    const Point centre = h[0];
-    const Point head = Point().Transform(motion.GetHeadMatrix());
-    const float arm = motion.armAngle;
+    const Point current = press + line * -2.0f;
+    const Point head = Screen(motion.GetHeadCentre(), view);
     document.drag.kind = Vreo::Geometry::kMotionDrag;
     document.DragStep(view, press, current, current - press, true);
-    const Point moved = h[0] - centre;
-    ASSERT_GT(moved.Length(), 1.0f) << "the centre did not move";
-    const auto expectCarried = [&](const char* when) {
-        const Point went = Point().Transform(motion.GetHeadMatrix()) - head;
-        EXPECT_LT((went - moved).Length(), 0.1f * moved.Length())
-            << when << ": the head went " << went.x << "," << went.y << "," << went.z << ", the centre " << moved.x
-            << "," << moved.y << "," << moved.z;
-        EXPECT_EQ(arm, motion.armAngle) << when << ": the arm turned away from the head";
-    };
-    expectCarried("during the drag");
+    EXPECT_NEAR(-2.0f, (Screen(motion.GetHeadCentre(), view) - head).Dot(line), 0.06f)
+        << "the head is not where the pointer took it";
+    EXPECT_TRUE(motion.IsFitted()) << "the held head is not seated";
+    const Matrix held = motion.GetHeadMatrix();
+    const float arm = motion.armAngle;
     document.EndDrag();
     EXPECT_TRUE(motion.IsFitted());
+    const Matrix released = motion.GetHeadMatrix();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(held.m[i], released.m[i], 1e-4) << "the release moved the head, entry " << i;
+    EXPECT_EQ(arm, motion.armAngle) << "the release turned the arm";
 }
 
 TEST_F(MotionTest, PickingTheHeadSelectsTheToothThenDeselectsItAsOneUndoStep)
