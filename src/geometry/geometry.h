@@ -1562,6 +1562,8 @@ public:
                                 uint32_t low, uint32_t high) const;
     // Interaction mode 1: points are picked along view rays.
     bool IsPickingPoints() const;
+    // Interaction mode 23, ready: right clicks append points to the contour tooth's contour.
+    bool IsPickingContourPoints() const;
     // Interaction modes 2 to 4 and 7 to 10.
     bool IsMeasurementMode() const;
     // The view offers clicks to PickPoint: modes 33 to 35, cephalometry

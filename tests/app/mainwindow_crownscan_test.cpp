@@ -61,14 +61,16 @@ class MainWindowCrownScanTest : public SharedMainWindowTest
 protected:
     static constexpr uint32_t kTriangles = 30000;
 
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { SetUpWindowAndScan(kTriangles); }
+
+    static void SetUpWindowAndScan(uint32_t triangles)
     {
         SharedMainWindowTest::SetUpTestSuite();
         s_window->resize(1280, 960);
         s_dir = new QTemporaryDir();
         s_scan = new CrownScan::Scan();
         // Far from the origin, as a scanner leaves it.
-        ASSERT_TRUE(CrownScan::WriteCrownScan(s_dir->path().toStdWString(), kTriangles, *s_scan,
+        ASSERT_TRUE(CrownScan::WriteCrownScan(s_dir->path().toStdWString(), triangles, *s_scan,
                                               Vreo::Math::Point(48.0f, -75.0f, 160.0f)));
     }
 
@@ -646,3 +648,55 @@ TEST_F(MainWindowCrownScanTest, AReopenedSegmentedScanHasTheSixPresetViewsItHadB
         }
     }
 }
+
+namespace {
+
+// The same pair decimated to about 12k triangles a jaw: a crown is a few
+// dozen faces, some 25 px across in the view, and its picks lie a few pixels
+// apart (two of them on one vertex now and then).
+class MainWindowCoarseCrownScanTest : public MainWindowCrownScanTest
+{
+protected:
+    static constexpr uint32_t kCoarseTriangles = 12000;
+
+    static void SetUpTestSuite() { SetUpWindowAndScan(kCoarseTriangles); }
+};
+
+// Ten right clicks round each of four upper crowns: every click is a point
+// of that crown's contour, also where it lands on or next to a point picked
+// before (a right click there picks; it does not take that point).
+TEST_F(MainWindowCoarseCrownScanTest, EveryRightClickRoundACoarseCrownIsAContourPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    ASSERT_LT(upper->faceCount, 15000u);
+    const std::set<int32_t> picked = {0, 1, 8, 9};
+    int close = 0;
+    for (const CrownScan::Crown& crown : s_scan->upper.crowns) {
+        if (picked.count(crown.toothIndex) == 0)
+            continue;
+        SCOPED_TRACE("tooth " + std::to_string(crown.toothIndex));
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(Tab()->ToothEdits[size_t(crown.toothIndex)], Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Model().parameters.contourTooth, crown.toothIndex);
+        std::vector<QPoint> clicked;
+        for (size_t k = 0; k < crown.picks.size(); ++k) {
+            const QPoint at = PixelOf(AimAt(crown, crown.picks[k]), *upper, s_scan->upper);
+            for (const QPoint& before : clicked)
+                close += (before - at).manhattanLength() <= 6 ? 1 : 0;
+            clicked.push_back(at);
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+            Settle();
+            const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
+            ASSERT_NE(contour, nullptr);
+            EXPECT_EQ(contour->points.size(), k + 1) << "the right click " << k << " at " << at.x() << "," << at.y()
+                                                     << " gave no point";
+            EXPECT_EQ(Model().parameters.contourTooth, crown.toothIndex);
+        }
+    }
+    // The clicks that a press on a picked point would swallow.
+    EXPECT_GT(close, 4) << "the crowns' picks lie too far apart in the view to show it";
+}
+
+} // namespace
