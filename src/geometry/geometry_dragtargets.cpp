@@ -451,42 +451,56 @@ bool Geometry::PickMeasurementElement(float x, float y, const Math::Matrix& view
         return false;
     const int32_t mode = parameters.interactionMode;
     const bool editsPoint = mode == kRemoveContourPointMode || mode == kInsertContourPointMode;
+    // Of the shown contours the one with the point nearest to the pointer:
+    // neighbouring teeth's points lie within reach of each other.
+    int32_t closest = -1;
+    float closestDistance = 0.0f;
     for (int32_t tooth = 0; tooth < kTeeth; ++tooth) {
         if (!display.renderOptions[tooth < kUpperTeeth ? 0 : 1])
             continue;
         const auto found = toothContours.find(tooth);
-        Contours::ToothContour* contour = found != toothContours.end() ? found->second : nullptr;
-        if (contour == nullptr)
-            continue;
-        // The hit test selects the drag tooth: this contour's, not the last drag's
-        // (a lower contour's point would show the upper jaw alone).
-        dragTargets.pickedContourTooth = tooth;
-        const int32_t point = contour->FindPointAt(x, y, nearest + kSurfaceDepthSlack, viewMatrix,
-                                                   dragTargets.contourNeighbours, commit && !editsPoint);
-        if (point < 0)
-            continue;
-        dragTargets.pickedContour = contour;
-        dragTargets.pickedContourPoint = point;
-        dragTargets.pickedContourTooth = tooth;
-        dragTargets.pickedContourFlag = true;
-        if (!commit)
-            return true;
-        if (editsPoint) {
-            parameters.interactionMode = 0;
-            if (mode == kRemoveContourPointMode)
-                contour->RemovePoint(point);
-            else
-                contour->InsertPoint(point);
-            dragTargets.pickedContourPoint = -1;
-        } else {
-            // The tooth becomes the contour tooth on the drag's first move.
-            dragTargets.contourCompanion = tooth;
-            dragTargets.elementKind = 7;
+        const Contours::ToothContour* contour = found != toothContours.end() ? found->second : nullptr;
+        float distance = 0.0f;
+        if (contour != nullptr &&
+            contour->NearestPointAt(x, y, nearest + kSurfaceDepthSlack, viewMatrix, distance) >= 0 &&
+            (closest < 0 || distance < closestDistance)) {
+            closest = tooth;
+            closestDistance = distance;
         }
-        return true;
     }
-    dragTargets.pickedContourPoint = -1;
-    return false;
+    if (closest < 0) {
+        dragTargets.pickedContourPoint = -1;
+        return false;
+    }
+    const int32_t tooth = closest;
+    Contours::ToothContour* contour = toothContours.find(tooth)->second;
+    // The hit test selects the drag tooth: this contour's, not the last drag's
+    // (a lower contour's point would show the upper jaw alone).
+    dragTargets.pickedContourTooth = tooth;
+    const int32_t point = contour->FindPointAt(x, y, nearest + kSurfaceDepthSlack, viewMatrix,
+                                               dragTargets.contourNeighbours, commit && !editsPoint);
+    if (point < 0) {
+        dragTargets.pickedContourPoint = -1;
+        return false;
+    }
+    dragTargets.pickedContour = contour;
+    dragTargets.pickedContourPoint = point;
+    dragTargets.pickedContourFlag = true;
+    if (!commit)
+        return true;
+    if (editsPoint) {
+        parameters.interactionMode = 0;
+        if (mode == kRemoveContourPointMode)
+            contour->RemovePoint(point);
+        else
+            contour->InsertPoint(point);
+        dragTargets.pickedContourPoint = -1;
+    } else {
+        // The tooth becomes the contour tooth on the drag's first move.
+        dragTargets.contourCompanion = tooth;
+        dragTargets.elementKind = 7;
+    }
+    return true;
 }
 
 } // namespace Geometry
