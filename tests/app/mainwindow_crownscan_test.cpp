@@ -690,8 +690,8 @@ TEST_F(MainWindowCoarseCrownScanTest, EveryRightClickRoundACoarseCrownIsAContour
             Settle();
             const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
             ASSERT_NE(contour, nullptr);
-            EXPECT_EQ(contour->points.size(), k + 1) << "the right click " << k << " at " << at.x() << "," << at.y()
-                                                     << " gave no point";
+            EXPECT_EQ(contour->points.size(), k + 1)
+                << "the right click " << k << " at " << at.x() << "," << at.y() << " gave no point";
             EXPECT_EQ(Model().parameters.contourTooth, crown.toothIndex);
         }
     }

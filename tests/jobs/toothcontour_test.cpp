@@ -442,7 +442,7 @@ TEST_F(ToothContourTest, OnFacesFarFromTheirCornersThePathGoesThroughThePoints)
 {
     const GeometryObject* plate = AddPlate(document, 6, 2.0f);
     const GeometryObjectPoint from = OnPlate(6, 2.0f, 0.9f, 1.2f); // its nearest corner: (0, 2)
-    const GeometryObjectPoint to = OnPlate(6, 2.0f, 9.1f, 0.8f);   // its nearest corner: (10, 0)
+    const GeometryObjectPoint to = OnPlate(6, 2.0f, 9.1f, 0.8f); // its nearest corner: (10, 0)
     ToothContour* contour = AddContour(0, {from, to});
     std::vector<int32_t> region(plate->faceCount);
     std::iota(region.begin(), region.end(), 0);
