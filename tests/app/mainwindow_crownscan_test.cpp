@@ -375,6 +375,8 @@ TEST_F(MainWindowCrownScanTest, ADraggedContourPointKeepsItsLineWholeOverTheCrow
     }
     const QPoint from = pixel(before[farthest]);
     ASSERT_GT((from - tip).manhattanLength(), 20) << "the crown is too small in the view";
+    view->updateGL();
+    const QImage unmoved = view->grabFrameBuffer();
     DragWithLeftButton(view, from, from + (tip - from) / 2, 10);
     Settle();
     const std::vector<Vreo::Math::GeometryObjectPoint> after = contour->points;
@@ -392,13 +394,13 @@ TEST_F(MainWindowCrownScanTest, ADraggedContourPointKeepsItsLineWholeOverTheCrow
     const QColor line = QColor::fromRgbF(double(c.r), double(c.g), double(c.b));
     view->updateGL();
     const QImage shot = view->grabFrameBuffer();
-    const auto drawnNear = [&](const QPoint& at) {
+    const auto drawnNear = [&line](const QImage& frame, const QPoint& at) {
         for (int dy = -2; dy <= 2; ++dy) {
             for (int dx = -2; dx <= 2; ++dx) {
                 const QPoint q = at + QPoint(dx, dy);
-                if (!shot.rect().contains(q))
+                if (!frame.rect().contains(q))
                     continue;
-                const QColor p = shot.pixelColor(q);
+                const QColor p = frame.pixelColor(q);
                 if (std::abs(p.red() - line.red()) < 40 && std::abs(p.green() - line.green()) < 40 &&
                     std::abs(p.blue() - line.blue()) < 40)
                     return true;
@@ -413,8 +415,13 @@ TEST_F(MainWindowCrownScanTest, ADraggedContourPointKeepsItsLineWholeOverTheCrow
             const auto& b = after[size_t((int(grabbed) + side * (step + 1) + n) % n)];
             for (const double t : {0.25, 0.5, 0.75}) {
                 const QPoint at = pixel(a) + (pixel(b) - pixel(a)) * t;
-                EXPECT_TRUE(drawnNear(at)) << "no line at " << at.x() << "," << at.y() << " between the points "
-                                           << side * step << " and " << side * (step + 1) << " from the grabbed one";
+                // Between two points that stayed, where the line was drawn
+                // before (at the crown's rim the crown hides it).
+                if (step == 2 && !drawnNear(unmoved, at))
+                    continue;
+                EXPECT_TRUE(drawnNear(shot, at)) << "no line at " << at.x() << "," << at.y() << " between the points "
+                                                 << side * step << " and " << side * (step + 1)
+                                                 << " from the grabbed one";
             }
         }
     }
