@@ -419,9 +419,9 @@ TEST_F(MainWindowCrownScanTest, ADraggedContourPointKeepsItsLineWholeOverTheCrow
                 // before (at the crown's rim the crown hides it).
                 if (step == 2 && !drawnNear(unmoved, at))
                     continue;
-                EXPECT_TRUE(drawnNear(shot, at)) << "no line at " << at.x() << "," << at.y() << " between the points "
-                                                 << side * step << " and " << side * (step + 1)
-                                                 << " from the grabbed one";
+                EXPECT_TRUE(drawnNear(shot, at))
+                    << "no line at " << at.x() << "," << at.y() << " between the points " << side * step << " and "
+                    << side * (step + 1) << " from the grabbed one";
             }
         }
     }
