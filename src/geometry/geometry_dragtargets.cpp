@@ -97,6 +97,32 @@ bool Geometry::TextBoxOf(const std::wstring& text, float& width, float& above, f
     return g_textBox != nullptr && g_textBox(text, width, above, below);
 }
 
+namespace {
+
+// Of the shown contours the one with the point nearest to (x, y) within
+// reach, in front of depth: neighbouring teeth's points lie within reach of
+// each other. -1 none.
+int32_t NearestContourTooth(const Geometry& model, float x, float y, const Math::Matrix& viewMatrix, float depth)
+{
+    int32_t closest = -1;
+    float closestDistance = 0.0f;
+    for (int32_t tooth = 0; tooth < kTeeth; ++tooth) {
+        if (!model.display.renderOptions[tooth < kUpperTeeth ? 0 : 1])
+            continue;
+        const auto found = model.toothContours.find(tooth);
+        const Contours::ToothContour* contour = found != model.toothContours.end() ? found->second : nullptr;
+        float distance = 0.0f;
+        if (contour != nullptr && contour->NearestPointAt(x, y, depth, viewMatrix, distance) >= 0 &&
+            (closest < 0 || distance < closestDistance)) {
+            closest = tooth;
+            closestDistance = distance;
+        }
+    }
+    return closest;
+}
+
+} // namespace
+
 float Geometry::NearestVisibleObjectHit(float x, float y, const Math::Matrix& viewMatrix, float nearest) const
 {
     const GeometryObjectIndirectMatrix indirect(const_cast<Geometry*>(this), GeometryObjectIndirectMatrix::kAll);
@@ -449,30 +475,13 @@ bool Geometry::PickMeasurementElement(float x, float y, const Math::Matrix& view
     const float nearest = NearestVisibleObjectHit(x, y, viewMatrix, kNearestStart);
     if (nearest >= kNearestStart)
         return false;
-    const int32_t mode = parameters.interactionMode;
-    const bool editsPoint = mode == kRemoveContourPointMode || mode == kInsertContourPointMode;
-    // Of the shown contours the one with the point nearest to the pointer:
-    // neighbouring teeth's points lie within reach of each other.
-    int32_t closest = -1;
-    float closestDistance = 0.0f;
-    for (int32_t tooth = 0; tooth < kTeeth; ++tooth) {
-        if (!display.renderOptions[tooth < kUpperTeeth ? 0 : 1])
-            continue;
-        const auto found = toothContours.find(tooth);
-        const Contours::ToothContour* contour = found != toothContours.end() ? found->second : nullptr;
-        float distance = 0.0f;
-        if (contour != nullptr &&
-            contour->NearestPointAt(x, y, nearest + kSurfaceDepthSlack, viewMatrix, distance) >= 0 &&
-            (closest < 0 || distance < closestDistance)) {
-            closest = tooth;
-            closestDistance = distance;
-        }
-    }
-    if (closest < 0) {
+    const int32_t tooth = NearestContourTooth(*this, x, y, viewMatrix, nearest + kSurfaceDepthSlack);
+    if (tooth < 0) {
         dragTargets.pickedContourPoint = -1;
         return false;
     }
-    const int32_t tooth = closest;
+    const int32_t mode = parameters.interactionMode;
+    const bool editsPoint = mode == kRemoveContourPointMode || mode == kInsertContourPointMode;
     Contours::ToothContour* contour = toothContours.find(tooth)->second;
     // The hit test selects the drag tooth: this contour's, not the last drag's
     // (a lower contour's point would show the upper jaw alone).
@@ -501,6 +510,24 @@ bool Geometry::PickMeasurementElement(float x, float y, const Math::Matrix& view
         dragTargets.elementKind = 7;
     }
     return true;
+}
+
+int32_t Geometry::ContourToothAt(float x, float y, const Math::Matrix& viewMatrix) const
+{
+    if (!IsSegmentationShown() || parameters.segmentationState >= 3)
+        return -1;
+    const float nearest = NearestVisibleObjectHit(x, y, viewMatrix, kNearestStart);
+    if (nearest >= kNearestStart)
+        return -1;
+    return NearestContourTooth(*this, x, y, viewMatrix, nearest + kSurfaceDepthSlack);
+}
+
+bool Geometry::PicksContourPointAt(float x, float y, const Math::Matrix& viewMatrix) const
+{
+    if (!IsPickingContourPoints())
+        return false;
+    const int32_t tooth = ContourToothAt(x, y, viewMatrix);
+    return tooth < 0 || tooth == parameters.contourTooth;
 }
 
 } // namespace Geometry

@@ -66,8 +66,9 @@ bool GLWidget::GrabPoint(int px, int py, Qt::MouseButton button)
         return false;
     const PointerFrame f = MakePointerFrame(px, py);
     // While contour points are picked a right click adds one, however near
-    // it lands to a point already picked (of this contour or a neighbour's).
-    const bool picksContour = button == Qt::RightButton && model->IsPickingContourPoints();
+    // it lands to a point of the contour picked; on another tooth's point it
+    // takes that point.
+    const bool picksContour = button == Qt::RightButton && model->PicksContourPointAt(f.x, f.y, f.view);
     if (!picksContour && model->AreEditablePointsShown() && f.models && model->HitEditablePoint(f.x, f.y, f.view, true))
         return true;
     if (volumePickingAllowed) {
