@@ -612,6 +612,10 @@ public:
     // element kind is cleared first and a hit is recorded; a contour point
     // in mode 19 is removed, in mode 20 one is inserted there (mode back to 0).
     bool PickMeasurementElement(float x, float y, const Math::Matrix& viewMatrix, bool commit);
+    // The tooth whose shown contour has the point nearest to (x, y) within
+    // a press's reach, on the surface the ray hits (segmentation shown,
+    // state below 3); -1 none.
+    int32_t ContourToothAt(float x, float y, const Math::Matrix& viewMatrix) const;
     // The first point, of those placed whose object is shown, under (x, y):
     // its world point (its object's matrix) taken to the screen by the view,
     // z dropped; -1 none.
@@ -1562,6 +1566,11 @@ public:
                                 uint32_t low, uint32_t high) const;
     // Interaction mode 1: points are picked along view rays.
     bool IsPickingPoints() const;
+    // Interaction mode 23, ready: right clicks append points to the contour tooth's contour.
+    bool IsPickingContourPoints() const;
+    // While contour points are picked, whether a right click at (x, y) picks
+    // one: not on a point of another tooth's contour.
+    bool PicksContourPointAt(float x, float y, const Math::Matrix& viewMatrix) const;
     // Interaction modes 2 to 4 and 7 to 10.
     bool IsMeasurementMode() const;
     // The view offers clicks to PickPoint: modes 33 to 35, cephalometry

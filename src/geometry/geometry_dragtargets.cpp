@@ -97,6 +97,32 @@ bool Geometry::TextBoxOf(const std::wstring& text, float& width, float& above, f
     return g_textBox != nullptr && g_textBox(text, width, above, below);
 }
 
+namespace {
+
+// Of the shown contours the one with the point nearest to (x, y) within
+// reach, in front of depth: neighbouring teeth's points lie within reach of
+// each other. -1 none.
+int32_t NearestContourTooth(const Geometry& model, float x, float y, const Math::Matrix& viewMatrix, float depth)
+{
+    int32_t closest = -1;
+    float closestDistance = 0.0f;
+    for (int32_t tooth = 0; tooth < kTeeth; ++tooth) {
+        if (!model.display.renderOptions[tooth < kUpperTeeth ? 0 : 1])
+            continue;
+        const auto found = model.toothContours.find(tooth);
+        const Contours::ToothContour* contour = found != model.toothContours.end() ? found->second : nullptr;
+        float distance = 0.0f;
+        if (contour != nullptr && contour->NearestPointAt(x, y, depth, viewMatrix, distance) >= 0 &&
+            (closest < 0 || distance < closestDistance)) {
+            closest = tooth;
+            closestDistance = distance;
+        }
+    }
+    return closest;
+}
+
+} // namespace
+
 float Geometry::NearestVisibleObjectHit(float x, float y, const Math::Matrix& viewMatrix, float nearest) const
 {
     const GeometryObjectIndirectMatrix indirect(const_cast<Geometry*>(this), GeometryObjectIndirectMatrix::kAll);
@@ -449,44 +475,59 @@ bool Geometry::PickMeasurementElement(float x, float y, const Math::Matrix& view
     const float nearest = NearestVisibleObjectHit(x, y, viewMatrix, kNearestStart);
     if (nearest >= kNearestStart)
         return false;
+    const int32_t tooth = NearestContourTooth(*this, x, y, viewMatrix, nearest + kSurfaceDepthSlack);
+    if (tooth < 0) {
+        dragTargets.pickedContourPoint = -1;
+        return false;
+    }
     const int32_t mode = parameters.interactionMode;
     const bool editsPoint = mode == kRemoveContourPointMode || mode == kInsertContourPointMode;
-    for (int32_t tooth = 0; tooth < kTeeth; ++tooth) {
-        if (!display.renderOptions[tooth < kUpperTeeth ? 0 : 1])
-            continue;
-        const auto found = toothContours.find(tooth);
-        Contours::ToothContour* contour = found != toothContours.end() ? found->second : nullptr;
-        if (contour == nullptr)
-            continue;
-        // The hit test selects the drag tooth: this contour's, not the last drag's
-        // (a lower contour's point would show the upper jaw alone).
-        dragTargets.pickedContourTooth = tooth;
-        const int32_t point = contour->FindPointAt(x, y, nearest + kSurfaceDepthSlack, viewMatrix,
-                                                   dragTargets.contourNeighbours, commit && !editsPoint);
-        if (point < 0)
-            continue;
-        dragTargets.pickedContour = contour;
-        dragTargets.pickedContourPoint = point;
-        dragTargets.pickedContourTooth = tooth;
-        dragTargets.pickedContourFlag = true;
-        if (!commit)
-            return true;
-        if (editsPoint) {
-            parameters.interactionMode = 0;
-            if (mode == kRemoveContourPointMode)
-                contour->RemovePoint(point);
-            else
-                contour->InsertPoint(point);
-            dragTargets.pickedContourPoint = -1;
-        } else {
-            // The tooth becomes the contour tooth on the drag's first move.
-            dragTargets.contourCompanion = tooth;
-            dragTargets.elementKind = 7;
-        }
-        return true;
+    Contours::ToothContour* contour = toothContours.find(tooth)->second;
+    // The hit test selects the drag tooth: this contour's, not the last drag's
+    // (a lower contour's point would show the upper jaw alone).
+    dragTargets.pickedContourTooth = tooth;
+    const int32_t point = contour->FindPointAt(x, y, nearest + kSurfaceDepthSlack, viewMatrix,
+                                               dragTargets.contourNeighbours, commit && !editsPoint);
+    if (point < 0) {
+        dragTargets.pickedContourPoint = -1;
+        return false;
     }
-    dragTargets.pickedContourPoint = -1;
-    return false;
+    dragTargets.pickedContour = contour;
+    dragTargets.pickedContourPoint = point;
+    dragTargets.pickedContourFlag = true;
+    if (!commit)
+        return true;
+    if (editsPoint) {
+        parameters.interactionMode = 0;
+        if (mode == kRemoveContourPointMode)
+            contour->RemovePoint(point);
+        else
+            contour->InsertPoint(point);
+        dragTargets.pickedContourPoint = -1;
+    } else {
+        // The tooth becomes the contour tooth on the drag's first move.
+        dragTargets.contourCompanion = tooth;
+        dragTargets.elementKind = 7;
+    }
+    return true;
+}
+
+int32_t Geometry::ContourToothAt(float x, float y, const Math::Matrix& viewMatrix) const
+{
+    if (!IsSegmentationShown() || parameters.segmentationState >= 3)
+        return -1;
+    const float nearest = NearestVisibleObjectHit(x, y, viewMatrix, kNearestStart);
+    if (nearest >= kNearestStart)
+        return -1;
+    return NearestContourTooth(*this, x, y, viewMatrix, nearest + kSurfaceDepthSlack);
+}
+
+bool Geometry::PicksContourPointAt(float x, float y, const Math::Matrix& viewMatrix) const
+{
+    if (!IsPickingContourPoints())
+        return false;
+    const int32_t tooth = ContourToothAt(x, y, viewMatrix);
+    return tooth < 0 || tooth == parameters.contourTooth;
 }
 
 } // namespace Geometry

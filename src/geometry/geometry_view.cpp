@@ -151,6 +151,11 @@ bool Geometry::IsPickingPoints() const
     return parameters.interactionMode == kRayPointMode;
 }
 
+bool Geometry::IsPickingContourPoints() const
+{
+    return parameters.interactionMode == kContourPointMode && IsInteractionReady();
+}
+
 bool Geometry::IsMeasurementMode() const
 {
     const int32_t mode = parameters.interactionMode;

@@ -336,7 +336,7 @@ private:
         bool models = true;
     };
     PointerFrame MakePointerFrame(int px, int py) const;
-    bool GrabPoint(int px, int py);
+    bool GrabPoint(int px, int py, Qt::MouseButton button);
     bool GrabHandle(int px, int py);
     uint32_t HitSelectionHandles(Geometry::Geometry* model, const Math::Matrix& view, float x, float y,
                                  bool rings) const;

@@ -59,13 +59,17 @@ GLWidget::PointerFrame GLWidget::MakePointerFrame(int px, int py) const
     return frame;
 }
 
-bool GLWidget::GrabPoint(int px, int py)
+bool GLWidget::GrabPoint(int px, int py, Qt::MouseButton button)
 {
     Geometry::Geometry* model = GetModel();
     if (study == nullptr || model == nullptr)
         return false;
     const PointerFrame f = MakePointerFrame(px, py);
-    if (model->AreEditablePointsShown() && f.models && model->HitEditablePoint(f.x, f.y, f.view, true))
+    // While contour points are picked a right click adds one, however near
+    // it lands to a point of the contour picked; on another tooth's point it
+    // takes that point.
+    const bool picksContour = button == Qt::RightButton && model->PicksContourPointAt(f.x, f.y, f.view);
+    if (!picksContour && model->AreEditablePointsShown() && f.models && model->HitEditablePoint(f.x, f.y, f.view, true))
         return true;
     if (volumePickingAllowed) {
         if (f.models && model->HitPointListB(f.x, f.y, f.view, f.low, f.high, true))

@@ -67,7 +67,7 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
         model->GetGingivaTransparency(savedGingivaAlpha[0], savedGingivaAlpha[1]);
         gingivaAlphaSaved = true;
         model->SetSuperimpositionPaintMode(superimpositionMode);
-        if (GrabPoint(e->x(), e->y()))
+        if (GrabPoint(e->x(), e->y(), e->button()))
             return;
     }
     if (e->button() == Qt::LeftButton) {

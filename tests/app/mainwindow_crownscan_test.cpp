@@ -61,14 +61,16 @@ class MainWindowCrownScanTest : public SharedMainWindowTest
 protected:
     static constexpr uint32_t kTriangles = 30000;
 
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { SetUpWindowAndScan(kTriangles); }
+
+    static void SetUpWindowAndScan(uint32_t triangles)
     {
         SharedMainWindowTest::SetUpTestSuite();
         s_window->resize(1280, 960);
         s_dir = new QTemporaryDir();
         s_scan = new CrownScan::Scan();
         // Far from the origin, as a scanner leaves it.
-        ASSERT_TRUE(CrownScan::WriteCrownScan(s_dir->path().toStdWString(), kTriangles, *s_scan,
+        ASSERT_TRUE(CrownScan::WriteCrownScan(s_dir->path().toStdWString(), triangles, *s_scan,
                                               Vreo::Math::Point(48.0f, -75.0f, 160.0f)));
     }
 
@@ -373,6 +375,8 @@ TEST_F(MainWindowCrownScanTest, ADraggedContourPointKeepsItsLineWholeOverTheCrow
     }
     const QPoint from = pixel(before[farthest]);
     ASSERT_GT((from - tip).manhattanLength(), 20) << "the crown is too small in the view";
+    view->updateGL();
+    const QImage unmoved = view->grabFrameBuffer();
     DragWithLeftButton(view, from, from + (tip - from) / 2, 10);
     Settle();
     const std::vector<Vreo::Math::GeometryObjectPoint> after = contour->points;
@@ -390,13 +394,13 @@ TEST_F(MainWindowCrownScanTest, ADraggedContourPointKeepsItsLineWholeOverTheCrow
     const QColor line = QColor::fromRgbF(double(c.r), double(c.g), double(c.b));
     view->updateGL();
     const QImage shot = view->grabFrameBuffer();
-    const auto drawnNear = [&](const QPoint& at) {
+    const auto drawnNear = [&line](const QImage& frame, const QPoint& at) {
         for (int dy = -2; dy <= 2; ++dy) {
             for (int dx = -2; dx <= 2; ++dx) {
                 const QPoint q = at + QPoint(dx, dy);
-                if (!shot.rect().contains(q))
+                if (!frame.rect().contains(q))
                     continue;
-                const QColor p = shot.pixelColor(q);
+                const QColor p = frame.pixelColor(q);
                 if (std::abs(p.red() - line.red()) < 40 && std::abs(p.green() - line.green()) < 40 &&
                     std::abs(p.blue() - line.blue()) < 40)
                     return true;
@@ -411,8 +415,13 @@ TEST_F(MainWindowCrownScanTest, ADraggedContourPointKeepsItsLineWholeOverTheCrow
             const auto& b = after[size_t((int(grabbed) + side * (step + 1) + n) % n)];
             for (const double t : {0.25, 0.5, 0.75}) {
                 const QPoint at = pixel(a) + (pixel(b) - pixel(a)) * t;
-                EXPECT_TRUE(drawnNear(at)) << "no line at " << at.x() << "," << at.y() << " between the points "
-                                           << side * step << " and " << side * (step + 1) << " from the grabbed one";
+                // Between two points that stayed, where the line was drawn
+                // before (at the crown's rim the crown hides it).
+                if (step == 2 && !drawnNear(unmoved, at))
+                    continue;
+                EXPECT_TRUE(drawnNear(shot, at))
+                    << "no line at " << at.x() << "," << at.y() << " between the points " << side * step << " and "
+                    << side * (step + 1) << " from the grabbed one";
             }
         }
     }
@@ -646,3 +655,55 @@ TEST_F(MainWindowCrownScanTest, AReopenedSegmentedScanHasTheSixPresetViewsItHadB
         }
     }
 }
+
+namespace {
+
+// The same pair decimated to about 12k triangles a jaw: a crown is a few
+// dozen faces, some 25 px across in the view, and its picks lie a few pixels
+// apart (two of them on one vertex now and then).
+class MainWindowCoarseCrownScanTest : public MainWindowCrownScanTest
+{
+protected:
+    static constexpr uint32_t kCoarseTriangles = 12000;
+
+    static void SetUpTestSuite() { SetUpWindowAndScan(kCoarseTriangles); }
+};
+
+// Ten right clicks round each of four upper crowns: every click is a point
+// of that crown's contour, also where it lands on or next to a point picked
+// before (a right click there picks; it does not take that point).
+TEST_F(MainWindowCoarseCrownScanTest, EveryRightClickRoundACoarseCrownIsAContourPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    ASSERT_LT(upper->faceCount, 15000u);
+    const std::set<int32_t> picked = {0, 1, 8, 9};
+    int close = 0;
+    for (const CrownScan::Crown& crown : s_scan->upper.crowns) {
+        if (picked.count(crown.toothIndex) == 0)
+            continue;
+        SCOPED_TRACE("tooth " + std::to_string(crown.toothIndex));
+        QApplication::setActiveWindow(&window());
+        QTest::mouseClick(Tab()->ToothEdits[size_t(crown.toothIndex)], Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Model().parameters.contourTooth, crown.toothIndex);
+        std::vector<QPoint> clicked;
+        for (size_t k = 0; k < crown.picks.size(); ++k) {
+            const QPoint at = PixelOf(AimAt(crown, crown.picks[k]), *upper, s_scan->upper);
+            for (const QPoint& before : clicked)
+                close += (before - at).manhattanLength() <= 6 ? 1 : 0;
+            clicked.push_back(at);
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+            Settle();
+            const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
+            ASSERT_NE(contour, nullptr);
+            EXPECT_EQ(contour->points.size(), k + 1)
+                << "the right click " << k << " at " << at.x() << "," << at.y() << " gave no point";
+            EXPECT_EQ(Model().parameters.contourTooth, crown.toothIndex);
+        }
+    }
+    // The clicks that a press on a picked point would swallow.
+    EXPECT_GT(close, 4) << "the crowns' picks lie too far apart in the view to show it";
+}
+
+} // namespace

@@ -668,9 +668,9 @@ TEST_F(MainWindowFramesTest, AYUpPairStandsUpOnTheHorizontalPlanePickedOnIt)
 // passed; on "Check contours on upper teeth" its field clicked and, in the
 // view the page shows, each red point of its contour that the view draws
 // (up to four) pressed a pixel or two off its centre towards the crown and
-// dragged 8 px outwards: the point is taken (not the view turned) and goes
-// with the pointer (to within 5 px of it; it walks on the surface), one undo
-// puts it back.
+// dragged 8 px outwards: the point is taken (not the view turned; the one
+// nearest to the press, not a neighbour, which would follow by half) and
+// stays under the pointer (to within 2 px), one undo puts it back.
 TEST_F(MainWindowFramesTest, AContourPointDrawnOnTheUpperChecksOwnViewFollowsTheHand)
 {
     const ScanCase cases[] = {{"far and tilted", Frame::kFarTilted, false},
@@ -781,7 +781,7 @@ TEST_F(MainWindowFramesTest, AContourPointDrawnOnTheUpperChecksOwnViewFollowsThe
             EXPECT_GT(moved, 0.2f) << "the drag from " << press.x() << "," << press.y()
                                    << " left the point where it was";
             const QPointF reached = PixelOfPoint(*view, contour->points[i]);
-            EXPECT_LE(std::hypot(reached.x() - to.x(), reached.y() - to.y()), 5.0)
+            EXPECT_LE(std::hypot(reached.x() - to.x(), reached.y() - to.y()), 2.0)
                 << "the point is at " << reached.x() << "," << reached.y() << ", the pointer at " << to.x() << ","
                 << to.y();
             WindowInput::Shot(*view, ("contourpoints-dragged-" + std::to_string(i) + ".png").c_str());

@@ -614,6 +614,43 @@ TEST_F(SceneTest, ContourPointPicksInModes19And20InsertOrRemoveThePointAsOneStep
     EXPECT_EQ(contour->points.size(), 3u);
 }
 
+// Closed contours' points lie closer together than a press's reach (a unit
+// here), those of neighbouring teeth too: the press takes the point nearest
+// to it, of whichever contour, not the first one within reach.
+TEST_F(SceneTest, APressTakesTheContourPointNearestToIt)
+{
+    const auto view = SmallView();
+    AddPlate(document);
+    for (const int32_t tooth : {0, 1}) {
+        auto* contour = new Vreo::Contours::ToothContour(&document);
+        contour->SetToothIndex(tooth);
+        contour->points = tooth == 0 ? std::vector<Vreo::Math::GeometryObjectPoint>{OnPlate(0, 5), OnPlate(0.6f, 5)}
+                                     : std::vector<Vreo::Math::GeometryObjectPoint>{OnPlate(-0.7f, 5)};
+        document.toothContours[tooth] = contour;
+    }
+    document.display.segmentationShown = true;
+    document.parameters.segmentationState = 2;
+    const struct
+    {
+        const char* name;
+        float x;
+        int32_t tooth, point;
+    } cases[] = {
+        {"the second point of the first contour, nearer than its first", 0.4f, 0, 1},
+        {"the first point, nearest", 0.1f, 0, 0},
+        {"the other tooth's point, nearer than the first contour's", -0.45f, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentTest::ResetHistory();
+        ASSERT_TRUE(document.PickMeasurementElement(c.x * 0.01f, 0.05f, view, true));
+        EXPECT_EQ(document.dragTargets.elementKind, 7);
+        EXPECT_EQ(document.dragTargets.pickedContourTooth, c.tooth);
+        EXPECT_EQ(document.dragTargets.pickedContourPoint, c.point);
+        EXPECT_EQ(document.dragTargets.pickedContour, document.GetContourOfTooth(c.tooth));
+    }
+}
+
 TEST_F(SceneTest, CustomPlaneHandlesNeedTwoPointsBeyondThePointsThemselves)
 {
     const auto view = SmallView();

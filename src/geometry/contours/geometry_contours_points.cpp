@@ -142,23 +142,27 @@ bool WalkOnSurface(const Geometry::GeometryObject& object, const EdgeFaceMap& ed
 
 } // namespace
 
-int32_t ToothContour::FindPointAt(float x, float y, float depth, const Math::Matrix& view, uint32_t neighbours,
-                                  bool record)
+int32_t ToothContour::NearestPointAt(float x, float y, float depth, const Math::Matrix& view, float& distance,
+                                     bool* near) const
 {
-    if (owner == nullptr || points.empty())
+    int32_t nearest = -1;
+    if (near != nullptr)
+        *near = false;
+    if (owner == nullptr)
         return -1;
     for (size_t i = 0; i < points.size(); ++i) {
         const Math::GeometryObjectPoint& p = points[i];
         bool visible = false;
         const Math::Matrix m = owner->GetGeometryObjectMatrix(p.objectType, visible);
-        Geometry::GeometryObject* object = owner->GetGeometryObjectOfType(p.objectType);
+        const Geometry::GeometryObject* object = owner->GetGeometryObjectOfType(p.objectType);
         if (object == nullptr || !visible)
             continue;
         const Math::PointD s = Math::PointD(p.point.Transform(m)).Transform(view);
-        if (!(s.z < depth) || std::hypot(x - s.x, y - s.y) >= kPointTolerance)
+        const auto d = static_cast<float>(std::hypot(x - s.x, y - s.y));
+        if (!(s.z < depth) || d >= kPointTolerance)
             continue;
-        auto set = std::make_unique<History::HistorySet>();
-        owner->ReplaceGeometryObjects(set.get(), true);
+        if (near != nullptr)
+            *near = true;
         bool facing = false;
         if (object->vertexCount > 0 && object->faceCount > 0 && p.faceIndex >= 0 &&
             static_cast<uint32_t>(p.faceIndex) < object->faceCount) {
@@ -170,26 +174,43 @@ int32_t ToothContour::FindPointAt(float x, float y, float depth, const Math::Mat
                 facing = Unit((c[2] - c[1]).Cross(c[0] - c[1])).z > 0.0;
             }
         }
-        if (facing && record) {
-            RecordNeighbourPoints(static_cast<int32_t>(i), neighbours, set.get());
-            owner->SelectAxisTooth(owner->dragTargets.pickedContourTooth, set.get());
-        }
-        const bool recorded = !set->IsEmpty();
-        if (recorded)
-            History::HistoryManager::Instance().AddSet(set.release());
-        if (facing) {
-            if (recorded) {
-                owner->ObjectsRepaint();
-                owner->ComponentsChanged();
-            }
-            return static_cast<int32_t>(i);
-        }
-        if (recorded) {
-            owner->Repaint();
-            owner->ObjectsRepaint();
+        // Of the points within reach the one nearest to the pointer: the
+        // points of a closed contour lie closer together than the reach.
+        if (facing && (nearest < 0 || d < distance)) {
+            nearest = static_cast<int32_t>(i);
+            distance = d;
         }
     }
-    return -1;
+    return nearest;
+}
+
+int32_t ToothContour::FindPointAt(float x, float y, float depth, const Math::Matrix& view, uint32_t neighbours,
+                                  bool record)
+{
+    if (owner == nullptr || points.empty())
+        return -1;
+    bool near = false;
+    float distance = 0.0f;
+    const int32_t found = NearestPointAt(x, y, depth, view, distance, &near);
+    if (!near)
+        return -1;
+    auto set = std::make_unique<History::HistorySet>();
+    owner->ReplaceGeometryObjects(set.get(), true);
+    if (found >= 0 && record) {
+        RecordNeighbourPoints(found, neighbours, set.get());
+        owner->SelectAxisTooth(owner->dragTargets.pickedContourTooth, set.get());
+    }
+    if (set->IsEmpty())
+        return found;
+    History::HistoryManager::Instance().AddSet(set.release());
+    if (found >= 0) {
+        owner->ObjectsRepaint();
+        owner->ComponentsChanged();
+    } else {
+        owner->Repaint();
+        owner->ObjectsRepaint();
+    }
+    return found;
 }
 
 void ToothContour::AppendPoint(const Math::GeometryObjectPoint& point, bool record, History::HistorySet* set)

@@ -70,10 +70,14 @@ public:
     // An added record for the index: into the set, which goes to the history,
     // or as its own step without a set. Repaint.
     void RecordAppendedPoint(int32_t index, History::HistorySet* set);
-    // The first point under (x, y) (normalised view coordinates, view with
-    // the perspective divide) in front of depth, on a visible object's face
-    // turned to the viewer; -1 none. record: the point and up to neighbours
-    // points on each side become the coming drag's undo step.
+    // The point under (x, y) (normalised view coordinates, view with the
+    // perspective divide) nearest to it, in front of depth, on a visible
+    // object's face turned to the viewer; -1 none. distance: its distance
+    // from (x, y); near: whether any point, facing or not, is within reach.
+    int32_t NearestPointAt(float x, float y, float depth, const Math::Matrix& view, float& distance,
+                           bool* near = nullptr) const;
+    // NearestPointAt, taken: record: the point and up to neighbours points
+    // on each side become the coming drag's undo step.
     int32_t FindPointAt(float x, float y, float depth, const Math::Matrix& view, uint32_t neighbours, bool record);
     // Mode 0 records of the point and its neighbours into the set.
     void RecordNeighbourPoints(int32_t index, uint32_t count, History::HistorySet* set);
