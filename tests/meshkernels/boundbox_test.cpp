@@ -3,6 +3,7 @@
 #include "meshkernels/boundboxtree.h"
 
 #include "math/box.h"
+#include "axisview.h"
 #include "math/matrix.h"
 #include "meshfixtures.h"
 #include "scene/trianglemesh/raypick.h"
@@ -532,22 +533,13 @@ TEST(BoundBox, DegenerateMeshesGiveABoundedTreeThatListsEveryFace)
             seen.Include(p);
             first = false;
         }
-        const Point centre = seen.GetCenter();
-        const float radius = 0.5f * (seen.max - seen.min).Length() + 1.0f;
         // Every 401st face and the last (the odd faces come last).
         std::vector<uint32_t> sampled;
         for (uint32_t f = 0; f < mesh.FaceCount(); f += 401)
             sampled.push_back(f);
         sampled.push_back(mesh.FaceCount() - 1);
         for (int axis = 0; axis < 3; ++axis) {
-            Matrix m;
-            m.Translate(400.0f, 400.0f, 0.5f);
-            m.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
-            if (axis == 1)
-                m.RotateX(90.0f);
-            if (axis == 2)
-                m.RotateY(90.0f);
-            m.Translate(-centre.x, -centre.y, -centre.z);
+            const Matrix m = MeshFixtures::AxisView(seen, axis, 1.0f);
             std::vector<Point> scratch;
             for (uint32_t f : sampled) {
                 const Point middle = (mesh.Corner(f, 0) + mesh.Corner(f, 1) + mesh.Corner(f, 2)) * (1.0f / 3.0f);
