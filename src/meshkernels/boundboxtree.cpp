@@ -450,7 +450,9 @@ bool SplitCell(Math::Box& cell, float cellSize, const CompactMesh& mesh, int& ta
     axis[0].Set(origin.x, size.x, n[0]);
     axis[1].Set(origin.y, size.y, n[1]);
     axis[2].Set(origin.z, size.z, n[2]);
-    if (MostListings(cell, 0, cell.faces.size(), axis, mesh) > budget)
+    // Each face is listed at most once a cell.
+    const size_t all = static_cast<size_t>(n[0]) * static_cast<size_t>(n[1]) * static_cast<size_t>(n[2]);
+    if (cell.faces.size() > budget / all && MostListings(cell, 0, cell.faces.size(), axis, mesh) > budget)
         return false;
     Split(cell, origin, size, n, mesh, tag, scratch);
     for (const Math::Box& child : cell.cells)
