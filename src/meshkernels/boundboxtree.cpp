@@ -33,6 +33,12 @@ constexpr int kMinimumCells = 4;     // per axis
 // Per axis, so that a cell index fits in 32 bits; only an extent of tens of
 // metres reaches it.
 constexpr int kMaximumCells = 1 << 10;
+// Face listings per face the first level may make (its cells grow coarser
+// until it fits) and the levels below a first-level cell may add per face of
+// that cell (a split that would pass it is left out). Faces of a scan need a
+// small part of either; huge or repeated faces over many cells would not stop.
+constexpr size_t kFirstListings = 8;
+constexpr size_t kRefineListings = 64;
 
 int CellCount(float extent, float cellSize)
 {
@@ -306,6 +312,34 @@ void Classify(const Math::Box& node, size_t vb, size_t ve, size_t fb, size_t fe,
     }
 }
 
+// The most face listings a split on the axes can make of node.faces[fb, fe):
+// each face at most the cells of its candidate ranges, a face with a NaN
+// corner every cell.
+size_t MostListings(const Math::Box& node, size_t fb, size_t fe, const Axis* axis, const CompactMesh& mesh)
+{
+    const size_t all = static_cast<size_t>(axis[0].n) * static_cast<size_t>(axis[1].n) * static_cast<size_t>(axis[2].n);
+    size_t total = 0;
+    for (size_t at = fb; at < fe; ++at) {
+        const FaceBounds& bounds = mesh.bounds[node.faces[at]];
+        if (!bounds.defined) {
+            total += all;
+            continue;
+        }
+        // A face that the first candidate cell holds moves there at once.
+        size_t cells = 1;
+        bool held = true;
+        for (int k = 0; k < 3; ++k) {
+            const int first = std::max(0, axis[k].FirstReaching(bounds.lo[k]));
+            const int last = std::min(axis[k].n - 1, axis[k].LastReaching(bounds.hi[k]));
+            cells *= last < first ? 0 : static_cast<size_t>(last - first + 1);
+            held = held && first <= last && axis[k].Contains(first, bounds.lo[k])
+                && axis[k].Contains(first, bounds.hi[k]);
+        }
+        total += held ? 1 : std::max<size_t>(cells, 1);
+    }
+    return total;
+}
+
 // Splits node into the cells origin + (i, j, k) * size, n[0] x n[1] x n[2];
 // the vertices and faces are placed in up to `parts` parts at once.
 void Split(Math::Box& node, const Math::Point& origin, const Math::Point& size, const int n[3],
@@ -402,24 +436,37 @@ bool WorthSplitting(const Math::Box& cell)
     return cell.vertices.size() >= kSplitMinimum && cell.faces.size() >= kSplitMinimum;
 }
 
-// Splits the cell into cells of about cellSize (at least 4 a side), without widening.
-void SplitCell(Math::Box& cell, float cellSize, const CompactMesh& mesh, int& tag, Scratch& scratch)
+// Splits the cell into cells of about cellSize (at least 4 a side), without
+// widening, when its face listings fit in the budget (which they then use up).
+bool SplitCell(Math::Box& cell, float cellSize, const CompactMesh& mesh, int& tag, Scratch& scratch,
+               size_t& budget)
 {
     const Math::Point extent = cell.max - cell.min;
     const int n[3] = {CellCount(extent.x, cellSize), CellCount(extent.y, cellSize), CellCount(extent.z, cellSize)};
     const Math::Point size(extent.x / static_cast<float>(n[0]), extent.y / static_cast<float>(n[1]),
                            extent.z / static_cast<float>(n[2]));
     const Math::Point origin = cell.min;
+    Axis* axis = scratch.axis;
+    axis[0].Set(origin.x, size.x, n[0]);
+    axis[1].Set(origin.y, size.y, n[1]);
+    axis[2].Set(origin.z, size.z, n[2]);
+    // Each face is listed at most once a cell.
+    const size_t all = static_cast<size_t>(n[0]) * static_cast<size_t>(n[1]) * static_cast<size_t>(n[2]);
+    if (cell.faces.size() > budget / all && MostListings(cell, 0, cell.faces.size(), axis, mesh) > budget)
+        return false;
     Split(cell, origin, size, n, mesh, tag, scratch);
+    for (const Math::Box& child : cell.cells)
+        budget -= child.faces.size();
+    return true;
 }
 
-void Refine(Math::Box& cell, float cellSize, int depth, const CompactMesh& mesh, int& tag, Scratch& scratch)
+void Refine(Math::Box& cell, float cellSize, int depth, const CompactMesh& mesh, int& tag, Scratch& scratch,
+            size_t& budget)
 {
-    if (depth == 0 || !WorthSplitting(cell))
+    if (depth == 0 || !WorthSplitting(cell) || !SplitCell(cell, cellSize, mesh, tag, scratch, budget))
         return;
-    SplitCell(cell, cellSize, mesh, tag, scratch);
     for (Math::Box& child : cell.cells)
-        Refine(child, cellSize * 0.5f, depth - 1, mesh, tag, scratch);
+        Refine(child, cellSize * 0.5f, depth - 1, mesh, tag, scratch, budget);
 }
 
 // Adds offset to the tags of the cell and of every cell below it.
@@ -477,9 +524,7 @@ void BuildBoundBoxCells(Math::Box& root, const MeshVertex* vertices, uint32_t ve
     // First level: cells of about 40 over the box widened by 0.001 a side.
     const Math::Point widen(0.001f, 0.001f, 0.001f);
     const Math::Point s = root.max - root.min + Math::Point(0.002f, 0.002f, 0.002f);
-    const int n[3] = {CellCount(s.x, 40.0f), CellCount(s.y, 40.0f), CellCount(s.z, 40.0f)};
-    const Math::Point size(s.x / static_cast<float>(n[0]), s.y / static_cast<float>(n[1]),
-                           s.z / static_cast<float>(n[2]));
+    int n[3] = {CellCount(s.x, 40.0f), CellCount(s.y, 40.0f), CellCount(s.z, 40.0f)};
     // Each level reads every corner again: a compact copy keeps that in cache.
     // It is filled in parts (the arrays are left uninitialised until then).
     const size_t parts = Utils::PartsFor(static_cast<size_t>(faceCount), 100000, 8, 8);
@@ -514,8 +559,28 @@ void BuildBoundBoxCells(Math::Box& root, const MeshVertex* vertices, uint32_t ve
     const CompactMesh mesh{positions.get(), corners.get(), bounds.get()};
 
     Scratch scratch;
+    const Math::Point origin = root.min - widen;
+    Math::Point size;
+    const size_t firstBudget = kFirstListings * placed;
+    for (;;) {
+        size = Math::Point(s.x / static_cast<float>(n[0]), s.y / static_cast<float>(n[1]),
+                           s.z / static_cast<float>(n[2]));
+        if (n[0] == kMinimumCells && n[1] == kMinimumCells && n[2] == kMinimumCells)
+            break;
+        scratch.axis[0].Set(origin.x, size.x, n[0]);
+        scratch.axis[1].Set(origin.y, size.y, n[1]);
+        scratch.axis[2].Set(origin.z, size.z, n[2]);
+        std::vector<size_t> listings(parts, 0);
+        Utils::RunInParts(parts, [&](size_t p) {
+            listings[p] = MostListings(root, placed * p / parts, placed * (p + 1) / parts, scratch.axis, mesh);
+        });
+        if (std::accumulate(listings.begin(), listings.end(), size_t{0}) <= firstBudget)
+            break;
+        for (int& count : n)
+            count = std::max(kMinimumCells, (count + 1) / 2);
+    }
     int tag = root.tag;
-    Split(root, root.min - widen, size, n, mesh, tag, scratch, parts);
+    Split(root, origin, size, n, mesh, tag, scratch, parts);
 
     // Cells with enough in them: 20, then 10, 5 and 2.5. Each first-level
     // cell is refined on its own, its tags counted from 0, and the tags are
@@ -530,9 +595,11 @@ void BuildBoundBoxCells(Math::Box& root, const MeshVertex* vertices, uint32_t ve
             if (!WorthSplitting(cell))
                 continue;
             int own = 0;
-            SplitCell(cell, 20.0f, mesh, own, local);
+            size_t budget = kRefineListings * cell.faces.size();
+            if (!SplitCell(cell, 20.0f, mesh, own, local, budget))
+                continue;
             for (Math::Box& child : cell.cells)
-                Refine(child, 10.0f, 3, mesh, own, local);
+                Refine(child, 10.0f, 3, mesh, own, local, budget);
             used[c] = own;
         }
     });

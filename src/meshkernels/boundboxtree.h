@@ -26,6 +26,13 @@ void ResetBoundBox(Math::Box& root, const MeshVertex* vertices, uint32_t vertexC
 // parent's list. Empty cells are dropped; kept cells are tagged from
 // root.tag + 1 in visiting order.
 //
+// The tree stays bounded whatever the mesh: the first level takes coarser
+// cells (halved counts a side) until its faces are listed at most 8 times a
+// face, and a split below that would take the listings under a first-level
+// cell past 64 per face of that cell is left out (the cell keeps its lists).
+// Faces that many cells share (huge or repeated faces, NaN corners) need
+// this; the faces of a scan stay well below it.
+//
 // Vertices and faces are bucketed by their cell index in one pass per level
 // (corner cells computed from the coordinates) instead of rescanning the
 // parent's lists for every cell; the result equals the cell-by-cell rule.

@@ -3,12 +3,17 @@
 #include "meshkernels/boundboxtree.h"
 
 #include "math/box.h"
+#include "axisview.h"
+#include "math/matrix.h"
 #include "meshfixtures.h"
+#include "scene/trianglemesh/raypick.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <random>
 #include <set>
@@ -19,8 +24,12 @@
 using MeshFixtures::Mesh;
 using Vreo::Geometry::MeshFace;
 using Vreo::Geometry::MeshKernels::BuildBoundBoxCells;
+using Vreo::Geometry::MeshKernels::PickRayAllFaces;
+using Vreo::Geometry::MeshKernels::PickRayBoxTree;
+using Vreo::Geometry::MeshKernels::RayPickHit;
 using Vreo::Geometry::MeshKernels::ResetBoundBox;
 using Vreo::Math::Box;
+using Vreo::Math::Matrix;
 using Vreo::Math::Point;
 
 namespace {
@@ -184,6 +193,46 @@ Mesh RandomTriangles(uint32_t count, const Point& low, const Point& high, float 
         mesh.AddTriangle(a, a + Point(offset(random), offset(random), offset(random)),
                          a + Point(offset(random), offset(random), offset(random)));
     }
+    return mesh;
+}
+
+// Faces not listed by the root nor by a cell that, with all its ancestors,
+// holds their three corners (what the pick ray relies on).
+std::vector<uint32_t> HomelessFaces(const Mesh& mesh, const Box& root)
+{
+    std::vector<bool> home(mesh.FaceCount(), false);
+    for (int f : root.faces)
+        home[static_cast<size_t>(f)] = true;
+    std::function<void(const Box&, std::vector<const Box*>)> visit = [&](const Box& box,
+                                                                        std::vector<const Box*> path) {
+        path.push_back(&box);
+        for (int f : box.faces) {
+            const uint32_t face = static_cast<uint32_t>(f);
+            bool inside = true;
+            for (const Box* b : path)
+                for (int corner = 0; corner < 3; ++corner)
+                    inside = inside && b->Contains(mesh.Corner(face, corner));
+            if (inside)
+                home[face] = true;
+        }
+        for (const Box& cell : box.cells)
+            visit(cell, path);
+    };
+    for (const Box& cell : root.cells)
+        visit(cell, {});
+    std::vector<uint32_t> homeless;
+    for (uint32_t f = 0; f < mesh.FaceCount(); ++f)
+        if (!home[f])
+            homeless.push_back(f);
+    return homeless;
+}
+
+// Copies of one triangle, each with its own corners.
+Mesh Copies(uint32_t count, const Point& a, const Point& b, const Point& c)
+{
+    Mesh mesh;
+    for (uint32_t t = 0; t < count; ++t)
+        mesh.AddTriangle(a, b, c);
     return mesh;
 }
 
@@ -394,27 +443,7 @@ TEST(BoundBox, EveryFaceHasAHomeCellInsideAllItsAncestors)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Box root = Build(c.mesh);
-        std::vector<bool> home(c.mesh.FaceCount(), false);
-        for (int f : root.faces)
-            home[static_cast<size_t>(f)] = true;
-        std::function<void(const Box&, const std::vector<const Box*>&)> visit = [&](const Box& box,
-                                                                                  std::vector<const Box*> path) {
-            path.push_back(&box);
-            for (int f : box.faces) {
-                const uint32_t face = static_cast<uint32_t>(f);
-                bool inside = true;
-                for (const Box* b : path)
-                    for (int corner = 0; corner < 3; ++corner)
-                        inside = inside && b->Contains(c.mesh.Corner(face, corner));
-                if (inside)
-                    home[face] = true;
-            }
-            for (const Box& cell : box.cells)
-                visit(cell, path);
-        };
-        for (const Box& cell : root.cells)
-            visit(cell, {});
-        EXPECT_EQ(std::vector<bool>(c.mesh.FaceCount(), true), home);
+        EXPECT_EQ(std::vector<uint32_t>(), HomelessFaces(c.mesh, root));
         // And cells do list faces they only touch, next to their home.
         size_t touching = 0;
         Walk(root, 0, [&](const Box& b, int depth) {
@@ -426,6 +455,117 @@ TEST(BoundBox, EveryFaceHasAHomeCellInsideAllItsAncestors)
             }
         });
         EXPECT_GT(touching, 0u);
+    }
+}
+
+TEST(BoundBox, DegenerateMeshesGiveABoundedTreeThatListsEveryFace)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        std::string name;
+        Mesh mesh;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"copies of one face", Copies(4000, Point(1, 2, 3), Point(11, 2, 3), Point(1, 12, 4))});
+    cases.push_back({"copies of a 100 m face", Copies(4000, Point(0, 0, 0), Point(1e5f, 0, 0), Point(0, 1e5f, 0))});
+    cases.push_back({"faces at one point", Copies(4000, Point(5, -3, 7), Point(5, -3, 7), Point(5, -3, 7))});
+    cases.push_back({"faces at one far point", Copies(4000, Point(1e6f, 2e6f, -3e6f), Point(1e6f, 2e6f, -3e6f),
+                                                      Point(1e6f, 2e6f, -3e6f))});
+    cases.push_back({"copies far from the origin", Copies(4000, Point(1e7f, 1e7f, 1e7f), Point(1e7f + 1, 1e7f, 1e7f),
+                                                          Point(1e7f, 1e7f + 1, 1e7f))});
+    cases.push_back({"tilted needle of 100 m", Copies(4000, Point(0, 0, 0), Point(6e4f, 7e4f, 3e4f),
+                                                      Point(3e4f, 3.5e4f, 1.5e4f))});
+    // Long thin triangles over a flat square of 100 m: z has no extent.
+    Mesh flat;
+    for (int i = 0; i < 2000; ++i) {
+        const float x = 50.0f * static_cast<float>(i);
+        flat.AddTriangle(Point(x, 0, 0), Point(x + 50.0f, 1e5f, 0), Point(x + 50.0f, 0, 0));
+        flat.AddTriangle(Point(x, 0, 0), Point(x, 1e5f, 0), Point(x + 50.0f, 1e5f, 0));
+    }
+    cases.push_back({"flat square of long faces", flat});
+    Mesh huge = Copies(4000, Point(1, 2, 3), Point(11, 2, 3), Point(1, 12, 4));
+    huge.AddTriangle(Point(1e30f, 0, 0), Point(0, 1e30f, 0), Point(0, 0, -1e30f));
+    cases.push_back({"copies and a face of 1e30", huge});
+    Mesh infinite = Copies(4000, Point(1, 2, 3), Point(11, 2, 3), Point(1, 12, 4));
+    infinite.AddTriangle(Point(-inf, 0, 0), Point(0, inf, 0), Point(0, 0, inf));
+    cases.push_back({"copies and an infinite face", infinite});
+    Mesh undefined = Copies(4000, Point(1, 2, 3), Point(11, 2, 3), Point(1, 12, 4));
+    for (int t = 0; t < 100; ++t)
+        undefined.AddTriangle(Point(nan, 0, 0), Point(1, 2, 3), Point(11, 2, 3));
+    cases.push_back({"copies and faces with a NaN corner", undefined});
+    // Copies of a face over a dense cloud of loose vertices in its plane: every
+    // cell down to a fraction of a millimetre holds enough to split.
+    Mesh cloud = Copies(4000, Point(0, 0, 3), Point(20, 0, 3), Point(0, 20, 3));
+    for (int i = 0; i < 400; ++i)
+        for (int j = 0; j < 400; ++j)
+            cloud.AddVertex(Point(0.02f * static_cast<float>(i), 0.02f * static_cast<float>(j), 3.0f));
+    cases.push_back({"copies over a cloud of loose vertices", cloud});
+    cases.push_back({"torus", MeshFixtures::TorusGrid(96, 48, 20.0f, 6.0f, Point(3, -1, 2))});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Mesh& mesh = c.mesh;
+        Box root(Point(), Point(), 0);
+        ASSERT_NO_THROW(root = Build(mesh));
+        size_t cells = 0;
+        size_t listings = 0;
+        Walk(root, 0, [&](const Box& b, int) {
+            ++cells;
+            listings += b.faces.size();
+        });
+        EXPECT_LE(cells, 16u * mesh.FaceCount());
+        // Up to 8 listings a face on the first level, 64 below for each of those.
+        EXPECT_LE(listings, (8u + 8u * 64u) * mesh.FaceCount());
+        EXPECT_EQ(std::vector<uint32_t>(), HomelessFaces(mesh, root));
+
+        // A ray through the middle of a face, seen along each axis, finds what
+        // every face finds, with only that face accepted and with all.
+        Box seen(Point(), Point(), 0);
+        bool first = true;
+        for (const auto& v : mesh.vertices) {
+            const Point& p = v.position;
+            if (!(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)))
+                continue;
+            if (first)
+                seen.min = seen.max = p;
+            seen.Include(p);
+            first = false;
+        }
+        // Every 401st face and the last (the odd faces come last).
+        std::vector<uint32_t> sampled;
+        for (uint32_t f = 0; f < mesh.FaceCount(); f += 401)
+            sampled.push_back(f);
+        sampled.push_back(mesh.FaceCount() - 1);
+        for (int axis = 0; axis < 3; ++axis) {
+            const Matrix m = MeshFixtures::AxisView(seen, axis, 1.0f);
+            std::vector<Point> scratch;
+            for (uint32_t f : sampled) {
+                const Point middle = (mesh.Corner(f, 0) + mesh.Corner(f, 1) + mesh.Corner(f, 2)) * (1.0f / 3.0f);
+                const Point at = middle.Transform(m);
+                for (bool onlyThis : {true, false}) {
+                    Vreo::Geometry::MeshKernels::RayPickFilter filter;
+                    if (onlyThis)
+                        filter = [f](uint32_t face, const Point&) { return face == f; };
+                    RayPickHit all;
+                    RayPickHit tree;
+                    float allDepth = 1.0f;
+                    float treeDepth = 1.0f;
+                    const bool allHit = PickRayAllFaces(at.x, at.y, allDepth, m, mesh.vertices.data(),
+                                                        mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount(),
+                                                        filter, all, scratch);
+                    const bool treeHit = PickRayBoxTree(at.x, at.y, treeDepth, m, root, mesh.vertices.data(),
+                                                        mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount(),
+                                                        filter, tree);
+                    ASSERT_EQ(allHit, treeHit) << "face " << f << " axis " << axis << " only " << onlyThis;
+                    if (allHit) {
+                        ASSERT_EQ(all.face, tree.face) << "face " << f << " axis " << axis;
+                        ASSERT_EQ(allDepth, treeDepth) << "face " << f << " axis " << axis;
+                    }
+                }
+            }
+        }
     }
 }
 

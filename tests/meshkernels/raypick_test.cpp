@@ -5,6 +5,7 @@
 
 #include "math/box.h"
 #include "math/matrix.h"
+#include "axisview.h"
 #include "meshfixtures.h"
 #include "meshkernels/boundboxtree.h"
 
@@ -21,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+using MeshFixtures::AxisView;
 using MeshFixtures::Mesh;
 using Vreo::Geometry::MeshFace;
 using Vreo::Geometry::MeshKernels::BuildBoundBoxCells;
@@ -289,23 +291,6 @@ Matrix RandomView(std::mt19937& random, const Box& box, bool perspective)
     ortho.RotateZ(angle(random));
     ortho.Translate(-centre.x, -centre.y, -centre.z);
     m.Multiply(ortho);
-    return m;
-}
-
-// The box seen straight along z (axis 0), y (1) or x (2), fitted to
-// 800 x 800 pixels with the margin around it, z from 0 to 1 across it.
-Matrix AxisView(const Box& box, int axis, float margin)
-{
-    const Point centre = box.GetCenter();
-    const float radius = 0.5f * (box.max - box.min).Length() + margin;
-    Matrix m;
-    m.Translate(400.0f, 400.0f, 0.5f);
-    m.Scale(380.0f / radius, 380.0f / radius, 0.5f / radius);
-    if (axis == 1)
-        m.RotateX(90.0f);
-    if (axis == 2)
-        m.RotateY(90.0f);
-    m.Translate(-centre.x, -centre.y, -centre.z);
     return m;
 }
 
