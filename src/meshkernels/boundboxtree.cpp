@@ -332,8 +332,8 @@ size_t MostListings(const Math::Box& node, size_t fb, size_t fe, const Axis* axi
             const int first = std::max(0, axis[k].FirstReaching(bounds.lo[k]));
             const int last = std::min(axis[k].n - 1, axis[k].LastReaching(bounds.hi[k]));
             cells *= last < first ? 0 : static_cast<size_t>(last - first + 1);
-            held = held && first <= last && axis[k].Contains(first, bounds.lo[k])
-                && axis[k].Contains(first, bounds.hi[k]);
+            held = held && first <= last && axis[k].Contains(first, bounds.lo[k]) &&
+                   axis[k].Contains(first, bounds.hi[k]);
         }
         total += held ? 1 : std::max<size_t>(cells, 1);
     }
@@ -438,8 +438,7 @@ bool WorthSplitting(const Math::Box& cell)
 
 // Splits the cell into cells of about cellSize (at least 4 a side), without
 // widening, when its face listings fit in the budget (which they then use up).
-bool SplitCell(Math::Box& cell, float cellSize, const CompactMesh& mesh, int& tag, Scratch& scratch,
-               size_t& budget)
+bool SplitCell(Math::Box& cell, float cellSize, const CompactMesh& mesh, int& tag, Scratch& scratch, size_t& budget)
 {
     const Math::Point extent = cell.max - cell.min;
     const int n[3] = {CellCount(extent.x, cellSize), CellCount(extent.y, cellSize), CellCount(extent.z, cellSize)};
@@ -563,8 +562,8 @@ void BuildBoundBoxCells(Math::Box& root, const MeshVertex* vertices, uint32_t ve
     Math::Point size;
     const size_t firstBudget = kFirstListings * placed;
     for (;;) {
-        size = Math::Point(s.x / static_cast<float>(n[0]), s.y / static_cast<float>(n[1]),
-                           s.z / static_cast<float>(n[2]));
+        size =
+            Math::Point(s.x / static_cast<float>(n[0]), s.y / static_cast<float>(n[1]), s.z / static_cast<float>(n[2]));
         if (n[0] == kMinimumCells && n[1] == kMinimumCells && n[2] == kMinimumCells)
             break;
         scratch.axis[0].Set(origin.x, size.x, n[0]);

@@ -2,8 +2,8 @@
 // rule written out directly (every cell scans its parent's lists).
 #include "meshkernels/boundboxtree.h"
 
-#include "math/box.h"
 #include "axisview.h"
+#include "math/box.h"
 #include "math/matrix.h"
 #include "meshfixtures.h"
 #include "scene/trianglemesh/raypick.h"
@@ -203,8 +203,7 @@ std::vector<uint32_t> HomelessFaces(const Mesh& mesh, const Box& root)
     std::vector<bool> home(mesh.FaceCount(), false);
     for (int f : root.faces)
         home[static_cast<size_t>(f)] = true;
-    std::function<void(const Box&, std::vector<const Box*>)> visit = [&](const Box& box,
-                                                                        std::vector<const Box*> path) {
+    std::function<void(const Box&, std::vector<const Box*>)> visit = [&](const Box& box, std::vector<const Box*> path) {
         path.push_back(&box);
         for (int f : box.faces) {
             const uint32_t face = static_cast<uint32_t>(f);
@@ -471,12 +470,12 @@ TEST(BoundBox, DegenerateMeshesGiveABoundedTreeThatListsEveryFace)
     cases.push_back({"copies of one face", Copies(4000, Point(1, 2, 3), Point(11, 2, 3), Point(1, 12, 4))});
     cases.push_back({"copies of a 100 m face", Copies(4000, Point(0, 0, 0), Point(1e5f, 0, 0), Point(0, 1e5f, 0))});
     cases.push_back({"faces at one point", Copies(4000, Point(5, -3, 7), Point(5, -3, 7), Point(5, -3, 7))});
-    cases.push_back({"faces at one far point", Copies(4000, Point(1e6f, 2e6f, -3e6f), Point(1e6f, 2e6f, -3e6f),
-                                                      Point(1e6f, 2e6f, -3e6f))});
-    cases.push_back({"copies far from the origin", Copies(4000, Point(1e7f, 1e7f, 1e7f), Point(1e7f + 1, 1e7f, 1e7f),
-                                                          Point(1e7f, 1e7f + 1, 1e7f))});
-    cases.push_back({"tilted needle of 100 m", Copies(4000, Point(0, 0, 0), Point(6e4f, 7e4f, 3e4f),
-                                                      Point(3e4f, 3.5e4f, 1.5e4f))});
+    cases.push_back({"faces at one far point",
+                     Copies(4000, Point(1e6f, 2e6f, -3e6f), Point(1e6f, 2e6f, -3e6f), Point(1e6f, 2e6f, -3e6f))});
+    cases.push_back({"copies far from the origin",
+                     Copies(4000, Point(1e7f, 1e7f, 1e7f), Point(1e7f + 1, 1e7f, 1e7f), Point(1e7f, 1e7f + 1, 1e7f))});
+    cases.push_back(
+        {"tilted needle of 100 m", Copies(4000, Point(0, 0, 0), Point(6e4f, 7e4f, 3e4f), Point(3e4f, 3.5e4f, 1.5e4f))});
     // Long thin triangles over a flat square of 100 m: z has no extent.
     Mesh flat;
     for (int i = 0; i < 2000; ++i) {
@@ -553,11 +552,11 @@ TEST(BoundBox, DegenerateMeshesGiveABoundedTreeThatListsEveryFace)
                     float allDepth = 1.0f;
                     float treeDepth = 1.0f;
                     const bool allHit = PickRayAllFaces(at.x, at.y, allDepth, m, mesh.vertices.data(),
-                                                        mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount(),
-                                                        filter, all, scratch);
+                                                        mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount(), filter,
+                                                        all, scratch);
                     const bool treeHit = PickRayBoxTree(at.x, at.y, treeDepth, m, root, mesh.vertices.data(),
-                                                        mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount(),
-                                                        filter, tree);
+                                                        mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount(), filter,
+                                                        tree);
                     ASSERT_EQ(allHit, treeHit) << "face " << f << " axis " << axis << " only " << onlyThis;
                     if (allHit) {
                         ASSERT_EQ(all.face, tree.face) << "face " << f << " axis " << axis;

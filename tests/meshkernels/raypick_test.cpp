@@ -3,9 +3,9 @@
 #include "meshkernels/raypicktree.h"
 #include "scene/trianglemesh/raypick.h"
 
+#include "axisview.h"
 #include "math/box.h"
 #include "math/matrix.h"
-#include "axisview.h"
 #include "meshfixtures.h"
 #include "meshkernels/boundboxtree.h"
 
@@ -29,9 +29,9 @@ using Vreo::Geometry::MeshKernels::BuildBoundBoxCells;
 using Vreo::Geometry::MeshKernels::PickRayAllFaces;
 using Vreo::Geometry::MeshKernels::PickRayBoxTree;
 using Vreo::Geometry::MeshKernels::PickRayTree;
-using Vreo::Geometry::MeshKernels::RayPickTree;
 using Vreo::Geometry::MeshKernels::RayPickFilter;
 using Vreo::Geometry::MeshKernels::RayPickHit;
+using Vreo::Geometry::MeshKernels::RayPickTree;
 using Vreo::Geometry::MeshKernels::ResetBoundBox;
 using Vreo::Math::Box;
 using Vreo::Math::Matrix;
