@@ -126,6 +126,13 @@ private:
     static uint32_t PieceRecords();
     static void PackFace(uint8_t* out, const MeshBlockFace& face, bool withAttribute);
     static void PackVertex(uint8_t* out, const Math::Point& vertex);
+    // Faces [first, first + n) packed into out; false at a face naming a vertex the mesh lacks.
+    template <typename FaceAt>
+    static bool PackFaces(uint8_t* out, FaceAt& faceAt, uint32_t first, uint32_t n, uint32_t vertexCount,
+                          MeshFaceLayout layout);
+    // Vertices [first, first + n) packed into out.
+    template <typename VertexAt>
+    static void PackVertices(uint8_t* out, VertexAt& vertexAt, uint32_t first, uint32_t n);
 
     MeshBlockHeader m_header;
     // Packed records on their way to zlib, a piece at a time.
@@ -152,18 +159,11 @@ MeshBlockEncoder::Result MeshBlockEncoder::EncodeFrom(FaceAt faceAt, uint32_t fa
         return begun;
     }
     const uint32_t faceSize = static_cast<uint32_t>(layout);
-    const bool withAttribute = layout == MeshFaceLayout::Face14;
     for (uint32_t first = 0; first < faceCount;) {
         const uint32_t n = std::min(PieceRecords(), faceCount - first);
-        uint8_t* out = Piece();
-        for (uint32_t i = first; i < first + n; ++i, out += faceSize) {
-            const MeshBlockFace face = faceAt(i);
-            if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount
-                || face.vertices[2] >= vertexCount) {
-                m_deflater.reset();
-                return Result::IndexOutOfRange;
-            }
-            PackFace(out, face, withAttribute);
+        if (!PackFaces(Piece(), faceAt, first, n, vertexCount, layout)) {
+            m_deflater.reset();
+            return Result::IndexOutOfRange;
         }
         if (!AddPiece(n * faceSize)) {
             return Result::CompressError;
@@ -172,10 +172,7 @@ MeshBlockEncoder::Result MeshBlockEncoder::EncodeFrom(FaceAt faceAt, uint32_t fa
     }
     for (uint32_t first = 0; first < vertexCount;) {
         const uint32_t n = std::min(PieceRecords(), vertexCount - first);
-        uint8_t* out = Piece();
-        for (uint32_t i = first; i < first + n; ++i, out += kMeshVertexSize) {
-            PackVertex(out, vertexAt(i));
-        }
+        PackVertices(Piece(), vertexAt, first, n);
         if (!AddPiece(static_cast<uint32_t>(n * kMeshVertexSize))) {
             return Result::CompressError;
         }
@@ -191,7 +188,6 @@ MeshBlockEncoder::Result MeshBlockEncoder::EncodeInParts(FaceAt faceAt, uint32_t
 {
     m_header = MeshBlockHeader();
     const uint32_t faceSize = static_cast<uint32_t>(layout);
-    const bool withAttribute = layout == MeshFaceLayout::Face14;
     std::vector<std::unique_ptr<Utils::PartDeflater>> deflaters(parts.size());
     std::vector<Result> results(parts.size(), Result::Ok);
     Utils::RunInParts(parts.size(), [&](size_t p) {
@@ -210,21 +206,11 @@ MeshBlockEncoder::Result MeshBlockEncoder::EncodeInParts(FaceAt faceAt, uint32_t
         }
         for (uint32_t first = part.first; first < part.first + part.count;) {
             const uint32_t n = std::min(PieceRecords(), part.first + part.count - first);
-            uint8_t* out = piece.get();
-            if (part.faces) {
-                for (uint32_t i = first; i < first + n; ++i, out += faceSize) {
-                    const MeshBlockFace face = faceAt(i);
-                    if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount ||
-                        face.vertices[2] >= vertexCount) {
-                        results[p] = Result::IndexOutOfRange;
-                        return;
-                    }
-                    PackFace(out, face, withAttribute);
-                }
-            } else {
-                for (uint32_t i = first; i < first + n; ++i, out += kMeshVertexSize) {
-                    PackVertex(out, vertexAt(i));
-                }
+            if (!part.faces) {
+                PackVertices(piece.get(), vertexAt, first, n);
+            } else if (!PackFaces(piece.get(), faceAt, first, n, vertexCount, layout)) {
+                results[p] = Result::IndexOutOfRange;
+                return;
             }
             if (!deflater.Add(piece.get(), n * recordSize)) {
                 results[p] = Result::CompressError;
@@ -237,6 +223,30 @@ MeshBlockEncoder::Result MeshBlockEncoder::EncodeInParts(FaceAt faceAt, uint32_t
         }
     });
     return JoinParts(deflaters, results, faceCount, vertexCount, MeshRawSize(faceCount, vertexCount, layout));
+}
+
+template <typename FaceAt>
+bool MeshBlockEncoder::PackFaces(uint8_t* out, FaceAt& faceAt, uint32_t first, uint32_t n, uint32_t vertexCount,
+                                 MeshFaceLayout layout)
+{
+    const uint32_t faceSize = static_cast<uint32_t>(layout);
+    const bool withAttribute = layout == MeshFaceLayout::Face14;
+    for (uint32_t i = first; i < first + n; ++i, out += faceSize) {
+        const MeshBlockFace face = faceAt(i);
+        if (face.vertices[0] >= vertexCount || face.vertices[1] >= vertexCount || face.vertices[2] >= vertexCount) {
+            return false;
+        }
+        PackFace(out, face, withAttribute);
+    }
+    return true;
+}
+
+template <typename VertexAt>
+void MeshBlockEncoder::PackVertices(uint8_t* out, VertexAt& vertexAt, uint32_t first, uint32_t n)
+{
+    for (uint32_t i = first; i < first + n; ++i, out += kMeshVertexSize) {
+        PackVertex(out, vertexAt(i));
+    }
 }
 
 enum class MeshBlockStatus {
