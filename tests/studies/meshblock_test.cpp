@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <mutex>
 #include <sstream>
 
 using namespace Vreo::Studies;
@@ -364,6 +366,25 @@ struct PartRecords
     ~PartRecords() { SetMeshPartRecords(0); }
 };
 
+// The most records the sinks were given at once when the encoder's block is inflated with
+// its sinks called at once: a part's records at most when the parts were inflated apart.
+uint32_t LongestRunInflated(const MeshBlockEncoder& encoder, MeshFaceLayout layout)
+{
+    StoredMeshBlock block;
+    block.header = encoder.Header();
+    block.compressed.assign(encoder.Compressed(), encoder.Compressed() + block.header.compressedSize);
+    std::mutex mutex;
+    uint32_t longest = 0;
+    const MeshPieceSink sink = [&](uint32_t, uint32_t count, const uint8_t*) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        longest = std::max(longest, count);
+        return true;
+    };
+    EXPECT_EQ(InflateMeshBlock(block, layout, sink, sink, MeshRecordOrder::FacesFirst, MeshSinkCalls::AtOnce),
+              MeshBlockStatus::Ok);
+    return longest;
+}
+
 const Mesh& Grid()
 {
     static const Mesh grid = Meshes().back(); // 2000 faces, 1002 vertices
@@ -405,6 +426,8 @@ TEST(StudyMeshBlockTest, MeshInPartsIsOneStreamWithEachPartOnItsOwn)
         std::vector<MeshBlockFace> faces;
         std::vector<Point> vertices;
         ASSERT_EQ(DecodeMeshBlock(h, encoder.Compressed(), layout, faces, vertices), MeshBlockStatus::Ok);
+        // Read in its parts, apart: no run longer than a part.
+        EXPECT_LE(LongestRunInflated(encoder, layout), 300u);
         std::vector<MeshBlockFace> stored = mesh.faces;
         for (MeshBlockFace& face : stored) {
             face.attribute = layout == MeshFaceLayout::Face14 ? face.attribute : 0; // not in the 13-byte form
@@ -449,6 +472,8 @@ TEST(StudyMeshBlockTest, StreamsWhosePartsFallElsewhereDecodeAsOne)
                   MeshBlockStatus::Ok);
         EXPECT_TRUE(faces == mesh.faces);
         EXPECT_TRUE(SamePoints(vertices, mesh.vertices));
+        // As one stream: all the faces in one run.
+        EXPECT_EQ(LongestRunInflated(encoder, MeshFaceLayout::Face14), 2000u);
     }
 }
 
