@@ -50,6 +50,13 @@ void AddFaceNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces,
     }
 }
 
+// Part p of `parts` even parts of [0, count).
+void PartRange(uint32_t count, size_t p, size_t parts, uint32_t& begin, uint32_t& end)
+{
+    begin = static_cast<uint32_t>(static_cast<uint64_t>(count) * p / parts);
+    end = static_cast<uint32_t>(static_cast<uint64_t>(count) * (p + 1) / parts);
+}
+
 } // namespace
 
 void CalculateNormalsOnThisThread(MeshVertex* vertices, uint32_t vertexCount, MeshFace* faces, uint32_t faceCount)
@@ -94,10 +101,6 @@ void CalculateNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* face
     // In parts, with the same sums: the faces' area normals first, each face listed for
     // the parts of the vertices its corners fall in; then each part adds them into its
     // own range of vertices in face and corner order; then the face normals are made unit.
-    const auto range = [parts](uint32_t count, size_t p, uint32_t& begin, uint32_t& end) {
-        begin = static_cast<uint32_t>(static_cast<uint64_t>(count) * p / parts);
-        end = static_cast<uint32_t>(static_cast<uint64_t>(count) * (p + 1) / parts);
-    };
     // The part whose range holds vertex v.
     const auto partOf = [parts, vertexCount](uint32_t v) {
         size_t q = static_cast<size_t>(static_cast<uint64_t>(v) * parts / vertexCount);
@@ -113,7 +116,7 @@ void CalculateNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* face
     Utils::RunInParts(parts, [&](size_t p) {
         uint32_t begin = 0;
         uint32_t end = 0;
-        range(faceCount, p, begin, end);
+        PartRange(faceCount, p, parts, begin, end);
         try {
             for (uint32_t f = begin; f < end; ++f) {
                 MeshFace& face = faces[f];
@@ -143,7 +146,7 @@ void CalculateNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* face
     Utils::RunInParts(parts, [&](size_t q) {
         uint32_t begin = 0;
         uint32_t end = 0;
-        range(vertexCount, q, begin, end);
+        PartRange(vertexCount, q, parts, begin, end);
         for (uint32_t v = begin; v < end; ++v)
             vertices[v].normal = Math::Point();
         const uint32_t span = end - begin;
@@ -161,7 +164,7 @@ void CalculateNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFace* face
     Utils::RunInParts(parts, [&](size_t p) {
         uint32_t begin = 0;
         uint32_t end = 0;
-        range(faceCount, p, begin, end);
+        PartRange(faceCount, p, parts, begin, end);
         for (uint32_t f = begin; f < end; ++f)
             faces[f].normal.Normalize();
     });
@@ -182,8 +185,9 @@ void CalculateNewMeshNormals(MeshVertex* vertices, uint32_t vertexCount, MeshFac
     std::vector<Math::Point> least(parts);
     std::vector<Math::Point> most(parts);
     Utils::RunInParts(parts, [&](size_t p) {
-        const uint32_t begin = static_cast<uint32_t>(static_cast<uint64_t>(vertexCount) * p / parts);
-        const uint32_t end = static_cast<uint32_t>(static_cast<uint64_t>(vertexCount) * (p + 1) / parts);
+        uint32_t begin = 0;
+        uint32_t end = 0;
+        PartRange(vertexCount, p, parts, begin, end);
         Math::Point l = vertices[0].position;
         Math::Point h = l;
         for (uint32_t v = begin; v < end; ++v) {
