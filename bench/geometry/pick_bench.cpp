@@ -696,18 +696,18 @@ void BuildCompact(benchmark::State& state, const MeshFixtures::Mesh& mesh, const
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         mb = 1e-6 * static_cast<double>(embree.bytes);
     }
+    const double arrays = ArraysMB(mesh);
     // Embree's default scene over the same arrays, for its memory.
     {
         const CompactEmbree fast({&mesh}, false);
-        state.counters["default_scene_MB"] = 1e-6 * static_cast<double>(fast.bytes);
-        Figures()[key + " default memory"] = static_cast<double>(fast.bytes);
+        const double defaultMb = 1e-6 * static_cast<double>(fast.bytes);
+        state.counters["default_scene_MB"] = defaultMb;
+        Figures()[key + " default memory"] = defaultMb / arrays;
     }
-    const double arrays = ArraysMB(mesh);
     state.counters["scene_MB"] = mb;
     state.counters["arrays_MB"] = arrays;
     state.counters["scene_ratio"] = mb / arrays;
     Figures()[key + " compact memory"] = mb / arrays;
-    Figures()[key + " default memory"] *= 1e-6 / arrays;
 }
 void BuildCompact2M(benchmark::State& state)
 {
