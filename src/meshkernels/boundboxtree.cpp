@@ -172,6 +172,14 @@ struct Scratch
     std::vector<Entry> sorted;
 };
 
+// The scratch's axes for the cells origin + (i, j, k) * size, n[0] x n[1] x n[2].
+void SetAxes(Scratch& scratch, const Math::Point& origin, const Math::Point& size, const int n[3])
+{
+    scratch.axis[0].Set(origin.x, size.x, n[0]);
+    scratch.axis[1].Set(origin.y, size.y, n[1]);
+    scratch.axis[2].Set(origin.z, size.z, n[2]);
+}
+
 // Orders the entries by cell, keeping the item order within a cell.
 void BucketByCell(std::vector<Entry>& entries, uint32_t cellCount, Scratch& scratch)
 {
@@ -340,15 +348,11 @@ size_t MostListings(const Math::Box& node, size_t fb, size_t fe, const Axis* axi
     return total;
 }
 
-// Splits node into the cells origin + (i, j, k) * size, n[0] x n[1] x n[2];
+// Splits node into the n[0] x n[1] x n[2] cells of the scratch's axes (SetAxes);
 // the vertices and faces are placed in up to `parts` parts at once.
-void Split(Math::Box& node, const Math::Point& origin, const Math::Point& size, const int n[3],
-           const CompactMesh& mesh, int& tag, Scratch& scratch, size_t parts = 1)
+void Split(Math::Box& node, const int n[3], const CompactMesh& mesh, int& tag, Scratch& scratch, size_t parts = 1)
 {
-    Axis* axis = scratch.axis;
-    axis[0].Set(origin.x, size.x, n[0]);
-    axis[1].Set(origin.y, size.y, n[1]);
-    axis[2].Set(origin.z, size.z, n[2]);
+    const Axis* axis = scratch.axis;
     const uint32_t ny = static_cast<uint32_t>(n[1]);
     const uint32_t nz = static_cast<uint32_t>(n[2]);
 
@@ -444,16 +448,13 @@ bool SplitCell(Math::Box& cell, float cellSize, const CompactMesh& mesh, int& ta
     const int n[3] = {CellCount(extent.x, cellSize), CellCount(extent.y, cellSize), CellCount(extent.z, cellSize)};
     const Math::Point size(extent.x / static_cast<float>(n[0]), extent.y / static_cast<float>(n[1]),
                            extent.z / static_cast<float>(n[2]));
-    const Math::Point origin = cell.min;
-    Axis* axis = scratch.axis;
-    axis[0].Set(origin.x, size.x, n[0]);
-    axis[1].Set(origin.y, size.y, n[1]);
-    axis[2].Set(origin.z, size.z, n[2]);
+    SetAxes(scratch, cell.min, size, n);
+    const Axis* axis = scratch.axis;
     // Each face is listed at most once a cell.
     const size_t all = static_cast<size_t>(n[0]) * static_cast<size_t>(n[1]) * static_cast<size_t>(n[2]);
     if (cell.faces.size() > budget / all && MostListings(cell, 0, cell.faces.size(), axis, mesh) > budget)
         return false;
-    Split(cell, origin, size, n, mesh, tag, scratch);
+    Split(cell, n, mesh, tag, scratch);
     for (const Math::Box& child : cell.cells)
         budget -= child.faces.size();
     return true;
@@ -564,11 +565,9 @@ void BuildBoundBoxCells(Math::Box& root, const MeshVertex* vertices, uint32_t ve
     for (;;) {
         size =
             Math::Point(s.x / static_cast<float>(n[0]), s.y / static_cast<float>(n[1]), s.z / static_cast<float>(n[2]));
+        SetAxes(scratch, origin, size, n);
         if (n[0] == kMinimumCells && n[1] == kMinimumCells && n[2] == kMinimumCells)
             break;
-        scratch.axis[0].Set(origin.x, size.x, n[0]);
-        scratch.axis[1].Set(origin.y, size.y, n[1]);
-        scratch.axis[2].Set(origin.z, size.z, n[2]);
         std::vector<size_t> listings(parts, 0);
         Utils::RunInParts(parts, [&](size_t p) {
             listings[p] = MostListings(root, placed * p / parts, placed * (p + 1) / parts, scratch.axis, mesh);
@@ -579,7 +578,7 @@ void BuildBoundBoxCells(Math::Box& root, const MeshVertex* vertices, uint32_t ve
             count = std::max(kMinimumCells, (count + 1) / 2);
     }
     int tag = root.tag;
-    Split(root, origin, size, n, mesh, tag, scratch, parts);
+    Split(root, n, mesh, tag, scratch, parts);
 
     // Cells with enough in them: 20, then 10, 5 and 2.5. Each first-level
     // cell is refined on its own, its tags counted from 0, and the tags are
