@@ -393,11 +393,7 @@ protected:
              {window().FrontViewAction, window().BackViewAction, window().TopViewAction, window().BottomViewAction}) {
             QTest::mouseMove(&view, QPoint(view.width() / 2, view.height() / 2));
             ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, preset));
-            Vreo::Math::Matrix m;
-            view.GetViewMatrix(m, true, false, false);
-            m.Multiply(Model().GetGlobalMatrix());
-            const Point y = Point(0.0f, 1.0f, 0.0f).Transform(m) - Point().Transform(m);
-            if (y.z / y.Length() < -0.9f) {
+            if (Facing(view, Point(0.0f, 1.0f, 0.0f)) < -0.9f) {
                 onto = true;
                 break;
             }

@@ -195,7 +195,9 @@ protected:
             QTest::mouseClick(tab->GetToothPicture(5), Qt::LeftButton);
             Settle();
         }
-        window->OneViewAction->trigger();
+        QApplication::setActiveWindow(window.get());
+        MenuClicks::OpenBarMenu(window->menuBar(), window->ViewMenu);
+        MenuClicks::ClickEntry(window->ViewMenu, window->OneViewAction);
         Settle();
         GLWidget* large = nullptr;
         for (GLWidget* view : window->findChildren<GLWidget*>()) {

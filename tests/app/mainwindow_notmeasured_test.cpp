@@ -135,6 +135,7 @@ protected:
     void CheckPARPage()
     {
         Choose("PAR Index");
+        ASSERT_FALSE(Tab()->GetPARScoreLabels().empty());
         for (const Vreo::Components::LabelWidget* score : Tab()->GetPARScoreLabels()) {
             EXPECT_EQ(score->GetText().toStdString(), kNotMeasured.toStdString());
             EXPECT_GE(score->width(), score->TextPlace().width()) << "the words cut";
@@ -156,11 +157,14 @@ TEST_F(MainWindowNotMeasuredTest, NoResultReadsANumberUntilItsTeethArePicked)
     CheckPARPage();
     // The Russian analysis' fields, picked like the chart's.
     Choose(u8"\u0410\u043d\u0430\u043b\u0438\u0437 \u041c\u0413\u041c\u0421\u0423");
+    int russianShown = 0;
     for (MeasurementEdit* field : Tab()->GetMeasurementEdits()) {
         if (field->isVisible()) {
+            ++russianShown;
             EXPECT_FALSE(IsNumber(field->text())) << field->GetNumber() << " " << field->text().toStdString();
         }
     }
+    EXPECT_GT(russianShown, 0);
 
     // The four upper incisors picked on the model from the Pont page's chart.
     ASSERT_NO_FATAL_FAILURE(Choose("Pont"));

@@ -696,12 +696,13 @@ void AnalisysTabWidget::UpdatePARIndexPage()
         return;
     m_chart->show();
     a->Calculate();
-    int32_t scores[12] = {};
-    bool measured[12] = {};
+    // The analysis' rows, then the sum of the rows measured.
+    constexpr int kRows = Measurements::PARIndexAnalyse::kRowCount;
+    int32_t scores[kRows + 1] = {};
+    bool measured[kRows + 1] = {};
     a->GetRows(scores, measured);
-    // The sum of the rows measured.
-    measured[11] = a->GetMeasuredTotal(scores[11]);
-    for (size_t i = 0; i < m_parScores.size() && i < 12; ++i)
+    measured[kRows] = a->GetMeasuredTotal(scores[kRows]);
+    for (size_t i = 0; i < m_parScores.size() && i <= static_cast<size_t>(kRows); ++i)
         m_parScores[i]->SetText(measured[i] ? ScoreText(scores[i]) : tr("not measured"));
 }
 
