@@ -342,8 +342,11 @@ void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool keepOrientation, 
     // takes it out of the jaw.
     bool kept = false;
     for (int k = 0; keepArmAngle && !kept && k <= 120; ++k) {
-        for (const float a : {armAngle - 0.5f * static_cast<float>(k), armAngle + 0.5f * static_cast<float>(k)}) {
-            if (!kept && a >= -30.0f && a <= 30.0f && !lay(a, touches)) {
+        // The kept angle once, then a turn either way of it.
+        const float turn = 0.5f * static_cast<float>(k);
+        for (int side = k == 0 ? 1 : 0; !kept && side < 2; ++side) {
+            const float a = side == 0 ? armAngle - turn : armAngle + turn;
+            if (a >= -30.0f && a <= 30.0f && !lay(a, touches)) {
                 armAngle = a;
                 kept = true;
             }
