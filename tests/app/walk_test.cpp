@@ -237,6 +237,48 @@ bool IsClosed(const GeometryObject& object, std::string& why)
     return object.faceCount > 0;
 }
 
+// The point of the triangle nearest p.
+Point NearestOnTriangle(const Point& p, const Point& a, const Point& b, const Point& c)
+{
+    const Point ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = ab.Dot(ap), d2 = ac.Dot(ap);
+    if (d1 <= 0.0f && d2 <= 0.0f)
+        return a;
+    const Point bp = p - b;
+    const float d3 = ab.Dot(bp), d4 = ac.Dot(bp);
+    if (d3 >= 0.0f && d4 <= d3)
+        return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f)
+        return a + ab * (d1 / (d1 - d3));
+    const Point cp = p - c;
+    const float d5 = ab.Dot(cp), d6 = ac.Dot(cp);
+    if (d6 >= 0.0f && d5 <= d6)
+        return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f)
+        return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0.0f && d4 - d3 >= 0.0f && d5 - d6 >= 0.0f)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float scale = 1.0f / (va + vb + vc);
+    return a + ab * (vb * scale) + ac * (vc * scale);
+}
+
+// How far p lies from the object's surface (its faces, not only its vertices:
+// a decimated scan's vertices lie a millimetre apart).
+float SurfaceDistance(const GeometryObject& object, const Point& p)
+{
+    float nearest = 1e30f;
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const uint32_t* v = object.faces[f].vertices;
+        const Point q = NearestOnTriangle(p, object.vertices[v[0]].position, object.vertices[v[1]].position,
+                                          object.vertices[v[2]].position);
+        nearest = std::min(nearest, (q - p).Length());
+    }
+    return nearest;
+}
+
 // The positions (rounded to 1/100 mm) of the object's border vertices, where
 // an edge has no reverse; empty when an edge is used twice one way.
 std::set<std::tuple<int, int, int>> BorderPoints(const GeometryObject& object, bool& manifold)
@@ -986,7 +1028,7 @@ protected:
 
     // Each contour of the jaw in its colour round its points: the shown
     // tooth's in the colour of its state, the others blue.
-    void ExpectContoursDrawn(GLWidget& view, bool upper, const char* shot)
+    void ExpectContoursDrawn(GLWidget& view, bool upper, const char* shot, size_t count = 14)
     {
         std::vector<Drawn> contours;
         const auto& parameters = Model().parameters;
@@ -1009,7 +1051,7 @@ protected:
                                 },
                                 colour});
         }
-        EXPECT_EQ(contours.size(), 14u) << (upper ? "upper" : "lower");
+        EXPECT_EQ(contours.size(), count) << (upper ? "upper" : "lower");
         ExpectEachDrawn(view, contours, shot);
     }
 
@@ -2965,6 +3007,228 @@ protected:
 
     // ---- end of the hand on the handles ----
 
+    // ---- the chain of a scan pair, from its segmentation to its reopening ----
+
+    // A crown to pick round, in its jaw's frame: points on its margin (the
+    // crease with the gum or the scan's open edge) and its tip.
+    struct Crown
+    {
+        int32_t toothIndex = 0;
+        std::vector<Point> margin;
+        Point tip;
+    };
+
+    // Manual segmentation of both jaws of an imported pair, from the set-up
+    // tab to Finish: each jaw's page seen onto its crowns by its preset and
+    // zoomed in by the wheel as far as the jaw still fits, each crown picked
+    // round by its field and a right click at each margin point pulled 0.3
+    // towards its tip (a few pixels apart at least, as a user's picks are);
+    // the cones and the cut of both jaws with no warning on the way. The
+    // crowns of `removed` are picked round first and their contours removed
+    // again: they stay in the jaw's rest. After Finish every other crown is a
+    // tooth (its tip inside the tooth's box) and every margin point is still
+    // on the model.
+    void SegmentBothJaws(const std::vector<Crown> (&crowns)[2], float towardsTip, const std::set<int32_t>& removed = {})
+    {
+        const std::vector<GeometryObject*> jaws = Jaws();
+        ASSERT_EQ(jaws.size(), 2u);
+        const int32_t codes[2] = {jaws[0]->GetTypeCode(), jaws[1]->GetTypeCode()};
+        dialogs.method = QStringLiteral("Manual segmentation");
+        Vreo::Components::ContourTabWidget* tab = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, tab));
+        if (dialogs.asked.isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(Next());
+        }
+        ASSERT_EQ(dialogs.asked.size(), 1) << "the method question was not asked";
+        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
+        GLWidget* view = OneView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->PerspectiveOrIsometricViewAction));
+        // How far a direction of the model's frame points out of the screen.
+        const auto facing = [this, view](const Point& direction) {
+            Vreo::Math::Matrix m;
+            view->GetViewMatrix(m, true, false, false);
+            m.Multiply(Model().GetGlobalMatrix());
+            const Point turned = direction.Transform(m) - Point().Transform(m);
+            return turned.z / turned.Length();
+        };
+        // Where the picks of the jaw's other crowns went: a right click on one
+        // takes that point, so a user picks clear of them.
+        std::vector<QPoint> others;
+        const auto pickRound = [&](int jaw, const Crown& crown) {
+            SCOPED_TRACE(crown.toothIndex);
+            ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[size_t(crown.toothIndex)]));
+            ASSERT_EQ(Model().parameters.contourTooth, crown.toothIndex);
+            std::vector<QPoint> pixels;
+            for (const Point& point : crown.margin) {
+                GeometryObjectPoint on;
+                on.point = point + (crown.tip - point) * towardsTip;
+                on.objectType = codes[jaw];
+                const QPoint pixel = PixelOf(*view, on);
+                ASSERT_TRUE(view->rect().contains(pixel));
+                if (std::all_of(pixels.begin(), pixels.end(),
+                                [&pixel](const QPoint& p) { return (p - pixel).manhattanLength() >= 10; }) &&
+                    std::all_of(others.begin(), others.end(), [&pixel](const QPoint& p) {
+                        const QPoint d = p - pixel;
+                        return d.x() * d.x() + d.y() * d.y() >= 36;
+                    }))
+                    pixels.push_back(pixel);
+            }
+            others.insert(others.end(), pixels.begin(), pixels.end());
+            ASSERT_GE(pixels.size(), 6u) << "the crown is too small in the view";
+            for (const QPoint& pixel : pixels) {
+                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
+                Settle();
+            }
+            const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
+            ASSERT_NE(contour, nullptr) << "no contour after the picks";
+            EXPECT_EQ(contour->points.size(), pixels.size()) << "picks not taken";
+        };
+        for (int jaw = 0; jaw < 2; ++jaw) {
+            SCOPED_TRACE(jaw == 0 ? "the upper jaw's page" : "the lower jaw's page");
+            others.clear();
+            ASSERT_NO_FATAL_FAILURE(PresetView(*view, jaw == 0 ? window->TopViewAction : window->BottomViewAction));
+            EXPECT_LT(facing(Point(0.0f, 0.0f, jaw == 0 ? -1.0f : 1.0f)), -0.9f)
+                << "the page does not look onto the crowns";
+            GeometryObject* const scanned = Jaws()[size_t(jaw)];
+            for (int notch = 0; notch < 12; ++notch) {
+                const QPoint centre = ProjectedBox(*view, *scanned).center();
+                const auto turn = [&](int by) {
+                    QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, by), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(view, &wheel);
+                    Settle();
+                };
+                turn(120);
+                const QRect box = ProjectedBox(*view, *scanned);
+                if (!view->rect().adjusted(20, 20, -20, -20).contains(box)) {
+                    turn(-120);
+                    break;
+                }
+            }
+            for (const Crown& crown : crowns[jaw]) {
+                if (removed.count(crown.toothIndex) == 0)
+                    continue;
+                ASSERT_NO_FATAL_FAILURE(pickRound(jaw, crown));
+                ASSERT_NO_FATAL_FAILURE(Click(tab->RemoveContourButton));
+                const Vreo::Contours::ToothContour* gone = Model().GetContourOfTooth(crown.toothIndex);
+                ASSERT_TRUE(gone == nullptr || gone->points.empty())
+                    << "\"Remove contour\" left the points of " << crown.toothIndex;
+            }
+            for (const Crown& crown : crowns[jaw]) {
+                if (removed.count(crown.toothIndex) == 0) {
+                    ASSERT_NO_FATAL_FAILURE(pickRound(jaw, crown));
+                }
+            }
+            if (jaw == 0)
+                Shot("1-picks.png");
+            ASSERT_NO_FATAL_FAILURE(Next());
+            ASSERT_EQ(Model().GetCurrentSegmentationStep(), jaw + 2) << dialogs.messages.join(' ').toStdString();
+        }
+        size_t contoured[2] = {0, 0};
+        for (int jaw = 0; jaw < 2; ++jaw) {
+            for (const Crown& crown : crowns[jaw])
+                contoured[jaw] += removed.count(crown.toothIndex) == 0 ? 1 : 0;
+        }
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
+        ExpectContoursDrawn(*view, true, "1-contours.png", contoured[0]);
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 4) << dialogs.messages.join(' ').toStdString();
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->BottomViewAction));
+        ExpectContoursDrawn(*view, false, "1-lower-contours.png", contoured[1]);
+        dialogs.messages.clear();
+        while (Model().GetCurrentSegmentationStep() < 7) {
+            const int step = Model().GetCurrentSegmentationStep();
+            ASSERT_NO_FATAL_FAILURE(Next());
+            ASSERT_GT(Model().GetCurrentSegmentationStep(), step) << dialogs.messages.join(' ').toStdString();
+        }
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
+        ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
+        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8) << dialogs.messages.join(' ').toStdString();
+        ExpectSegmented(contoured[0] + contoured[1]);
+        // How far p lies from the model's surface, but for one object.
+        const auto onTheModel = [this](const Point& p, const GeometryObject* but = nullptr) {
+            float nearest = 1e30f;
+            for (const GeometryObject* object : Model().objects) {
+                if (object != nullptr && object != but)
+                    nearest = std::min(nearest, SurfaceDistance(*object, p));
+            }
+            return nearest;
+        };
+        for (const std::vector<Crown>& jaw : crowns) {
+            for (const Crown& crown : jaw) {
+                const GeometryObject* tooth =
+                    Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(crown.toothIndex));
+                if (removed.count(crown.toothIndex) != 0) {
+                    EXPECT_EQ(tooth, nullptr) << crown.toothIndex << ", its contour removed, was cut";
+                    EXPECT_LT(onTheModel(crown.tip), 0.5f) << "the crown of " << crown.toothIndex << " is gone";
+                    continue;
+                }
+                ASSERT_NE(tooth, nullptr) << "the crown of " << crown.toothIndex << " is gone";
+                // Its tip on the tooth (as near as a decimated scan's flat
+                // faces come to it), nearer it than to anything else.
+                const float onTooth = SurfaceDistance(*tooth, crown.tip);
+                const float elsewhere = onTheModel(crown.tip, tooth);
+                EXPECT_TRUE(onTooth < 0.8f && onTooth <= elsewhere + 1e-4f)
+                    << "tooth " << crown.toothIndex << " is not its crown: its tip lies " << onTooth
+                    << " mm from the tooth, " << elsewhere << " mm from the rest";
+                for (const Point& point : crown.margin)
+                    EXPECT_LT(onTheModel(point), 0.3f) << "the margin of " << crown.toothIndex << " is gone";
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+        ExpectTeethDrawn(*view, Shot("1-segmented.png"));
+        Time("1 segmentation");
+    }
+
+    // The rest of the chain on a segmented pair whose crowns the generator
+    // knows (`shift` takes its points into the model): "Measure teeth" and
+    // the widths on every tooth, Pembra on all teeth and Lindor on the upper
+    // first molars, the brackets and the arches fitted on the arches tab, the
+    // semi-automatic set-up, then save, close and reopen with every object
+    // and value kept.
+    void MeasureBracketSetUpAndReopen(const std::vector<const Vreo::App::SampleTooth*>& all, const Point& shift,
+                                      const QString& saveAs)
+    {
+        GLWidget* view = OneView();
+        ASSERT_NE(view, nullptr);
+        const size_t teeth = Teeth().size();
+        // Onto the tooth's jaw by its preset, unless the camera is still where that preset left it.
+        std::map<bool, std::tuple<Point, Point, float>> presetCamera;
+        const auto occlusal = [this, view, &presetCamera](int toothIndex) {
+            std::tuple<Point, Point, float> now;
+            view->GetCamera(std::get<0>(now), std::get<1>(now), std::get<2>(now));
+            const auto was = presetCamera.find(toothIndex < 16);
+            if (was != presetCamera.end() && (std::get<0>(was->second) - std::get<0>(now)).Length() < 1e-4f &&
+                (std::get<1>(was->second) - std::get<1>(now)).Length() < 1e-4f &&
+                std::get<2>(was->second) == std::get<2>(now))
+                return;
+            ASSERT_NO_FATAL_FAILURE(
+                PresetView(*view, toothIndex < 16 ? window->TopViewAction : window->BottomViewAction));
+            view->GetCamera(std::get<0>(now), std::get<1>(now), std::get<2>(now));
+            presetCamera[toothIndex < 16] = now;
+        };
+        ASSERT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
+        Time("2 measured");
+        ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
+        EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
+        for (const int molar : {21, 29}) {
+            const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
+            EXPECT_FALSE(m != nullptr && m->IsUsed()) << "a motion appliance on the lower molar " << molar;
+        }
+        Time("3 brackets and motion");
+        EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
+        Time("4 arches");
+        ASSERT_NO_FATAL_FAILURE(FitArchesByTheirFields());
+        EXPECT_NO_FATAL_FAILURE(ExpectArchesOnTheirCrowns(*view, all));
+        ASSERT_NO_FATAL_FAILURE(SetUpOnFittedArches(*view));
+        EXPECT_NO_FATAL_FAILURE(ExpectLabelsNoDeeperThanCrowns(*view));
+        Time("5 arches fitted and set up");
+        EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(saveAs));
+        ExpectSegmented(teeth);
+        Time("6 save and reopen");
+    }
+
     std::unique_ptr<MainWindow> window;
     std::map<std::string, QImage> taken; // this walk's last shot of each guide picture
     WalkDialogs dialogs;
@@ -4017,6 +4281,16 @@ TEST_F(WalkTest, TheOpenScan)
     Time("6 save and reopen");
 }
 
+// The tooth points the user picks on the tooth as cut: just above the
+// contour, not on the scan's margin nor on the gum.
+void LiftToothPoints(Vreo::App::SampleJaw& jaw)
+{
+    for (Vreo::App::SampleTooth& tooth : jaw.teeth) {
+        for (auto& point : tooth.bracket.settings.toothPoints)
+            point.point = point.point + (tooth.tip - point.point) * 0.55f;
+    }
+}
+
 // A crown-only pair as segmentation tools and laboratories export it (each
 // crown its own piece with an open margin, no gum), far from the origin:
 // about kCrownTriangles a jaw before its gum went.
@@ -4037,13 +4311,8 @@ TEST_F(WalkTest, TheCrownScan)
     // What the generator knows of the crowns (landmarks, widths) before it cut the gum away.
     Geometry made(nullptr);
     Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(made, kCrownTriangles, 1, true);
-    // The tooth points the user picks on the tooth as cut: just above the contour, not on the scan's margin.
-    for (Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
-        for (Vreo::App::SampleTooth& tooth : jaw->teeth) {
-            for (auto& point : tooth.bracket.settings.toothPoints)
-                point.point = point.point + (tooth.tip - point.point) * 0.55f;
-        }
-    }
+    LiftToothPoints(arches.upper);
+    LiftToothPoints(arches.lower);
     const QDir dir(folder.path());
     ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMaxillaSTLFileAction,
                                        dir.filePath(QString::fromWCharArray(Vreo::App::kSampleScanFiles[0]))));
@@ -4055,205 +4324,100 @@ TEST_F(WalkTest, TheCrownScan)
         EXPECT_EQ(Jaws()[size_t(jaw)]->faceCount, written[jaw]->faceCount) << jaw;
         ASSERT_EQ(CrownScan::Pieces(*Jaws()[size_t(jaw)]), written[jaw]->crowns.size()) << jaw;
     }
-    const int32_t codes[2] = {Jaws()[0]->GetTypeCode(), Jaws()[1]->GetTypeCode()};
     // The import centred the pair by the upper scan's box.
     const Point moved = Jaws()[0]->GetBoundBox().GetCenter() - scan.upper.centre;
-    const Point shift = kCrownScanPlace + moved;
-
-    dialogs.method = QStringLiteral("Manual segmentation");
-    Vreo::Components::ContourTabWidget* tab = nullptr;
-    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, tab));
-    if (dialogs.asked.isEmpty()) {
-        ASSERT_NO_FATAL_FAILURE(Next());
-    }
-    ASSERT_EQ(dialogs.asked.size(), 1) << "the method question was not asked";
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
-    GLWidget* view = OneView();
-    ASSERT_NE(view, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->PerspectiveOrIsometricViewAction));
-    // Round each crown of the jaw, a little above its margin, onto its occlusal side.
-    const auto pickRound = [&](int jaw) {
-        ASSERT_NO_FATAL_FAILURE(PresetView(*view, jaw == 0 ? window->TopViewAction : window->BottomViewAction));
-        // Zoomed in by the wheel as far as the jaw still fits.
-        GeometryObject* const scanned = Jaws()[size_t(jaw)];
-        for (int notch = 0; notch < 12; ++notch) {
-            const QPoint centre = ProjectedBox(*view, *scanned).center();
-            const auto turn = [&](int by) {
-                QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, by), Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(view, &wheel);
-                Settle();
-            };
-            turn(120);
-            const QRect box = ProjectedBox(*view, *scanned);
-            if (!view->rect().adjusted(20, 20, -20, -20).contains(box)) {
-                turn(-120);
-                break;
-            }
-        }
+    std::vector<Crown> crowns[2];
+    for (int jaw = 0; jaw < 2; ++jaw) {
         for (const CrownScan::Crown& crown : written[jaw]->crowns) {
-            SCOPED_TRACE(crown.toothIndex);
-            ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[size_t(crown.toothIndex)]));
-            ASSERT_EQ(Model().parameters.contourTooth, crown.toothIndex);
-            // A small crown seen from far: the picks a few pixels apart at least, as a user's are.
-            std::vector<QPoint> pixels;
-            for (const GeometryObjectPoint& pick : crown.picks) {
-                GeometryObjectPoint on = pick;
-                on.point = pick.point + (crown.tip - pick.point) * 0.3f + moved;
-                on.objectType = codes[jaw];
-                const QPoint pixel = PixelOf(*view, on);
-                ASSERT_TRUE(view->rect().contains(pixel));
-                if (std::all_of(pixels.begin(), pixels.end(),
-                                [&pixel](const QPoint& p) { return (p - pixel).manhattanLength() >= 10; }))
-                    pixels.push_back(pixel);
-            }
-            ASSERT_GE(pixels.size(), 6u) << "the crown is too small in the view";
-            for (const QPoint& pixel : pixels) {
-                QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
-                Settle();
-            }
-            const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
-            ASSERT_NE(contour, nullptr) << "no contour after the picks";
-            EXPECT_EQ(contour->points.size(), pixels.size()) << "picks not taken";
-        }
-    };
-    ASSERT_NO_FATAL_FAILURE(pickRound(0));
-    ASSERT_NO_FATAL_FAILURE(Next());
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << dialogs.messages.join(' ').toStdString();
-    ASSERT_NO_FATAL_FAILURE(pickRound(1));
-    ASSERT_NO_FATAL_FAILURE(Next());
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 3) << dialogs.messages.join(' ').toStdString();
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
-    ExpectContoursDrawn(*view, true, "1-contours.png");
-    ASSERT_NO_FATAL_FAILURE(Next());
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 4) << dialogs.messages.join(' ').toStdString();
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->BottomViewAction));
-    ExpectContoursDrawn(*view, false, "1-lower-contours.png");
-    // The cones and the cut of both jaws: no warning on the way, then Finish.
-    dialogs.messages.clear();
-    while (Model().GetCurrentSegmentationStep() < 7) {
-        const int step = Model().GetCurrentSegmentationStep();
-        ASSERT_NO_FATAL_FAILURE(Next());
-        ASSERT_GT(Model().GetCurrentSegmentationStep(), step) << dialogs.messages.join(' ').toStdString();
-    }
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(' ').toStdString();
-    ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8) << dialogs.messages.join(' ').toStdString();
-    ExpectSegmented(28);
-    EXPECT_TRUE(Jaws().empty()) << "a scan is still there";
-    // Each crown is its tooth (its tip inside the tooth's box); below its
-    // contour the crown's margin stays in the jaw's rest.
-    const auto onTheModel = [this](const Point& p) {
-        float nearest = 1e30f;
-        for (const GeometryObject* object : Model().objects) {
-            for (uint32_t v = 0; object != nullptr && v < object->vertexCount; ++v)
-                nearest = std::min(nearest, (object->vertices[v].position - p).Length());
-        }
-        return nearest;
-    };
-    for (const CrownScan::Jaw* jaw : written) {
-        for (const CrownScan::Crown& crown : jaw->crowns) {
-            const GeometryObject* tooth =
-                Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(crown.toothIndex));
-            ASSERT_NE(tooth, nullptr) << "the crown of " << crown.toothIndex << " is gone";
-            Vreo::Math::Box box = tooth->GetBoundBox();
-            box.min = box.min - Point(0.5f, 0.5f, 0.5f);
-            box.max = box.max + Point(0.5f, 0.5f, 0.5f);
-            const auto inside = [&box](const Point& p) {
-                return p.x >= box.min.x && p.y >= box.min.y && p.z >= box.min.z && p.x <= box.max.x &&
-                       p.y <= box.max.y && p.z <= box.max.z;
-            };
-            EXPECT_TRUE(inside(crown.tip + moved)) << "tooth " << crown.toothIndex << " is not its crown";
+            Crown each;
+            each.toothIndex = crown.toothIndex;
+            each.tip = crown.tip + moved;
             for (const GeometryObjectPoint& pick : crown.picks)
-                EXPECT_LT(onTheModel(pick.point + moved), 0.4f) << "the margin of " << crown.toothIndex << " is gone";
+                each.margin.push_back(pick.point + moved);
+            crowns[jaw].push_back(each);
         }
     }
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
-    ExpectTeethDrawn(*view, Shot("1-segmented.png"));
-    Time("1 segmentation");
-
-    // "Measure teeth" on every tooth, its widths on the analysis tab.
+    ASSERT_NO_FATAL_FAILURE(SegmentBothJaws(crowns, 0.3f));
+    EXPECT_TRUE(Jaws().empty()) << "a scan is still there";
     std::vector<const Vreo::App::SampleTooth*> all;
     for (const Vreo::App::SampleJaw* jaw : {&arches.upper, &arches.lower}) {
         for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
             all.push_back(&tooth);
     }
-    // Onto the tooth's jaw by its preset, unless the camera is still where that preset left it.
-    std::map<bool, std::tuple<Point, Point, float>> presetCamera;
-    const auto occlusal = [this, view, &presetCamera](int toothIndex) {
-        std::tuple<Point, Point, float> now;
-        view->GetCamera(std::get<0>(now), std::get<1>(now), std::get<2>(now));
-        const auto was = presetCamera.find(toothIndex < 16);
-        if (was != presetCamera.end() && (std::get<0>(was->second) - std::get<0>(now)).Length() < 1e-4f &&
-            (std::get<1>(was->second) - std::get<1>(now)).Length() < 1e-4f &&
-            std::get<2>(was->second) == std::get<2>(now))
-            return;
-        ASSERT_NO_FATAL_FAILURE(PresetView(*view, toothIndex < 16 ? window->TopViewAction : window->BottomViewAction));
-        view->GetCamera(std::get<0>(now), std::get<1>(now), std::get<2>(now));
-        presetCamera[toothIndex < 16] = now;
-    };
-    ASSERT_NO_FATAL_FAILURE(MeasureLandmarks(*view, all, shift, occlusal));
-    Time("2 measured");
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
-    EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
-    for (const int molar : {21, 29}) {
-        const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
-        EXPECT_FALSE(m != nullptr && m->IsUsed()) << "a motion appliance on the lower molar " << molar;
-    }
-    Time("3 brackets and motion");
-    EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
-    Time("4 arches");
-    ASSERT_NO_FATAL_FAILURE(FitArchesByTheirFields());
-    EXPECT_NO_FATAL_FAILURE(ExpectArchesOnTheirCrowns(*view, all));
-    ASSERT_NO_FATAL_FAILURE(SetUpOnFittedArches(*view));
-    EXPECT_NO_FATAL_FAILURE(ExpectLabelsNoDeeperThanCrowns(*view));
-    Time("5 arches fitted and set up");
-    EXPECT_NO_FATAL_FAILURE(SaveCloseReopenAsBefore(dir.filePath(QStringLiteral("crowns.qzt"))));
-    ExpectSegmented(28);
-    Time("6 save and reopen");
+    MeasureBracketSetUpAndReopen(all, kCrownScanPlace + moved, dir.filePath(QStringLiteral("crowns.qzt")));
 }
 
-// The pixel where a point of the scan lies after the model moved: by the
-// vertices of the jaw nearest it and the crown's tip, which move with it.
-struct OnTheMesh
-{
-    uint32_t at = 0, tip = 0;
-    float toTip = 0.0f;
-};
+// A decimated pair, as real scans in other frames often come.
+constexpr uint32_t kYUpTriangles = 30000;
 
-uint32_t NearestVertex(const GeometryObject& jaw, const Point& p)
+// The rigid move of a jaw's mesh between two copies of its vertices (the
+// same vertices, moved): by four of them spread over the jaw, checked on all.
+bool MoveBetween(const std::vector<Point>& from, const std::vector<Point>& to, Vreo::Math::Matrix& move)
 {
-    uint32_t best = 0;
-    float nearest = 1e30f;
-    for (uint32_t v = 0; v < jaw.vertexCount; ++v) {
-        const float d = (jaw.vertices[v].position - p).Length();
-        if (d < nearest) {
-            nearest = d;
-            best = v;
-        }
+    if (from.size() != to.size() || from.size() < 4)
+        return false;
+    size_t corner[4] = {0, 0, 0, 0}; // least x, most x, most y, most z
+    for (size_t v = 0; v < from.size(); ++v) {
+        corner[0] = from[v].x < from[corner[0]].x ? v : corner[0];
+        corner[1] = from[v].x > from[corner[1]].x ? v : corner[1];
+        corner[2] = from[v].y > from[corner[2]].y ? v : corner[2];
+        corner[3] = from[v].z > from[corner[3]].z ? v : corner[3];
     }
-    return best;
+    // The frame of the four corners before and after; the move takes one onto the other.
+    const auto frameOf = [&corner](const std::vector<Point>& points) {
+        Vreo::Math::Matrix m;
+        for (int column = 0; column < 3; ++column) {
+            const Point edge = points[corner[column + 1]] - points[corner[0]];
+            m.m[4 * column] = edge.x;
+            m.m[4 * column + 1] = edge.y;
+            m.m[4 * column + 2] = edge.z;
+        }
+        m.m[12] = points[corner[0]].x;
+        m.m[13] = points[corner[0]].y;
+        m.m[14] = points[corner[0]].z;
+        return m;
+    };
+    Vreo::Math::Matrix inverse = frameOf(from);
+    if (!inverse.Invert())
+        return false;
+    move = frameOf(to);
+    move.Multiply(inverse);
+    for (size_t v = 0; v < from.size(); ++v) {
+        if ((from[v].Transform(move) - to[v]).Length() > 0.01f)
+            return false;
+    }
+    return true;
+}
+
+std::vector<Point> Positions(const GeometryObject& jaw)
+{
+    std::vector<Point> positions;
+    for (uint32_t v = 0; v < jaw.vertexCount; ++v)
+        positions.push_back(jaw.vertices[v].position);
+    return positions;
 }
 
 // A pair with y up (10k triangles a jaw, gums on a closed base), imported
 // through the File menu: stood up by Planes > Place model on horizontal
 // plane (three right clicks on the lower's crowns), one undo step for both
-// jaws, then tooth 11 segmented by hand (21 picked round, its contour removed).
+// jaws; then the whole chain: both jaws segmented by hand (21 picked round
+// and its contour removed, so it stays in the jaw), measured, bracketed, the
+// semi-automatic set-up, saved and reopened.
 TEST_F(WalkTest, TheYUpScan)
 {
     input = "yup";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     FramedScans::ScanFiles files;
-    ASSERT_TRUE(FramedScans::WriteFramedScans(folder.path(), FramedScans::Frame::kYUp, files, 10000));
+    ASSERT_TRUE(FramedScans::WriteFramedScans(folder.path(), FramedScans::Frame::kYUp, files, kYUpTriangles));
     ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMaxillaSTLFileAction, files.upper));
     ASSERT_NO_FATAL_FAILURE(ImportScan(window->ImportMandibleSTLFileAction, files.lower));
     ASSERT_EQ(Jaws().size(), 2u);
     GeometryObject* const upper = Jaws()[0];
     const int32_t lowerCode = Jaws()[1]->GetTypeCode();
     Geometry made(nullptr);
-    const Vreo::App::SampleArches arches =
-        FramedScans::AddFramedArches(made, FramedScans::Frame::kYUp, FramedScans::Jaws::kBoth, 10000, false);
+    Vreo::App::SampleArches arches =
+        FramedScans::AddFramedArches(made, FramedScans::Frame::kYUp, FramedScans::Jaws::kBoth, kYUpTriangles, false);
     made.objects[0]->ResetBoundBox();
     const Point moved = upper->GetBoundBox().GetCenter() - made.objects[0]->GetBoundBox().GetCenter();
     EXPECT_FALSE(window->PlaceModelOnPlaneAction->isEnabled()) << "a placement without a plane";
@@ -4295,18 +4459,6 @@ TEST_F(WalkTest, TheYUpScan)
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->PlanesMenu, window->HorizontalPlaneAction));
     Shot("1-plane.png");
 
-    // Where the picks and the tip of 11 and 21 lie on the upper scan, by its vertices.
-    std::map<int32_t, std::vector<OnTheMesh>> marks;
-    uint32_t tipVertex = 0;
-    for (const Vreo::App::SampleTooth& tooth : arches.upper.teeth) {
-        if (tooth.toothIndex != 0 && tooth.toothIndex != 8)
-            continue;
-        const uint32_t tipOf = NearestVertex(*upper, tooth.tip + moved);
-        tipVertex = tooth.toothIndex == 0 ? tipOf : tipVertex;
-        for (const GeometryObjectPoint& pick : tooth.picks)
-            marks[tooth.toothIndex].push_back({NearestVertex(*upper, pick.point + moved), tipOf, 0.33f});
-    }
-    ASSERT_EQ(marks.size(), 2u);
     const auto boxes = [this]() {
         EXPECT_EQ(Jaws().size(), 2u);
         for (GeometryObject* each : Jaws())
@@ -4316,6 +4468,7 @@ TEST_F(WalkTest, TheYUpScan)
                                   b.min.x, b.min.y, b.min.z, b.max.x, b.max.y, b.max.z};
     };
     const std::vector<float> lying = boxes();
+    const std::vector<Point> lay[2] = {Positions(*Jaws()[0]), Positions(*Jaws()[1])};
     const size_t steps = HistoryManager::Instance().GetUndoCount();
     ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->PlanesMenu, window->PlaceModelOnPlaneAction));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "the placement is not one undo step";
@@ -4342,59 +4495,42 @@ TEST_F(WalkTest, TheYUpScan)
     Shot("2-placed.png");
     Time("1 placed");
 
-    // Tooth 11 picked round on the upper jaw's page, seen from below onto its crowns.
-    dialogs.method = QStringLiteral("Manual segmentation");
-    Vreo::Components::ContourTabWidget* tab = nullptr;
-    ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, tab));
-    if (dialogs.asked.isEmpty()) {
-        ASSERT_NO_FATAL_FAILURE(Next());
-    }
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1) << dialogs.messages.join(' ').toStdString();
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->TopViewAction));
-    GeometryObject* const jaw = Jaws().front();
-    ASSERT_TRUE(GeometryObjectTypes::IsMaxillaModel(jaw->GetTypeCode()));
-    EXPECT_LT(facing(Point(0.0f, 0.0f, -1.0f)), -0.9f) << "the upper jaw's page does not look onto its crowns";
-    // 21 picked round first, its contour removed again; then 11.
-    for (const int32_t index : {8, 0}) {
-        ASSERT_NO_FATAL_FAILURE(ClickField(tab->ToothEdits[size_t(index)]));
-        for (const OnTheMesh& mark : marks[index]) {
-            GeometryObjectPoint on;
-            const Point a = jaw->vertices[mark.at].position;
-            on.point = a + (jaw->vertices[mark.tip].position - a) * mark.toTip;
-            on.objectType = jaw->GetTypeCode();
-            const QPoint pixel = PixelOf(*view, on);
-            ASSERT_TRUE(view->rect().contains(pixel));
-            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, pixel);
-            Settle();
-        }
-        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(index);
-        ASSERT_NE(contour, nullptr);
-        EXPECT_EQ(contour->points.size(), marks[index].size()) << "picks not taken on " << index;
-        if (index == 8) {
-            ASSERT_NO_FATAL_FAILURE(Click(tab->RemoveContourButton));
-            const Vreo::Contours::ToothContour* removed = Model().GetContourOfTooth(8);
-            ASSERT_TRUE(removed == nullptr || removed->points.empty()) << "\"Remove contour\" left 21's points";
+    // What the generator knows of the crowns, moved with the jaws: each jaw
+    // was moved rigidly, and by the same move as the other.
+    Vreo::Math::Matrix move[2];
+    for (int jaw = 0; jaw < 2; ++jaw)
+        ASSERT_TRUE(MoveBetween(lay[jaw], Positions(*Jaws()[size_t(jaw)]), move[jaw]))
+            << "jaw " << jaw << " was not moved rigidly";
+    for (int k = 0; k < 16; ++k)
+        EXPECT_NEAR(move[0].m[k], move[1].m[k], 1e-3) << "the jaws were moved apart, element " << k;
+    std::vector<Crown> crowns[2];
+    Vreo::App::SampleJaw* const sampled[2] = {&arches.upper, &arches.lower};
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        Vreo::Math::Matrix whole = move[jaw];
+        whole.Translate(moved.x, moved.y, moved.z);
+        FramedScans::TurnJaw(*sampled[jaw], whole);
+        LiftToothPoints(*sampled[jaw]);
+        for (const Vreo::App::SampleTooth& tooth : sampled[jaw]->teeth) {
+            Crown each;
+            each.toothIndex = tooth.toothIndex;
+            each.tip = tooth.tip;
+            for (const GeometryObjectPoint& pick : tooth.picks)
+                each.margin.push_back(pick.point);
+            crowns[jaw].push_back(each);
         }
     }
-    const Point tip = jaw->vertices[tipVertex].position;
-    Shot("3-picks.png");
-    while (Model().GetCurrentSegmentationStep() < 7) {
-        const int step = Model().GetCurrentSegmentationStep();
-        ASSERT_NO_FATAL_FAILURE(Next());
-        ASSERT_GT(Model().GetCurrentSegmentationStep(), step) << dialogs.messages.join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(SegmentBothJaws(crowns, 0.33f, {8}));
+    // The gum and base of each jaw stay as its rest.
+    EXPECT_NE(Model().GetGeometryObjectOfType(0x700), nullptr) << "the upper jaw's rest is gone";
+    EXPECT_NE(Model().GetGeometryObjectOfType(0x10700), nullptr) << "the lower jaw's rest is gone";
+    std::vector<const Vreo::App::SampleTooth*> all;
+    for (const Vreo::App::SampleJaw* jaw : sampled) {
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            if (tooth.toothIndex != 8)
+                all.push_back(&tooth);
+        }
     }
-    ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8) << dialogs.messages.join(' ').toStdString();
-    // 11 alone cut; 21, its contour removed, left in the jaw.
-    ExpectSegmented(1);
-    const GeometryObject* tooth = Model().GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(0));
-    ASSERT_NE(tooth, nullptr);
-    const Vreo::Math::Box box = tooth->GetBoundBox();
-    EXPECT_TRUE(tip.x > box.min.x && tip.y > box.min.y && tip.x < box.max.x && tip.y < box.max.y)
-        << "tooth 11 is not the crown picked round";
-    ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
-    ExpectTeethDrawn(*view, Shot("4-segmented.png"));
-    Time("2 segmented");
+    MeasureBracketSetUpAndReopen(all, Point(), QDir(folder.path()).filePath(QStringLiteral("yup.qzt")));
 }
 
 // The cephalometry walk's inputs: the tests' small analysis

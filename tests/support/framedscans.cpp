@@ -33,8 +33,6 @@ Matrix FrameMatrix(Frame frame)
     return m;
 }
 
-namespace {
-
 void TurnJaw(Vreo::App::SampleJaw& jaw, const Matrix& m)
 {
     for (Vreo::App::SampleTooth& tooth : jaw.teeth) {
@@ -42,10 +40,17 @@ void TurnJaw(Vreo::App::SampleJaw& jaw, const Matrix& m)
             pick.point = pick.point.Transform(m);
         tooth.tip = tooth.tip.Transform(m);
         tooth.base = tooth.base.Transform(m);
+        Vreo::Brackets::BracketSettings& s = tooth.bracket.settings;
+        for (auto* points : {s.referenceEntries, s.toothPoints, s.placementPoints, s.framePoints, s.labPoints}) {
+            for (int i = 0; i < 4; ++i)
+                points[i].point = points[i].point.Transform(m);
+        }
+        for (auto* points : {s.derivedPoints, s.axisPoints}) {
+            for (int i = 0; i < 2; ++i)
+                points[i].point = points[i].point.Transform(m);
+        }
     }
 }
-
-} // namespace
 
 Vreo::App::SampleArches AddFramedArches(Geometry& model, Frame frame, Jaws jaws, uint32_t triangles, bool open)
 {

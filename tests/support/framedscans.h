@@ -43,6 +43,10 @@ Vreo::Math::Matrix FrameMatrix(Frame frame);
 Vreo::App::SampleArches AddFramedArches(Vreo::Geometry::Geometry& model, Frame frame, Jaws jaws = Jaws::kBoth,
                                         uint32_t triangles = 5000, bool open = false);
 
+// What the generator knows of the jaw's crowns (their picks, tips, bases and
+// the points of their brackets) moved by the matrix.
+void TurnJaw(Vreo::App::SampleJaw& jaw, const Vreo::Math::Matrix& m);
+
 // The tips of the jaw's two last molars (the patient's left, then right,
 // as the program's frame sees them) and of its front incisor between them,
 // in the scan's frame: three points on the occlusal surface for a plane.
