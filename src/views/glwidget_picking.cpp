@@ -64,6 +64,9 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
     }
     Geometry::Geometry* model = GetModel();
     if (model != nullptr) {
+        // Picked on the jaws this view draws, whatever another view or tab
+        // last gave the model.
+        ApplyJawVisibility();
         model->GetGingivaTransparency(savedGingivaAlpha[0], savedGingivaAlpha[1]);
         gingivaAlphaSaved = true;
         model->SetSuperimpositionPaintMode(superimpositionMode);

@@ -511,6 +511,71 @@ TEST_F(MainWindowFramesTest, AnUpperJawAlonePassesOverTheLowerJawsPage)
 // Item: a pair with y up, lying on its side in every view, is stood up from
 // the horizontal plane the user picks on the lower's crowns: the lower's
 // occlusal view then shows its occlusal surface, wide and deep, in relief.
+// The horizontal plane's points go onto the crowns the view shows, however
+// the upper jaw was hidden: View > Show Mandible, or its box on the Object 3D
+// tab; not onto the hidden upper jaw above them.
+TEST_F(MainWindowFramesTest, ThePlanesPicksGoOntoTheJawTheViewShows)
+{
+    FramedScans::ScanFiles files;
+    ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), Frame::kYUp, files, 5000));
+    Geometry written(nullptr);
+    const Vreo::App::SampleArches arches =
+        FramedScans::AddFramedArches(written, Frame::kYUp, FramedScans::Jaws::kBoth, 5000, false);
+    written.objects[0]->ResetBoundBox();
+    const Point shift = written.objects[0]->GetBoundBox().GetCenter();
+    std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, Frame::kYUp);
+    ASSERT_EQ(tips.size(), 3u);
+    for (Point& tip : tips)
+        tip = tip - shift;
+    for (const bool byMenu : {true, false}) {
+        SCOPED_TRACE(byMenu ? "View > Show Mandible" : "the upper's box on the Object 3D tab");
+        window().SetStudy(nullptr);
+        Vreo::History::HistoryManager::Instance().Clear();
+        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
+        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, files.lower, kLowerJaw));
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().OneViewAction));
+        GLWidget* view = window().GetOneViewWidget()->GetViews().front();
+        ASSERT_NE(view, nullptr);
+        // The preset first: a preset view shows the jaws it is made for.
+        bool facing = false;
+        for (QAction* preset : {window().FrontViewAction, window().BackViewAction}) {
+            ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, preset));
+            if (Facing(*view, Point(0.0f, 1.0f, 0.0f)) < -0.9f) {
+                facing = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(facing) << "no preset view looks onto the lower crowns";
+        if (byMenu) {
+            ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().LowerJawAction));
+        } else {
+            ClickSideButton(window().ShowTabObject3DAction);
+            QListWidget* upperList = window().GetObjects3DTab()->GetUpperList();
+            ASSERT_GT(upperList->count(), 0);
+            const QRect itemRect = upperList->visualItemRect(upperList->item(0));
+            QTest::mouseClick(upperList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(itemRect.left() + itemRect.height() / 2, itemRect.center().y()));
+            Settle();
+            ASSERT_EQ(upperList->item(0)->checkState(), Qt::Unchecked);
+        }
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().PlanesMenu, window().HorizontalPlaneAction));
+        for (const Point& tip : tips) {
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(*view, tip, kLowerJaw));
+            Settle();
+        }
+        ASSERT_FALSE(Model().customPlanes.empty());
+        const Vreo::Measurements::CustomPlane& plane = *Model().customPlanes.back();
+        ASSERT_TRUE(plane.IsComplete()) << "the three picks made no plane";
+        for (unsigned i = 0; i < 3; ++i) {
+            EXPECT_EQ(plane.data.points[i].objectType, kLowerJaw) << "pick " << i << " went onto the hidden upper jaw ("
+                                                                  << std::hex << plane.data.points[i].objectType << ")";
+            Point picked;
+            ASSERT_TRUE(plane.GetWorldPoint(i, picked));
+            EXPECT_LT((picked - tips[i]).Length(), 1.5f) << "pick " << i << " missed its crown's tip";
+        }
+    }
+}
+
 TEST_F(MainWindowFramesTest, AYUpPairStandsUpOnTheHorizontalPlanePickedOnIt)
 {
     FramedScans::ScanFiles files;

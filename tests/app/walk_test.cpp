@@ -4422,10 +4422,10 @@ TEST_F(WalkTest, TheYUpScan)
     const Point moved = upper->GetBoundBox().GetCenter() - made.objects[0]->GetBoundBox().GetCenter();
     EXPECT_FALSE(window->PlaceModelOnPlaneAction->isEnabled()) << "a placement without a plane";
 
-    // The lower jaw alone, onto its crowns: the preset that looks along -y.
+    // Onto the lower crowns (the preset that looks along -y), then the lower
+    // jaw alone: a preset shows the jaws it is made for.
     GLWidget* view = OneView();
     ASSERT_NE(view, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->LowerJawAction));
     const auto facing = [this, view](const Point& direction) {
         Vreo::Math::Matrix m;
         view->GetViewMatrix(m, true, false, false);
@@ -4441,6 +4441,7 @@ TEST_F(WalkTest, TheYUpScan)
             break;
     }
     ASSERT_TRUE(onto) << "no preset view looks onto the lower crowns";
+    ASSERT_NO_FATAL_FAILURE(ClickMenuEntry(window->ViewMenu, window->LowerJawAction));
     // The tips of the two last molars and of the front incisor.
     std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, FramedScans::Frame::kYUp);
     ASSERT_EQ(tips.size(), 3u);
@@ -4503,6 +4504,16 @@ TEST_F(WalkTest, TheYUpScan)
             << "jaw " << jaw << " was not moved rigidly";
     for (int k = 0; k < 16; ++k)
         EXPECT_NEAR(move[0].m[k], move[1].m[k], 1e-3) << "the jaws were moved apart, element " << k;
+    // The plane stays on the lower crowns it was picked on.
+    const Vreo::Measurements::CustomPlane* plane = Model().customPlanes.back();
+    for (int i = 0; i < 3; ++i) {
+        GeometryObjectPoint tip;
+        tip.point = tips[size_t(i)].Transform(move[1]);
+        tip.objectType = lowerCode;
+        Point at;
+        ASSERT_TRUE(plane->GetWorldPoint(unsigned(i), at));
+        EXPECT_LT((at - World(tip)).Length(), 1.0f) << "the plane's point " << i << " left the crown it was picked on";
+    }
     std::vector<Crown> crowns[2];
     Vreo::App::SampleJaw* const sampled[2] = {&arches.upper, &arches.lower};
     for (int jaw = 0; jaw < 2; ++jaw) {
