@@ -193,6 +193,7 @@ TEST_F(ContactZoneTest, TheStretchCloserThanTwoGivesTheContactsEnds)
         int neighbour;  // the left neighbour index
         bool found;
         PointD nearest, start, end;
+        bool bent = false; // the neighbour's points bend away but at x = 4.4
     };
     const Case cases[] = {
         // Forward from point 3 the last close pair is (p7, q6), backward (p2, q3).
@@ -201,10 +202,16 @@ TEST_F(ContactZoneTest, TheStretchCloserThanTwoGivesTheContactsEnds)
         {"3 apart", 3.0, 10, 0, false, PointD(3, 0, 0), PointD(), PointD()},
         {"one point", 1.5, 1, 0, false, PointD(0, 0, 0), PointD(), PointD()},
         {"no left neighbour", 1.5, 10, -1, false, PointD(), PointD(), PointD()},
+        // Closer than 2 at one place only, the ends half a unit apart: the
+        // teeth do not touch (a gap opened there could not be bridged), the
+        // ends are kept for the cones.
+        {"close at one place", 1.9, 10, 0, false, PointD(4, 0, 0), PointD(4.7, 0.95, 0), PointD(4.2, 0.95, 0), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlaceLeft(c.y);
+        if (c.bent)
+            left->points = {At(3, 3.5), At(4.4, c.y), At(6, 3.5)};
         own->points.resize(static_cast<size_t>(c.ownPoints));
         own->leftNeighbour = c.neighbour;
         // An earlier run's contact.

@@ -18,6 +18,10 @@ namespace {
 
 constexpr double kContactDistance = 2.0;
 constexpr double kGapReach = 0.4;
+// Contours that come within kContactDistance of each other over less than
+// this (at one place only) are teeth that do not touch: no gap is opened,
+// since no bridge across it could part the two holes again.
+constexpr double kShortestContact = 1.0;
 
 } // namespace
 
@@ -69,7 +73,7 @@ void ToothContour::SpotContactZone()
             }
         }
     }
-    contactFound = start && end;
+    contactFound = start && end && (contactStart - contactEnd).Length() >= kShortestContact;
 }
 
 void ToothContour::OpenContactGap(ContourFaces& faces, ContourVertices& vertices, const std::vector<int32_t>& list,
