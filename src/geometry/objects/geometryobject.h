@@ -105,6 +105,8 @@ public:
     // Kind 0 stores the result of ExportToSTL with the progress object, kind 1
     // that of SplitIntoParts; other kinds do nothing.
     void DoThreadJob() override;
+    // The save or split ended by an exception: its result is false.
+    void ThreadJobFailed() override;
     // Stores the progress object (may be null, not owned) and the job caption.
     void SetProgress(Utils::Progress* progress, const std::wstring& caption);
     // Writes the object as binary STL to the path, through the progress
