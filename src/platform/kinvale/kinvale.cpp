@@ -96,7 +96,10 @@ const char* Text(const char* text) { return text != nullptr ? text : ""; }
 
 } // namespace
 
-void SetSetLibraryFolder(const std::string& folder) { State().SetFolder(folder, Load, "Motion"); }
+void SetSetLibraryFolder(const std::string& folder)
+{
+    State().SetFolder(folder, Load, "Motion");
+}
 
 bool AddFixtureLibrary(const MotionSetCalls& calls)
 {

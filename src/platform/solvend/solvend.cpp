@@ -96,7 +96,10 @@ const char* Text(const char* text) { return text != nullptr ? text : ""; }
 
 } // namespace
 
-void SetSetLibraryFolder(const std::string& folder) { State().SetFolder(folder, Load, "Bracket"); }
+void SetSetLibraryFolder(const std::string& folder)
+{
+    State().SetFolder(folder, Load, "Bracket");
+}
 
 bool AddFixtureLibrary(const BracketSetCalls& calls)
 {
