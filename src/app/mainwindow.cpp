@@ -444,6 +444,15 @@ void MainWindow::Start(const std::wstring& caption)
         return;
     }
     RunWorker(m_jobWorker, QString::fromStdWString(caption));
+    if (!m_jobWorker->GetFailure().isEmpty()) {
+        // The job has recorded its failure for its launcher; the user learns the cause.
+        QString name = QString::fromStdWString(caption).simplified();
+        while (name.endsWith(QLatin1Char('.')))
+            name.chop(1);
+        const QString text = name.isEmpty() ? tr("The operation failed: %1.").arg(m_jobWorker->GetFailure())
+                                            : tr("%1 failed: %2.").arg(name, m_jobWorker->GetFailure());
+        QMessageBox::critical(this, tr("Error"), text);
+    }
 }
 
 void MainWindow::Init(int first, int total)

@@ -83,7 +83,9 @@ Studies::Study* MainWindow::ReadModelFileIntoNewStudy(const std::wstring& path, 
 
 Studies::Study* MainWindow::LoadedStudyOrFailure(Studies::Study* study, const QString& failure, const QString& file)
 {
-    if (!study->IsLoaded()) {
+    // A read that ended by an exception is a failed one, however far it came.
+    const bool thrown = m_loadWorker != nullptr && !m_loadWorker->GetFailure().isEmpty();
+    if (!study->IsLoaded() || thrown) {
         ShowFileFailure(tr("Loading error"), failure, file);
         delete study;
         return nullptr;

@@ -397,7 +397,7 @@ bool MainWindow::SaveStudy()
     if (!RunSaveWorker(m_study, tr("Saving model file"))) {
         return false;
     }
-    if (m_study->HasStudyFile()) {
+    if (m_saveWorker->GetFailure().isEmpty() && m_study->HasStudyFile()) {
         if (Settings::GetInstance()->ExportToXml) {
             m_study->ExportXml();
         }
@@ -454,7 +454,7 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
     if (!RunSaveWorker(m_study, tr("Saving model file"))) {
         return;
     }
-    if (m_study->HasStudyFile()) {
+    if (m_saveWorker->GetFailure().isEmpty() && m_study->HasStudyFile()) {
         qDebug() << QString::fromStdWString(m_study->GetStudyFileName());
         setWindowTitle(ApplicationTitle() + QLatin1Char(' ') + FileNameOf(m_study->GetStudyFileName()));
         if (Settings::GetInstance()->ExportToXml) {

@@ -2,6 +2,7 @@
 
 #include "opengl/glhelper.h"
 #include "studies/study.h"
+#include "utils/filefailure.h"
 #include "utils/log.h"
 #include "utils/threadjob.h"
 
@@ -9,6 +10,13 @@
 #include <QGLContext>
 #include <QGLWidget>
 #include <QProgressDialog>
+
+#include <exception>
+#include <new>
+
+#if defined(__GLIBCXX__)
+#include <cxxabi.h>
+#endif
 
 namespace Vreo {
 namespace App {
@@ -37,6 +45,34 @@ void MainWindowThread::ReturnGLContext()
     }
 }
 
+void MainWindowThread::RunWork()
+{
+    m_failure.clear();
+    bool outOfMemory = false;
+    // An exception must not leave the thread: it would end the program and
+    // the user's study with it.
+    try {
+        Work();
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+        m_failure = tr("not enough memory");
+#if defined(__GLIBCXX__)
+    } catch (abi::__forced_unwind&) {
+        throw; // the thread is being cancelled
+#endif
+    } catch (const std::exception& error) {
+        m_failure = QString::fromLocal8Bit(error.what());
+        if (m_failure.isEmpty())
+            m_failure = tr("an unexpected error");
+    } catch (...) {
+        m_failure = tr("an unexpected error");
+    }
+    if (!m_failure.isEmpty()) {
+        Log("MainWindowThread: the work ended by an exception: %s", m_failure.toUtf8().constData());
+        WorkFailed(outOfMemory);
+    }
+}
+
 void MainWindowThread::run()
 {
     if (m_window == nullptr) {
@@ -51,7 +87,7 @@ void MainWindowThread::run()
     if (m_context != nullptr) {
         gl.MakeCurrent();
     }
-    Work();
+    RunWork();
     if (m_context != nullptr) {
         gl.DoneCurrent();
         m_context->moveToThread(QCoreApplication::instance()->thread());
@@ -70,6 +106,15 @@ void MainWindowThreadLoadStudy::Work()
     m_result = m_study != nullptr && m_study->Load(nullptr, false, m_flag);
 }
 
+void MainWindowThreadLoadStudy::WorkFailed(bool outOfMemory)
+{
+    m_result = false;
+    if (outOfMemory)
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::OutOfMemory);
+    else
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::System, GetFailure());
+}
+
 MainWindowThreadSaveStudy::MainWindowThreadSaveStudy(WorkerHost* host, Studies::Study* study,
                                                      const std::wstring& copyPath)
     : MainWindowThread(host), m_study(study), m_copyPath(copyPath)
@@ -81,6 +126,12 @@ void MainWindowThreadSaveStudy::Work()
     m_result = m_study != nullptr && (m_copyPath.empty() ? m_study->Save() : m_study->SaveCopy(m_copyPath));
 }
 
+void MainWindowThreadSaveStudy::WorkFailed(bool)
+{
+    m_result = false;
+    Utils::FileFailure::Note(Utils::FileFailure::Cause::System, GetFailure());
+}
+
 MainWindowThreadProgressJob::MainWindowThreadProgressJob(WorkerHost* host, Utils::ThreadJob* job)
     : MainWindowThread(host), m_job(job)
 {
@@ -90,6 +141,13 @@ void MainWindowThreadProgressJob::Work()
 {
     if (m_job != nullptr) {
         m_job->DoThreadJob();
+    }
+}
+
+void MainWindowThreadProgressJob::WorkFailed(bool)
+{
+    if (m_job != nullptr) {
+        m_job->ThreadJobFailed();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/workerhost.h"
 
+#include <QString>
 #include <QThread>
 
 #include <string>
@@ -36,16 +37,27 @@ public:
     // thread to take each value (set before the start).
     void SetReportsWait(bool wait) { m_reportsWait = wait; }
     bool ReportsWait() const { return m_reportsWait; }
+    // Why the last run's work ended by an exception, in the user's language
+    // ("not enough memory" for a failed allocation); empty when it ended
+    // normally. Read after the thread has finished.
+    const QString& GetFailure() const { return m_failure; }
 
 protected:
     void run() final;
     virtual void Work() = 0;
+    // The work ended by an exception (caught on this thread): the subclass
+    // records the failure where its caller reads the result.
+    virtual void WorkFailed(bool outOfMemory) = 0;
 
     WorkerHost* m_window;
 
 private:
+    // Work, with an exception caught here and reported through WorkFailed.
+    void RunWork();
+
     QGLContext* m_context = nullptr;
     bool m_reportsWait = true;
+    QString m_failure;
 };
 
 class MainWindowThreadLoadStudy : public MainWindowThread
@@ -60,6 +72,7 @@ public:
 
 protected:
     void Work() override;
+    void WorkFailed(bool outOfMemory) override;
 
 private:
     Studies::Study* m_study;
@@ -78,6 +91,7 @@ public:
 
 protected:
     void Work() override;
+    void WorkFailed(bool outOfMemory) override;
 
 private:
     Studies::Study* m_study;
@@ -94,6 +108,7 @@ public:
 
 protected:
     void Work() override;
+    void WorkFailed(bool outOfMemory) override;
 
 private:
     Utils::ThreadJob* m_job;

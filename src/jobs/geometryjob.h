@@ -24,8 +24,10 @@ public:
     // (unless it is the job's own), then runs DoThreadJob through the
     // progress object or inline. Returns when the work has ended.
     void Run(Utils::Progress* progress, const std::wstring& jobCaption);
-    // False once the work reported a failure; meaningful after Run.
+    // False once the work reported a failure (or ended by an exception on
+    // the worker); meaningful after Run.
     bool Succeeded() const { return succeeded; }
+    void ThreadJobFailed() override { succeeded = false; }
 
     Geometry* GetOwner() const { return owner; }
     Utils::Progress* GetProgress() const { return progress; }

@@ -165,6 +165,23 @@ int GeometryJobContour::Budget(int n) const
 
 void GeometryJobContour::DoThreadJob()
 {
+    try {
+        RunSteps();
+    } catch (...) {
+        // A run cut short keeps nothing, as a failed one: what the set holds
+        // is put back before the exception goes on.
+        succeeded = false;
+        if (m_set != nullptr) {
+            m_set->SetSilent(true);
+            m_set->Execute();
+            FreeOwnSet();
+        }
+        throw;
+    }
+}
+
+void GeometryJobContour::RunSteps()
+{
     m_failedTeeth.clear();
     m_failedToothIndices.clear();
     Geometry* document = owner;

@@ -56,6 +56,8 @@ public:
                                                  const GeometryObjectState& state, Geometry* owner);
 
 private:
+    // The steps of the flags (DoThreadJob without its roll-back on an exception).
+    void RunSteps();
     bool ClipTeethByTeethContour(History::HistorySet* set);
     // The jaw's teeth cut out and its holes filled; the new objects are not
     // yet in the document. False at the first tooth that cannot be cut.

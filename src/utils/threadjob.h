@@ -11,6 +11,9 @@ class ThreadJob
 {
 public:
     virtual void DoThreadJob() = 0;
+    // Called on the worker when DoThreadJob ended by an exception: the job
+    // records a failure, so that its launcher takes its usual failure path.
+    virtual void ThreadJobFailed() {}
 
     // Shown by the progress window while the job runs; set by the owner.
     std::wstring caption;

@@ -15,12 +15,15 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "jobs/geometryjob.h"
 #include "math/geometryobjecttypes.h"
 #include "menuclicks.h"
 #include "rusiancard/personalinformation.h"
 #include "studies/study.h"
 #include "studies/studysavefile.h"
 #include "support/waits.h"
+#include "utils/filefailure.h"
+#include "utils/progress.h"
 #include "utils/threadjob.h"
 #include "windowinput.h"
 
@@ -47,11 +50,12 @@
 #include <QTimer>
 
 #include <atomic>
-#include <deque>
 #include <cerrno>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -149,6 +153,39 @@ public:
 
 private:
     std::function<void()> m_body;
+};
+
+// A model job whose work is the body, run through the window's worker.
+class BodyJob : public Vreo::Geometry::GeometryJob
+{
+public:
+    BodyJob(Vreo::Geometry::Geometry* owner, std::function<void()> body) : GeometryJob(owner), m_body(std::move(body))
+    {}
+    void DoThreadJob() override { m_body(); }
+
+private:
+    std::function<void()> m_body;
+};
+
+// A progress whose first range report throws, as a reader or writer deep in
+// its work would.
+class ThrowingProgress : public Vreo::Utils::Progress
+{
+public:
+    explicit ThrowingProgress(std::function<void()> thrower) : m_thrower(std::move(thrower)) {}
+    void Init(int first, int total) override
+    {
+        Progress::Init(first, total);
+        if (!m_thrown) {
+            m_thrown = true;
+            m_thrower();
+        }
+    }
+    void SetValue(int value) override { Progress::SetValue(value); }
+
+private:
+    std::function<void()> m_thrower;
+    bool m_thrown = false;
 };
 
 // A binary STL file of a unit cube (12 facets).
@@ -316,6 +353,104 @@ TEST_F(MainWindowFilesTest, ASecondWorkerIsRefusedWhileOneRuns)
     // Afterwards the command runs as usual.
     window().RunJob(&second);
     EXPECT_TRUE(secondJobRan);
+}
+
+TEST_F(MainWindowFilesTest, AJobThatThrowsFailsWithItsCauseShownAndTheStudyKept)
+{
+    Answerer answerer;
+    OpenStudy(Sample(QStringLiteral("throwing.qzt")), answerer);
+    Study* study = window().GetStudy();
+    ASSERT_NE(study, nullptr);
+    Vreo::Geometry::Geometry* model = study->GetCurrentGeometry();
+    ASSERT_NE(model, nullptr);
+    const size_t objects = model->objects.size();
+    const bool modified = study->IsModified();
+    QProgressDialog* dialog = window().GetProgressDialog();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> thrower;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a failed allocation", [] { throw std::bad_alloc(); },
+         QStringLiteral("Error|Cutting the teeth failed: not enough memory.")},
+        {"a reader's error", [] { throw std::runtime_error("chunk 7 is cut short"); },
+         QStringLiteral("Error|Cutting the teeth failed: chunk 7 is cut short.")},
+        {"something else", [] { throw 7; }, QStringLiteral("Error|Cutting the teeth failed: an unexpected error.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answerer.messages.clear();
+        std::thread::id ranOn;
+        BodyJob job(model, [&]() {
+            ranOn = std::this_thread::get_id();
+            window().Init(0, 10);
+            window().SetValue(3);
+            c.thrower();
+        });
+        job.Run(&window(), L"Cutting the teeth...");
+        // The program goes on: the job ran on the worker and reads as failed.
+        EXPECT_NE(ranOn, std::this_thread::get_id());
+        EXPECT_FALSE(job.Succeeded());
+        EXPECT_FALSE(window().IsWorkerRunning());
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(answerer.messages, QStringList{c.message});
+        // The worker's progress connections went with it.
+        EXPECT_FALSE(
+            QObject::disconnect(&window(), &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue));
+        EXPECT_EQ(window().GetStudy(), study);
+        EXPECT_EQ(model->objects.size(), objects);
+        EXPECT_EQ(study->IsModified(), modified);
+    }
+    // The next job runs as usual on a worker of its own, and succeeds.
+    answerer.messages.clear();
+    bool ran = false;
+    BodyJob next(model, [&]() { ran = true; });
+    next.Run(&window(), L"Cutting the teeth...");
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(next.Succeeded());
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindowFilesTest, AReadOrWriteThatThrowsOnTheWorkerFailsWithItsCauseNoted)
+{
+    const QString sample = Sample(QStringLiteral("thrown.qzt"));
+    // Made on this thread, as the window's start of a worker makes it.
+    window().GetProgressDialog();
+    {
+        SCOPED_TRACE("a read that runs out of memory");
+        Study study(false);
+        ThrowingProgress progress([] { throw std::bad_alloc(); });
+        study.SetModelFile(sample.toStdWString(), &progress);
+        Vreo::App::MainWindowThreadLoadStudy worker(&window(), &study, false);
+        Vreo::Utils::FileFailure::Clear();
+        worker.start();
+        ASSERT_TRUE(worker.wait(TestSupport::kWindowWaitMs));
+        EXPECT_FALSE(worker.GetResult());
+        EXPECT_EQ(worker.GetFailure(), QStringLiteral("not enough memory"));
+        EXPECT_FALSE(study.IsLoaded());
+        EXPECT_EQ(Vreo::Utils::FileFailure::Take(), QStringLiteral("There is not enough memory to read the file."));
+    }
+    {
+        SCOPED_TRACE("a write whose kernel throws");
+        Study study(false);
+        study.SetModelFile(sample.toStdWString(), nullptr);
+        ASSERT_TRUE(study.Load(nullptr, false, false));
+        const bool modified = study.IsModified();
+        const QString target = PathOf(QStringLiteral("never.qzt"));
+        ThrowingProgress progress([] { throw std::runtime_error("the chunk writer met a broken face"); });
+        study.SetSaveFile(target.toStdWString(), &progress, true);
+        Vreo::App::MainWindowThreadSaveStudy worker(&window(), &study);
+        Vreo::Utils::FileFailure::Clear();
+        worker.start();
+        ASSERT_TRUE(worker.wait(TestSupport::kWindowWaitMs));
+        EXPECT_FALSE(worker.GetResult());
+        EXPECT_EQ(worker.GetFailure(), QStringLiteral("the chunk writer met a broken face"));
+        EXPECT_TRUE(Vreo::Utils::FileFailure::Take().contains(QStringLiteral("the chunk writer met a broken face")));
+        EXPECT_FALSE(QFile::exists(target));
+        EXPECT_EQ(study.IsModified(), modified);
+    }
 }
 
 // A target that records on which thread each notification arrives.

@@ -32,6 +32,7 @@
 #include <ctime>
 #include <iterator>
 #include <map>
+#include <new>
 #include <random>
 #include <set>
 #include <thread>
@@ -1827,6 +1828,62 @@ TEST_F(SegmentationRunTest, FinishingIsOneUndoStepThatBringsTheArchModelsBackUnc
     HistoryManager::Instance().Redo();
     EXPECT_EQ(m_document->parameters.segmentationState, 5);
     EXPECT_EQ(m_document->GetGeometryObjectOfType(m_arches.upper.typeCode), nullptr);
+}
+
+TEST_F(SegmentationRunTest, ARunCutShortByAnExceptionKeepsNothingOfIt)
+{
+    ASSERT_TRUE(m_recontoured);
+    // A progress report that throws once (as a worker out of memory would).
+    class ThrowingProgress : public Vreo::Utils::Progress
+    {
+    public:
+        explicit ThrowingProgress(int at) : m_at(at) {}
+        void Init(int first, int total) override { Progress::Init(first, total); }
+        void SetValue(int value) override
+        {
+            Progress::SetValue(value);
+            if (value == m_at && !thrown) {
+                thrown = true;
+                throw std::bad_alloc();
+            }
+        }
+        bool thrown = false;
+
+    private:
+        int m_at;
+    };
+    // What a run may change: the objects and their vertices, every contour's
+    // points and flag, the undo history and the segmentation state.
+    const auto snapshot = [this]() {
+        std::vector<float> values;
+        for (const GeometryObject* object : m_document->objects) {
+            values.push_back(static_cast<float>(object->GetTypeCode()));
+            for (uint32_t v = 0; v < object->vertexCount; ++v) {
+                const Point& p = object->vertices[v].position;
+                values.insert(values.end(), {p.x, p.y, p.z});
+            }
+        }
+        for (const auto& entry : m_document->toothContours) {
+            values.insert(values.end(), {static_cast<float>(entry.first), entry.second->created ? 1.0f : 0.0f});
+            for (const GeometryObjectPoint& point : entry.second->points)
+                values.insert(values.end(), {point.point.x, point.point.y, point.point.z});
+        }
+        values.push_back(static_cast<float>(HistoryManager::Instance().GetUndoCount()));
+        values.push_back(static_cast<float>(m_document->parameters.segmentationState));
+        return values;
+    };
+    // The 80th step is in the lower jaw: the upper jaw has been cut and its
+    // contours' points placed on it (some dropped) by then.
+    const std::vector<float> before = snapshot();
+    ThrowingProgress progress(80);
+    m_document->SetProgress(&progress);
+    HistorySet set;
+    std::wstring text;
+    std::vector<int32_t> failed;
+    EXPECT_THROW(m_document->SegmentTeeth(&set, text, failed), std::bad_alloc);
+    m_document->SetProgress(nullptr);
+    EXPECT_TRUE(progress.thrown);
+    EXPECT_TRUE(snapshot() == before) << "the run cut short left some of its work in the model";
 }
 
 TEST_F(SegmentationRunTest, AHoleUnderAContourStopsTheUpperJawAtThatToothAndChangesNothing)

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace Kinvale = Vreo::Platform::Kinvale;
 
@@ -132,6 +135,26 @@ TEST_F(KinvaleLayerTest, AnswersSeveralThreadsAtOnce)
     for (double r : results) {
         EXPECT_EQ(r, expected);
     }
+}
+
+TEST_F(KinvaleLayerTest, AnotherFolderReplacesTheLoadedLibrariesAndKeepsTheFixtures)
+{
+    char empty[] = "/tmp/kinvale-empty-XXXXXX";
+    ASSERT_NE(mkdtemp(empty), nullptr);
+    // Loaded from the build's folder first (or at the first call below).
+    EXPECT_EQ(GetNumberOfKinvale(), 2);
+    Kinvale::SetSetLibraryFolder(empty);
+    EXPECT_EQ(GetNumberOfKinvale(), 0) << "the empty folder's libraries are none";
+    Kinvale::MotionSetCalls fixture;
+    fixture.GetKinvaleNr = [] { return 41; };
+    ASSERT_TRUE(Kinvale::AddFixtureLibrary(fixture));
+    Kinvale::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+    ASSERT_EQ(GetNumberOfKinvale(), 3) << "the build's two sets and the fixture";
+    EXPECT_EQ(GetKinvaleID(0), 1);
+    EXPECT_EQ(GetKinvaleID(1), 2);
+    EXPECT_EQ(GetKinvaleID(2), 41);
+    EXPECT_EQ(GetNumberOfVerticesForHead(2, 12, 0, 0, 1), 5361);
+    rmdir(empty);
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace Solvend = Vreo::Platform::Solvend;
 
@@ -150,6 +153,24 @@ TEST_F(SolvendLayerTest, AnswersSeveralThreadsAtOnce)
     for (double r : results) {
         EXPECT_EQ(r, expected);
     }
+}
+
+TEST_F(SolvendLayerTest, AnotherFolderReplacesTheLoadedLibrariesAndKeepsTheFixtures)
+{
+    char empty[] = "/tmp/solvend-empty-XXXXXX";
+    ASSERT_NE(mkdtemp(empty), nullptr);
+    EXPECT_EQ(GetNumberOfLibrary(), 1);
+    Solvend::SetSetLibraryFolder(empty);
+    EXPECT_EQ(GetNumberOfLibrary(), 0) << "the empty folder's libraries are none";
+    Solvend::BracketSetCalls fixture;
+    fixture.GetLibraryNr = [] { return 41; };
+    ASSERT_TRUE(Solvend::AddFixtureLibrary(fixture));
+    Solvend::SetSetLibraryFolder(MIROVA_SET_LIBRARY_DIR);
+    ASSERT_EQ(GetNumberOfLibrary(), 2) << "the build's set and the fixture";
+    EXPECT_EQ(GetLibraryID(0), 1);
+    EXPECT_EQ(GetLibraryID(1), 41);
+    EXPECT_EQ(std::strncmp(GetLibraryName(1), "Pembra", 6), 0) << GetLibraryName(1);
+    rmdir(empty);
 }
 
 } // namespace

@@ -12420,6 +12420,14 @@ Then clip teeth.</source>
 <context>
     <name>Vreo::App::MainWindow</name>
     <message>
+        <source>%1 failed: %2.</source>
+        <translation>%1: ошибка: %2.</translation>
+    </message>
+    <message>
+        <source>The operation failed: %1.</source>
+        <translation>Операция не выполнена: %1.</translation>
+    </message>
+    <message>
         <source>Place model on horizontal plane</source>
         <translation>Установить модель по горизонтальной плоскости</translation>
     </message>
@@ -12526,6 +12534,17 @@ Then clip teeth.</source>
     <message>
         <source>not measured (%1)</source>
         <translation>не измерено (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Vreo::App::MainWindowThread</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>an unexpected error</source>
+        <translation>непредвиденная ошибка</translation>
     </message>
 </context>
 </TS>

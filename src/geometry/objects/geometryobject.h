@@ -24,9 +24,11 @@
 #include "scene/trianglemesh/raypick.h"
 #include "utils/threadjob.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +105,8 @@ public:
     // Kind 0 stores the result of ExportToSTL with the progress object, kind 1
     // that of SplitIntoParts; other kinds do nothing.
     void DoThreadJob() override;
+    // The save or split ended by an exception: its result is false.
+    void ThreadJobFailed() override;
     // Stores the progress object (may be null, not owned) and the job caption.
     void SetProgress(Utils::Progress* progress, const std::wstring& caption);
     // Writes the object as binary STL to the path, through the progress
@@ -332,8 +336,9 @@ public:
     void StartPickTree();
     // Meshes of fewer faces make their tree on the first pick.
     static constexpr uint32_t kPickTreeWorkerFaces = 4096;
-    bool AreBoundBoxCellsBuilt() const { return m_boundBoxCellsBuilt; }
-    void SetBoundBoxCellsBuilt(bool built) { m_boundBoxCellsBuilt = built; }
+    // True only once the cells are complete (CalculateBoundBox sets it last).
+    bool AreBoundBoxCellsBuilt() const { return m_boundBoxCellsBuilt.load(std::memory_order_acquire); }
+    void SetBoundBoxCellsBuilt(bool built) { m_boundBoxCellsBuilt.store(built, std::memory_order_release); }
     // Fills the mesh structure from the arrays when not built yet.
     void BuildMesh();
     // The same fill, whatever the flag, without setting it.
@@ -588,7 +593,8 @@ private:
     std::vector<std::pair<uint32_t, uint32_t>> m_badEdges;
     bool m_meshBuilt = false;
     std::unique_ptr<Math::IndexedMesh> m_mesh;
-    bool m_boundBoxCellsBuilt = false;
+    std::atomic<bool> m_boundBoxCellsBuilt{false};
+    std::mutex m_boundBoxBuildLock; // one build of the cells at a time
     float m_collapseClearance = 0.0f;
     std::unique_ptr<GeometryObject> m_otherSectionPart;
     GeometryObject* m_cutSource = nullptr; // one reference held (SetCutSource)

@@ -33,6 +33,12 @@ void GeometryObject::DoThreadJob()
     }
 }
 
+void GeometryObject::ThreadJobFailed()
+{
+    m_stlResult = false;
+    m_splitResult = false;
+}
+
 void GeometryObject::SetProgress(Utils::Progress* progress, const std::wstring& jobCaption)
 {
     m_progress = progress;

@@ -81,9 +81,12 @@ void GeometryObject::ResetBoundBox()
 
 void GeometryObject::CalculateBoundBox()
 {
-    if (m_boundBoxCellsBuilt)
+    if (m_boundBoxCellsBuilt.load(std::memory_order_acquire))
         return;
-    m_boundBoxCellsBuilt = true;
+    // A second caller waits for the build under way and then finds it done.
+    const std::lock_guard<std::mutex> lock(m_boundBoxBuildLock);
+    if (m_boundBoxCellsBuilt.load(std::memory_order_relaxed))
+        return;
     ClearCells(m_boundBox);
     DropPickTree();
     CollisionTrees::Drop(this);
@@ -92,6 +95,9 @@ void GeometryObject::CalculateBoundBox()
     timer.start();
     MeshKernels::BuildBoundBoxCells(m_boundBox, vertices.get(), vertices ? vertexCount : 0, faces.get(),
                                     faces ? faceCount : 0);
+    // Set once the cells are complete: a reader that sees it sees them whole,
+    // and a build that throws leaves it clear.
+    m_boundBoxCellsBuilt.store(true, std::memory_order_release);
     Log("Bound box calculated in %d ms", static_cast<int>(timer.elapsed()));
 }
 

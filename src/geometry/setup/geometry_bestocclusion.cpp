@@ -224,6 +224,17 @@ void Geometry::ThreadFindBestOcclusion()
     std::vector<std::unique_ptr<OcclusionTrial>> trials;
     std::vector<std::unique_ptr<SingleStepFindBestOcclusionThread>> workers;
     std::vector<int> candidateOf(static_cast<size_t>(workerCount), -1);
+    // However the search ends (an exception too), no worker runs on when the
+    // thread objects and their trials go.
+    struct WaitForWorkers
+    {
+        std::vector<std::unique_ptr<SingleStepFindBestOcclusionThread>>& workers;
+        ~WaitForWorkers()
+        {
+            for (const auto& worker : workers)
+                worker->wait();
+        }
+    } waitForWorkers{workers};
     for (int w = 0; w < workerCount; ++w) {
         trials.push_back(std::make_unique<OcclusionTrial>(prototype));
         workers.push_back(std::make_unique<SingleStepFindBestOcclusionThread>());

@@ -87,9 +87,7 @@ void Load(Table& t)
 
 Table& Loaded()
 {
-    Table& t = State();
-    std::call_once(t.loaded, [&t] { Load(t); });
-    return t;
+    return State().LoadOnce(Load);
 }
 
 const MotionSetCalls* Find(int lib) { return Loaded().Find(lib); }
@@ -100,9 +98,7 @@ const char* Text(const char* text) { return text != nullptr ? text : ""; }
 
 void SetSetLibraryFolder(const std::string& folder)
 {
-    Table& t = State();
-    std::lock_guard<std::mutex> guard(t.lock);
-    t.folder = folder;
+    State().SetFolder(folder, Load, "Motion");
 }
 
 bool AddFixtureLibrary(const MotionSetCalls& calls)

@@ -1,10 +1,12 @@
 #pragma once
 
 // The table a library layer keeps of its set libraries: each by its own
-// number, loaded once, with the libraries that tests add beside them.
+// number, loaded once from its folder (again when the folder changes), with
+// the libraries that tests add beside them.
 
 #include "platform/setlibraryloader/setlibraryloader.h"
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@ struct SetLibraryTable
     };
 
     std::once_flag loaded;
-    std::mutex lock; // guards changes after loading (fixtures, messages)
+    std::atomic<bool> done{false}; // the one-time load has run
+    std::mutex lock; // guards changes after loading (fixtures, messages, folder)
     std::string folder;
     std::vector<Library> libraries;
     std::vector<std::string> messages;
@@ -56,6 +59,38 @@ struct SetLibraryTable
             }
         }
         return nullptr;
+    }
+
+    // Runs load (which fills the table from folder) the first time only.
+    SetLibraryTable& LoadOnce(void (*load)(SetLibraryTable&))
+    {
+        std::call_once(loaded, [this, load] {
+            load(*this);
+            done = true;
+        });
+        return *this;
+    }
+
+    // The folder the libraries come from. After the load, another folder
+    // replaces the loaded libraries by its own at once; the fixtures stay,
+    // after them.
+    void SetFolder(const std::string& name, void (*load)(SetLibraryTable&), const char* kind)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (name == folder)
+            return;
+        folder = name;
+        if (!done)
+            return;
+        std::vector<Library> fixtures;
+        for (const Library& l : libraries) {
+            if (l.fixture)
+                fixtures.push_back(l);
+        }
+        libraries.clear();
+        load(*this);
+        for (const Library& l : fixtures)
+            Add(l.id, l.calls, true, "fixture", kind);
     }
 
     void RemoveFixtures()

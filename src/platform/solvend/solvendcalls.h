@@ -61,8 +61,9 @@ struct BracketSetCalls
     void (*OGLR)(int, int, int) = nullptr;
 };
 
-// The folder the set libraries are loaded from; before the first call only
-// (tests name their own). Default: "setlibraries" beside the program.
+// The folder the set libraries are loaded from (tests name their own); a
+// folder named after the first call replaces the libraries loaded so far by
+// its own, the fixtures stay. Default: "setlibraries" beside the program.
 MIROVA_SOLVEND_API void SetSetLibraryFolder(const std::string& folder);
 // Adds a library that lives in this process (tests); refused like a loaded
 // one when its number is -1 or already taken. False when refused.

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <cstring>
 #include <string>
@@ -217,6 +219,49 @@ TEST_F(GeometryObjectMeshTest, BoundBoxCellsAreBuiltOnceAndEmptiedByRefreshMesh)
     object.SetBoundBoxCellsBuilt(false);
     object.CalculateBoundBox();
     EXPECT_EQ(cells, object.GetBoundBoxTree().cells.size());
+}
+
+// Looks at an object each time a log line is written (the log translates its
+// version stamp): what a reader on another thread could see at that moment.
+class BoundBoxWatch : public QTranslator
+{
+public:
+    explicit BoundBoxWatch(const GeometryObject& watched) : m_watched(watched) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (std::strcmp(context, "QLabel") == 0 && std::strcmp(source, "version") == 0)
+            seen.push_back({m_watched.AreBoundBoxCellsBuilt(), m_watched.GetBoundBoxTree().cells.size()});
+        return QString();
+    }
+
+    struct Sight
+    {
+        bool built;
+        size_t cells;
+    };
+    mutable std::vector<Sight> seen;
+
+private:
+    const GeometryObject& m_watched;
+};
+
+TEST_F(GeometryObjectMeshTest, BoundBoxCellsReadBuiltOnlyOnceTheyAreComplete)
+{
+    FillObject(object, MeshFixtures::TorusGrid(64, 32));
+    object.RefreshMesh();
+    BoundBoxWatch watch(object);
+    ASSERT_TRUE(QCoreApplication::installTranslator(&watch));
+    object.CalculateBoundBox();
+    QCoreApplication::removeTranslator(&watch);
+
+    // "Calculate bound box" before the build, "Bound box calculated" after it.
+    ASSERT_EQ(2u, watch.seen.size());
+    EXPECT_FALSE(watch.seen[0].built) << "built read while the cells were not made yet";
+    EXPECT_EQ(0u, watch.seen[0].cells);
+    EXPECT_TRUE(watch.seen[1].built);
+    EXPECT_GT(watch.seen[1].cells, 0u);
+    EXPECT_TRUE(object.AreBoundBoxCellsBuilt());
 }
 
 TEST_F(GeometryObjectMeshTest, GetBoundBoxIsTheRootExtentWithoutCells)

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 using namespace DocumentTest;
@@ -458,6 +459,36 @@ TEST_F(BestOcclusionTest, AMissingTargetChangesNothingButStillNotifies)
     EXPECT_NEAR(1.5f, upper->GetMatrix().GetTranslation().x, 1e-5f);
     EXPECT_FALSE(document.parameters.occlusionDisplay);
     EXPECT_NE(observer.calls.end(), std::find(observer.calls.begin(), observer.calls.end(), "GeometryModified"));
+}
+
+TEST_F(BestOcclusionTest, AProgressThatThrowsMidSearchLeavesNoWorkerRunningAndNothingApplied)
+{
+    // A progress report that throws (as on a worker that runs out of memory)
+    // while trials are under way on every worker.
+    class ThrowingProgress : public Vreo::Utils::Progress
+    {
+    public:
+        void Init(int first, int total) override { Progress::Init(first, total); }
+        void SetValue(int value) override
+        {
+            Progress::SetValue(value);
+            if (value == 6)
+                throw std::bad_alloc();
+        }
+    };
+    Document document(nullptr);
+    GeometryObject* upper = AddObject(document, 0x100);
+    SetWavySheet(*upper, 90, Point(0.0f, 0.0f, 0.1f), true, 3u);
+    upper->GetState().movementMatrix.Translate(1.5f, 0.0f, 0.0f);
+    SetWavySheet(*AddObject(document, 0x10100), 90, Point(), false, 5u);
+    document.bestOcclusionWorkers = 4;
+    ThrowingProgress progress;
+    document.SetProgress(&progress);
+    EXPECT_THROW(document.FindBestOcclusion(Translation(true, true, false, 4, 0.2f)), std::bad_alloc);
+    document.SetProgress(nullptr);
+    EXPECT_NEAR(1.5f, upper->GetMatrix().GetTranslation().x, 1e-5f);
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount());
+    EXPECT_FALSE(document.parameters.occlusionDisplay);
 }
 
 } // namespace
