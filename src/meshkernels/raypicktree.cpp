@@ -17,6 +17,7 @@
 #include <cfloat>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 
 namespace Vreo {
@@ -620,23 +621,30 @@ constexpr size_t kStackSize = 64 * RayPickTree::kWidth;
 // lands: its plane is empty, and the line meets it at this depth.
 constexpr float kFlatFaceDepth = 100001.0f;
 
-class MeshRay
+// What the rays under one matrix share: the matrix over its w, its inverse
+// and the bounds of the picking co-ordinates' errors over the tree's box.
+struct RayFrame
 {
-public:
+    double a[3][3]; // the matrix over its w
+    double t[3];
+    double inv[3][3]; // the inverse of a
+    double det;
+    double reach[3]; // the box's reach along each axis
+    double error[3]; // bound of each picking co-ordinate's error
+    double sizes[3]; // the reach of each picking co-ordinate
+    double tilt; // the least sine of an edge plane's angle with its face that MayCross judges
+
     // False when the matrix is not affine or not invertible.
-    bool Set(float x, float y, const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
+    bool Set(const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
     {
         const double* m = toPick.m;
         if (!(m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] > 0.0))
             return false;
-        double a[3][3];
-        double t[3];
         for (int j = 0; j < 3; ++j) {
             for (int k = 0; k < 3; ++k)
                 a[j][k] = m[4 * k + j] / m[15];
             t[j] = m[12 + j] / m[15];
         }
-        double inv[3][3];
         inv[0][0] = a[1][1] * a[2][2] - a[1][2] * a[2][1];
         inv[0][1] = a[0][2] * a[2][1] - a[0][1] * a[2][2];
         inv[0][2] = a[0][1] * a[1][2] - a[0][2] * a[1][1];
@@ -646,7 +654,7 @@ public:
         inv[2][0] = a[1][0] * a[2][1] - a[1][1] * a[2][0];
         inv[2][1] = a[0][1] * a[2][0] - a[0][0] * a[2][1];
         inv[2][2] = a[0][0] * a[1][1] - a[0][1] * a[1][0];
-        const double det = a[0][0] * inv[0][0] + a[0][1] * inv[1][0] + a[0][2] * inv[2][0];
+        det = a[0][0] * inv[0][0] + a[0][1] * inv[1][0] + a[0][2] * inv[2][0];
         if (!std::isfinite(det) || det == 0.0)
             return false;
         for (auto& row : inv)
@@ -658,11 +666,8 @@ public:
         // and edge tests (faces whose edge planes lie near their own plane,
         // where the rounding of the crossing's depth counts for more, are
         // left to the exact test: see MayCross).
-        double reach[3];
         for (int k = 0; k < 3; ++k)
             reach[k] = std::max(std::fabs(static_cast<double>(rootLo[k])), std::fabs(static_cast<double>(rootHi[k])));
-        double error[3];
-        double sizes[3];
         for (int j = 0; j < 3; ++j) {
             double size = std::fabs(t[j]);
             for (int k = 0; k < 3; ++k)
@@ -674,15 +679,51 @@ public:
         // its sides to the edge planes by that step over the sine of their
         // angle with the face: below four times the sine at which that comes
         // to the error across the ray, the exact test decides.
-        m_tilt = std::min(1.0, 4.0 * std::ldexp(sizes[2], -24) / std::min(error[0], error[1]));
-        for (int j = 0; j < 3; ++j) {
-            for (int k = 0; k < 3; ++k) {
-                m_a[j][k] = a[j][k];
-                m_inv[j][k] = inv[j][k];
-            }
-            m_sizes[j] = sizes[j];
+        tilt = std::min(1.0, 4.0 * std::ldexp(sizes[2], -24) / std::min(error[0], error[1]));
+        return true;
+    }
+
+    // The frame of the matrix and box, null when Set fails. The last one is
+    // kept per thread: a view's rays, and the objects under one matrix, ask
+    // for the same.
+    static const RayFrame* For(const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
+    {
+        struct Kept
+        {
+            double m[16];
+            float lo[3];
+            float hi[3];
+            bool made = false;
+            bool valid = false;
+            RayFrame frame;
+        };
+        thread_local Kept kept;
+        if (!kept.made || std::memcmp(kept.m, toPick.m, sizeof kept.m) != 0 ||
+            std::memcmp(kept.lo, rootLo, sizeof kept.lo) != 0 || std::memcmp(kept.hi, rootHi, sizeof kept.hi) != 0) {
+            std::memcpy(kept.m, toPick.m, sizeof kept.m);
+            std::memcpy(kept.lo, rootLo, sizeof kept.lo);
+            std::memcpy(kept.hi, rootHi, sizeof kept.hi);
+            kept.valid = kept.frame.Set(toPick, rootLo, rootHi);
+            kept.made = true;
         }
-        m_det = det;
+        return kept.valid ? &kept.frame : nullptr;
+    }
+};
+
+class MeshRay
+{
+public:
+    // False when the matrix is not affine or not invertible.
+    bool Set(float x, float y, const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
+    {
+        const RayFrame* frame = RayFrame::For(toPick, rootLo, rootHi);
+        if (frame == nullptr)
+            return false;
+        m_frame = *frame;
+        const auto& inv = m_frame.inv;
+        const auto& t = m_frame.t;
+        const auto& reach = m_frame.reach;
+        const auto& error = m_frame.error;
         m_thin2 = -1.0;
         const double screen[3] = {x - t[0], y - t[1], -t[2]};
         // The sum of the per-axis reaches bounds how far a crossing lies
@@ -732,12 +773,12 @@ public:
         double frobenius2 = 0.0;
         double scale = 1.0;
         for (int j = 0; j < 3; ++j) {
-            const double step = std::ldexp(std::max(m_sizes[j], 1e-30), -24);
+            const double step = std::ldexp(std::max(m_frame.sizes[j], 1e-30), -24);
             scale *= step;
             for (int k = 0; k < 3; ++k)
-                frobenius2 += (m_a[j][k] / step) * (m_a[j][k] / step);
+                frobenius2 += (m_frame.a[j][k] / step) * (m_frame.a[j][k] / step);
         }
-        const double thin = 64.0 * frobenius2 * scale / std::fabs(m_det);
+        const double thin = 64.0 * frobenius2 * scale / std::fabs(m_frame.det);
         m_thin2 = std::isfinite(thin) ? thin * thin : HUGE_VAL;
     }
 
@@ -773,11 +814,11 @@ public:
         // is at least |n . |n|| / |n|^2.
         double picked[3];
         for (int j = 0; j < 3; ++j)
-            picked[j] = m_inv[0][j] * normal[0] + m_inv[1][j] * normal[1] + m_inv[2][j] * normal[2];
+            picked[j] = m_frame.inv[0][j] * normal[0] + m_frame.inv[1][j] * normal[1] + m_frame.inv[2][j] * normal[2];
         const double slant = picked[0] * std::fabs(picked[0]) + picked[1] * std::fabs(picked[1]) +
                              picked[2] * std::fabs(picked[2]);
         const double picked2 = picked[0] * picked[0] + picked[1] * picked[1] + picked[2] * picked[2];
-        if (!(std::fabs(slant) >= m_tilt * picked2))
+        if (!(std::fabs(slant) >= m_frame.tilt * picked2))
             return true;
         // Each edge's volume with the direction: |D| times the edge's length
         // across the ray times the ray's distance from the edge's line.
@@ -900,19 +941,16 @@ public:
     }
 
 private:
-    double m_origin[3] = {};
-    double m_direction[3] = {};
-    double m_reach2 = 0.0;
-    double m_thin2 = HUGE_VAL; // least height squared of a face that is never flat (SetFlatBound)
-    double m_a[3][3] = {}; // the matrix over its w
-    double m_inv[3][3] = {}; // its inverse
-    double m_tilt = 1.0; // the least sine of an edge plane's angle with its face that MayCross judges
-    double m_sizes[3] = {}; // the reach of each picking co-ordinate
-    double m_det = 1.0;
-    float m_nearOrigin[3] = {};
-    float m_farOrigin[3] = {};
-    float m_slope[3] = {};
-    int m_nearSide[3] = {}; // 0: the low side is met first, 1: the high side
+    // All set by Set, which a ray is not used without.
+    RayFrame m_frame;
+    double m_origin[3];
+    double m_direction[3];
+    double m_reach2;
+    double m_thin2; // least height squared of a face that is never flat (SetFlatBound)
+    float m_nearOrigin[3];
+    float m_farOrigin[3];
+    float m_slope[3];
+    int m_nearSide[3]; // 0: the low side is met first, 1: the high side
 };
 
 // Starts loading what a walk into a child reads first: the wide node, or
