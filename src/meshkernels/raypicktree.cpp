@@ -621,21 +621,17 @@ constexpr size_t kStackSize = 64 * RayPickTree::kWidth;
 // lands: its plane is empty, and the line meets it at this depth.
 constexpr float kFlatFaceDepth = 100001.0f;
 
-// What the rays under one matrix share: the matrix over its w, its inverse
-// and the bounds of the picking co-ordinates' errors over the tree's box.
+// What the rays under one matrix share: the matrix over its w and its
+// inverse.
 struct RayFrame
 {
     double a[3][3]; // the matrix over its w
     double t[3];
     double inv[3][3]; // the inverse of a
     double det;
-    double reach[3]; // the box's reach along each axis
-    double error[3]; // bound of each picking co-ordinate's error
-    double sizes[3]; // the reach of each picking co-ordinate
-    double tilt; // the least sine of an edge plane's angle with its face that MayCross judges
 
     // False when the matrix is not affine or not invertible.
-    bool Set(const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
+    bool Set(const Math::Matrix& toPick)
     {
         const double* m = toPick.m;
         if (!(m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] > 0.0))
@@ -660,50 +656,25 @@ struct RayFrame
         for (auto& row : inv)
             for (double& v : row)
                 v /= det;
-
-        // Bound of each picking co-ordinate's error: 16 float steps of its
-        // reach, far above the rounding of the transform and of the plane
-        // and edge tests (faces whose edge planes lie near their own plane,
-        // where the rounding of the crossing's depth counts for more, are
-        // left to the exact test: see MayCross).
-        for (int k = 0; k < 3; ++k)
-            reach[k] = std::max(std::fabs(static_cast<double>(rootLo[k])), std::fabs(static_cast<double>(rootHi[k])));
-        for (int j = 0; j < 3; ++j) {
-            double size = std::fabs(t[j]);
-            for (int k = 0; k < 3; ++k)
-                size += std::fabs(a[j][k]) * reach[k];
-            error[j] = 1e-6 * size + 1e-30;
-            sizes[j] = size;
-        }
-        // The crossing's depth, rounded by a float step of its reach, moves
-        // its sides to the edge planes by that step over the sine of their
-        // angle with the face: below four times the sine at which that comes
-        // to the error across the ray, the exact test decides.
-        tilt = std::min(1.0, 4.0 * std::ldexp(sizes[2], -24) / std::min(error[0], error[1]));
         return true;
     }
 
-    // The frame of the matrix and box, null when Set fails. The last one is
-    // kept per thread: a view's rays, and the objects under one matrix, ask
-    // for the same.
-    static const RayFrame* For(const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
+    // The frame of the matrix, null when Set fails. The last one is kept
+    // per thread: a view's rays, and the objects under one matrix, ask for
+    // the same.
+    static const RayFrame* For(const Math::Matrix& toPick)
     {
         struct Kept
         {
             double m[16];
-            float lo[3];
-            float hi[3];
             bool made = false;
             bool valid = false;
             RayFrame frame;
         };
         thread_local Kept kept;
-        if (!kept.made || std::memcmp(kept.m, toPick.m, sizeof kept.m) != 0 ||
-            std::memcmp(kept.lo, rootLo, sizeof kept.lo) != 0 || std::memcmp(kept.hi, rootHi, sizeof kept.hi) != 0) {
+        if (!kept.made || std::memcmp(kept.m, toPick.m, sizeof kept.m) != 0) {
             std::memcpy(kept.m, toPick.m, sizeof kept.m);
-            std::memcpy(kept.lo, rootLo, sizeof kept.lo);
-            std::memcpy(kept.hi, rootHi, sizeof kept.hi);
-            kept.valid = kept.frame.Set(toPick, rootLo, rootHi);
+            kept.valid = kept.frame.Set(toPick);
             kept.made = true;
         }
         return kept.valid ? &kept.frame : nullptr;
@@ -716,14 +687,35 @@ public:
     // False when the matrix is not affine or not invertible.
     bool Set(float x, float y, const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
     {
-        const RayFrame* frame = RayFrame::For(toPick, rootLo, rootHi);
+        const RayFrame* frame = RayFrame::For(toPick);
         if (frame == nullptr)
             return false;
         m_frame = *frame;
+        const auto& a = m_frame.a;
         const auto& inv = m_frame.inv;
         const auto& t = m_frame.t;
-        const auto& reach = m_frame.reach;
-        const auto& error = m_frame.error;
+
+        // Bound of each picking co-ordinate's error: 16 float steps of its
+        // reach, far above the rounding of the transform and of the plane
+        // and edge tests (faces whose edge planes lie near their own plane,
+        // where the rounding of the crossing's depth counts for more, are
+        // left to the exact test: see MayCross).
+        double reach[3];
+        for (int k = 0; k < 3; ++k)
+            reach[k] = std::max(std::fabs(static_cast<double>(rootLo[k])), std::fabs(static_cast<double>(rootHi[k])));
+        double error[3];
+        for (int j = 0; j < 3; ++j) {
+            double size = std::fabs(t[j]);
+            for (int k = 0; k < 3; ++k)
+                size += std::fabs(a[j][k]) * reach[k];
+            error[j] = 1e-6 * size + 1e-30;
+            m_sizes[j] = size;
+        }
+        // The crossing's depth, rounded by a float step of its reach, moves
+        // its sides to the edge planes by that step over the sine of their
+        // angle with the face: below four times the sine at which that comes
+        // to the error across the ray, the exact test decides.
+        m_tilt = std::min(1.0, 4.0 * std::ldexp(m_sizes[2], -24) / std::min(error[0], error[1]));
         m_thin2 = -1.0;
         const double screen[3] = {x - t[0], y - t[1], -t[2]};
         // The sum of the per-axis reaches bounds how far a crossing lies
@@ -773,7 +765,7 @@ public:
         double frobenius2 = 0.0;
         double scale = 1.0;
         for (int j = 0; j < 3; ++j) {
-            const double step = std::ldexp(std::max(m_frame.sizes[j], 1e-30), -24);
+            const double step = std::ldexp(std::max(m_sizes[j], 1e-30), -24);
             scale *= step;
             for (int k = 0; k < 3; ++k)
                 frobenius2 += (m_frame.a[j][k] / step) * (m_frame.a[j][k] / step);
@@ -818,7 +810,7 @@ public:
         const double slant = picked[0] * std::fabs(picked[0]) + picked[1] * std::fabs(picked[1]) +
                              picked[2] * std::fabs(picked[2]);
         const double picked2 = picked[0] * picked[0] + picked[1] * picked[1] + picked[2] * picked[2];
-        if (!(std::fabs(slant) >= m_frame.tilt * picked2))
+        if (!(std::fabs(slant) >= m_tilt * picked2))
             return true;
         // Each edge's volume with the direction: |D| times the edge's length
         // across the ray times the ray's distance from the edge's line.
@@ -947,6 +939,8 @@ private:
     double m_direction[3];
     double m_reach2;
     double m_thin2; // least height squared of a face that is never flat (SetFlatBound)
+    double m_sizes[3]; // the reach of each picking co-ordinate
+    double m_tilt; // the least sine of an edge plane's angle with its face that MayCross judges
     float m_nearOrigin[3];
     float m_farOrigin[3];
     float m_slope[3];
@@ -964,7 +958,7 @@ inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
         end = begin + sizeof(RayPickTree::WideNode);
     } else {
         begin = reinterpret_cast<const char*>(tree.corners.data() + 9 * static_cast<size_t>(first));
-        end = begin + 9 * sizeof(float) * count;
+        end = begin + 64;
     }
     for (const char* p = begin; p < end; p += 64)
         __builtin_prefetch(p);
