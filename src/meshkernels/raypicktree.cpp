@@ -968,7 +968,7 @@ inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
 // The nearest crossing without a filter, nearest boxes first; of crossings at
 // the same depth the lowest face index wins. Stops once the next box starts
 // behind the best crossing.
-bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
+[[gnu::hot]] bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
                  const RayPickTree& tree, RayPickHit& hit)
 {
     // A wide node (count 0) or a leaf, and where the ray comes into it.
@@ -1108,9 +1108,9 @@ void GatherByProjectedBoxes(float x, float y, float depth, const Math::Matrix& t
 
 // Every face in leaves whose projected boxes may contain (x, y), crossed
 // nearer than depth, through the filter in index order.
-bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
-                          const MeshVertex* vertices, const MeshFace* faces, const RayPickFilter& filter,
-                          RayPickHit& hit)
+[[gnu::cold]] bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& toPick,
+                                        const RayPickTree& tree, const MeshVertex* vertices, const MeshFace* faces,
+                                        const RayPickFilter& filter, RayPickHit& hit)
 {
     thread_local std::vector<uint32_t> candidates;
     candidates.clear();
@@ -1341,9 +1341,50 @@ std::shared_ptr<const RayPickTree> RayPickTreeBuild::Wait()
     return std::shared_ptr<const RayPickTree>(m_shared, &shared.tree);
 }
 
-bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
-                 const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount,
-                 const RayPickFilter& filter, RayPickHit& hit)
+namespace {
+
+// The faces the ray crosses through the filter (when there is one) and the
+// faces that may be flat in picking space (when they may count), in index
+// order: what the nearest crossing alone does not answer.
+[[gnu::noinline]] bool PickCrossedAndFlat(float x, float y, float& depth, const Math::Matrix& toPick, MeshRay& ray,
+                                          const RayPickTree& tree, const MeshVertex* vertices, const MeshFace* faces,
+                                          const RayPickFilter& filter, RayPickHit& hit)
+{
+    thread_local std::vector<uint32_t> candidates;
+    candidates.clear();
+    if (filter)
+        GatherCrossed(x, y, depth, toPick, ray, tree, candidates);
+    if (depth > kFlatFaceDepth) {
+        // The faces that may be flat (the others were crossed above).
+        ray.SetFlatBound();
+        const float* corners = tree.corners.data();
+        const uint32_t flatClass = ray.FlatClass(tree.size);
+        const auto mayBeFlat = [&ray, &tree, corners, flatClass](uint32_t i) {
+            return tree.Thinness(i) >= flatClass && ray.MayBeFlat(corners + 9 * static_cast<size_t>(i));
+        };
+        if (tree.thinListed && flatClass >= RayPickTree::kListedThinness) {
+            for (uint32_t i : tree.thin) {
+                Math::Point crossing;
+                if (mayBeFlat(i) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
+                    candidates.push_back(tree.Face(i));
+            }
+        } else {
+            GatherByProjectedBoxes(x, y, depth, toPick, tree, mayBeFlat, candidates);
+        }
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    }
+    return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
+}
+
+} // namespace
+
+// The nearest crossing without a filter is the common pick: its code is
+// kept together with the rest of the pick path's, so that the first ray
+// after other work finds it in few pages.
+[[gnu::hot]] bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
+                              const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+                              uint32_t faceCount, const RayPickFilter& filter, RayPickHit& hit)
 {
     if (vertices == nullptr || faces == nullptr)
         return false;
@@ -1357,50 +1398,25 @@ bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, con
     // Flat faces are crossed at kFlatFaceDepth anywhere in their projected
     // boxes; the ray through the widened boxes finds every other crossing.
     MeshRay ray;
-    if (ray.Set(x, y, toPick, tree.lo, tree.hi)) {
+    if (!ray.Set(x, y, toPick, tree.lo, tree.hi))
+        return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
+    if (!filter) {
         const bool flatMayCount = depth > kFlatFaceDepth;
-        thread_local std::vector<uint32_t> candidates;
-        candidates.clear();
-        if (!filter) {
-            float nearest = depth;
-            RayPickHit found;
-            const bool crossed = PickNearest(x, y, nearest, toPick, ray, tree, found);
-            if (crossed && (!flatMayCount || nearest < kFlatFaceDepth)) {
-                depth = nearest;
-                hit = found;
-                return true;
-            }
-            if (!flatMayCount)
-                return false;
-            if (crossed) // a crossing beyond the flat faces' depth: rare
-                return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
-            // Nothing crossed: only flat faces can be hit.
-        } else {
-            GatherCrossed(x, y, depth, toPick, ray, tree, candidates);
+        float nearest = depth;
+        RayPickHit found;
+        const bool crossed = PickNearest(x, y, nearest, toPick, ray, tree, found);
+        if (crossed && (!flatMayCount || nearest < kFlatFaceDepth)) {
+            depth = nearest;
+            hit = found;
+            return true;
         }
-        if (flatMayCount) {
-            // The faces that may be flat (the others were crossed above).
-            ray.SetFlatBound();
-            const float* corners = tree.corners.data();
-            const uint32_t flatClass = ray.FlatClass(tree.size);
-            const auto mayBeFlat = [&ray, &tree, corners, flatClass](uint32_t i) {
-                return tree.Thinness(i) >= flatClass && ray.MayBeFlat(corners + 9 * static_cast<size_t>(i));
-            };
-            if (tree.thinListed && flatClass >= RayPickTree::kListedThinness) {
-                for (uint32_t i : tree.thin) {
-                    Math::Point crossing;
-                    if (mayBeFlat(i) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
-                        candidates.push_back(tree.Face(i));
-                }
-            } else {
-                GatherByProjectedBoxes(x, y, depth, toPick, tree, mayBeFlat, candidates);
-            }
-            std::sort(candidates.begin(), candidates.end());
-            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        }
-        return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
+        if (!flatMayCount)
+            return false;
+        if (crossed) // a crossing beyond the flat faces' depth: rare
+            return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
+        // Nothing crossed: only flat faces can be hit.
     }
-    return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
+    return PickCrossedAndFlat(x, y, depth, toPick, ray, tree, vertices, faces, filter, hit);
 }
 
 } // namespace MeshKernels

@@ -87,7 +87,7 @@ void GeometryObject::DropPickTree()
     m_pickTreeBuild.reset();
 }
 
-bool GeometryObject::Pick(float x, float y, const Math::Matrix& viewMatrix, float& bestDistance,
+[[gnu::hot]] bool GeometryObject::Pick(float x, float y, const Math::Matrix& viewMatrix, float& bestDistance,
                           Math::GeometryObjectPoint& hit, const PickFilter& filter)
 {
     if (!IsVisible())

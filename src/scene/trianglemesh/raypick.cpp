@@ -51,7 +51,7 @@ bool BelowEdgePlane(const Math::Point& p, const Math::Point& q, const Math::Poin
 
 } // namespace
 
-bool RayHitsTriangle(float x, float y, const Math::Point& c0, const Math::Point& c1, const Math::Point& c2,
+[[gnu::hot]] bool RayHitsTriangle(float x, float y, const Math::Point& c0, const Math::Point& c1, const Math::Point& c2,
                      float depth, Math::Point& crossing)
 {
     if (Outside(x, c0.x, c1.x, c2.x) || Outside(y, c0.y, c1.y, c2.y))
