@@ -17,7 +17,6 @@
 #include <cfloat>
 #include <cmath>
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
 
 namespace Vreo {
@@ -636,10 +635,12 @@ struct RayFrame
         const double* m = toPick.m;
         if (!(m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] > 0.0))
             return false;
+        // Over a w of 1 (the affine matrices' own) the elements stay as they are.
+        const bool unit = m[15] == 1.0;
         for (int j = 0; j < 3; ++j) {
             for (int k = 0; k < 3; ++k)
-                a[j][k] = m[4 * k + j] / m[15];
-            t[j] = m[12 + j] / m[15];
+                a[j][k] = unit ? m[4 * k + j] : m[4 * k + j] / m[15];
+            t[j] = unit ? m[12 + j] : m[12 + j] / m[15];
         }
         inv[0][0] = a[1][1] * a[2][2] - a[1][2] * a[2][1];
         inv[0][1] = a[0][2] * a[2][1] - a[0][1] * a[2][2];
@@ -666,14 +667,14 @@ struct RayFrame
     {
         struct Kept
         {
-            double m[16];
+            Math::Matrix m;
             bool made = false;
             bool valid = false;
             RayFrame frame;
         };
         thread_local Kept kept;
-        if (!kept.made || std::memcmp(kept.m, toPick.m, sizeof kept.m) != 0) {
-            std::memcpy(kept.m, toPick.m, sizeof kept.m);
+        if (!kept.made || !kept.m.SameBits(toPick)) {
+            kept.m = toPick;
             kept.valid = kept.frame.Set(toPick);
             kept.made = true;
         }

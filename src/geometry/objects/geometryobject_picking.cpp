@@ -4,8 +4,6 @@
 #include "meshkernels/raypicktree.h"
 #include "scene/trianglemesh/raypick.h"
 
-#include <cstring>
-
 namespace Vreo {
 namespace Geometry {
 
@@ -46,7 +44,7 @@ public:
     }
 
 private:
-    static bool Same(const Math::Matrix& a, const Math::Matrix& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+    static bool Same(const Math::Matrix& a, const Math::Matrix& b) { return a.SameBits(b); }
 
     Math::Matrix m_view;
     Math::Matrix m_transform;
