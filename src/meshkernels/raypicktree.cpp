@@ -970,7 +970,7 @@ inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
 // the same depth the lowest face index wins. Stops once the next box starts
 // behind the best crossing.
 [[gnu::hot]] bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
-                 const RayPickTree& tree, RayPickHit& hit)
+                              const RayPickTree& tree, RayPickHit& hit)
 {
     // A wide node (count 0) or a leaf, and where the ray comes into it.
     struct Entry

@@ -1003,9 +1003,10 @@ TEST(RayPick, TriangleTestAnswersAsTheScaledEdgePlanesOnRaysGrazingEdgesAndCorne
                         Point expected(-1.0f, -1.0f, -1.0f);
                         Point got(-1.0f, -1.0f, -1.0f);
                         const bool expectedHit = ScaledEdgePlanesHit(x, y, c[0], c[1], c[2], 2.0f, expected);
-                        const bool hit = Vreo::Geometry::MeshKernels::RayHitsTriangle(x, y, c[0], c[1], c[2], 2.0f, got);
-                        ASSERT_EQ(expectedHit, hit) << "face " << face << " edge " << e << " at " << t << " steps "
-                                                    << sx << " " << sy;
+                        const bool hit =
+                            Vreo::Geometry::MeshKernels::RayHitsTriangle(x, y, c[0], c[1], c[2], 2.0f, got);
+                        ASSERT_EQ(expectedHit, hit)
+                            << "face " << face << " edge " << e << " at " << t << " steps " << sx << " " << sy;
                         ASSERT_TRUE(SamePoint(expected, got)) << "face " << face << " edge " << e << " at " << t;
                         ++cases;
                         (hit ? hits : misses) += 1;

@@ -86,7 +86,7 @@ void GeometryObject::DropPickTree()
 }
 
 [[gnu::hot]] bool GeometryObject::Pick(float x, float y, const Math::Matrix& viewMatrix, float& bestDistance,
-                          Math::GeometryObjectPoint& hit, const PickFilter& filter)
+                                       Math::GeometryObjectPoint& hit, const PickFilter& filter)
 {
     if (!IsVisible())
         return false;

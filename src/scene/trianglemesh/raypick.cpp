@@ -52,7 +52,7 @@ bool BelowEdgePlane(const Math::Point& p, const Math::Point& q, const Math::Poin
 } // namespace
 
 [[gnu::hot]] bool RayHitsTriangle(float x, float y, const Math::Point& c0, const Math::Point& c1, const Math::Point& c2,
-                     float depth, Math::Point& crossing)
+                                  float depth, Math::Point& crossing)
 {
     if (Outside(x, c0.x, c1.x, c2.x) || Outside(y, c0.y, c1.y, c2.y))
         return false;
