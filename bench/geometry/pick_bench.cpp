@@ -640,7 +640,8 @@ void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const st
         const auto start = std::chrono::steady_clock::now();
         Kernels::RayPickTree tree;
         Kernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
-        Keep(key + " build ms", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        Keep(key + " build ms",
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(tree.wide.data());
         mb[0] = 1e-6 * static_cast<double>(tree.wide.capacity() * sizeof(Kernels::RayPickTree::WideNode));
         mb[1] = 1e-6 * static_cast<double>(tree.corners.capacity() * sizeof(float));
@@ -673,7 +674,8 @@ void BuildEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const 
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         RTCScene scene = EmbreeScene({&mesh});
-        Keep(key + " embree build ms", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        Keep(key + " embree build ms",
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         rtcReleaseScene(scene);
     }
 }
@@ -697,7 +699,8 @@ void BuildCompact(benchmark::State& state, const MeshFixtures::Mesh& mesh, const
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const CompactEmbree embree({&mesh});
-        Keep(key + " compact build ms", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        Keep(key + " compact build ms",
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         mb = 1e-6 * static_cast<double>(embree.bytes);
     }
     const double arrays = ArraysMB(mesh);
