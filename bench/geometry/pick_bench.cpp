@@ -21,7 +21,8 @@
 //   */EmbreeCompact   Embree's compact scene over the mesh's own arrays
 //                     (shared buffers), as a pick structure would hold it:
 //                     its rays, its build and the memory it holds
-// After the run the goals are printed, each ratio beside its goal.
+// After the run the goals are printed, each ratio beside its goal, from the
+// medians of the repetitions' figures.
 // Run with --benchmark_repetitions=5.
 
 #include "geometry/geometry.h"
@@ -123,11 +124,17 @@ std::vector<Ray> MakeRays(const std::vector<const MeshFixtures::Mesh*>& meshes, 
     return rays;
 }
 
-// Figures kept for the summary of the goals printed after the run.
-std::map<std::string, double>& Figures()
+// Figures kept for the summary of the goals printed after the run, one a
+// repetition.
+std::map<std::string, std::vector<double>>& Figures()
 {
-    static std::map<std::string, double> figures;
+    static std::map<std::string, std::vector<double>> figures;
     return figures;
+}
+
+void Keep(const std::string& key, double value)
+{
+    Figures()[key].push_back(value);
 }
 
 // Folds one answer into a digest of a run's answers (FNV-1a over the bytes).
@@ -163,8 +170,8 @@ void TimeRays(benchmark::State& state, const std::string& key, const std::vector
     state.counters["median_us"] = times[times.size() / 2];
     state.counters["mean_us"] = sum / static_cast<double>(times.size());
     state.counters["p99_us"] = times[times.size() * 99 / 100];
-    Figures()[key + " median"] = times[times.size() / 2];
-    Figures()[key + " p99"] = times[times.size() * 99 / 100];
+    Keep(key + " median", times[times.size() / 2]);
+    Keep(key + " p99", times[times.size() * 99 / 100]);
     state.counters["hits"] = hits;
     char label[32];
     std::snprintf(label, sizeof label, "digest %016llx", static_cast<unsigned long long>(digest));
@@ -570,8 +577,8 @@ void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh,
     state.counters["unqueued_ms"] = unqueuedMs;
     state.counters["ready_first_us"] = readyFirstUs;
     state.counters["ready_ratio"] = readyFirstUs / laterUs;
-    Figures()[key + " first"] = firstUs / laterUs;
-    Figures()[key + " ready first"] = readyFirstUs / laterUs;
+    Keep(key + " first", firstUs / laterUs);
+    Keep(key + " ready first", readyFirstUs / laterUs);
 
     // Embree's first ray as soon as its scene is committed.
     {
@@ -587,7 +594,7 @@ void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh,
         }
         rtcReleaseScene(scene);
         std::sort(later.begin(), later.end());
-        Figures()[key + " embree ready first"] = readyUs / later[later.size() / 2];
+        Keep(key + " embree ready first", readyUs / later[later.size() / 2]);
     }
 
     // Embree's first ray after the same pause against its later rays.
@@ -604,7 +611,7 @@ void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh,
     times.erase(times.begin());
     std::sort(times.begin(), times.end());
     state.counters["embree_first_ratio"] = embreeFirst / times[times.size() / 2];
-    Figures()[key + " embree first"] = embreeFirst / times[times.size() / 2];
+    Keep(key + " embree first", embreeFirst / times[times.size() / 2]);
 }
 void FirstPickTorus2M(benchmark::State& state)
 {
@@ -633,8 +640,8 @@ void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const st
         const auto start = std::chrono::steady_clock::now();
         Kernels::RayPickTree tree;
         Kernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
-        Figures()[key + " build ms"] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        Keep(key + " build ms",
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(tree.wide.data());
         mb[0] = 1e-6 * static_cast<double>(tree.wide.capacity() * sizeof(Kernels::RayPickTree::WideNode));
         mb[1] = 1e-6 * static_cast<double>(tree.corners.capacity() * sizeof(float));
@@ -650,7 +657,7 @@ void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const st
     state.counters["tree_MB"] = mb[3];
     state.counters["arrays_MB"] = arrays;
     state.counters["tree_ratio"] = mb[3] / arrays;
-    Figures()[key + " memory"] = mb[3] / arrays;
+    Keep(key + " memory", mb[3] / arrays);
 }
 void BuildTree2M(benchmark::State& state)
 {
@@ -667,8 +674,8 @@ void BuildEmbree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const 
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         RTCScene scene = EmbreeScene({&mesh});
-        Figures()[key + " embree build ms"] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        Keep(key + " embree build ms",
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         rtcReleaseScene(scene);
     }
 }
@@ -692,8 +699,8 @@ void BuildCompact(benchmark::State& state, const MeshFixtures::Mesh& mesh, const
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const CompactEmbree embree({&mesh});
-        Figures()[key + " compact build ms"] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        Keep(key + " compact build ms",
+             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         mb = 1e-6 * static_cast<double>(embree.bytes);
     }
     const double arrays = ArraysMB(mesh);
@@ -702,12 +709,12 @@ void BuildCompact(benchmark::State& state, const MeshFixtures::Mesh& mesh, const
         const CompactEmbree fast({&mesh}, false);
         const double defaultMb = 1e-6 * static_cast<double>(fast.bytes);
         state.counters["default_scene_MB"] = defaultMb;
-        Figures()[key + " default memory"] = defaultMb / arrays;
+        Keep(key + " default memory", defaultMb / arrays);
     }
     state.counters["scene_MB"] = mb;
     state.counters["arrays_MB"] = arrays;
     state.counters["scene_ratio"] = mb / arrays;
-    Figures()[key + " compact memory"] = mb / arrays;
+    Keep(key + " compact memory", mb / arrays);
 }
 void BuildCompact2M(benchmark::State& state)
 {
@@ -720,12 +727,18 @@ void BuildCompact1M(benchmark::State& state)
 BENCHMARK(BuildCompact2M)->Name("Build/Torus2M/EmbreeCompact")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BuildCompact1M)->Name("Build/Torus1M/EmbreeCompact")->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Each goal's ratio beside the goal, from the figures of this run.
+// Each goal's ratio beside the goal, from the medians of the figures of
+// this run's repetitions.
 void PrintGoals()
 {
+    // The median of the repetitions' figures.
     const auto figure = [](const std::string& key) {
         const auto found = Figures().find(key);
-        return found != Figures().end() ? found->second : 0.0;
+        if (found == Figures().end() || found->second.empty())
+            return 0.0;
+        std::vector<double> values = found->second;
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
     };
     std::printf("\nGoals (ours against Embree in this process):\n");
     for (const char* mesh : {"Torus2M", "Torus1M", "Jaws1M"}) {

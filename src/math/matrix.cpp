@@ -112,7 +112,7 @@ void Matrix::Translate(float x, float y, float z)
         m[12 + row] += x * m[row] + y * m[4 + row] + z * m[8 + row];
 }
 
-bool Matrix::Invert()
+[[gnu::hot]] bool Matrix::Invert()
 {
     // Cofactors of the transposed element order (column-major input gives a
     // column-major inverse).

@@ -2,6 +2,9 @@
 
 #include "math/point.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Vreo {
 namespace Math {
 
@@ -20,6 +23,19 @@ struct Matrix
     // Exact element comparison.
     bool operator==(const Matrix& o) const;
     bool operator!=(const Matrix& o) const { return !(*this == o); }
+    // The same elements bit for bit (a zero differs from a negative zero).
+    bool SameBits(const Matrix& o) const
+    {
+        uint64_t difference = 0;
+        for (int i = 0; i < 16; ++i) {
+            uint64_t a;
+            uint64_t b;
+            std::memcpy(&a, &m[i], sizeof a);
+            std::memcpy(&b, &o.m[i], sizeof b);
+            difference |= a ^ b;
+        }
+        return difference == 0;
+    }
 
     Matrix& operator+=(const Matrix& o);
     Matrix& operator*=(float f);

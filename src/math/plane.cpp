@@ -39,14 +39,14 @@ double Plane::NormalLength() const
     return std::sqrt(a * a + b * b + c * c);
 }
 
-void Plane::SetFromPoints(const Point& p1, const Point& p2, const Point& p3)
+[[gnu::hot]] void Plane::SetFromPoints(const Point& p1, const Point& p2, const Point& p3)
 {
     SetFromPoint4s(Point4(p1.x, p1.y, p1.z, 1.0f), Point4(p2.x, p2.y, p2.z, 1.0f), Point4(p3.x, p3.y, p3.z, 1.0f));
     ScaleByNormalLength(*this, NormalLength());
     origin = p1;
 }
 
-void Plane::SetFromPoint4s(const Point4& p1, const Point4& p2, const Point4& p3)
+[[gnu::hot]] void Plane::SetFromPoint4s(const Point4& p1, const Point4& p2, const Point4& p3)
 {
     const PointD q1(p1.x, p1.y, p1.z);
     const PointD q2(p2.x, p2.y, p2.z);
@@ -107,7 +107,7 @@ bool Plane::IsOnPositiveSide4(const Point4& p, double tolerance) const
     return GetSignedDistance4(p) >= -tolerance;
 }
 
-Point Plane::IntersectLine(const Point& p, const Point& q) const
+[[gnu::hot]] Point Plane::IntersectLine(const Point& p, const Point& q) const
 {
     const PointD pd(p);
     const PointD qd(q);

@@ -29,7 +29,7 @@ Homogeneous TransformHomogeneous(const Matrix& matrix, double x, double y, doubl
 
 } // namespace
 
-Point Point::Transform(const Matrix& m) const
+[[gnu::hot]] Point Point::Transform(const Matrix& m) const
 {
     const Homogeneous h = TransformHomogeneous(m, x, y, z);
     if (h.w == 0.0f)

@@ -620,23 +620,28 @@ constexpr size_t kStackSize = 64 * RayPickTree::kWidth;
 // lands: its plane is empty, and the line meets it at this depth.
 constexpr float kFlatFaceDepth = 100001.0f;
 
-class MeshRay
+// What the rays under one matrix share: the matrix over its w and its
+// inverse.
+struct RayFrame
 {
-public:
+    double a[3][3]; // the matrix over its w
+    double t[3];
+    double inv[3][3]; // the inverse of a
+    double det;
+
     // False when the matrix is not affine or not invertible.
-    bool Set(float x, float y, const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
+    bool Set(const Math::Matrix& toPick)
     {
         const double* m = toPick.m;
         if (!(m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] > 0.0))
             return false;
-        double a[3][3];
-        double t[3];
+        // Over a w of 1 (the affine matrices' own) the elements stay as they are.
+        const bool unit = m[15] == 1.0;
         for (int j = 0; j < 3; ++j) {
             for (int k = 0; k < 3; ++k)
-                a[j][k] = m[4 * k + j] / m[15];
-            t[j] = m[12 + j] / m[15];
+                a[j][k] = unit ? m[4 * k + j] : m[4 * k + j] / m[15];
+            t[j] = unit ? m[12 + j] : m[12 + j] / m[15];
         }
-        double inv[3][3];
         inv[0][0] = a[1][1] * a[2][2] - a[1][2] * a[2][1];
         inv[0][1] = a[0][2] * a[2][1] - a[0][1] * a[2][2];
         inv[0][2] = a[0][1] * a[1][2] - a[0][2] * a[1][1];
@@ -646,12 +651,50 @@ public:
         inv[2][0] = a[1][0] * a[2][1] - a[1][1] * a[2][0];
         inv[2][1] = a[0][1] * a[2][0] - a[0][0] * a[2][1];
         inv[2][2] = a[0][0] * a[1][1] - a[0][1] * a[1][0];
-        const double det = a[0][0] * inv[0][0] + a[0][1] * inv[1][0] + a[0][2] * inv[2][0];
+        det = a[0][0] * inv[0][0] + a[0][1] * inv[1][0] + a[0][2] * inv[2][0];
         if (!std::isfinite(det) || det == 0.0)
             return false;
         for (auto& row : inv)
             for (double& v : row)
                 v /= det;
+        return true;
+    }
+
+    // The frame of the matrix, null when Set fails. The last one is kept
+    // per thread: a view's rays, and the objects under one matrix, ask for
+    // the same.
+    static const RayFrame* For(const Math::Matrix& toPick)
+    {
+        struct Kept
+        {
+            Math::Matrix m;
+            bool made = false;
+            bool valid = false;
+            RayFrame frame;
+        };
+        thread_local Kept kept;
+        if (!kept.made || !kept.m.SameBits(toPick)) {
+            kept.m = toPick;
+            kept.valid = kept.frame.Set(toPick);
+            kept.made = true;
+        }
+        return kept.valid ? &kept.frame : nullptr;
+    }
+};
+
+class MeshRay
+{
+public:
+    // False when the matrix is not affine or not invertible.
+    bool Set(float x, float y, const Math::Matrix& toPick, const float rootLo[3], const float rootHi[3])
+    {
+        const RayFrame* frame = RayFrame::For(toPick);
+        if (frame == nullptr)
+            return false;
+        m_frame = *frame;
+        const auto& a = m_frame.a;
+        const auto& inv = m_frame.inv;
+        const auto& t = m_frame.t;
 
         // Bound of each picking co-ordinate's error: 16 float steps of its
         // reach, far above the rounding of the transform and of the plane
@@ -662,27 +705,18 @@ public:
         for (int k = 0; k < 3; ++k)
             reach[k] = std::max(std::fabs(static_cast<double>(rootLo[k])), std::fabs(static_cast<double>(rootHi[k])));
         double error[3];
-        double sizes[3];
         for (int j = 0; j < 3; ++j) {
             double size = std::fabs(t[j]);
             for (int k = 0; k < 3; ++k)
                 size += std::fabs(a[j][k]) * reach[k];
             error[j] = 1e-6 * size + 1e-30;
-            sizes[j] = size;
+            m_sizes[j] = size;
         }
         // The crossing's depth, rounded by a float step of its reach, moves
         // its sides to the edge planes by that step over the sine of their
         // angle with the face: below four times the sine at which that comes
         // to the error across the ray, the exact test decides.
-        m_tilt = std::min(1.0, 4.0 * std::ldexp(sizes[2], -24) / std::min(error[0], error[1]));
-        for (int j = 0; j < 3; ++j) {
-            for (int k = 0; k < 3; ++k) {
-                m_a[j][k] = a[j][k];
-                m_inv[j][k] = inv[j][k];
-            }
-            m_sizes[j] = sizes[j];
-        }
-        m_det = det;
+        m_tilt = std::min(1.0, 4.0 * std::ldexp(m_sizes[2], -24) / std::min(error[0], error[1]));
         m_thin2 = -1.0;
         const double screen[3] = {x - t[0], y - t[1], -t[2]};
         // The sum of the per-axis reaches bounds how far a crossing lies
@@ -735,9 +769,9 @@ public:
             const double step = std::ldexp(std::max(m_sizes[j], 1e-30), -24);
             scale *= step;
             for (int k = 0; k < 3; ++k)
-                frobenius2 += (m_a[j][k] / step) * (m_a[j][k] / step);
+                frobenius2 += (m_frame.a[j][k] / step) * (m_frame.a[j][k] / step);
         }
-        const double thin = 64.0 * frobenius2 * scale / std::fabs(m_det);
+        const double thin = 64.0 * frobenius2 * scale / std::fabs(m_frame.det);
         m_thin2 = std::isfinite(thin) ? thin * thin : HUGE_VAL;
     }
 
@@ -773,7 +807,7 @@ public:
         // is at least |n . |n|| / |n|^2.
         double picked[3];
         for (int j = 0; j < 3; ++j)
-            picked[j] = m_inv[0][j] * normal[0] + m_inv[1][j] * normal[1] + m_inv[2][j] * normal[2];
+            picked[j] = m_frame.inv[0][j] * normal[0] + m_frame.inv[1][j] * normal[1] + m_frame.inv[2][j] * normal[2];
         const double slant = picked[0] * std::fabs(picked[0]) + picked[1] * std::fabs(picked[1]) +
                              picked[2] * std::fabs(picked[2]);
         const double picked2 = picked[0] * picked[0] + picked[1] * picked[1] + picked[2] * picked[2];
@@ -900,19 +934,18 @@ public:
     }
 
 private:
-    double m_origin[3] = {};
-    double m_direction[3] = {};
-    double m_reach2 = 0.0;
-    double m_thin2 = HUGE_VAL; // least height squared of a face that is never flat (SetFlatBound)
-    double m_a[3][3] = {}; // the matrix over its w
-    double m_inv[3][3] = {}; // its inverse
-    double m_tilt = 1.0; // the least sine of an edge plane's angle with its face that MayCross judges
-    double m_sizes[3] = {}; // the reach of each picking co-ordinate
-    double m_det = 1.0;
-    float m_nearOrigin[3] = {};
-    float m_farOrigin[3] = {};
-    float m_slope[3] = {};
-    int m_nearSide[3] = {}; // 0: the low side is met first, 1: the high side
+    // All set by Set, which a ray is not used without.
+    RayFrame m_frame;
+    double m_origin[3];
+    double m_direction[3];
+    double m_reach2;
+    double m_thin2; // least height squared of a face that is never flat (SetFlatBound)
+    double m_sizes[3]; // the reach of each picking co-ordinate
+    double m_tilt; // the least sine of an edge plane's angle with its face that MayCross judges
+    float m_nearOrigin[3];
+    float m_farOrigin[3];
+    float m_slope[3];
+    int m_nearSide[3]; // 0: the low side is met first, 1: the high side
 };
 
 // Starts loading what a walk into a child reads first: the wide node, or
@@ -926,7 +959,7 @@ inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
         end = begin + sizeof(RayPickTree::WideNode);
     } else {
         begin = reinterpret_cast<const char*>(tree.corners.data() + 9 * static_cast<size_t>(first));
-        end = begin + 9 * sizeof(float) * count;
+        end = begin + 64;
     }
     for (const char* p = begin; p < end; p += 64)
         __builtin_prefetch(p);
@@ -936,8 +969,8 @@ inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
 // The nearest crossing without a filter, nearest boxes first; of crossings at
 // the same depth the lowest face index wins. Stops once the next box starts
 // behind the best crossing.
-bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
-                 const RayPickTree& tree, RayPickHit& hit)
+[[gnu::hot]] bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
+                              const RayPickTree& tree, RayPickHit& hit)
 {
     // A wide node (count 0) or a leaf, and where the ray comes into it.
     struct Entry
@@ -1076,9 +1109,9 @@ void GatherByProjectedBoxes(float x, float y, float depth, const Math::Matrix& t
 
 // Every face in leaves whose projected boxes may contain (x, y), crossed
 // nearer than depth, through the filter in index order.
-bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
-                          const MeshVertex* vertices, const MeshFace* faces, const RayPickFilter& filter,
-                          RayPickHit& hit)
+[[gnu::cold]] bool PickByProjectedBoxes(float x, float y, float& depth, const Math::Matrix& toPick,
+                                        const RayPickTree& tree, const MeshVertex* vertices, const MeshFace* faces,
+                                        const RayPickFilter& filter, RayPickHit& hit)
 {
     thread_local std::vector<uint32_t> candidates;
     candidates.clear();
@@ -1309,9 +1342,50 @@ std::shared_ptr<const RayPickTree> RayPickTreeBuild::Wait()
     return std::shared_ptr<const RayPickTree>(m_shared, &shared.tree);
 }
 
-bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
-                 const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount,
-                 const RayPickFilter& filter, RayPickHit& hit)
+namespace {
+
+// The faces the ray crosses through the filter (when there is one) and the
+// faces that may be flat in picking space (when they may count), in index
+// order: what the nearest crossing alone does not answer.
+[[gnu::noinline]] bool PickCrossedAndFlat(float x, float y, float& depth, const Math::Matrix& toPick, MeshRay& ray,
+                                          const RayPickTree& tree, const MeshVertex* vertices, const MeshFace* faces,
+                                          const RayPickFilter& filter, RayPickHit& hit)
+{
+    thread_local std::vector<uint32_t> candidates;
+    candidates.clear();
+    if (filter)
+        GatherCrossed(x, y, depth, toPick, ray, tree, candidates);
+    if (depth > kFlatFaceDepth) {
+        // The faces that may be flat (the others were crossed above).
+        ray.SetFlatBound();
+        const float* corners = tree.corners.data();
+        const uint32_t flatClass = ray.FlatClass(tree.size);
+        const auto mayBeFlat = [&ray, &tree, corners, flatClass](uint32_t i) {
+            return tree.Thinness(i) >= flatClass && ray.MayBeFlat(corners + 9 * static_cast<size_t>(i));
+        };
+        if (tree.thinListed && flatClass >= RayPickTree::kListedThinness) {
+            for (uint32_t i : tree.thin) {
+                Math::Point crossing;
+                if (mayBeFlat(i) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
+                    candidates.push_back(tree.Face(i));
+            }
+        } else {
+            GatherByProjectedBoxes(x, y, depth, toPick, tree, mayBeFlat, candidates);
+        }
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    }
+    return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
+}
+
+} // namespace
+
+// The nearest crossing without a filter is the common pick: its code is
+// kept together with the rest of the pick path's, so that the first ray
+// after other work finds it in few pages.
+[[gnu::hot]] bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, const RayPickTree& tree,
+                              const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+                              uint32_t faceCount, const RayPickFilter& filter, RayPickHit& hit)
 {
     if (vertices == nullptr || faces == nullptr)
         return false;
@@ -1325,50 +1399,25 @@ bool PickRayTree(float x, float y, float& depth, const Math::Matrix& toPick, con
     // Flat faces are crossed at kFlatFaceDepth anywhere in their projected
     // boxes; the ray through the widened boxes finds every other crossing.
     MeshRay ray;
-    if (ray.Set(x, y, toPick, tree.lo, tree.hi)) {
+    if (!ray.Set(x, y, toPick, tree.lo, tree.hi))
+        return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
+    if (!filter) {
         const bool flatMayCount = depth > kFlatFaceDepth;
-        thread_local std::vector<uint32_t> candidates;
-        candidates.clear();
-        if (!filter) {
-            float nearest = depth;
-            RayPickHit found;
-            const bool crossed = PickNearest(x, y, nearest, toPick, ray, tree, found);
-            if (crossed && (!flatMayCount || nearest < kFlatFaceDepth)) {
-                depth = nearest;
-                hit = found;
-                return true;
-            }
-            if (!flatMayCount)
-                return false;
-            if (crossed) // a crossing beyond the flat faces' depth: rare
-                return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
-            // Nothing crossed: only flat faces can be hit.
-        } else {
-            GatherCrossed(x, y, depth, toPick, ray, tree, candidates);
+        float nearest = depth;
+        RayPickHit found;
+        const bool crossed = PickNearest(x, y, nearest, toPick, ray, tree, found);
+        if (crossed && (!flatMayCount || nearest < kFlatFaceDepth)) {
+            depth = nearest;
+            hit = found;
+            return true;
         }
-        if (flatMayCount) {
-            // The faces that may be flat (the others were crossed above).
-            ray.SetFlatBound();
-            const float* corners = tree.corners.data();
-            const uint32_t flatClass = ray.FlatClass(tree.size);
-            const auto mayBeFlat = [&ray, &tree, corners, flatClass](uint32_t i) {
-                return tree.Thinness(i) >= flatClass && ray.MayBeFlat(corners + 9 * static_cast<size_t>(i));
-            };
-            if (tree.thinListed && flatClass >= RayPickTree::kListedThinness) {
-                for (uint32_t i : tree.thin) {
-                    Math::Point crossing;
-                    if (mayBeFlat(i) && CrossesFace(x, y, depth, toPick, tree, i, crossing))
-                        candidates.push_back(tree.Face(i));
-                }
-            } else {
-                GatherByProjectedBoxes(x, y, depth, toPick, tree, mayBeFlat, candidates);
-            }
-            std::sort(candidates.begin(), candidates.end());
-            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        }
-        return Replay(x, y, depth, toPick, vertices, faces, filter, candidates, hit);
+        if (!flatMayCount)
+            return false;
+        if (crossed) // a crossing beyond the flat faces' depth: rare
+            return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
+        // Nothing crossed: only flat faces can be hit.
     }
-    return PickByProjectedBoxes(x, y, depth, toPick, tree, vertices, faces, filter, hit);
+    return PickCrossedAndFlat(x, y, depth, toPick, ray, tree, vertices, faces, filter, hit);
 }
 
 } // namespace MeshKernels

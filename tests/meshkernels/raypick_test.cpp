@@ -6,6 +6,7 @@
 #include "axisview.h"
 #include "math/box.h"
 #include "math/matrix.h"
+#include "math/plane.h"
 #include "meshfixtures.h"
 #include "meshkernels/boundboxtree.h"
 
@@ -928,3 +929,93 @@ TEST(RayPick, NoArraysNoHit)
 }
 
 } // namespace
+
+namespace {
+
+// The triangle test with every edge plane made and scaled as Math::Plane
+// makes it, the answer RayHitsTriangle must keep bit for bit.
+bool ScaledEdgePlanesHit(float x, float y, const Point& c0, const Point& c1, const Point& c2, float depth,
+                         Point& crossing)
+{
+    const auto outside = [](float v, float a, float b, float c) {
+        return v < std::min(a, std::min(b, c)) || v > std::max(a, std::max(b, c));
+    };
+    if (outside(x, c0.x, c1.x, c2.x) || outside(y, c0.y, c1.y, c2.y))
+        return false;
+    Vreo::Math::Plane plane;
+    plane.SetFromPoints(c0, c1, c2);
+    const Point h = plane.IntersectLine(Point(x, y, 0.0f), Point(x, y, 1.0f));
+    if (!(h.z < depth))
+        return false;
+    Point b = plane.normal;
+    b.Abs();
+    const Point* corners[3] = {&c0, &c1, &c2};
+    int negative = 0;
+    for (int e = 0; e < 3; ++e) {
+        Vreo::Math::Plane edgePlane;
+        edgePlane.SetFromPoints(*corners[e], *corners[(e + 1) % 3], *corners[(e + 1) % 3] + b);
+        if (edgePlane.Evaluate(h) < 0.0)
+            ++negative;
+    }
+    if (negative != 0 && negative != 3)
+        return false;
+    crossing = h;
+    return true;
+}
+
+} // namespace
+
+// Rays through the corners, along the edges and a few float steps either
+// side of them, on faces far from the origin and tilted as a scan's are:
+// each answer and crossing is the scaled edge planes' to the bit.
+TEST(RayPick, TriangleTestAnswersAsTheScaledEdgePlanesOnRaysGrazingEdgesAndCorners)
+{
+    std::mt19937 random(88);
+    std::uniform_real_distribution<float> spot(-300.0f, 300.0f), spread(0.5f, 40.0f), depth(0.1f, 0.9f),
+        slope(-0.02f, 0.02f);
+    const float along[] = {0.0f, 0.5f, 1.0f / 3.0f, 0.125f, 0.999f, 1e-4f};
+    const int steps[] = {0, 1, -1, 2, -2, 5, -5, 40, -40};
+    int cases = 0;
+    int hits = 0;
+    int misses = 0;
+    for (int face = 0; face < 300; ++face) {
+        // Picking co-ordinates: pixels around (500, 400), depths in (0, 1).
+        const float cx = 500.0f + spot(random), cy = 400.0f + spot(random), cz = depth(random);
+        Point c[3];
+        for (Point& corner : c) {
+            const float dx = spread(random) * (random() % 2 == 0 ? 1.0f : -1.0f);
+            const float dy = spread(random) * (random() % 2 == 0 ? 1.0f : -1.0f);
+            corner = Point(cx + dx, cy + dy, cz + slope(random) * dx + slope(random) * dy);
+        }
+        for (int e = 0; e < 3; ++e) {
+            const Point& p = c[e];
+            const Point& q = c[(e + 1) % 3];
+            for (float t : along) {
+                const Point on = p + (q - p) * t;
+                for (int sx : steps) {
+                    for (int sy : steps) {
+                        float x = on.x;
+                        float y = on.y;
+                        for (int k = 0; k < std::abs(sx); ++k)
+                            x = std::nextafter(x, sx > 0 ? HUGE_VALF : -HUGE_VALF);
+                        for (int k = 0; k < std::abs(sy); ++k)
+                            y = std::nextafter(y, sy > 0 ? HUGE_VALF : -HUGE_VALF);
+                        Point expected(-1.0f, -1.0f, -1.0f);
+                        Point got(-1.0f, -1.0f, -1.0f);
+                        const bool expectedHit = ScaledEdgePlanesHit(x, y, c[0], c[1], c[2], 2.0f, expected);
+                        const bool hit =
+                            Vreo::Geometry::MeshKernels::RayHitsTriangle(x, y, c[0], c[1], c[2], 2.0f, got);
+                        ASSERT_EQ(expectedHit, hit)
+                            << "face " << face << " edge " << e << " at " << t << " steps " << sx << " " << sy;
+                        ASSERT_TRUE(SamePoint(expected, got)) << "face " << face << " edge " << e << " at " << t;
+                        ++cases;
+                        (hit ? hits : misses) += 1;
+                    }
+                }
+            }
+        }
+    }
+    // Both sides of the edges are met.
+    EXPECT_GT(hits, cases / 5);
+    EXPECT_GT(misses, cases / 5);
+}

@@ -375,3 +375,74 @@ TEST_F(GeometryObjectPickingTest, PickMakesAQueuedTreeTheWorkersHaveNotStarted)
 }
 
 } // namespace
+
+// Objects of other transforms picked between the picks of one, under the
+// same view and under others, a transform changed between two picks, and an
+// object picked from inside another's filter: each pick answers as the
+// every-face ray under its own object's matrix.
+TEST_F(GeometryObjectPickingTest, AnswersAsTheEveryFaceRayWhateverWasPickedBefore)
+{
+    GeometryObject upper(nullptr, false);
+    GeometryObject lower(nullptr, false);
+    SetMesh(upper, MeshFixtures::TorusGrid(120, 60, 20.0f, 6.0f, Point(0, 0, 7)));
+    SetMesh(lower, MeshFixtures::TorusGrid(120, 60, 20.0f, 6.0f, Point(0, 0, -7)));
+    Matrix tilt;
+    tilt.Translate(3, -2, 1);
+    tilt.RotateX(15.0f);
+    lower.GetState().movementMatrix = tilt;
+    std::mt19937 random(23);
+    std::uniform_real_distribution<float> angle(-180.0f, 180.0f), pixel(150.0f, 650.0f);
+    Matrix views[2];
+    for (Matrix& view : views) {
+        view.Translate(400.0f, 400.0f, 0.5f);
+        view.Scale(12.0f, 12.0f, 0.01f);
+        view.RotateX(angle(random));
+        view.RotateY(angle(random));
+    }
+    const auto expectEveryFace = [](GeometryObject& object, float x, float y, const Matrix& view,
+                                    const GeometryObject::PickFilter& filter) {
+        Matrix toPick = view;
+        toPick.Multiply(object.GetTransform());
+        float best = 1e30f;
+        GeometryObjectPoint hit;
+        const bool picked = object.Pick(x, y, view, best, hit, filter);
+        float expectedBest = 1e30f;
+        GeometryObjectPoint expected;
+        const bool expectedPicked = object.RayIntersect(x, y, expectedBest, toPick, expected, {});
+        EXPECT_EQ(expectedPicked, picked);
+        if (!picked || !expectedPicked)
+            return 0;
+        EXPECT_EQ(0, std::memcmp(&expectedBest, &best, sizeof best));
+        EXPECT_EQ(expected.faceIndex, hit.faceIndex);
+        EXPECT_EQ(0, std::memcmp(&expected.point, &hit.point, sizeof(Point)))
+            << hit.point.ToString().toStdString() << " for " << expected.point.ToString().toStdString();
+        return 1;
+    };
+    // Picks the other object, from inside the filter, under the other view.
+    const auto pickingFilter = [&](GeometryObject& other, float x, float y, const Matrix& view) {
+        return GeometryObject::PickFilter([&other, x, y, &view](uint32_t, const Point&) {
+            float best = 1e30f;
+            GeometryObjectPoint ignored;
+            other.Pick(y, x, view, best, ignored, {});
+            return true;
+        });
+    };
+    int hits = 0;
+    for (int ray = 0; ray < 120; ++ray) {
+        const float x = pixel(random), y = pixel(random);
+        const Matrix& view = views[ray % 2];
+        const Matrix& otherView = views[1 - ray % 2];
+        hits += expectEveryFace(upper, x, y, view, {});
+        hits += expectEveryFace(lower, x, y, view, {});
+        hits += expectEveryFace(upper, x, y, view, pickingFilter(lower, x, y, otherView));
+        if (ray == 60) {
+            Matrix moved = tilt;
+            moved.RotateZ(40.0f);
+            lower.GetState().movementMatrix = moved;
+        }
+        hits += expectEveryFace(lower, x, y, view, pickingFilter(upper, x, y, otherView));
+        if (HasFailure())
+            FAIL() << "ray " << ray;
+    }
+    EXPECT_GT(hits, 100);
+}
