@@ -133,8 +133,18 @@ void MeshBoolean::RunSteps()
         });
         for (const auto& entry : m_faceRecords)
             m_faces[static_cast<size_t>(entry.first)].removed = 1;
-        CountDuplicateFaces();
-        PrepareFaceBelongingFlag();
+        // The duplicates are only counted, from what the classes leave as it is: beside them.
+        int duplicates = 0;
+        {
+            Utils::TaskGroup counting;
+            if (ThreadCount() > 1)
+                counting.Run([this, &duplicates] { duplicates = CountDuplicateFaces(); });
+            else
+                duplicates = CountDuplicateFaces();
+            PrepareFaceBelongingFlag();
+            counting.Wait();
+        }
+        Log("Removed %d duplicate faces", duplicates);
         SelectFacesForOperation();
         SetProgressStep();
         BuildResult();
@@ -149,17 +159,27 @@ void MeshBoolean::RunSteps()
 
 bool MeshBoolean::PrepareFaceDataForTriangulation()
 {
+    // Each face's areas are traced from its own record only: side by side. A face that
+    // fails stops its part, and the step fails.
     std::vector<int> faces;
+    faces.reserve(m_faceRecords.size());
     for (const auto& entry : m_faceRecords)
         faces.push_back(entry.first);
-    for (int face : faces) {
-        ConnectBoundaryInsideEdges(face);
-        if (!PrepareFaceAreas(face)) {
-            Log("GeometryJobBoolean::PrepareFaceDataForTriangulation PrepareFaceArea error");
-            return false;
+    const size_t parts = PartCount(faces.size() * kPairWeight);
+    std::vector<uint8_t> failed(parts, 0);
+    RunParts(parts, [this, &faces, &failed, parts](size_t p) {
+        for (size_t i = faces.size() * p / parts; i < faces.size() * (p + 1) / parts; ++i) {
+            ConnectBoundaryInsideEdges(faces[i]);
+            if (!PrepareFaceAreas(faces[i])) {
+                failed[p] = 1;
+                return;
+            }
         }
-    }
-    return true;
+    });
+    if (std::find(failed.begin(), failed.end(), 1) == failed.end())
+        return true;
+    Log("GeometryJobBoolean::PrepareFaceDataForTriangulation PrepareFaceArea error");
+    return false;
 }
 
 std::vector<int> MeshBoolean::CleanPolygon(const std::vector<int>& polygon)
@@ -512,7 +532,7 @@ bool MeshBoolean::AddFace(int parent, int a, int b, int c)
     return true;
 }
 
-void MeshBoolean::CountDuplicateFaces() const
+int MeshBoolean::CountDuplicateFaces() const
 {
     // Faces on the same three vertices, counted only (both stay).
     std::unordered_map<uint64_t, std::vector<int>> byCorners;
@@ -536,7 +556,7 @@ void MeshBoolean::CountDuplicateFaces() const
         }
         list.push_back(entry.first);
     }
-    Log("Removed %d duplicate faces", count);
+    return count;
 }
 
 void MeshBoolean::SelectFacesForOperation()
