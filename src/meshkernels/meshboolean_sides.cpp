@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -147,29 +149,45 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     BuildEdgeFaceLists();
     for (int edge : m_crossingEdges)
         m_crossingEdgeFlags[static_cast<size_t>(edge)] = 1;
+    // The faces the floods start from, found side by side. A face a flood reaches is one
+    // it leaves no neighbour to reach from, and the first flood gives no class 12 or 13,
+    // so both lists are known before it.
+    const size_t faceCount = m_faces.size();
+    const size_t scanParts = PartCount(faceCount);
+    std::vector<std::vector<int>> seedsOfPart(scanParts);
+    std::vector<std::vector<int>> sharedOfPart(scanParts);
+    RunParts(scanParts, [this, &seedsOfPart, &sharedOfPart, scanParts, faceCount](size_t p) {
+        for (size_t f = faceCount * p / scanParts; f < faceCount * (p + 1) / scanParts; ++f) {
+            const BooleanFace& face = m_faces[f];
+            if (face.removed || face.faceClass == 0)
+                continue;
+            if (face.faceClass != 12 && face.faceClass != kFacingSharedClass)
+                seedsOfPart[p].push_back(static_cast<int>(f));
+            else if (!IsDegenerateFace(static_cast<int>(f)))
+                sharedOfPart[p].push_back(static_cast<int>(f));
+        }
+    });
     std::vector<int> stack;
-    for (size_t start = 0; start < m_faces.size(); ++start) {
-        const BooleanFace& origin = m_faces[start];
-        if (origin.removed || origin.faceClass == 0 || origin.faceClass == 12 ||
-            origin.faceClass == kFacingSharedClass)
-            continue;
-        const int cls = origin.faceClass;
-        stack.assign(1, static_cast<int>(start));
-        while (!stack.empty()) {
-            const int f = stack.back();
-            stack.pop_back();
-            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
-            for (int edge : face.edges) {
-                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
-                    continue;
-                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
-                     ++k) {
-                    const int g = m_edgeFaceList[k];
-                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
-                    if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand)
+    for (const std::vector<int>& seeds : seedsOfPart) {
+        for (const int start : seeds) {
+            const int cls = m_faces[static_cast<size_t>(start)].faceClass;
+            stack.assign(1, start);
+            while (!stack.empty()) {
+                const int f = stack.back();
+                stack.pop_back();
+                const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+                for (int edge : face.edges) {
+                    if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
                         continue;
-                    neighbour.faceClass = cls;
-                    stack.push_back(g);
+                    for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)];
+                         k < m_edgeFaceStart[static_cast<size_t>(edge) + 1]; ++k) {
+                        const int g = m_edgeFaceList[k];
+                        BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
+                        if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand)
+                            continue;
+                        neighbour.faceClass = cls;
+                        stack.push_back(g);
+                    }
                 }
             }
         }
@@ -178,15 +196,19 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     // A shared area ends at crossing edges: its class goes on to the faces joined to it in
     // its plane (those inside the area that touch no crossing edge, as around a point of
     // one operand's face that lies inside the other's), where the winding number would
-    // stand on the other operand's surface.
-    for (size_t start = 0; start < m_faces.size(); ++start) {
-        const BooleanFace& origin = m_faces[start];
-        if (origin.removed || (origin.faceClass != 12 && origin.faceClass != kFacingSharedClass) ||
-            IsDegenerateFace(static_cast<int>(start)))
-            continue;
-        const int cls = origin.faceClass;
-        const PlaneD plane = FacePlane(static_cast<int>(start));
-        stack.assign(1, static_cast<int>(start));
+    // stand on the other operand's surface. The faces are taken in face order, a face
+    // reached beyond the one flooding from in its turn with its own plane.
+    std::priority_queue<int, std::vector<int>, std::greater<int>> origins;
+    for (const std::vector<int>& shared : sharedOfPart) {
+        for (const int f : shared)
+            origins.push(f);
+    }
+    while (!origins.empty()) {
+        const int start = origins.top();
+        origins.pop();
+        const int cls = m_faces[static_cast<size_t>(start)].faceClass;
+        const PlaneD plane = FacePlane(start);
+        stack.assign(1, start);
         while (!stack.empty()) {
             const int f = stack.back();
             stack.pop_back();
@@ -208,6 +230,8 @@ void MeshBoolean::PrepareFaceBelongingFlag()
                         continue;
                     neighbour.faceClass = cls;
                     stack.push_back(g);
+                    if (g > start)
+                        origins.push(g);
                 }
             }
         }
