@@ -271,8 +271,12 @@ private:
     // part(p) for every p below parts, part 0 on this thread and the others on the pool;
     // returns when the pool has nothing left.
     void RunParts(size_t parts, const std::function<void(size_t)>& part);
-    // Faults the given fresh storage in for writing, each range cut into parts for the threads.
-    void PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges);
+    // Faults the given fresh storage in for writing, each range cut into parts for the threads
+    // (on the program's pool directly, so also from a task of the job's group).
+    void PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges) const;
+    // Runs each step on a thread of its own (steps that size separate arrays), on the
+    // program's pool directly; throws again what a step threw.
+    void SideBySide(std::initializer_list<std::function<void()>> steps) const;
     bool BuildFirstEdgesInParts();
     Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
     Math::PlaneD FacePlane(int face) const;

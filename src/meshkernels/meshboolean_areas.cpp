@@ -117,6 +117,7 @@ void MeshBoolean::PrepareFaceRecords()
     // a face without any of them has no crossing point and is passed over.
     Utils::LargeVector<uint8_t> named;
     Utils::ReserveLarge(named, m_edges.size() + m_vertices.size() + m_faces.size());
+    PopulateSideBySide({Utils::FreshStorage(named, m_edges.size() + m_vertices.size() + m_faces.size())});
     named.assign(m_edges.size() + m_vertices.size() + m_faces.size(), 0);
     uint8_t* edgeNamed = named.data();
     uint8_t* vertexNamed = edgeNamed + m_edges.size();

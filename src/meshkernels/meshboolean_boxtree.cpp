@@ -78,8 +78,9 @@ void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
         starts[p + 1] += starts[p];
     Utils::ReserveLarge(boxes, starts[parts]);
     Utils::ReserveLarge(items, starts[parts]);
-    boxes.resize(starts[parts]);
-    items.resize(starts[parts]);
+    PopulateSideBySide({Utils::FreshStorage(boxes, starts[parts]), Utils::FreshStorage(items, starts[parts])});
+    SideBySide({[&boxes, &starts, parts] { boxes.resize(starts[parts]); },
+                [&items, &starts, parts] { items.resize(starts[parts]); }});
     inParts([this, &operand, &kept, &starts, &boxes, &items](size_t p, size_t first, size_t end) {
         size_t at = starts[p];
         for (size_t i = first; i < end; ++i) {

@@ -1006,8 +1006,8 @@ void MeshBoolean::BuildResult()
     // The fresh storage of the result is faulted in by several threads at once.
     PopulateSideBySide({{m_resultVertices.data(), m_resultVertices.capacity() * sizeof(MeshVertex)},
                         {m_resultFaces.data(), m_resultFaces.capacity() * sizeof(MeshFace)}});
-    m_resultVertices.resize(vertexOffsets[parts]);
-    m_resultFaces.resize(kept);
+    SideBySide({[this, &vertexOffsets, parts] { m_resultVertices.resize(vertexOffsets[parts]); },
+                [this, kept] { m_resultFaces.resize(kept); }});
     RunParts(parts, [this, &vertexBegin, &vertexOffsets](size_t p) {
         size_t next = vertexOffsets[p];
         for (size_t v = vertexBegin(p); v < vertexBegin(p + 1); ++v) {

@@ -249,6 +249,7 @@ void MeshBoolean::BuildEdgeFaceLists()
 {
     const size_t edgeCount = m_edges.size();
     Utils::ReserveLarge(m_edgeFaceStart, edgeCount + 1);
+    PopulateSideBySide({Utils::FreshStorage(m_edgeFaceStart, edgeCount + 1)});
     m_edgeFaceStart.assign(edgeCount + 1, 0);
     const auto forEachEdgeFace = [this, edgeCount](size_t first, size_t end, auto&& visit) {
         for (size_t v = first; v < end; ++v) {
@@ -274,6 +275,7 @@ void MeshBoolean::BuildEdgeFaceLists()
     for (size_t e = 0; e < edgeCount; ++e)
         m_edgeFaceStart[e + 1] += m_edgeFaceStart[e];
     Utils::ReserveLarge(m_edgeFaceList, m_edgeFaceStart[edgeCount]);
+    PopulateSideBySide({Utils::FreshStorage(m_edgeFaceList, m_edgeFaceStart[edgeCount])});
     m_edgeFaceList.resize(m_edgeFaceStart[edgeCount]);
     // Filled through the starts, which then stand one edge on; moved back after.
     sideBySide([this, &forEachEdgeFace](size_t first, size_t end) {
