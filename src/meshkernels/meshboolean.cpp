@@ -153,6 +153,7 @@ MeshBoolean::~MeshBoolean()
     m_tasks.reset();
     m_connections.clear();
     m_connectionPool.Release();
+    m_rangePools.clear();
 }
 
 void MeshBoolean::SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation)
@@ -514,14 +515,30 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         }
     });
     // One slot more than the entries: a list grows when an append would fill its last slot.
-    for (VertexConnections& c : m_connections) {
-        if (c.count != 0) {
-            ++c.count;
-            if (!c.MemoryAlloc())
-                return false;
+    // Ranges of the vertices take their lists' storage side by side, each from a pool of its
+    // own (the first range from the job's pool); a list grows from its range's pool later.
+    const size_t vertexCount = m_connections.size();
+    const size_t ranges = PartCount(vertexCount);
+    while (m_rangePools.size() + 1 < ranges)
+        m_rangePools.push_back(std::make_unique<Utils::MemoryBlockPool>(m_connectionPool.GetBlockSize()));
+    std::vector<uint8_t> failed(ranges, 0);
+    RunParts(ranges, [this, &failed, ranges, vertexCount](size_t p) {
+        Utils::MemoryBlockPool* pool = p == 0 ? &m_connectionPool : m_rangePools[p - 1].get();
+        for (size_t v = vertexCount * p / ranges; v < vertexCount * (p + 1) / ranges; ++v) {
+            VertexConnections& c = m_connections[v];
+            if (c.count != 0) {
+                ++c.count;
+                c.pool = pool;
+                if (!c.MemoryAlloc()) {
+                    failed[p] = 1;
+                    return;
+                }
+            }
+            c.count = 0;
         }
-        c.count = 0;
-    }
+    });
+    if (std::find(failed.begin(), failed.end(), 1) != failed.end())
+        return false;
     BooleanOperand* operands[2] = {&m_operandA, &m_operandB};
     struct ScanGuard
     {

@@ -401,7 +401,8 @@ private:
     // Whether the result reaches as far as the operation must: a union to the sides of both
     // operands' bounds, a difference to every point of its first operand outside the
     // second's bounds (so it is never empty then), and no farther than its first operand.
-    bool ResultBoundsFit() const;
+    // The result's bounds are given (empty without a vertex).
+    bool ResultBoundsFit(const AxisBounds& result, bool empty) const;
     // The crowded edges of a closed result (see FindUnpairedEdges) when each is an edge
     // along which the operands only touch (see TouchingEdges), else -1.
     int CountTouchingEdges(const std::vector<EdgeCounter>& crowded) const;
@@ -427,6 +428,8 @@ private:
     Utils::LargeVector<uint32_t> m_edgeFaceStart; // the floods' faces of edge e: m_edgeFaceList[start[e] .. start[e + 1])
     Utils::LargeVector<int> m_edgeFaceList;
     Utils::MemoryBlockPool m_connectionPool;
+    // The pools of the vertex ranges but the first, whose lists take storage side by side.
+    std::vector<std::unique_ptr<Utils::MemoryBlockPool>> m_rangePools;
     Utils::LargeVector<VertexConnections> m_connections;
     EdgeTable m_edgeTable;
     std::map<int, std::map<int, int>> m_vertexVertex;
