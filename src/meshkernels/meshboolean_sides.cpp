@@ -167,30 +167,37 @@ void MeshBoolean::PrepareFaceBelongingFlag()
                 sharedOfPart[p].push_back(static_cast<int>(f));
         }
     });
+    // Gives cls to the faces joined to start across edges that are no crossing, of its
+    // operand, without a class, and let in by joins(face, record); reached(face) is told each.
     std::vector<int> stack;
-    for (const std::vector<int>& seeds : seedsOfPart) {
-        for (const int start : seeds) {
-            const int cls = m_faces[static_cast<size_t>(start)].faceClass;
-            stack.assign(1, start);
-            while (!stack.empty()) {
-                const int f = stack.back();
-                stack.pop_back();
-                const BooleanFace& face = m_faces[static_cast<size_t>(f)];
-                for (int edge : face.edges) {
-                    if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
+    const auto flood = [this, &stack](int start, int cls, auto&& joins, auto&& reached) {
+        stack.assign(1, start);
+        while (!stack.empty()) {
+            const int f = stack.back();
+            stack.pop_back();
+            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
+            for (int edge : face.edges) {
+                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
+                    continue;
+                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
+                     ++k) {
+                    const int g = m_edgeFaceList[k];
+                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
+                    if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand ||
+                        !joins(g, neighbour))
                         continue;
-                    for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)];
-                         k < m_edgeFaceStart[static_cast<size_t>(edge) + 1]; ++k) {
-                        const int g = m_edgeFaceList[k];
-                        BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
-                        if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand)
-                            continue;
-                        neighbour.faceClass = cls;
-                        stack.push_back(g);
-                    }
+                    neighbour.faceClass = cls;
+                    stack.push_back(g);
+                    reached(g);
                 }
             }
         }
+    };
+    for (const std::vector<int>& seeds : seedsOfPart) {
+        for (const int start : seeds)
+            flood(
+                start, m_faces[static_cast<size_t>(start)].faceClass, [](int, const BooleanFace&) { return true; },
+                [](int) {});
     }
 
     // A shared area ends at crossing edges: its class goes on to the faces joined to it in
@@ -206,35 +213,19 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     while (!origins.empty()) {
         const int start = origins.top();
         origins.pop();
-        const int cls = m_faces[static_cast<size_t>(start)].faceClass;
         const PlaneD plane = FacePlane(start);
-        stack.assign(1, start);
-        while (!stack.empty()) {
-            const int f = stack.back();
-            stack.pop_back();
-            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
-            for (int edge : face.edges) {
-                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
-                    continue;
-                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
-                     ++k) {
-                    const int g = m_edgeFaceList[k];
-                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
-                    if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand ||
-                        IsDegenerateFace(g))
-                        continue;
-                    bool inPlane = FacePlane(g).normal.Dot(plane.normal) >= kParallelLimit;
-                    for (uint32_t v : neighbour.face.vertices)
-                        inPlane = inPlane && plane.GetDistance(Position(static_cast<int>(v))) < m_tolerance;
-                    if (!inPlane)
-                        continue;
-                    neighbour.faceClass = cls;
-                    stack.push_back(g);
-                    if (g > start)
-                        origins.push(g);
-                }
-            }
-        }
+        const auto inPlane = [this, &plane](int g, const BooleanFace& neighbour) {
+            if (IsDegenerateFace(g))
+                return false;
+            bool in = FacePlane(g).normal.Dot(plane.normal) >= kParallelLimit;
+            for (uint32_t v : neighbour.face.vertices)
+                in = in && plane.GetDistance(Position(static_cast<int>(v))) < m_tolerance;
+            return in;
+        };
+        flood(start, m_faces[static_cast<size_t>(start)].faceClass, inPlane, [&origins, start](int g) {
+            if (g > start)
+                origins.push(g);
+        });
     }
 
     ClassifyUntouchedByWinding();
