@@ -140,15 +140,22 @@ void BM_BooleanUnionOfSpheresOneThread(benchmark::State& state)
 }
 BENCHMARK(BM_BooleanUnionOfSpheresOneThread)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
+// On eight threads, for the figures beside those of one and of every core.
+void BM_BooleanUnionOfSpheresEightThreads(benchmark::State& state)
+{
+    UnionOfSpheres(state, 8);
+}
+BENCHMARK(BM_BooleanUnionOfSpheresEightThreads)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// The goal beside its ratio, from the two unions above in this process (run with them:
-// its name has "Union" in it too): the median union on every usable core against the
-// median on one thread.
+// The goal beside its ratio, from the unions above in this process (run with them: its
+// name has "Union" in it too): the median union on every usable core against the median
+// on one thread, and the median on eight threads beside them.
 void BM_UnionGoalOnEveryCore(benchmark::State& state)
 {
     for (auto _ : state) {}
@@ -158,6 +165,9 @@ void BM_UnionGoalOnEveryCore(benchmark::State& state)
     state.counters["allCoresMs"] = all;
     state.counters["oneThreadMs"] = one;
     state.counters["faster"] = all > 0.0 ? one / all : 0.0;
+    const double eight = Median(UnionTimes()[8]);
+    state.counters["eightThreadsMs"] = eight;
+    state.counters["fasterOnEight"] = eight > 0.0 ? one / eight : 0.0;
     state.counters["goalFaster"] = 4.0;
 }
 BENCHMARK(BM_UnionGoalOnEveryCore)->Iterations(1);

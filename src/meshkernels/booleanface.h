@@ -14,10 +14,10 @@ namespace MeshKernels {
 struct BooleanFace
 {
     MeshFace face;
-    uint8_t operand = 0;    // 0 operand A, 1 operand B
-    int32_t faceClass = 0;  // 0 unset; 10 inside (kept), 11 outside, 12 in a shared area
-    uint8_t removed = 0;
     int32_t edges[3] = {0, 0, 0};
+    int32_t faceClass = 0;  // 0 unset; 10 inside (kept), 11 outside, 12 in a shared area
+    uint8_t operand = 0; // 0 operand A, 1 operand B
+    uint8_t removed = 0;
 };
 
 } // namespace MeshKernels

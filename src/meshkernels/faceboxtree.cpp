@@ -3,6 +3,7 @@
 #include "utils/largeblock.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Vreo {
 namespace Geometry {
@@ -118,8 +119,8 @@ void FaceBoxTree::PlaceItems(const Entry* entries, int begin, int end, const Uti
 // two numbers when the node is taken, and the first child's whole subtree is taken before the
 // second. With a runner, the ranges of the first levels are split level by level side by side,
 // the subtrees below them are built side by side with their own numbers, items and bounds,
-// and a walk of the first levels then copies each subtree's nodes in where it takes its root:
-// the same nodes.
+// and a walk of the first levels then places each subtree's nodes where it takes its root
+// (copied in side by side after it): the same nodes.
 void FaceBoxTree::Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils::LargeVector<int>& items,
                         const SideBySide& runner)
 {
@@ -130,7 +131,32 @@ void FaceBoxTree::Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils
     const bool sideBySide = runner && n >= kSideBySideFrom;
     Utils::LargeVector<Entry> entries;
     Utils::ReserveLarge(entries, n);
-    entries.resize(n);
+    // Median splits leave at least two items in a leaf, so fewer than n nodes.
+    Utils::ReserveLarge(m_nodes, n + 1);
+    Utils::ReserveLarge(m_items, n);
+    Utils::ReserveLarge(m_boxes, n);
+    if (sideBySide) {
+        // Newly mapped storage is faulted in side by side before it is filled.
+        const std::pair<const void*, size_t> fresh[4] = {
+            Utils::FreshStorage(entries, n), Utils::FreshStorage(m_nodes, n + 1), Utils::FreshStorage(m_items, n),
+            Utils::FreshStorage(m_boxes, n)};
+        constexpr size_t kPopulateParts = 16;
+        runner(kPopulateParts, [&fresh](size_t p) {
+            for (const auto& range : fresh) {
+                const size_t from = range.second * p / kPopulateParts;
+                const size_t to = range.second * (p + 1) / kPopulateParts;
+                Utils::PopulateForWriting(static_cast<const char*>(range.first) + from, to - from);
+            }
+        });
+    }
+    const std::function<void()> resizes[3] = {[&entries, n] { entries.resize(n); }, [this, n] { m_items.resize(n); },
+                                              [this, n] { m_boxes.resize(n); }};
+    if (sideBySide) {
+        runner(3, [&resizes](size_t i) { resizes[i](); });
+    } else {
+        for (const std::function<void()>& resize : resizes)
+            resize();
+    }
     const auto fillEntries = [&entries, &boxes](size_t first, size_t end) {
         for (size_t i = first; i < end; ++i) {
             const AxisBounds& b = boxes[i];
@@ -139,12 +165,6 @@ void FaceBoxTree::Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils
             entries[i].index = static_cast<int>(i);
         }
     };
-    // Median splits leave at least two items in a leaf, so fewer than n nodes.
-    Utils::ReserveLarge(m_nodes, n + 1);
-    Utils::ReserveLarge(m_items, n);
-    Utils::ReserveLarge(m_boxes, n);
-    m_items.resize(n);
-    m_boxes.resize(n);
     if (!sideBySide) {
         fillEntries(0, n);
         BuildRange(entries.data(), 0, static_cast<int>(n), m_nodes);
@@ -188,6 +208,13 @@ void FaceBoxTree::Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils
             ranges.begin());
     };
     std::vector<int> upper; // the nodes of the first levels, whose bounds come last
+    struct Placed
+    {
+        size_t subtree;
+        int base;
+        int root;
+    };
+    std::vector<Placed> placed; // the subtrees, where their nodes go
     std::vector<std::pair<Range, int>> stack; // a range and its level
     m_nodes.emplace_back();
     stack.push_back({{0, 0, static_cast<int>(n)}, 0});
@@ -203,19 +230,10 @@ void FaceBoxTree::Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils
             continue;
         }
         if (level == kSharedLevels) {
-            const Utils::LargeVector<Node>& local = subtrees[find(below, r.begin)];
-            // Local node k > 0 becomes node base + k - 1.
-            const int base = static_cast<int>(m_nodes.size());
-            const auto place = [base](const Node& from, Node& to) {
-                to.bounds = from.bounds;
-                to.count = from.count;
-                to.first = from.count > 0 ? from.first : base + from.first - 1;
-                to.second = from.count > 0 ? from.second : base + from.second - 1;
-            };
-            place(local[0], m_nodes[static_cast<size_t>(r.node)]);
-            m_nodes.resize(m_nodes.size() + local.size() - 1);
-            for (size_t k = 1; k < local.size(); ++k)
-                place(local[k], m_nodes[static_cast<size_t>(base) + k - 1]);
+            // Local node k > 0 becomes node base + k - 1; copied in after the walk.
+            const size_t subtree = find(below, r.begin);
+            placed.push_back({subtree, static_cast<int>(m_nodes.size()), r.node});
+            m_nodes.resize(m_nodes.size() + subtrees[subtree].size() - 1);
             continue;
         }
         upper.push_back(r.node);
@@ -224,6 +242,19 @@ void FaceBoxTree::Build(const Utils::LargeVector<AxisBounds>& boxes, const Utils
         stack.push_back({{children.second, mid, r.end}, level + 1});
         stack.push_back({{children.first, r.begin, mid}, level + 1});
     }
+    runner(placed.size(), [this, &placed, &subtrees](size_t i) {
+        const Utils::LargeVector<Node>& local = subtrees[placed[i].subtree];
+        const int base = placed[i].base;
+        const auto place = [base](const Node& from, Node& to) {
+            to.bounds = from.bounds;
+            to.count = from.count;
+            to.first = from.count > 0 ? from.first : base + from.first - 1;
+            to.second = from.count > 0 ? from.second : base + from.second - 1;
+        };
+        place(local[0], m_nodes[static_cast<size_t>(placed[i].root)]);
+        for (size_t k = 1; k < local.size(); ++k)
+            place(local[k], m_nodes[static_cast<size_t>(base) + k - 1]);
+    });
     // The first levels' bounds from their children up (children have the larger numbers).
     std::sort(upper.begin(), upper.end(), [](int p, int q) { return p > q; });
     for (int i : upper)

@@ -153,6 +153,7 @@ MeshBoolean::~MeshBoolean()
     m_tasks.reset();
     m_connections.clear();
     m_connectionPool.Release();
+    m_rangePools.clear();
 }
 
 void MeshBoolean::SetParameters(const BooleanOperandMesh& a, const BooleanOperandMesh& b, int operation)
@@ -271,15 +272,14 @@ bool MeshBoolean::LoadOperands()
         Utils::ReserveLarge(m_connections, vertexTotal * 2);
         Utils::ReserveLarge(m_faces, faceTotal * 2);
         // Newly mapped storage is faulted in by several threads (kept blocks are in memory).
-        const auto fresh = [](const auto& v, size_t n) {
-            return std::make_pair(static_cast<const void*>(v.data()),
-                                  Utils::IsFreshMappedBlock(v.data()) ? n * sizeof(v[0]) : size_t(0));
-        };
-        PopulateSideBySide({fresh(m_vertices, vertexTotal), fresh(m_connections, vertexTotal),
-                            fresh(m_faces, faceTotal), fresh(m_edges, m_edges.capacity())});
-        m_vertices.resize(vertexTotal);
-        m_connections.resize(vertexTotal);
-        m_faces.resize(faceTotal);
+        PopulateSideBySide({Utils::FreshStorage(m_vertices, vertexTotal),
+                            Utils::FreshStorage(m_connections, vertexTotal), Utils::FreshStorage(m_faces, faceTotal),
+                            Utils::FreshStorage(m_edges, m_edges.capacity())});
+        SideBySide({[this, faceTotal] { m_faces.resize(faceTotal); },
+                    [this, vertexTotal] {
+                        m_vertices.resize(vertexTotal);
+                        m_connections.resize(vertexTotal);
+                    }});
         // The operands' own edges enter the table only when a short edge is collapsed
         // (CompleteEdgeTable); until then it holds the edges made after the first build.
         m_edgeTable.Reserve(1024);
@@ -515,14 +515,30 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         }
     });
     // One slot more than the entries: a list grows when an append would fill its last slot.
-    for (VertexConnections& c : m_connections) {
-        if (c.count != 0) {
-            ++c.count;
-            if (!c.MemoryAlloc())
-                return false;
+    // Ranges of the vertices take their lists' storage side by side, each from a pool of its
+    // own (the first range from the job's pool); a list grows from its range's pool later.
+    const size_t vertexCount = m_connections.size();
+    const size_t ranges = PartCount(vertexCount);
+    while (m_rangePools.size() + 1 < ranges)
+        m_rangePools.push_back(std::make_unique<Utils::MemoryBlockPool>(m_connectionPool.GetBlockSize()));
+    std::vector<uint8_t> failed(ranges, 0);
+    RunParts(ranges, [this, &failed, ranges, vertexCount](size_t p) {
+        Utils::MemoryBlockPool* pool = p == 0 ? &m_connectionPool : m_rangePools[p - 1].get();
+        for (size_t v = vertexCount * p / ranges; v < vertexCount * (p + 1) / ranges; ++v) {
+            VertexConnections& c = m_connections[v];
+            if (c.count != 0) {
+                ++c.count;
+                c.pool = pool;
+                if (!c.MemoryAlloc()) {
+                    failed[p] = 1;
+                    return;
+                }
+            }
+            c.count = 0;
         }
-        c.count = 0;
-    }
+    });
+    if (std::find(failed.begin(), failed.end(), 1) != failed.end())
+        return false;
     BooleanOperand* operands[2] = {&m_operandA, &m_operandB};
     struct ScanGuard
     {
@@ -555,7 +571,7 @@ bool MeshBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
     return true;
 }
 
-void MeshBoolean::PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges)
+void MeshBoolean::PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges) const
 {
     const size_t parts = static_cast<size_t>(std::min(ThreadCount(), 8));
     size_t total = 0;
@@ -563,13 +579,23 @@ void MeshBoolean::PopulateSideBySide(std::initializer_list<std::pair<const void*
         total += range.second;
     if (parts < 2 || total == 0)
         return;
-    RunParts(parts, [&ranges, parts](size_t p) {
+    Utils::RunInParts(parts, [&ranges, parts](size_t p) {
         for (const auto& range : ranges) {
             const size_t from = range.second * p / parts;
             const size_t to = range.second * (p + 1) / parts;
             Utils::PopulateForWriting(static_cast<const char*>(range.first) + from, to - from);
         }
     });
+}
+
+void MeshBoolean::SideBySide(std::initializer_list<std::function<void()>> steps) const
+{
+    if (ThreadCount() < 2) {
+        for (const std::function<void()>& step : steps)
+            step();
+        return;
+    }
+    Utils::RunInPartsThrowing(steps.size(), [&steps](size_t i) { steps.begin()[i](); });
 }
 
 size_t MeshBoolean::PartCount(size_t items) const
@@ -686,6 +712,7 @@ bool MeshBoolean::BuildFirstEdgesInParts()
     // A slot that makes an edge: the first between its two vertices in the lower one's list.
     Utils::LargeVector<uint8_t> makes;
     Utils::ReserveLarge(makes, 3 * faceCount);
+    PopulateSideBySide({Utils::FreshStorage(makes, 3 * faceCount)});
     makes.assign(3 * faceCount, 0);
     inParts(vertexCount, [this, &makes](size_t, size_t first, size_t end) {
         for (size_t v = first; v < end; ++v) {

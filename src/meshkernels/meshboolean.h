@@ -37,21 +37,19 @@ class Progress;
 namespace Geometry {
 namespace MeshKernels {
 
-// A working vertex: the index and used mark that the result builder sets, the
-// position in the model document's frame, and a spare point left at zero.
+// A working vertex: the index and used mark that the result builder sets and the
+// position in the model document's frame (32 bytes, as most passes read positions).
 struct BooleanVertex
 {
     int32_t newIndex = 0;
     int32_t used = 0;
     Math::PointD position;
-    Math::PointD spare;
 };
 
 struct BooleanEdge
 {
     int32_t vertices[2] = {0, 0};
     int32_t shortEdge = 0; // 1 once the edge was collapsed
-    int32_t spare = 0;
 };
 
 // One operand: its box (widened by the tolerance once its tree is built), the
@@ -273,8 +271,12 @@ private:
     // part(p) for every p below parts, part 0 on this thread and the others on the pool;
     // returns when the pool has nothing left.
     void RunParts(size_t parts, const std::function<void(size_t)>& part);
-    // Faults the given fresh storage in for writing, each range cut into parts for the threads.
-    void PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges);
+    // Faults the given fresh storage in for writing, each range cut into parts for the threads
+    // (on the program's pool directly, so also from a task of the job's group).
+    void PopulateSideBySide(std::initializer_list<std::pair<const void*, size_t>> ranges) const;
+    // Runs each step on a thread of its own (steps that size separate arrays), on the
+    // program's pool directly; throws again what a step threw.
+    void SideBySide(std::initializer_list<std::function<void()>> steps) const;
     bool BuildFirstEdgesInParts();
     Math::PointD Position(int v) const { return m_vertices[static_cast<size_t>(v)].position; }
     Math::PlaneD FacePlane(int face) const;
@@ -347,6 +349,11 @@ private:
     void SortedFacePoints(int face, std::vector<int>& points) const;
     const std::vector<int>& KeptSortedFacePoints(int face, std::vector<int>& scratch) const;
     bool FaceRecordHasBoundaryEdge(int face, int u, int w) const;
+    // The segments inside a crossed face between two of its points (in the order they are
+    // made) and the crossing faces in its plane; reads the tables only.
+    void FindInsideSegments(int face, const BooleanFaceRecord& record, std::vector<int>& crossing,
+                            std::vector<bool>& coplanar, std::vector<const BooleanFaceRecord*>& crossingRecords,
+                            std::vector<int>& partners, std::vector<std::pair<int, int>>& segments) const;
     void ConnectBoundaryInsideEdges(int face);
     bool PrepareFaceAreas(int face);
     // A hole that touches the area around it in one point is traced as an area of its
@@ -366,7 +373,8 @@ private:
     bool SegmentCrossesChain(const Math::PointD& p, const Math::PointD& q, int pv, int qv,
                              const std::vector<int>& chain, const Math::PlaneD& plane) const;
     void UpdateCornerMeasure(std::vector<PolygonNode>& ring, int node, const Math::PlaneD& plane) const;
-    void CountDuplicateFaces() const;
+    // Faces of the cut pieces on the same three vertices (both stay): counted for the log only.
+    int CountDuplicateFaces() const;
     void MarkSharedAreaFaces();
     // Class 12 or 13 for a face that lies inside one of the others in its plane (see
     // MarkSharedAreaFaces); sets the class of that face only.
@@ -393,7 +401,8 @@ private:
     // Whether the result reaches as far as the operation must: a union to the sides of both
     // operands' bounds, a difference to every point of its first operand outside the
     // second's bounds (so it is never empty then), and no farther than its first operand.
-    bool ResultBoundsFit() const;
+    // The result's bounds are given (empty without a vertex).
+    bool ResultBoundsFit(const AxisBounds& result, bool empty) const;
     // The crowded edges of a closed result (see FindUnpairedEdges) when each is an edge
     // along which the operands only touch (see TouchingEdges), else -1.
     int CountTouchingEdges(const std::vector<EdgeCounter>& crowded) const;
@@ -419,6 +428,8 @@ private:
     Utils::LargeVector<uint32_t> m_edgeFaceStart; // the floods' faces of edge e: m_edgeFaceList[start[e] .. start[e + 1])
     Utils::LargeVector<int> m_edgeFaceList;
     Utils::MemoryBlockPool m_connectionPool;
+    // The pools of the vertex ranges but the first, whose lists take storage side by side.
+    std::vector<std::unique_ptr<Utils::MemoryBlockPool>> m_rangePools;
     Utils::LargeVector<VertexConnections> m_connections;
     EdgeTable m_edgeTable;
     std::map<int, std::map<int, int>> m_vertexVertex;
@@ -443,8 +454,8 @@ private:
     bool m_sharedFaceShortcut = true;
     std::vector<SharedPair> m_sharedPairs;
     std::vector<int> m_sharedTwins; // each face's twin or -1; empty without shared faces
-    // Each face's sorted points while BuildInsideEdges runs (see KeptSortedFacePoints).
-    mutable std::unordered_map<int, std::vector<int>> m_sortedPoints;
+    // Each record's sorted points while BuildInsideEdges runs (see KeptSortedFacePoints).
+    std::unordered_map<int, std::vector<int>> m_sortedPoints;
     bool m_keepSortedPoints = false;
     int m_progressStep = 0;
     int m_threadCount = 0;

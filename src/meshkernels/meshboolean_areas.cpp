@@ -117,6 +117,7 @@ void MeshBoolean::PrepareFaceRecords()
     // a face without any of them has no crossing point and is passed over.
     Utils::LargeVector<uint8_t> named;
     Utils::ReserveLarge(named, m_edges.size() + m_vertices.size() + m_faces.size());
+    PopulateSideBySide({Utils::FreshStorage(named, m_edges.size() + m_vertices.size() + m_faces.size())});
     named.assign(m_edges.size() + m_vertices.size() + m_faces.size(), 0);
     uint8_t* edgeNamed = named.data();
     uint8_t* vertexNamed = edgeNamed + m_edges.size();
@@ -306,8 +307,8 @@ void MeshBoolean::SortedFacePoints(int face, std::vector<int>& points) const
     points.erase(std::unique(points.begin(), points.end()), points.end());
 }
 
-// While BuildInsideEdges runs no record's points or outline change: each face's
-// sorted points are made once and kept.
+// While BuildInsideEdges runs no record's points or outline change: each record's
+// sorted points are made once and kept (read by several threads).
 const std::vector<int>& MeshBoolean::KeptSortedFacePoints(int face, std::vector<int>& scratch) const
 {
     if (!m_keepSortedPoints) {
@@ -317,9 +318,8 @@ const std::vector<int>& MeshBoolean::KeptSortedFacePoints(int face, std::vector<
     const auto found = m_sortedPoints.find(face);
     if (found != m_sortedPoints.end())
         return found->second;
-    std::vector<int>& points = m_sortedPoints[face];
-    SortedFacePoints(face, points);
-    return points;
+    SortedFacePoints(face, scratch);
+    return scratch;
 }
 
 MeshBoolean::CoplanarTest MeshBoolean::MakeCoplanarTest(int face) const
@@ -389,91 +389,137 @@ bool MeshBoolean::FaceRecordHasBoundaryEdge(int face, int u, int w) const
 
 void MeshBoolean::BuildInsideEdges()
 {
-    std::vector<int> crossing;
-    std::vector<bool> coplanar;
-    std::vector<const BooleanFaceRecord*> crossingRecords;
-    m_keepSortedPoints = true;
+    std::vector<std::pair<const int, BooleanFaceRecord>*> records;
+    records.reserve(m_faceRecords.size());
     for (auto& entry : m_faceRecords) {
-        const int face = entry.first;
-        if (m_faces[static_cast<size_t>(face)].removed)
-            continue;
-        BooleanFaceRecord& record = entry.second;
-        FaceCrossingFaces(face, crossing, coplanar);
+        if (!m_faces[static_cast<size_t>(entry.first)].removed)
+            records.push_back(&entry);
+    }
+    // Every record's sorted points, made once side by side; the other faces' are their corners.
+    m_sortedPoints.clear();
+    m_sortedPoints.reserve(m_faceRecords.size());
+    std::vector<std::pair<int, std::vector<int>*>> kept;
+    kept.reserve(m_faceRecords.size());
+    for (const auto& entry : m_faceRecords)
+        kept.emplace_back(entry.first, &m_sortedPoints[entry.first]);
+    const size_t keptParts = PartCount(kept.size() * kPairWeight);
+    RunParts(keptParts, [this, &kept, keptParts](size_t p) {
+        for (size_t i = kept.size() * p / keptParts; i < kept.size() * (p + 1) / keptParts; ++i)
+            SortedFacePoints(kept[i].first, *kept[i].second);
+    });
+    m_keepSortedPoints = true;
+    // The segments of each face are found side by side from what no segment changes; they
+    // are then made in face order, so the edges get the numbers of one walk.
+    struct Found
+    {
         std::vector<int> partners;
-        for (size_t i = 0; i < crossing.size(); ++i) {
-            if (coplanar[i])
-                partners.push_back(crossing[i]);
-        }
-        if (!partners.empty())
-            m_coplanarPartners[face] = partners;
-        // Each crossing face's record, looked up once.
-        crossingRecords.clear();
-        for (int g : crossing) {
-            const auto gr = m_faceRecords.find(g);
-            crossingRecords.push_back(gr != m_faceRecords.end() ? &gr->second : nullptr);
-        }
-        std::vector<std::vector<int>> belongs(record.points.size());
-        for (size_t i = 0; i < record.points.size(); ++i) {
-            const int m = record.points[i];
-            for (size_t k = 0; k < crossing.size(); ++k) {
-                const int g = crossing[k];
-                const BooleanFace& other = m_faces[static_cast<size_t>(g)];
-                if (other.removed)
-                    continue;
-                const BooleanFaceRecord* gr = crossingRecords[k];
-                bool in = false;
-                if (gr != nullptr) {
-                    in = std::binary_search(gr->points.begin(), gr->points.end(), m);
-                } else {
-                    in = static_cast<int>(other.face.vertices[0]) == m || static_cast<int>(other.face.vertices[1]) == m ||
-                         static_cast<int>(other.face.vertices[2]) == m;
-                }
-                if (in)
-                    belongs[i].push_back(g);
-            }
-        }
-        for (size_t i = 0; i < record.points.size(); ++i) {
-            for (size_t j = i + 1; j < record.points.size(); ++j) {
-                const int n = record.points[i];
-                const int o = record.points[j];
-                if (n == o)
-                    continue;
-                for (int w : belongs[i]) {
-                    if (!std::binary_search(belongs[j].begin(), belongs[j].end(), w))
-                        continue;
-                    const size_t index = static_cast<size_t>(std::lower_bound(crossing.begin(), crossing.end(), w) - crossing.begin());
-                    bool pass;
-                    if (coplanar[index])
-                        pass = FaceRecordHasBoundaryEdge(w, n, o);
-                    else
-                        pass = !FaceRecordHasBoundaryEdge(face, n, o);
-                    if (pass) {
-                        record.insideEdges.push_back(AddEdge(n, o));
-                        break;
-                    }
-                }
-            }
-        }
+        std::vector<std::pair<int, int>> segments;
+    };
+    std::vector<Found> found(records.size());
+    const size_t parts = PartCount(records.size() * kPairWeight);
+    RunParts(parts, [this, &records, &found, parts](size_t p) {
+        std::vector<int> crossing;
+        std::vector<bool> coplanar;
+        std::vector<const BooleanFaceRecord*> crossingRecords;
+        for (size_t r = records.size() * p / parts; r < records.size() * (p + 1) / parts; ++r)
+            FindInsideSegments(records[r]->first, records[r]->second, crossing, coplanar, crossingRecords,
+                               found[r].partners, found[r].segments);
+    });
+    m_keepSortedPoints = false;
+    m_sortedPoints.clear();
+    for (size_t r = 0; r < records.size(); ++r) {
+        if (!found[r].partners.empty())
+            m_coplanarPartners[records[r]->first] = std::move(found[r].partners);
+        BooleanFaceRecord& record = records[r]->second;
+        for (const std::pair<int, int>& segment : found[r].segments)
+            record.insideEdges.push_back(AddEdge(segment.first, segment.second));
         std::sort(record.insideEdges.begin(), record.insideEdges.end());
         record.insideEdges.erase(std::unique(record.insideEdges.begin(), record.insideEdges.end()),
                                  record.insideEdges.end());
     }
-    m_keepSortedPoints = false;
-    m_sortedPoints.clear();
-    for (auto& entry : m_faceRecords) {
-        BooleanFaceRecord& record = entry.second;
-        const auto removePoint = [&](int v) {
-            const auto found = std::find(record.points.begin(), record.points.end(), v);
-            if (found != record.points.end())
-                record.points.erase(found);
-        };
-        for (int edge : record.insideEdges) {
-            removePoint(m_edges[static_cast<size_t>(edge)].vertices[0]);
-            removePoint(m_edges[static_cast<size_t>(edge)].vertices[1]);
+    // The points that a segment or the outline joins are taken out of each record.
+    std::vector<BooleanFaceRecord*> all;
+    all.reserve(m_faceRecords.size());
+    for (auto& entry : m_faceRecords)
+        all.push_back(&entry.second);
+    const size_t allParts = PartCount(all.size() * kPairWeight);
+    RunParts(allParts, [this, &all, allParts](size_t p) {
+        for (size_t i = all.size() * p / allParts; i < all.size() * (p + 1) / allParts; ++i) {
+            BooleanFaceRecord& record = *all[i];
+            const auto removePoint = [&](int v) {
+                const auto at = std::find(record.points.begin(), record.points.end(), v);
+                if (at != record.points.end())
+                    record.points.erase(at);
+            };
+            for (int edge : record.insideEdges) {
+                removePoint(m_edges[static_cast<size_t>(edge)].vertices[0]);
+                removePoint(m_edges[static_cast<size_t>(edge)].vertices[1]);
+            }
+            for (int edge : record.boundaryEdges) {
+                removePoint(m_edges[static_cast<size_t>(edge)].vertices[0]);
+                removePoint(m_edges[static_cast<size_t>(edge)].vertices[1]);
+            }
         }
-        for (int edge : record.boundaryEdges) {
-            removePoint(m_edges[static_cast<size_t>(edge)].vertices[0]);
-            removePoint(m_edges[static_cast<size_t>(edge)].vertices[1]);
+    });
+}
+
+void MeshBoolean::FindInsideSegments(int face, const BooleanFaceRecord& record, std::vector<int>& crossing,
+                                     std::vector<bool>& coplanar,
+                                     std::vector<const BooleanFaceRecord*>& crossingRecords, std::vector<int>& partners,
+                                     std::vector<std::pair<int, int>>& segments) const
+{
+    FaceCrossingFaces(face, crossing, coplanar);
+    for (size_t i = 0; i < crossing.size(); ++i) {
+        if (coplanar[i])
+            partners.push_back(crossing[i]);
+    }
+    // Each crossing face's record, looked up once.
+    crossingRecords.clear();
+    for (int g : crossing) {
+        const auto gr = m_faceRecords.find(g);
+        crossingRecords.push_back(gr != m_faceRecords.end() ? &gr->second : nullptr);
+    }
+    std::vector<std::vector<int>> belongs(record.points.size());
+    for (size_t i = 0; i < record.points.size(); ++i) {
+        const int m = record.points[i];
+        for (size_t k = 0; k < crossing.size(); ++k) {
+            const int g = crossing[k];
+            const BooleanFace& other = m_faces[static_cast<size_t>(g)];
+            if (other.removed)
+                continue;
+            const BooleanFaceRecord* gr = crossingRecords[k];
+            bool in = false;
+            if (gr != nullptr) {
+                in = std::binary_search(gr->points.begin(), gr->points.end(), m);
+            } else {
+                in = static_cast<int>(other.face.vertices[0]) == m || static_cast<int>(other.face.vertices[1]) == m ||
+                     static_cast<int>(other.face.vertices[2]) == m;
+            }
+            if (in)
+                belongs[i].push_back(g);
+        }
+    }
+    for (size_t i = 0; i < record.points.size(); ++i) {
+        for (size_t j = i + 1; j < record.points.size(); ++j) {
+            const int n = record.points[i];
+            const int o = record.points[j];
+            if (n == o)
+                continue;
+            for (int w : belongs[i]) {
+                if (!std::binary_search(belongs[j].begin(), belongs[j].end(), w))
+                    continue;
+                const size_t index =
+                    static_cast<size_t>(std::lower_bound(crossing.begin(), crossing.end(), w) - crossing.begin());
+                bool pass;
+                if (coplanar[index])
+                    pass = FaceRecordHasBoundaryEdge(w, n, o);
+                else
+                    pass = !FaceRecordHasBoundaryEdge(face, n, o);
+                if (pass) {
+                    segments.emplace_back(n, o);
+                    break;
+                }
+            }
         }
     }
 }
@@ -482,7 +528,10 @@ void MeshBoolean::ConnectBoundaryInsideEdges(int face)
 {
     if (m_faces[static_cast<size_t>(face)].removed)
         return;
-    BooleanFaceRecord& record = m_faceRecords[face];
+    const auto found = m_faceRecords.find(face);
+    if (found == m_faceRecords.end())
+        return;
+    BooleanFaceRecord& record = found->second;
     std::vector<int> kept;
     for (int edge : record.insideEdges) {
         if (std::find(record.boundaryEdges.begin(), record.boundaryEdges.end(), edge) != record.boundaryEdges.end())

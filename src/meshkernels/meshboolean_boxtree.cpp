@@ -49,18 +49,49 @@ void MeshBoolean::BuildBoxTree(BooleanOperand& operand)
     const AxisBounds& reach = m_operandReach[&operand == &m_operandA ? 1 : 0];
     Utils::LargeVector<AxisBounds> boxes;
     Utils::LargeVector<int> items;
-    Utils::ReserveLarge(boxes, static_cast<size_t>(operand.faceCount));
-    Utils::ReserveLarge(items, static_cast<size_t>(operand.faceCount));
-    for (int f = operand.firstFace; f < operand.firstFace + operand.faceCount; ++f) {
-        const BooleanFace& face = m_faces[static_cast<size_t>(f)];
-        if (face.removed)
-            continue;
-        const AxisBounds bounds = BooleanCrossingCandidatesJob::FaceBounds(m_vertices, face, m_tolerance);
-        if (!bounds.Meets(reach))
-            continue;
-        boxes.push_back(bounds);
-        items.push_back(f);
-    }
+    // The faces are looked at in ranges side by side (on the program's pool: A's tree is
+    // built on a task of the job's group) and kept in face order.
+    const size_t count = static_cast<size_t>(operand.faceCount);
+    const size_t parts = PartCount(count);
+    Utils::LargeVector<uint8_t> kept;
+    Utils::ReserveLarge(kept, count);
+    kept.resize(count);
+    std::vector<size_t> starts(parts + 1, 0);
+    const auto inParts = [parts, count](auto&& part) {
+        const auto run = [&part, parts, count](size_t p) { part(p, count * p / parts, count * (p + 1) / parts); };
+        if (parts > 1)
+            Utils::RunInParts(parts, run);
+        else
+            run(0);
+    };
+    inParts([this, &operand, &reach, &kept, &starts](size_t p, size_t first, size_t end) {
+        size_t n = 0;
+        for (size_t i = first; i < end; ++i) {
+            const BooleanFace& face = m_faces[static_cast<size_t>(operand.firstFace) + i];
+            kept[i] = !face.removed &&
+                      BooleanCrossingCandidatesJob::FaceBounds(m_vertices, face, m_tolerance).Meets(reach);
+            n += kept[i];
+        }
+        starts[p + 1] = n;
+    });
+    for (size_t p = 0; p < parts; ++p)
+        starts[p + 1] += starts[p];
+    Utils::ReserveLarge(boxes, starts[parts]);
+    Utils::ReserveLarge(items, starts[parts]);
+    PopulateSideBySide({Utils::FreshStorage(boxes, starts[parts]), Utils::FreshStorage(items, starts[parts])});
+    SideBySide({[&boxes, &starts, parts] { boxes.resize(starts[parts]); },
+                [&items, &starts, parts] { items.resize(starts[parts]); }});
+    inParts([this, &operand, &kept, &starts, &boxes, &items](size_t p, size_t first, size_t end) {
+        size_t at = starts[p];
+        for (size_t i = first; i < end; ++i) {
+            if (kept[i] == 0)
+                continue;
+            const size_t f = static_cast<size_t>(operand.firstFace) + i;
+            boxes[at] = BooleanCrossingCandidatesJob::FaceBounds(m_vertices, m_faces[f], m_tolerance);
+            items[at] = static_cast<int>(f);
+            ++at;
+        }
+    });
     operand.faceTree.Build(boxes, items, TreeRunner());
 }
 

@@ -133,8 +133,18 @@ void MeshBoolean::RunSteps()
         });
         for (const auto& entry : m_faceRecords)
             m_faces[static_cast<size_t>(entry.first)].removed = 1;
-        CountDuplicateFaces();
-        PrepareFaceBelongingFlag();
+        // The duplicates are only counted, from what the classes leave as it is: beside them.
+        int duplicates = 0;
+        {
+            Utils::TaskGroup counting;
+            if (ThreadCount() > 1)
+                counting.Run([this, &duplicates] { duplicates = CountDuplicateFaces(); });
+            else
+                duplicates = CountDuplicateFaces();
+            PrepareFaceBelongingFlag();
+            counting.Wait();
+        }
+        Log("Removed %d duplicate faces", duplicates);
         SelectFacesForOperation();
         SetProgressStep();
         BuildResult();
@@ -149,17 +159,27 @@ void MeshBoolean::RunSteps()
 
 bool MeshBoolean::PrepareFaceDataForTriangulation()
 {
+    // Each face's areas are traced from its own record only: side by side. A face that
+    // fails stops its part, and the step fails.
     std::vector<int> faces;
+    faces.reserve(m_faceRecords.size());
     for (const auto& entry : m_faceRecords)
         faces.push_back(entry.first);
-    for (int face : faces) {
-        ConnectBoundaryInsideEdges(face);
-        if (!PrepareFaceAreas(face)) {
-            Log("GeometryJobBoolean::PrepareFaceDataForTriangulation PrepareFaceArea error");
-            return false;
+    const size_t parts = PartCount(faces.size() * kPairWeight);
+    std::vector<uint8_t> failed(parts, 0);
+    RunParts(parts, [this, &faces, &failed, parts](size_t p) {
+        for (size_t i = faces.size() * p / parts; i < faces.size() * (p + 1) / parts; ++i) {
+            ConnectBoundaryInsideEdges(faces[i]);
+            if (!PrepareFaceAreas(faces[i])) {
+                failed[p] = 1;
+                return;
+            }
         }
-    }
-    return true;
+    });
+    if (std::find(failed.begin(), failed.end(), 1) == failed.end())
+        return true;
+    Log("GeometryJobBoolean::PrepareFaceDataForTriangulation PrepareFaceArea error");
+    return false;
 }
 
 std::vector<int> MeshBoolean::CleanPolygon(const std::vector<int>& polygon)
@@ -512,7 +532,7 @@ bool MeshBoolean::AddFace(int parent, int a, int b, int c)
     return true;
 }
 
-void MeshBoolean::CountDuplicateFaces() const
+int MeshBoolean::CountDuplicateFaces() const
 {
     // Faces on the same three vertices, counted only (both stay).
     std::unordered_map<uint64_t, std::vector<int>> byCorners;
@@ -536,7 +556,7 @@ void MeshBoolean::CountDuplicateFaces() const
         }
         list.push_back(entry.first);
     }
-    Log("Removed %d duplicate faces", count);
+    return count;
 }
 
 void MeshBoolean::SelectFacesForOperation()
@@ -986,18 +1006,40 @@ void MeshBoolean::BuildResult()
     // The fresh storage of the result is faulted in by several threads at once.
     PopulateSideBySide({{m_resultVertices.data(), m_resultVertices.capacity() * sizeof(MeshVertex)},
                         {m_resultFaces.data(), m_resultFaces.capacity() * sizeof(MeshFace)}});
-    m_resultVertices.resize(vertexOffsets[parts]);
-    m_resultFaces.resize(kept);
-    RunParts(parts, [this, &vertexBegin, &vertexOffsets](size_t p) {
+    SideBySide({[this, &vertexOffsets, parts] { m_resultVertices.resize(vertexOffsets[parts]); },
+                [this, kept] { m_resultFaces.resize(kept); }});
+    // Each part's bounds of the result's positions too (for ResultBoundsFit).
+    std::vector<AxisBounds> boundsOfPart(parts);
+    RunParts(parts, [this, &vertexBegin, &vertexOffsets, &boundsOfPart](size_t p) {
         size_t next = vertexOffsets[p];
+        AxisBounds& bounds = boundsOfPart[p];
         for (size_t v = vertexBegin(p); v < vertexBegin(p + 1); ++v) {
             BooleanVertex& vertex = m_vertices[v];
             if (!vertex.used)
                 continue;
             vertex.newIndex = static_cast<int32_t>(next);
-            m_resultVertices[next++].position = Math::Point(vertex.position);
+            const Math::Point position(vertex.position);
+            m_resultVertices[next].position = position;
+            const double c[3] = {position.x, position.y, position.z};
+            const bool first = next == vertexOffsets[p];
+            for (int k = 0; k < 3; ++k) {
+                bounds.lo[k] = first ? c[k] : std::min(bounds.lo[k], c[k]);
+                bounds.hi[k] = first ? c[k] : std::max(bounds.hi[k], c[k]);
+            }
+            ++next;
         }
     });
+    AxisBounds resultBounds;
+    bool noVertex = true;
+    for (size_t p = 0; p < parts; ++p) {
+        if (vertexOffsets[p + 1] == vertexOffsets[p])
+            continue;
+        if (noVertex)
+            resultBounds = boundsOfPart[p];
+        else
+            resultBounds.Include(boundsOfPart[p]);
+        noVertex = false;
+    }
     RunParts(parts, [this, &partBegin, &partOffsets](size_t p) {
         MeshFace* out = m_resultFaces.data() + partOffsets[p];
         for (size_t i = partBegin(p); i < partBegin(p + 1); ++i) {
@@ -1049,7 +1091,7 @@ void MeshBoolean::BuildResult()
         Log("Boolean object volume error");
         m_succeeded = false;
     }
-    if (OperandsClosed() && !ResultBoundsFit()) {
+    if (OperandsClosed() && !ResultBoundsFit(resultBounds, noVertex)) {
         Log("Boolean object extent error");
         m_succeeded = false;
     }
@@ -1146,22 +1188,12 @@ int MeshBoolean::CountTouchingEdges(const std::vector<EdgeCounter>& crowded) con
     return static_cast<int>(crowded.size());
 }
 
-bool MeshBoolean::ResultBoundsFit() const
+bool MeshBoolean::ResultBoundsFit(const AxisBounds& result, bool empty) const
 {
     if (m_operation != 0 && m_operation != 1)
         return true; // open by design
     if (m_operandA.vertexCount == 0 || m_operandB.vertexCount == 0)
         return true;
-    bool empty = true;
-    AxisBounds result;
-    for (const MeshVertex& v : m_resultVertices) {
-        const double p[3] = {v.position.x, v.position.y, v.position.z};
-        for (int k = 0; k < 3; ++k) {
-            result.lo[k] = empty ? p[k] : std::min(result.lo[k], p[k]);
-            result.hi[k] = empty ? p[k] : std::max(result.hi[k], p[k]);
-        }
-        empty = false;
-    }
     // The reaches are the operands' bounds widened by four tolerances.
     const AxisBounds& a = m_operandReach[0];
     const AxisBounds& b = m_operandReach[1];

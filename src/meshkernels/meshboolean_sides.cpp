@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -147,46 +149,29 @@ void MeshBoolean::PrepareFaceBelongingFlag()
     BuildEdgeFaceLists();
     for (int edge : m_crossingEdges)
         m_crossingEdgeFlags[static_cast<size_t>(edge)] = 1;
-    std::vector<int> stack;
-    for (size_t start = 0; start < m_faces.size(); ++start) {
-        const BooleanFace& origin = m_faces[start];
-        if (origin.removed || origin.faceClass == 0 || origin.faceClass == 12 ||
-            origin.faceClass == kFacingSharedClass)
-            continue;
-        const int cls = origin.faceClass;
-        stack.assign(1, static_cast<int>(start));
-        while (!stack.empty()) {
-            const int f = stack.back();
-            stack.pop_back();
-            const BooleanFace& face = m_faces[static_cast<size_t>(f)];
-            for (int edge : face.edges) {
-                if (m_crossingEdgeFlags[static_cast<size_t>(edge)] != 0)
-                    continue;
-                for (uint32_t k = m_edgeFaceStart[static_cast<size_t>(edge)]; k < m_edgeFaceStart[static_cast<size_t>(edge) + 1];
-                     ++k) {
-                    const int g = m_edgeFaceList[k];
-                    BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
-                    if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand)
-                        continue;
-                    neighbour.faceClass = cls;
-                    stack.push_back(g);
-                }
-            }
+    // The faces the floods start from, found side by side. A face a flood reaches is one
+    // it leaves no neighbour to reach from, and the first flood gives no class 12 or 13,
+    // so both lists are known before it.
+    const size_t faceCount = m_faces.size();
+    const size_t scanParts = PartCount(faceCount);
+    std::vector<std::vector<int>> seedsOfPart(scanParts);
+    std::vector<std::vector<int>> sharedOfPart(scanParts);
+    RunParts(scanParts, [this, &seedsOfPart, &sharedOfPart, scanParts, faceCount](size_t p) {
+        for (size_t f = faceCount * p / scanParts; f < faceCount * (p + 1) / scanParts; ++f) {
+            const BooleanFace& face = m_faces[f];
+            if (face.removed || face.faceClass == 0)
+                continue;
+            if (face.faceClass != 12 && face.faceClass != kFacingSharedClass)
+                seedsOfPart[p].push_back(static_cast<int>(f));
+            else if (!IsDegenerateFace(static_cast<int>(f)))
+                sharedOfPart[p].push_back(static_cast<int>(f));
         }
-    }
-
-    // A shared area ends at crossing edges: its class goes on to the faces joined to it in
-    // its plane (those inside the area that touch no crossing edge, as around a point of
-    // one operand's face that lies inside the other's), where the winding number would
-    // stand on the other operand's surface.
-    for (size_t start = 0; start < m_faces.size(); ++start) {
-        const BooleanFace& origin = m_faces[start];
-        if (origin.removed || (origin.faceClass != 12 && origin.faceClass != kFacingSharedClass) ||
-            IsDegenerateFace(static_cast<int>(start)))
-            continue;
-        const int cls = origin.faceClass;
-        const PlaneD plane = FacePlane(static_cast<int>(start));
-        stack.assign(1, static_cast<int>(start));
+    });
+    // Gives cls to the faces joined to start across edges that are no crossing, of its
+    // operand, without a class, and let in by joins(face, record); reached(face) is told each.
+    std::vector<int> stack;
+    const auto flood = [this, &stack](int start, int cls, auto&& joins, auto&& reached) {
+        stack.assign(1, start);
         while (!stack.empty()) {
             const int f = stack.back();
             stack.pop_back();
@@ -199,18 +184,48 @@ void MeshBoolean::PrepareFaceBelongingFlag()
                     const int g = m_edgeFaceList[k];
                     BooleanFace& neighbour = m_faces[static_cast<size_t>(g)];
                     if (neighbour.removed || neighbour.faceClass != 0 || neighbour.operand != face.operand ||
-                        IsDegenerateFace(g))
-                        continue;
-                    bool inPlane = FacePlane(g).normal.Dot(plane.normal) >= kParallelLimit;
-                    for (uint32_t v : neighbour.face.vertices)
-                        inPlane = inPlane && plane.GetDistance(Position(static_cast<int>(v))) < m_tolerance;
-                    if (!inPlane)
+                        !joins(g, neighbour))
                         continue;
                     neighbour.faceClass = cls;
                     stack.push_back(g);
+                    reached(g);
                 }
             }
         }
+    };
+    for (const std::vector<int>& seeds : seedsOfPart) {
+        for (const int start : seeds)
+            flood(
+                start, m_faces[static_cast<size_t>(start)].faceClass, [](int, const BooleanFace&) { return true; },
+                [](int) {});
+    }
+
+    // A shared area ends at crossing edges: its class goes on to the faces joined to it in
+    // its plane (those inside the area that touch no crossing edge, as around a point of
+    // one operand's face that lies inside the other's), where the winding number would
+    // stand on the other operand's surface. The faces are taken in face order, a face
+    // reached beyond the one flooding from in its turn with its own plane.
+    std::priority_queue<int, std::vector<int>, std::greater<int>> origins;
+    for (const std::vector<int>& shared : sharedOfPart) {
+        for (const int f : shared)
+            origins.push(f);
+    }
+    while (!origins.empty()) {
+        const int start = origins.top();
+        origins.pop();
+        const PlaneD plane = FacePlane(start);
+        const auto inPlane = [this, &plane](int g, const BooleanFace& neighbour) {
+            if (IsDegenerateFace(g))
+                return false;
+            bool in = FacePlane(g).normal.Dot(plane.normal) >= kParallelLimit;
+            for (uint32_t v : neighbour.face.vertices)
+                in = in && plane.GetDistance(Position(static_cast<int>(v))) < m_tolerance;
+            return in;
+        };
+        flood(start, m_faces[static_cast<size_t>(start)].faceClass, inPlane, [&origins, start](int g) {
+            if (g > start)
+                origins.push(g);
+        });
     }
 
     ClassifyUntouchedByWinding();
@@ -225,6 +240,7 @@ void MeshBoolean::BuildEdgeFaceLists()
 {
     const size_t edgeCount = m_edges.size();
     Utils::ReserveLarge(m_edgeFaceStart, edgeCount + 1);
+    PopulateSideBySide({Utils::FreshStorage(m_edgeFaceStart, edgeCount + 1)});
     m_edgeFaceStart.assign(edgeCount + 1, 0);
     const auto forEachEdgeFace = [this, edgeCount](size_t first, size_t end, auto&& visit) {
         for (size_t v = first; v < end; ++v) {
@@ -250,6 +266,7 @@ void MeshBoolean::BuildEdgeFaceLists()
     for (size_t e = 0; e < edgeCount; ++e)
         m_edgeFaceStart[e + 1] += m_edgeFaceStart[e];
     Utils::ReserveLarge(m_edgeFaceList, m_edgeFaceStart[edgeCount]);
+    PopulateSideBySide({Utils::FreshStorage(m_edgeFaceList, m_edgeFaceStart[edgeCount])});
     m_edgeFaceList.resize(m_edgeFaceStart[edgeCount]);
     // Filled through the starts, which then stand one edge on; moved back after.
     sideBySide([this, &forEachEdgeFace](size_t first, size_t end) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
@@ -17,6 +18,14 @@ void PopulateForWriting(const void* data, std::size_t size) noexcept;
 // True for a block of AllocateLargeBlock that was mapped for it (not one kept from before,
 // nor a small one): its pages are not in memory yet.
 bool IsFreshMappedBlock(const void* block) noexcept;
+
+// The storage of an array's first n items when its block is newly mapped, else an empty
+// range: what to fault in side by side before the array is filled.
+template <typename Array>
+std::pair<const void*, std::size_t> FreshStorage(const Array& array, std::size_t n) noexcept
+{
+    return {array.data(), IsFreshMappedBlock(array.data()) ? n * sizeof(array[0]) : std::size_t(0)};
+}
 
 // A standard allocator on AllocateLargeBlock, for the large working arrays of the mesh kernels.
 // Freed mapped blocks are kept (up to a quarter of the memory, at most 4 GiB) and handed out
