@@ -1,7 +1,9 @@
 // Opening a file in the main window, from the open until the whole process is
 // idle, against the open's own first frame (the end of the first frame a view
 // draws once the open has shown all it opens: a scan's two jaws are imported
-// one after the other), both taken in the same open. Files: the
+// one after the other) and against the window's whole first frame (the end of
+// the frame after which every view the layout shows has drawn the opened study
+// once), all taken in the same open. Files: the
 // sample study (two arches of 300000 triangles) and a generated two-jaw scan
 // (two STL files, 1000000 triangles each; --scan-triangles N per jaw).
 // Idle: the load has ended and the process, every thread of it (the workers and
@@ -21,10 +23,11 @@
 
 #include "app/mainwindow.h"
 #include "app/mainwindowthreads.h"
+#include "app/quietdialogs.h"
 #include "app/samplestudy/samplestudy.h"
 #include "applicationsettings/settings.h"
 #include "components/dialogs/segmentationdialogs.h"
-#include "app/quietdialogs.h"
+#include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 
 #include <QApplication>
@@ -47,6 +50,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -141,16 +145,22 @@ public:
         bool result = false;
         auto* view = qobject_cast<Components::GLWidget*>(receiver);
         const int framesBefore = outer && trace && view != nullptr ? view->GetFrameCount() : 0;
-        if (event->type() == QEvent::Paint && firstFrameNs < 0 && openReturned && StudyShown() && view != nullptr) {
+        if (event->type() == QEvent::Paint && wholeFrameNs < 0 && openReturned && StudyShown() && view != nullptr) {
             // A paint that draws no frame (held, or its window not shown yet) does not count.
             const int frames = view->GetFrameCount();
             result = QApplication::notify(receiver, event);
             if (view->GetFrameCount() > frames) {
                 view->makeCurrent();
                 glFinish();
-                firstFrameNs = clock.nsecsElapsed();
-                if (trace)
-                    cpuAtFirstFrame = ThreadCpuMs();
+                const qint64 now = clock.nsecsElapsed();
+                if (firstFrameNs < 0) {
+                    firstFrameNs = now;
+                    if (trace)
+                        cpuAtFirstFrame = ThreadCpuMs();
+                }
+                drawnViews.insert(view);
+                if (EveryShownViewDrawn())
+                    wholeFrameNs = now;
             }
         } else {
             result = QApplication::notify(receiver, event);
@@ -178,10 +188,26 @@ public:
         return load == nullptr || load->isFinished();
     }
 
+    // Whether every view the window's layout shows has drawn a frame of the opened study.
+    bool EveryShownViewDrawn() const
+    {
+        Components::BaseViewWidget* layout = window != nullptr ? window->GetActiveViewWidget() : nullptr;
+        if (layout == nullptr)
+            return false;
+        for (Components::GLWidget* view : layout->GetViews()) {
+            if (view != nullptr && view->isVisible() && drawnViews.count(view) == 0)
+                return false;
+        }
+        return true;
+    }
+
     QElapsedTimer clock;
     CpuWatch* cpu = nullptr;
     App::MainWindow* window = nullptr;
     qint64 firstFrameNs = -1;
+    // The window's whole first frame: the end of the frame that has every shown view drawn once.
+    qint64 wholeFrameNs = -1;
+    std::set<const Components::GLWidget*> drawnViews;
     // With --trace: each thread's CPU at the first frame and when the GUI thread's last event of over 2 ms had ended.
     std::map<std::string, double> cpuAtFirstFrame, cpuAtGuiIdle;
     bool openReturned = false; // the open has shown all it opens (both jaws of a scan)
@@ -227,7 +253,7 @@ void WaitIdle(TimedApplication& app)
 
 struct OpenTimes
 {
-    std::vector<double> firstFrame, idle, ratio, guiIdle;
+    std::vector<double> firstFrame, wholeFrame, idle, ratio, wholeRatio, guiIdle;
 };
 
 bool OpenOnce(TimedApplication& app, App::MainWindow& window, const std::wstring& path, const std::wstring& lower,
@@ -236,6 +262,8 @@ bool OpenOnce(TimedApplication& app, App::MainWindow& window, const std::wstring
     window.SetStudy(nullptr);
     WaitIdle(app);
     app.firstFrameNs = -1;
+    app.wholeFrameNs = -1;
+    app.drawnViews.clear();
     app.openReturned = false;
     const qint64 start = app.clock.nsecsElapsed();
     app.lastBusyEndNs = start;
@@ -245,14 +273,15 @@ bool OpenOnce(TimedApplication& app, App::MainWindow& window, const std::wstring
     app.openReturned = true;
     app.lastBusyEndNs = std::max(app.lastBusyEndNs, returned);
     WaitIdle(app);
-    if (window.GetStudy() == nullptr || app.firstFrameNs < 0) {
-        std::fprintf(stderr, "no study shown after opening %ls\n", path.c_str());
+    if (window.GetStudy() == nullptr || app.firstFrameNs < 0 || app.wholeFrameNs < 0) {
+        std::fprintf(stderr, "no study shown in every view after opening %ls\n", path.c_str());
         return false;
     }
     const double frame = (app.firstFrameNs - start) / 1e6;
+    const double wholeFrame = (app.wholeFrameNs - start) / 1e6;
     if (app.trace)
-        std::fprintf(stderr, "open started at %.1f, first frame at %.1f, return at %.1f\n", start / 1e6,
-                     app.firstFrameNs / 1e6, returned / 1e6);
+        std::fprintf(stderr, "open started at %.1f, first frame at %.1f, every view drawn at %.1f, return at %.1f\n",
+                     start / 1e6, app.firstFrameNs / 1e6, app.wholeFrameNs / 1e6, returned / 1e6);
     if (app.cpu->LastBusyEndNs() == before) {
         std::fprintf(stderr, "the process used no CPU while opening %ls\n", path.c_str());
         return false;
@@ -274,9 +303,11 @@ bool OpenOnce(TimedApplication& app, App::MainWindow& window, const std::wstring
         print("after the GUI thread's last event", app.cpuAtGuiIdle);
     }
     times.firstFrame.push_back(frame);
+    times.wholeFrame.push_back(wholeFrame);
     times.idle.push_back(idle);
     times.guiIdle.push_back(guiIdle);
     times.ratio.push_back(idle / frame);
+    times.wholeRatio.push_back(idle / wholeFrame);
     if (app.trace) {
         // Every view drawn once more: what a frame of the opened study costs.
         std::fprintf(stderr, "every view again:\n");
@@ -336,11 +367,14 @@ int main(int argc, char** argv)
             failures += OpenOnce(app, window, sample, std::wstring(), sampleTimes) ? 0 : 1;
             failures += OpenOnce(app, window, upper, lower, scanTimes) ? 0 : 1;
         }
-        std::printf("open to idle against the open's first frame, medians of %d rounds\n", rounds);
-        std::printf("%-28s %14s %12s %8s %16s\n", "file", "first frame ms", "idle ms", "ratio", "GUI thread ms");
+        std::printf("open to idle against the open's first frame (the first view drawn) and against the window's\n"
+                    "whole first frame (every shown view drawn once), medians of %d rounds; goal 1.3x\n",
+                    rounds);
+        std::printf("%-28s %14s %14s %10s %11s %12s %14s\n", "file", "first view ms", "all views ms", "idle ms",
+                    "idle/first", "idle/whole", "GUI thread ms");
         const auto line = [](const char* name, const OpenTimes& t) {
-            std::printf("%-28s %14.1f %12.1f %8.2f %16.1f\n", name, Median(t.firstFrame), Median(t.idle),
-                        Median(t.ratio), Median(t.guiIdle));
+            std::printf("%-28s %14.1f %14.1f %10.1f %11.2f %12.2f %14.1f\n", name, Median(t.firstFrame),
+                        Median(t.wholeFrame), Median(t.idle), Median(t.ratio), Median(t.wholeRatio), Median(t.guiIdle));
         };
         line("sample study (2 x 300k)", sampleTimes);
         const std::string scanName = "scan (2 x " + std::to_string(scanTriangles / 1000) + "k)";
@@ -349,8 +383,9 @@ int main(int argc, char** argv)
         // rounds after it reopen into views already shown.
         const auto first = [](const char* name, const OpenTimes& t) {
             if (!t.ratio.empty())
-                std::printf("%-28s %14.1f %12.1f %8.2f %16.1f\n", name, t.firstFrame.front(), t.idle.front(),
-                            t.ratio.front(), t.guiIdle.front());
+                std::printf("%-28s %14.1f %14.1f %10.1f %11.2f %12.2f %14.1f\n", name, t.firstFrame.front(),
+                            t.wholeFrame.front(), t.idle.front(), t.ratio.front(), t.wholeRatio.front(),
+                            t.guiIdle.front());
         };
         first("first open, sample study", sampleTimes);
         window.SetStudy(nullptr);

@@ -1,6 +1,6 @@
-// One view drawing a mesh of about a million triangles, against bare draws
-// of the same triangles in the same context and camera (an indexed
-// glDrawElements and a flat glDrawArrays); the mesh upload; a four-view
+// One view drawing a mesh of about a million triangles (smooth faces, and
+// flat faces only), against bare draws of the same triangles in the same
+// context and camera (an indexed glDrawElements and a flat glDrawArrays); the mesh upload; a four-view
 // repaint against one view; the fit to view over a million vertices; a
 // six-view screenshot at twice the layout size against rendering the same
 // tiles into a framebuffer object read with glReadPixels.
@@ -173,6 +173,30 @@ void BM_ViewFrame(benchmark::State& state)
     state.counters["triangles"] = double(g_scene->object->faceCount);
 }
 
+// The torus with flat faces only, as scans come: drawn flat shaded from one
+// vertex a face (against BM_BareDrawArrays, three corners a face).
+void BM_ViewFrameFlatFaces(benchmark::State& state)
+{
+    GLWidget* view = g_scene->one->GetFrontView();
+    Geometry::GeometryObject* object = g_scene->object;
+    const auto setFlags = [object](uint8_t flags) {
+        for (uint32_t f = 0; f < object->faceCount; ++f)
+            object->faces[f].flags = flags;
+        object->MarkBufferDirty();
+    };
+    setFlags(0);
+    view->updateGL(); // the refill, outside the timing
+    for (auto _ : state) {
+        view->updateGL();
+        view->makeCurrent();
+        glFinish();
+    }
+    state.counters["buffer_vertices"] = double(object->GetIndexedVertexCount());
+    state.counters["triangles"] = double(object->faceCount);
+    setFlags(Geometry::MeshFace::kSmooth);
+    view->updateGL();
+}
+
 void BM_BareDrawElements(benchmark::State& state)
 {
     GLWidget* view = g_scene->one->GetFrontView();
@@ -278,6 +302,7 @@ void BM_SixViewTilesIntoFbo(benchmark::State& state)
 BENCHMARK(BM_SixViewScreenShot)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SixViewTilesIntoFbo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ViewFrameFlatFaces)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareDrawElements)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareDrawArrays)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Upload)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -162,6 +162,90 @@ void FillIndexedBufferArrays(const MeshVertex* vertices, uint32_t vertexCount, c
     }
 }
 
+bool DrawsFlatShaded(const MeshFace* faces, uint32_t faceCount)
+{
+    if (faces == nullptr || faceCount == 0)
+        return false;
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        if ((faces[f].flags & MeshFace::kSmooth) != 0)
+            return false;
+    }
+    return true;
+}
+
+uint64_t AssignLastCorners(uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount,
+                           std::vector<uint8_t>& lastCorners)
+{
+    lastCorners.assign(faceCount, 3);
+    std::vector<bool> taken(vertexCount, false);
+    uint64_t count = vertexCount;
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const MeshFace& face = faces[f];
+        for (uint8_t k = 0; k < 3; ++k) {
+            const uint32_t v = face.vertices[k];
+            if (v < vertexCount && !taken[v]) {
+                taken[v] = true;
+                lastCorners[f] = k;
+                break;
+            }
+        }
+        count += lastCorners[f] == 3 ? 1 : 0;
+    }
+    return count;
+}
+
+void FillFlatIndexedBufferArrays(const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+                                 uint32_t faceCount, const std::vector<uint8_t>& lastCorners,
+                                 const VertexFillColors& colors, float* positions, float* normals, float* colorArray,
+                                 uint32_t* indices)
+{
+    if (vertices == nullptr || faces == nullptr || lastCorners.size() != faceCount)
+        return;
+    const bool withColors = colorArray != nullptr;
+    // Corners that are no face's last vertex keep these; flat shading never shows them.
+    float* p = positions;
+    float* n = normals;
+    float* c = colorArray;
+    for (uint32_t i = 0; i < vertexCount; ++i) {
+        const MeshVertex& v = vertices[i];
+        if (p != nullptr)
+            PutPoint(p, v.position + v.offset);
+        if (n != nullptr)
+            PutPoint(n, v.normal);
+        if (withColors)
+            PutColor(c, colors.base, colors);
+    }
+    uint32_t next = vertexCount;
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const MeshFace& face = faces[f];
+        const uint8_t k = lastCorners[f];
+        const uint32_t slot = k < 3 ? k : 0;
+        uint32_t last = face.vertices[slot];
+        const MeshVertex* const corner[3] = {&vertices[face.vertices[0]], &vertices[face.vertices[1]],
+                                             &vertices[face.vertices[2]]};
+        if (k == 3) {
+            last = next++;
+            if (positions != nullptr) {
+                float* at = positions + 3 * static_cast<size_t>(last);
+                PutPoint(at, corner[0]->position + corner[0]->offset);
+            }
+        }
+        *indices++ = face.vertices[(slot + 1) % 3];
+        *indices++ = face.vertices[(slot + 2) % 3];
+        *indices++ = last;
+        if (normals != nullptr) {
+            float* at = normals + 3 * static_cast<size_t>(last);
+            PutPoint(at, face.normal);
+        }
+        if (withColors) {
+            Math::Color own[3] = {colors.base, colors.base, colors.base};
+            FaceColors(face, corner, colors, own);
+            float* at = colorArray + 4 * static_cast<size_t>(last);
+            PutColor(at, own[0], colors);
+        }
+    }
+}
+
 } // namespace MeshKernels
 } // namespace Geometry
 } // namespace Vreo

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace Vreo {
 namespace Geometry {
@@ -53,6 +54,26 @@ bool HasOwnCorners(const MeshFace& face, const VertexFillColors& colors, bool wi
 void FillIndexedBufferArrays(const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
                              uint32_t faceCount, const VertexFillColors& colors, float* positions, float* normals,
                              float* colorArray, uint32_t* indices);
+
+// Whether an indexed fill draws the faces flat shaded: every face is flat, so
+// each is lit by its own normal and has one colour, and one vertex a face (the
+// one drawn last) carries them. The corners then need no copies of their own.
+bool DrawsFlatShaded(const MeshFace* faces, uint32_t faceCount);
+// For a flat-shaded fill: the vertex each face is drawn with last, as the slot
+// (0 to 2) of a corner no earlier face took, or 3 for a copy of its first
+// corner (the copies numbered from vertexCount on, in face order). Returns the
+// number of vertices the arrays hold: vertexCount plus the copies.
+uint64_t AssignLastCorners(uint32_t vertexCount, const MeshFace* faces, uint32_t faceCount,
+                           std::vector<uint8_t>& lastCorners);
+// Fills the arrays of a flat-shaded indexed buffer (AssignLastCorners' count
+// of vertices): the mesh's vertices (position plus offset), then the copies;
+// each face's three indices turned so that its last corner comes last (the
+// winding kept), that vertex with the face's normal and colour (colours when
+// colorArray is not null). Null arrays are skipped.
+void FillFlatIndexedBufferArrays(const MeshVertex* vertices, uint32_t vertexCount, const MeshFace* faces,
+                                 uint32_t faceCount, const std::vector<uint8_t>& lastCorners,
+                                 const VertexFillColors& colors, float* positions, float* normals, float* colorArray,
+                                 uint32_t* indices);
 
 } // namespace MeshKernels
 } // namespace Geometry

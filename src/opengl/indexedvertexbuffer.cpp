@@ -34,6 +34,7 @@ bool IndexedVertexBuffer::Allocate(int flags, int vertices, int triangles)
     m_vertexCount = 0;
     m_triangleCount = 0;
     m_uploaded = false;
+    m_flatShading = false;
     // Colours are the largest array (16 bytes a vertex); GL sizes must fit 32 bits.
     if (vertices < 0 || triangles < 0 || static_cast<uint64_t>(vertices) * 16 > UINT32_MAX ||
         static_cast<uint64_t>(triangles) * 12 > UINT32_MAX) {
@@ -114,6 +115,11 @@ void IndexedVertexBuffer::OGLRender(int mask)
     arrays.normals = normals;
     arrays.colors = colors;
     arrays.Enable();
+    GLint shadeModel = GL_SMOOTH;
+    if (m_flatShading) {
+        glGetIntegerv(GL_SHADE_MODEL, &shadeModel);
+        glShadeModel(GL_FLAT);
+    }
     const GLsizei count = static_cast<GLsizei>(3 * m_triangleCount);
     if (fromBuffers) {
         if (positions) {
@@ -149,6 +155,8 @@ void IndexedVertexBuffer::OGLRender(int mask)
         }
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, m_indices.data());
     }
+    if (m_flatShading)
+        glShadeModel(static_cast<GLenum>(shadeModel));
     arrays.Disable();
 }
 

@@ -35,8 +35,13 @@ public:
     // Sends the arrays to buffer objects and frees the copies; without
     // buffer objects the copies stay for drawing.
     void Upload();
-    // Draws the triangles with the arrays flagged both in mask and flags.
+    // Draws the triangles with the arrays flagged both in mask and flags
+    // (flat shaded when so set, the shade model restored afterwards).
     void OGLRender(int mask);
+    // Each triangle in the normal and colour of its last vertex (GL_FLAT);
+    // Allocate sets it back to smooth shading.
+    void SetFlatShading(bool flat) { m_flatShading = flat; }
+    bool IsFlatShaded() const { return m_flatShading; }
     void FreeArrays();
     // Frees the arrays and gives the buffer names back for reuse.
     void Release();
@@ -63,6 +68,7 @@ private:
     // Positions, normals, colours, indices.
     unsigned m_buffers[4] = {0, 0, 0, 0};
     bool m_uploaded = false;
+    bool m_flatShading = false;
 };
 
 } // namespace OpenGL

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace Vreo;
@@ -299,4 +301,139 @@ TEST(VertexBufferFill, IndexedCornersEqualTheFlatOnes)
         // Every vertex is written: none keeps the fill value.
         EXPECT_EQ(std::count(positions.begin(), positions.end(), -1.0f), 0);
     }
+}
+
+namespace {
+
+// A closed mesh of flat faces given by its corners, positions from a formula
+// that keeps them distinct, each face with a normal and flags of its own.
+struct FlatMesh
+{
+    FlatMesh(uint32_t vertexCount, std::vector<std::array<uint32_t, 3>> corners) : vertices(vertexCount)
+    {
+        for (uint32_t i = 0; i < vertexCount; ++i) {
+            const float x = static_cast<float>(i);
+            vertices[i].position = Point(x, x * x, 1.0f / (1.0f + x));
+            vertices[i].offset = Point(0, 0, 0.125f * x);
+            vertices[i].normal = Point(1, 0, 0);
+            vertices[i].color = Color(0.1f * x, 1 - 0.05f * x, 0.5f, 1);
+        }
+        faces.resize(corners.size());
+        for (size_t f = 0; f < corners.size(); ++f) {
+            for (int k = 0; k < 3; ++k)
+                faces[f].vertices[k] = corners[f][k];
+            faces[f].normal = Point(0.1f * static_cast<float>(f), 0.5f, 1);
+            faces[f].flags = f % 3 == 1 ? MeshFace::kMarked : 0;
+            if (f % 4 == 2) {
+                faces[f].flags |= MeshFace::kRegion;
+                faces[f].region = 3;
+            }
+        }
+    }
+
+    std::vector<MeshVertex> vertices;
+    std::vector<MeshFace> faces;
+};
+
+} // namespace
+
+// Flat shading shows each face in the normal and colour of its last vertex:
+// read that way, and with its corners in their winding, every face equals the
+// flat per-corner arrays; no two faces share a last vertex; copies are made
+// only where every corner of a face is already another face's last.
+TEST(VertexBufferFill, FlatShadedCornersEqualTheFlatOnes)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t vertexCount;
+        std::vector<std::array<uint32_t, 3>> corners;
+        uint64_t expectedVertices;
+    };
+    const Case cases[] = {
+        {"tetrahedron: a vertex a face", 4, {{0, 1, 2}, {0, 3, 1}, {1, 3, 2}, {0, 2, 3}}, 4},
+        {"fan: the rim takes the faces", 7, {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 5}, {0, 5, 6}, {0, 6, 1}}, 7},
+        // 12 faces over 8 vertices: at least 4 copies.
+        {"cube",
+         8,
+         {{0, 2, 1},
+          {0, 3, 2},
+          {4, 5, 6},
+          {4, 6, 7},
+          {0, 1, 5},
+          {0, 5, 4},
+          {1, 2, 6},
+          {1, 6, 5},
+          {2, 3, 7},
+          {2, 7, 6},
+          {3, 0, 4},
+          {3, 4, 7}},
+         12},
+        {"every corner taken before", 3, {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}, {0, 2, 1}}, 4},
+    };
+    for (const bool withColors : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (withColors ? ", colours" : ", no colours"));
+            FlatMesh mesh(c.vertexCount, c.corners);
+            const uint32_t faceCount = static_cast<uint32_t>(mesh.faces.size());
+            VertexFillColors colors;
+            colors.vertexColors = true;
+            colors.base = Color(0.9f, 0.8f, 0.7f, 1);
+            colors.alpha = 0.6f;
+            colors.multipliers[2] = 0.5f;
+            colors.regionColor = [](uint8_t region, Color& color) {
+                color = Color(0, 0, 1, 1);
+                return region == 3;
+            };
+            ASSERT_TRUE(Geometry::MeshKernels::DrawsFlatShaded(mesh.faces.data(), faceCount));
+
+            std::vector<float> flatPositions(9 * faceCount), flatNormals(9 * faceCount), flatColors(12 * faceCount);
+            FillVertexBufferArrays(mesh.vertices.data(), mesh.faces.data(), faceCount, nullptr, colors,
+                                   flatPositions.data(), flatNormals.data(), flatColors.data(), nullptr);
+
+            std::vector<uint8_t> lastCorners;
+            const uint64_t count =
+                Geometry::MeshKernels::AssignLastCorners(c.vertexCount, mesh.faces.data(), faceCount, lastCorners);
+            EXPECT_EQ(count, c.expectedVertices);
+            std::vector<float> positions(3 * count, -1.0f), normals(3 * count, -1.0f), colorArray(4 * count, -1.0f);
+            std::vector<uint32_t> indices(3 * faceCount, 99);
+            Geometry::MeshKernels::FillFlatIndexedBufferArrays(
+                mesh.vertices.data(), c.vertexCount, mesh.faces.data(), faceCount, lastCorners, colors,
+                positions.data(), normals.data(), withColors ? colorArray.data() : nullptr, indices.data());
+
+            std::set<uint32_t> lasts;
+            for (uint32_t f = 0; f < faceCount; ++f) {
+                SCOPED_TRACE("face " + std::to_string(f));
+                const uint32_t* corner = &indices[3 * f];
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_LT(corner[k], count);
+                EXPECT_TRUE(lasts.insert(corner[2]).second) << "last vertex shared";
+                // The same corners, turned: the winding is kept.
+                int turn = -1;
+                for (int t = 0; t < 3 && turn < 0; ++t) {
+                    bool same = true;
+                    for (int k = 0; k < 3; ++k)
+                        for (int i = 0; i < 3; ++i)
+                            same = same && positions[3 * corner[k] + i] == flatPositions[9 * f + 3 * ((k + t) % 3) + i];
+                    turn = same ? t : -1;
+                }
+                EXPECT_GE(turn, 0) << "corners not those of the face in its winding";
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_EQ(normals[3 * corner[2] + i], flatNormals[9 * f + i]);
+                for (int i = 0; withColors && i < 4; ++i)
+                    EXPECT_EQ(colorArray[4 * corner[2] + i], flatColors[12 * f + i]);
+            }
+            EXPECT_EQ(std::count(positions.begin(), positions.end(), -1.0f), 0);
+        }
+    }
+}
+
+TEST(VertexBufferFill, OnlyMeshesOfFlatFacesDrawFlatShaded)
+{
+    MeshFace faces[3];
+    EXPECT_TRUE(Geometry::MeshKernels::DrawsFlatShaded(faces, 3));
+    faces[2].flags = MeshFace::kSmooth;
+    EXPECT_FALSE(Geometry::MeshKernels::DrawsFlatShaded(faces, 3));
+    EXPECT_FALSE(Geometry::MeshKernels::DrawsFlatShaded(faces, 0));
+    EXPECT_FALSE(Geometry::MeshKernels::DrawsFlatShaded(nullptr, 3));
 }

@@ -272,6 +272,8 @@ public:
     void SetNerve(bool nerve) { m_nerve = nerve; }
     void MarkColorsDirty();
     void MarkBufferDirty();
+    // The vertices the last fill gave the indexed buffer (untextured objects).
+    int GetIndexedVertexCount() const { return m_indexedBuffer.GetVertexCount(); }
 
     // ---- Measures and statistics (geometryobject.cpp) ----
 

@@ -133,16 +133,28 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool regionColors, bool
 
     if (!textured) {
         // Smooth faces share the mesh's vertices; flat faces and faces in a
-        // colour of their own take three corners each.
+        // colour of their own take three corners each. A mesh of flat faces
+        // only (as scans come) is drawn flat shaded: its faces share the
+        // vertices too, each drawn last from a vertex of its own.
+        const bool flatShaded = cornersValid && MeshKernels::DrawsFlatShaded(faces.get(), faceCount);
+        std::vector<uint8_t> lastCorners;
         uint64_t corners = vertexCount;
-        if (cornersValid) {
+        if (flatShaded) {
+            corners = MeshKernels::AssignLastCorners(vertexCount, faces.get(), faceCount, lastCorners);
+        } else if (cornersValid) {
             for (uint32_t f = 0; f < faceCount; ++f)
                 corners += MeshKernels::HasOwnCorners(faces[f], colors, colorsWritten) ? 3 : 0;
         }
         const bool filled = cornersValid && faceCount <= static_cast<uint32_t>(INT_MAX) &&
                             corners <= static_cast<uint64_t>(INT_MAX) &&
                             m_indexedBuffer.Allocate(flags, static_cast<int>(corners), static_cast<int>(faceCount));
-        if (filled) {
+        if (filled && flatShaded) {
+            MeshKernels::FillFlatIndexedBufferArrays(
+                vertices.get(), vertexCount, faces.get(), faceCount, lastCorners, colors,
+                m_indexedBuffer.GetPositions(), m_indexedBuffer.GetNormals(),
+                colorsWritten ? m_indexedBuffer.GetColors() : nullptr, m_indexedBuffer.GetIndices());
+            m_indexedBuffer.SetFlatShading(true);
+        } else if (filled) {
             MeshKernels::FillIndexedBufferArrays(vertices.get(), vertexCount, faces.get(), faceCount, colors,
                                                  m_indexedBuffer.GetPositions(), m_indexedBuffer.GetNormals(),
                                                  colorsWritten ? m_indexedBuffer.GetColors() : nullptr,

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace Vreo;
@@ -98,6 +99,11 @@ void MakeFlatTriangle(GeometryObject& object)
 
 enum class Path { kBufferObjects, kClientArrays };
 
+std::string PathName(const ::testing::TestParamInfo<Path>& info)
+{
+    return info.param == Path::kBufferObjects ? "BufferObjects" : "ClientArrays";
+}
+
 void PrintTo(Path path, std::ostream* out)
 {
     *out << (path == Path::kBufferObjects ? "BufferObjects" : "ClientArrays");
@@ -148,6 +154,10 @@ protected:
         frame = std::make_unique<GLTest::Framebuffer>();
         EXPECT_TRUE(frame->IsValid());
     }
+
+    // Draws the mixed grid (flat faces only when allFlat) on every colour path
+    // and expects the frame of the same mesh's flat per-corner arrays.
+    void ExpectFrameOfFlatArrays(bool allFlat);
 
     std::unique_ptr<GLTest::Framebuffer> frame;
 
@@ -554,9 +564,9 @@ TEST_P(RenderTest, BoundBoxOfTheCurrentSegmentedTooth)
 namespace {
 
 // A bumpy 12 x 12 grid over most of the frame with distinct vertex normals,
-// colours and offsets, and a mix of smooth, flat, marked and region faces
-// (region 3 is shown, region 4 hidden).
-void MakeMixedGrid(GeometryObject& object)
+// colours and offsets, and a mix of smooth (none when allFlat), flat, marked
+// and region faces (region 3 is shown, region 4 hidden).
+void MakeMixedGrid(GeometryObject& object, bool allFlat = false)
 {
     constexpr uint32_t n = 13; // vertices a row
     ASSERT_TRUE(object.CreateVertices(n * n));
@@ -581,8 +591,10 @@ void MakeMixedGrid(GeometryObject& object)
                 MeshFace& face = object.faces[f];
                 for (int k = 0; k < 3; ++k)
                     face.vertices[k] = t[k];
-                face.normal = Point(0.1f * static_cast<float>(f % 5), 0.2f, 1);
-                face.flags = MeshFace::kSmooth;
+                // Flat faces only show their own normals: many of them.
+                face.normal = allFlat ? Point(0.03f * static_cast<float>(f % 23), 0.04f * static_cast<float>(f % 19), 1)
+                                      : Point(0.1f * static_cast<float>(f % 5), 0.2f, 1);
+                face.flags = allFlat ? 0 : MeshFace::kSmooth;
                 if (f % 7 == 0)
                     face.flags = 0;
                 if (f % 11 == 0)
@@ -620,8 +632,20 @@ std::vector<uint8_t> ReadFrame()
 } // namespace
 
 // The object's frame equals, byte for byte, the same mesh drawn from flat
-// per-corner arrays (three corners a face) on every colour path.
+// per-corner arrays (three corners a face) on every colour path: a mesh of
+// smooth and flat faces, and one of flat faces only, which is drawn flat
+// shaded from one vertex a face.
 TEST_P(RenderTest, TheDrawnFrameEqualsTheFlatArraysFrame)
+{
+    ExpectFrameOfFlatArrays(false);
+}
+
+TEST_P(RenderTest, AMeshOfFlatFacesDrawsFlatShadedAsTheFlatArrays)
+{
+    ExpectFrameOfFlatArrays(true);
+}
+
+void RenderTest::ExpectFrameOfFlatArrays(bool allFlat)
 {
     Document document(nullptr);
     document.regions[3].color = Color(0, 1, 0, 1);
@@ -630,7 +654,7 @@ TEST_P(RenderTest, TheDrawnFrameEqualsTheFlatArraysFrame)
     document.regions[4].shown = false;
     GeometryObject* object = DocumentTest::AddObject(document, 0x20001);
     object->GetState().color = Color(0.9f, 0.6f, 0.3f, 1);
-    ASSERT_NO_FATAL_FAILURE(MakeMixedGrid(*object));
+    ASSERT_NO_FATAL_FAILURE(MakeMixedGrid(*object, allFlat));
     gl().SetColorMultipliers(1.0f, 0.8f, 0.9f);
 
     struct Case
@@ -690,6 +714,16 @@ TEST_P(RenderTest, TheDrawnFrameEqualsTheFlatArraysFrame)
         const std::vector<uint8_t> actual = ReadFrame();
         glDisable(GL_LIGHTING);
         glDisable(GL_COLOR_MATERIAL);
+        GLint shadeModel = 0;
+        glGetIntegerv(GL_SHADE_MODEL, &shadeModel);
+        EXPECT_EQ(shadeModel, GL_SMOOTH) << "the shade model is left as it was";
+        // Flat faces only share the mesh's vertices: one more a face at most,
+        // not three corners of their own.
+        const int bufferVertices = object->GetIndexedVertexCount();
+        if (allFlat)
+            EXPECT_LE(bufferVertices, static_cast<int>(object->vertexCount + object->faceCount));
+        else
+            EXPECT_GT(bufferVertices, static_cast<int>(object->vertexCount));
 
         // The frame shows the mesh in many shades, not a blank.
         std::set<uint32_t> shades;
@@ -704,7 +738,4 @@ TEST_P(RenderTest, TheDrawnFrameEqualsTheFlatArraysFrame)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, RenderTest, ::testing::Values(Path::kBufferObjects, Path::kClientArrays),
-                         [](const ::testing::TestParamInfo<Path>& info) {
-                             return info.param == Path::kBufferObjects ? "BufferObjects" : "ClientArrays";
-                         });
+INSTANTIATE_TEST_SUITE_P(Paths, RenderTest, ::testing::Values(Path::kBufferObjects, Path::kClientArrays), PathName);
