@@ -79,6 +79,49 @@ protected:
         m_document->toothContours[crown.toothIndex] = contour;
     }
 
+    // Six points round the crown `share` of the way from its margin picks to
+    // its tip, where a click seen along the crown's axis lands: on the
+    // surface the ray from the tip's side meets first.
+    void PickByRays(const CrownScan::Crown& crown, float share)
+    {
+        const GeometryObject* jaw = m_document->GetGeometryObjectOfType(crown.picks.front().objectType);
+        ASSERT_NE(jaw, nullptr);
+        Vreo::Math::Point axis = crown.tip - crown.base;
+        axis.Normalize();
+        auto* contour = new ToothContour(m_document.get());
+        contour->SetToothIndex(crown.toothIndex);
+        m_document->toothContours[crown.toothIndex] = contour;
+        for (const size_t k : {0u, 2u, 4u, 5u, 7u, 9u}) {
+            const Vreo::Math::Point target = crown.picks[k].point + (crown.tip - crown.picks[k].point) * share;
+            const Vreo::Math::Point from = target + axis * 30.0f;
+            float nearest = -1.0f;
+            Vreo::Math::GeometryObjectPoint pick = crown.picks[k];
+            for (uint32_t f = 0; f < jaw->faceCount; ++f) {
+                const uint32_t* v = jaw->faces[f].vertices;
+                const Vreo::Math::Point p0 = jaw->vertices[v[0]].position;
+                const Vreo::Math::Point e1 = jaw->vertices[v[1]].position - p0;
+                const Vreo::Math::Point e2 = jaw->vertices[v[2]].position - p0;
+                // Moeller-Trumbore, the ray going down the axis.
+                const Vreo::Math::Point h = (axis * -1.0f).Cross(e2);
+                const float a = e1.Dot(h);
+                if (std::fabs(a) < 1e-9f)
+                    continue;
+                const Vreo::Math::Point s = from - p0;
+                const float u = s.Dot(h) / a;
+                const Vreo::Math::Point q = s.Cross(e1);
+                const float w = (axis * -1.0f).Dot(q) / a;
+                const float t = e2.Dot(q) / a;
+                if (u < 0.0f || w < 0.0f || u + w > 1.0f || t <= 0.0f || (nearest >= 0.0f && t >= nearest))
+                    continue;
+                nearest = t;
+                pick.point = from - axis * t;
+                pick.faceIndex = static_cast<int32_t>(f);
+            }
+            ASSERT_GE(nearest, 0.0f) << "no face under pick " << k << " of tooth " << crown.toothIndex;
+            contour->AppendPoint(pick, false, nullptr);
+        }
+    }
+
     // The crown's picks as its contour's points.
     void Pick(const CrownScan::Crown& crown)
     {
@@ -298,5 +341,32 @@ TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
 INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest,
                          ::testing::Values(CoarseScan{8000, true}, CoarseScan{10000, true}, CoarseScan{11000, true},
                                            CoarseScan{12000, true}, CoarseScan{20000, true}));
+
+// Picks on an 8k scan's lower crowns where clicks land, a third of the way
+// up: the contours of the lateral incisors (some 50 faces), picked at
+// different heights, lean some 25 degrees off the crowns' axes, yet each goes
+// round its crown, which is taken whole.
+TEST_F(CrownScanSegmentationTest, CoarseCrownsPickedWhereTheClicksLandAreTakenWhole)
+{
+    Build(8000);
+    for (const CrownScan::Crown& crown : m_scan.lower.crowns)
+        ASSERT_NO_FATAL_FAILURE(PickByRays(crown, 0.3f));
+    std::wstring failed;
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(Segment(failed)) << std::string(failed.begin(), failed.end()) << "\n"
+                                 << log.Messages().join('\n').toStdString();
+    EXPECT_TRUE(failed.empty()) << std::string(failed.begin(), failed.end());
+    std::map<int32_t, uint32_t> scanned;
+    for (const CrownScan::Crown& crown : m_scan.lower.crowns)
+        scanned[crown.toothIndex] = crown.faceCount;
+    const std::vector<const GeometryObject*> teeth = Teeth(true);
+    ASSERT_EQ(teeth.size(), scanned.size());
+    // Each whole, margin and all (its cone adds faces).
+    for (const GeometryObject* tooth : teeth) {
+        const int32_t index = Geometry::ToothIndexOfTypeCode(tooth->GetTypeCode());
+        ASSERT_EQ(scanned.count(index), 1u) << index;
+        EXPECT_GE(tooth->faceCount, scanned[index]) << "tooth " << index << " is not whole";
+    }
+}
 
 } // namespace

@@ -94,10 +94,12 @@ void ChooseGumAndTooth(const std::vector<size_t>& sizes, const std::vector<uint8
 }
 
 // Whether a loop goes round the whole of the chosen pieces: seen along the
-// loop's axis, none of their corners lies farther from its centre than
-// kCrownReach times its largest radius. So does a line round a crown
-// scanned on its own (no gum about it); a gum reaches along the arch, far
-// beyond.
+// loop's axis, or along the pieces' own (the sum of their faces' areas, which
+// for a crown with an open margin points out of the margin), none of their
+// corners lies farther from the loop's centre than kCrownReach times its
+// largest radius. So does a line round a crown scanned on its own (no gum
+// about it), also one whose picks at different heights tilt its axis; a gum
+// reaches along the arch, far beyond.
 bool LoopEnclosesPieces(const std::vector<Math::PointD>& loop, const ContourFaces& faces,
                         const ContourVertices& vertices, const int32_t* piece, const std::vector<uint8_t>& chosen)
 {
@@ -114,26 +116,44 @@ bool LoopEnclosesPieces(const std::vector<Math::PointD>& loop, const ContourFace
     if (axis.Length() <= 0.0)
         return false;
     axis.Normalize();
-    const auto sideways = [&centre, &axis](const Math::PointD& p) {
-        const Math::PointD d = p - centre;
-        return (d - axis * d.Dot(axis)).Length();
-    };
-    double radius = 0.0;
-    for (const Math::PointD& p : loop)
-        radius = std::max(radius, sideways(p));
-    if (radius <= 0.0)
-        return false;
-    const double reach = kCrownReach * radius;
     const size_t n = vertices.size();
+    Math::PointD own;
     for (size_t i = 0; i < faces.size(); ++i) {
         if (piece[i] < 0 || chosen[static_cast<size_t>(piece[i])] == 0)
             continue;
-        for (const uint32_t c : {faces[i].corner0, faces[i].corner1, faces[i].corner2}) {
-            if (c >= n || sideways(vertices[c].position) > reach)
-                return false;
-        }
+        const ContourFace& f = faces[i];
+        if (f.corner0 >= n || f.corner1 >= n || f.corner2 >= n)
+            return false;
+        const Math::PointD& a = vertices[f.corner0].position;
+        own += (vertices[f.corner1].position - a).Cross(vertices[f.corner2].position - a);
     }
-    return true;
+    const auto enclosedAlong = [&](const Math::PointD& along) {
+        const auto sideways = [&centre, &along](const Math::PointD& p) {
+            const Math::PointD d = p - centre;
+            return (d - along * d.Dot(along)).Length();
+        };
+        double radius = 0.0;
+        for (const Math::PointD& p : loop)
+            radius = std::max(radius, sideways(p));
+        if (radius <= 0.0)
+            return false;
+        const double reach = kCrownReach * radius;
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if (piece[i] < 0 || chosen[static_cast<size_t>(piece[i])] == 0)
+                continue;
+            for (const uint32_t c : {faces[i].corner0, faces[i].corner1, faces[i].corner2}) {
+                if (sideways(vertices[c].position) > reach)
+                    return false;
+            }
+        }
+        return true;
+    };
+    if (enclosedAlong(axis))
+        return true;
+    if (own.Length() <= 0.0)
+        return false;
+    own.Normalize();
+    return enclosedAlong(own);
 }
 
 // The cut line's loop: its planes' segment starts.
