@@ -308,6 +308,22 @@ protected:
         Settle();
     }
 
+    // The lower crowns' tips of the y-up pair WriteFramedScans writes (5000
+    // triangles a jaw), moved as the import centres them on the upper scan:
+    // the three points a user picks for the horizontal plane.
+    static std::vector<Point> LowerTipsAsImported()
+    {
+        Geometry written(nullptr);
+        const Vreo::App::SampleArches arches =
+            FramedScans::AddFramedArches(written, Frame::kYUp, FramedScans::Jaws::kBoth, 5000, false);
+        written.objects[0]->ResetBoundBox();
+        const Point shift = written.objects[0]->GetBoundBox().GetCenter();
+        std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, Frame::kYUp);
+        for (Point& tip : tips)
+            tip = tip - shift;
+        return tips;
+    }
+
     // The pixel of the view where a model point of the object lies.
     static QPoint PixelOf(GLWidget& view, const Point& at, int32_t objectType)
     {
@@ -518,15 +534,8 @@ TEST_F(MainWindowFramesTest, ThePlanesPicksGoOntoTheJawTheViewShows)
 {
     FramedScans::ScanFiles files;
     ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), Frame::kYUp, files, 5000));
-    Geometry written(nullptr);
-    const Vreo::App::SampleArches arches =
-        FramedScans::AddFramedArches(written, Frame::kYUp, FramedScans::Jaws::kBoth, 5000, false);
-    written.objects[0]->ResetBoundBox();
-    const Point shift = written.objects[0]->GetBoundBox().GetCenter();
-    std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, Frame::kYUp);
+    const std::vector<Point> tips = LowerTipsAsImported();
     ASSERT_EQ(tips.size(), 3u);
-    for (Point& tip : tips)
-        tip = tip - shift;
     for (const bool byMenu : {true, false}) {
         SCOPED_TRACE(byMenu ? "View > Show Mandible" : "the upper's box on the Object 3D tab");
         window().SetStudy(nullptr);
@@ -593,15 +602,8 @@ TEST_F(MainWindowFramesTest, AYUpPairStandsUpOnTheHorizontalPlanePickedOnIt)
 
     // The crown tips the user picks: as the scans were written, moved as the
     // import centred them on the upper scan.
-    Geometry written(nullptr);
-    const Vreo::App::SampleArches arches =
-        FramedScans::AddFramedArches(written, Frame::kYUp, FramedScans::Jaws::kBoth, 5000, false);
-    written.objects[0]->ResetBoundBox();
-    const Point shift = written.objects[0]->GetBoundBox().GetCenter();
-    std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, Frame::kYUp);
+    const std::vector<Point> tips = LowerTipsAsImported();
     ASSERT_EQ(tips.size(), 3u);
-    for (Point& tip : tips)
-        tip = tip - shift;
 
     // One view; the upper jaw hidden by its box on the Object 3D tab; the
     // preset that looks down onto the lower's crowns (the scan's up is y).
