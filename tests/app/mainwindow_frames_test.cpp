@@ -324,6 +324,18 @@ protected:
         return tips;
     }
 
+    // The preset of the view that looks down onto the lower's crowns of a
+    // y-up pair (Front or Back, by the view's own frame).
+    static void LookOntoLowerCrowns(GLWidget& view)
+    {
+        for (QAction* preset : {window().FrontViewAction, window().BackViewAction}) {
+            ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, preset));
+            if (Facing(view, Point(0.0f, 1.0f, 0.0f)) < -0.9f)
+                return;
+        }
+        FAIL() << "no preset view looks onto the lower crowns";
+    }
+
     // The pixel of the view where a model point of the object lies.
     static QPoint PixelOf(GLWidget& view, const Point& at, int32_t objectType)
     {
@@ -546,15 +558,7 @@ TEST_F(MainWindowFramesTest, ThePlanesPicksGoOntoTheJawTheViewShows)
         GLWidget* view = window().GetOneViewWidget()->GetViews().front();
         ASSERT_NE(view, nullptr);
         // The preset first: a preset view shows the jaws it is made for.
-        bool facing = false;
-        for (QAction* preset : {window().FrontViewAction, window().BackViewAction}) {
-            ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, preset));
-            if (Facing(*view, Point(0.0f, 1.0f, 0.0f)) < -0.9f) {
-                facing = true;
-                break;
-            }
-        }
-        ASSERT_TRUE(facing) << "no preset view looks onto the lower crowns";
+        ASSERT_NO_FATAL_FAILURE(LookOntoLowerCrowns(*view));
         if (byMenu) {
             ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().LowerJawAction));
         } else {
@@ -622,15 +626,7 @@ TEST_F(MainWindowFramesTest, AYUpPairStandsUpOnTheHorizontalPlanePickedOnIt)
                       QPoint(itemRect.left() + itemRect.height() / 2, itemRect.center().y()));
     Settle();
     ASSERT_EQ(upperItem->checkState(), Qt::Unchecked) << "the upper jaw's box was not cleared";
-    bool facing = false;
-    for (QAction* preset : {window().FrontViewAction, window().BackViewAction}) {
-        ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, preset));
-        if (Facing(*view, Point(0.0f, 1.0f, 0.0f)) < -0.9f) {
-            facing = true;
-            break;
-        }
-    }
-    ASSERT_TRUE(facing) << "no preset view looks onto the lower crowns";
+    ASSERT_NO_FATAL_FAILURE(LookOntoLowerCrowns(*view));
     const JawPixels picking = JawPixelsOf(*view);
     ASSERT_EQ(picking.upper, 0) << "the upper jaw still hides the lower's crowns";
     WindowInput::Shot(*view, "frames_yup_picking.png");
