@@ -308,6 +308,34 @@ protected:
         Settle();
     }
 
+    // The lower crowns' tips of the y-up pair WriteFramedScans writes (5000
+    // triangles a jaw), moved as the import centres them on the upper scan:
+    // the three points a user picks for the horizontal plane.
+    static std::vector<Point> LowerTipsAsImported()
+    {
+        Geometry written(nullptr);
+        const Vreo::App::SampleArches arches =
+            FramedScans::AddFramedArches(written, Frame::kYUp, FramedScans::Jaws::kBoth, 5000, false);
+        written.objects[0]->ResetBoundBox();
+        const Point shift = written.objects[0]->GetBoundBox().GetCenter();
+        std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, Frame::kYUp);
+        for (Point& tip : tips)
+            tip = tip - shift;
+        return tips;
+    }
+
+    // The preset of the view that looks down onto the lower's crowns of a
+    // y-up pair (Front or Back, by the view's own frame).
+    static void LookOntoLowerCrowns(GLWidget& view)
+    {
+        for (QAction* preset : {window().FrontViewAction, window().BackViewAction}) {
+            ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, preset));
+            if (Facing(view, Point(0.0f, 1.0f, 0.0f)) < -0.9f)
+                return;
+        }
+        FAIL() << "no preset view looks onto the lower crowns";
+    }
+
     // The pixel of the view where a model point of the object lies.
     static QPoint PixelOf(GLWidget& view, const Point& at, int32_t objectType)
     {
@@ -518,15 +546,8 @@ TEST_F(MainWindowFramesTest, ThePlanesPicksGoOntoTheJawTheViewShows)
 {
     FramedScans::ScanFiles files;
     ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), Frame::kYUp, files, 5000));
-    Geometry written(nullptr);
-    const Vreo::App::SampleArches arches =
-        FramedScans::AddFramedArches(written, Frame::kYUp, FramedScans::Jaws::kBoth, 5000, false);
-    written.objects[0]->ResetBoundBox();
-    const Point shift = written.objects[0]->GetBoundBox().GetCenter();
-    std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, Frame::kYUp);
+    const std::vector<Point> tips = LowerTipsAsImported();
     ASSERT_EQ(tips.size(), 3u);
-    for (Point& tip : tips)
-        tip = tip - shift;
     for (const bool byMenu : {true, false}) {
         SCOPED_TRACE(byMenu ? "View > Show Mandible" : "the upper's box on the Object 3D tab");
         window().SetStudy(nullptr);
@@ -537,15 +558,7 @@ TEST_F(MainWindowFramesTest, ThePlanesPicksGoOntoTheJawTheViewShows)
         GLWidget* view = window().GetOneViewWidget()->GetViews().front();
         ASSERT_NE(view, nullptr);
         // The preset first: a preset view shows the jaws it is made for.
-        bool facing = false;
-        for (QAction* preset : {window().FrontViewAction, window().BackViewAction}) {
-            ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, preset));
-            if (Facing(*view, Point(0.0f, 1.0f, 0.0f)) < -0.9f) {
-                facing = true;
-                break;
-            }
-        }
-        ASSERT_TRUE(facing) << "no preset view looks onto the lower crowns";
+        ASSERT_NO_FATAL_FAILURE(LookOntoLowerCrowns(*view));
         if (byMenu) {
             ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().LowerJawAction));
         } else {
@@ -593,15 +606,8 @@ TEST_F(MainWindowFramesTest, AYUpPairStandsUpOnTheHorizontalPlanePickedOnIt)
 
     // The crown tips the user picks: as the scans were written, moved as the
     // import centred them on the upper scan.
-    Geometry written(nullptr);
-    const Vreo::App::SampleArches arches =
-        FramedScans::AddFramedArches(written, Frame::kYUp, FramedScans::Jaws::kBoth, 5000, false);
-    written.objects[0]->ResetBoundBox();
-    const Point shift = written.objects[0]->GetBoundBox().GetCenter();
-    std::vector<Point> tips = FramedScans::OcclusalTips(arches.lower, Frame::kYUp);
+    const std::vector<Point> tips = LowerTipsAsImported();
     ASSERT_EQ(tips.size(), 3u);
-    for (Point& tip : tips)
-        tip = tip - shift;
 
     // One view; the upper jaw hidden by its box on the Object 3D tab; the
     // preset that looks down onto the lower's crowns (the scan's up is y).
@@ -620,15 +626,7 @@ TEST_F(MainWindowFramesTest, AYUpPairStandsUpOnTheHorizontalPlanePickedOnIt)
                       QPoint(itemRect.left() + itemRect.height() / 2, itemRect.center().y()));
     Settle();
     ASSERT_EQ(upperItem->checkState(), Qt::Unchecked) << "the upper jaw's box was not cleared";
-    bool facing = false;
-    for (QAction* preset : {window().FrontViewAction, window().BackViewAction}) {
-        ASSERT_NO_FATAL_FAILURE(ClickSubmenu(window().ViewMenu, window().CurrentViewMenu, preset));
-        if (Facing(*view, Point(0.0f, 1.0f, 0.0f)) < -0.9f) {
-            facing = true;
-            break;
-        }
-    }
-    ASSERT_TRUE(facing) << "no preset view looks onto the lower crowns";
+    ASSERT_NO_FATAL_FAILURE(LookOntoLowerCrowns(*view));
     const JawPixels picking = JawPixelsOf(*view);
     ASSERT_EQ(picking.upper, 0) << "the upper jaw still hides the lower's crowns";
     WindowInput::Shot(*view, "frames_yup_picking.png");

@@ -1542,6 +1542,13 @@ protected:
             const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
             EXPECT_TRUE(m != nullptr && m->IsUsed()) << "no motion appliance on " << molar;
         }
+        // The lower first molars not listed keep none.
+        for (const int molar : {21, 29}) {
+            const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
+            if (std::find(molars.begin(), molars.end(), molar) == molars.end()) {
+                EXPECT_FALSE(m != nullptr && m->IsUsed()) << "a motion appliance on the lower molar " << molar;
+            }
+        }
         // Each shown molar's appliance drawn at its buccal point.
         const QImage withMotion = Shot("4-motion.png");
         int shownMolars = 0;
@@ -3212,10 +3219,6 @@ protected:
         Time("2 measured");
         ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
         EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
-        for (const int molar : {21, 29}) {
-            const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
-            EXPECT_FALSE(m != nullptr && m->IsUsed()) << "a motion appliance on the lower molar " << molar;
-        }
         Time("3 brackets and motion");
         EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
         Time("4 arches");
@@ -4198,10 +4201,6 @@ TEST_F(WalkTest, TheOpenScan)
     // Lindor is an upper appliance: its set goes onto the upper first molars,
     // the lower ones keep none (the sample's come with its file).
     EXPECT_NO_FATAL_FAILURE(PlaceAppliances(*view, all, {5, 13}));
-    for (const int molar : {21, 29}) {
-        const Vreo::Brackets::Motion* m = Model().GetMotionOfTooth(molar);
-        EXPECT_FALSE(m != nullptr && m->IsUsed()) << "a motion appliance on the lower molar " << molar;
-    }
     Time("4 brackets and motion");
     EXPECT_NO_FATAL_FAILURE(ShowArchBrackets(*view, all));
     EXPECT_NO_FATAL_FAILURE(ExpectArchesOnTheirCrowns(*view, all));
