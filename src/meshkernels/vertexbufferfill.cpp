@@ -27,6 +27,23 @@ inline void PutColor(float*& out, const Math::Color& c, const VertexFillColors& 
     out += 4;
 }
 
+// One vertex per mesh vertex (position plus offset, the vertex normal, its own
+// colour or the base colour), each array left after what it wrote; null ones
+// are skipped.
+void PutMeshVertices(const MeshVertex* vertices, uint32_t vertexCount, const VertexFillColors& colors,
+                     bool vertexColors, float*& positions, float*& normals, float*& colorArray)
+{
+    for (uint32_t i = 0; i < vertexCount; ++i) {
+        const MeshVertex& v = vertices[i];
+        if (positions != nullptr)
+            PutPoint(positions, v.position + v.offset);
+        if (normals != nullptr)
+            PutPoint(normals, v.normal);
+        if (colorArray != nullptr)
+            PutColor(colorArray, vertexColors ? v.color : colors.base, colors);
+    }
+}
+
 // Whether the face's colour replaces its corners' (marked, or a shown region).
 bool FaceColorOverrides(const MeshFace& face, const VertexFillColors& colors, Math::Color& color)
 {
@@ -127,15 +144,7 @@ void FillIndexedBufferArrays(const MeshVertex* vertices, uint32_t vertexCount, c
     if (vertices == nullptr || faces == nullptr)
         return;
     const bool withColors = colorArray != nullptr;
-    for (uint32_t i = 0; i < vertexCount; ++i) {
-        const MeshVertex& v = vertices[i];
-        if (positions != nullptr)
-            PutPoint(positions, v.position + v.offset);
-        if (normals != nullptr)
-            PutPoint(normals, v.normal);
-        if (withColors)
-            PutColor(colorArray, colors.vertexColors ? v.color : colors.base, colors);
-    }
+    PutMeshVertices(vertices, vertexCount, colors, colors.vertexColors, positions, normals, colorArray);
     uint32_t next = vertexCount;
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];
@@ -206,15 +215,7 @@ void FillFlatIndexedBufferArrays(const MeshVertex* vertices, uint32_t vertexCoun
     float* p = positions;
     float* n = normals;
     float* c = colorArray;
-    for (uint32_t i = 0; i < vertexCount; ++i) {
-        const MeshVertex& v = vertices[i];
-        if (p != nullptr)
-            PutPoint(p, v.position + v.offset);
-        if (n != nullptr)
-            PutPoint(n, v.normal);
-        if (withColors)
-            PutColor(c, colors.base, colors);
-    }
+    PutMeshVertices(vertices, vertexCount, colors, false, p, n, c);
     uint32_t next = vertexCount;
     for (uint32_t f = 0; f < faceCount; ++f) {
         const MeshFace& face = faces[f];

@@ -209,6 +209,18 @@ TEST(VertexBufferFill, SeveralFacesAndMissingArrays)
 
 namespace {
 
+// A base colour, alpha, a green multiplier and region 3 shown in blue.
+void SetStripColours(VertexFillColors& colors)
+{
+    colors.base = Color(0.9f, 0.8f, 0.7f, 1);
+    colors.alpha = 0.6f;
+    colors.multipliers[1] = 0.5f;
+    colors.regionColor = [](uint8_t region, Color& color) {
+        color = Color(0, 0, 1, 1);
+        return region == 3;
+    };
+}
+
 // A strip of four faces over six vertices with distinct positions, offsets,
 // normals and colours; region 3 is shown, region 4 is not.
 struct Strip
@@ -229,13 +241,7 @@ struct Strip
             faces[f].normal = Point(0, 0.2f * static_cast<float>(f), 1);
             faces[f].flags = MeshFace::kSmooth;
         }
-        colors.base = Color(0.9f, 0.8f, 0.7f, 1);
-        colors.alpha = 0.6f;
-        colors.multipliers[1] = 0.5f;
-        colors.regionColor = [](uint8_t region, Color& color) {
-            color = Color(0, 0, 1, 1);
-            return region == 3;
-        };
+        SetStripColours(colors);
     }
 
     MeshVertex vertices[6];
@@ -377,14 +383,8 @@ TEST(VertexBufferFill, FlatShadedCornersEqualTheFlatOnes)
             FlatMesh mesh(c.vertexCount, c.corners);
             const uint32_t faceCount = static_cast<uint32_t>(mesh.faces.size());
             VertexFillColors colors;
+            SetStripColours(colors);
             colors.vertexColors = true;
-            colors.base = Color(0.9f, 0.8f, 0.7f, 1);
-            colors.alpha = 0.6f;
-            colors.multipliers[2] = 0.5f;
-            colors.regionColor = [](uint8_t region, Color& color) {
-                color = Color(0, 0, 1, 1);
-                return region == 3;
-            };
             ASSERT_TRUE(Geometry::MeshKernels::DrawsFlatShaded(mesh.faces.data(), faceCount));
 
             std::vector<float> flatPositions(9 * faceCount), flatNormals(9 * faceCount), flatColors(12 * faceCount);
