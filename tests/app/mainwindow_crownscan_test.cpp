@@ -184,7 +184,7 @@ protected:
 
     // The tooth's field on the chart clicked, then a right click at every
     // pick round its crown; the points its contour holds.
-    size_t PickRound(const CrownScan::Crown& crown, const GeometryObject& jaw)
+    size_t PickRound(const CrownScan::Crown& crown, const GeometryObject& jaw, const CrownScan::Jaw* made = nullptr)
     {
         Vreo::Components::MeasurementEdit* field = Tab()->ToothEdits[size_t(crown.toothIndex)];
         EXPECT_TRUE(field->isEnabled()) << crown.toothIndex;
@@ -192,11 +192,55 @@ protected:
         QTest::mouseClick(field, Qt::LeftButton);
         Settle();
         for (const Vreo::Math::GeometryObjectPoint& pick : crown.picks) {
-            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(AimAt(crown, pick), jaw, s_scan->upper));
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier,
+                              PixelOf(AimAt(crown, pick), jaw, made != nullptr ? *made : s_scan->upper));
             Settle();
         }
         const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
         return contour != nullptr ? contour->points.size() : 0;
+    }
+
+    // Each step of the contour's line, where the crown lies a little inside
+    // it towards the tip: some pixel of the line (or of its rim) a few
+    // pixels about the step's middle stands out from that crown's shade by
+    // 3:1. The steps checked.
+    template <typename CrownAt>
+    int ExpectLineStandsOut(const QImage& shot, const Vreo::Contours::ToothContour& contour, const QPoint& tip,
+                            const CrownAt& crownAt)
+    {
+        const auto colour = [&shot](const QPoint& at) {
+            const QColor c = shot.pixelColor(at);
+            return Vreo::Math::Color(float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f);
+        };
+        const std::vector<Vreo::Math::GeometryObjectPoint>& points = contour.points;
+        int checked = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const QPoint a = PixelOfModelPoint(points[i].point, points[i].objectType);
+            const QPoint b = PixelOfModelPoint(points[(i + 1) % points.size()].point, points[i].objectType);
+            const QPoint middle = (a + b) / 2;
+            const QPoint towardsTip = tip - middle;
+            const double length = std::hypot(towardsTip.x(), towardsTip.y());
+            if (length < 12.0)
+                continue;
+            const QPoint inside = middle + QPoint(int(std::lround(towardsTip.x() * 6.0 / length)),
+                                                  int(std::lround(towardsTip.y() * 6.0 / length)));
+            if (!shot.rect().contains(inside) || !crownAt(shot.pixel(inside)))
+                continue; // no crown there to stand out from
+            // The line runs over the surface, a few pixels off the chord.
+            double best = 0.0;
+            for (int dy = -4; dy <= 4; ++dy) {
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const QPoint q = middle + QPoint(dx, dy);
+                    if (shot.rect().contains(q))
+                        best = std::max(best, Vreo::Math::Contrast(colour(q), colour(inside)));
+                }
+            }
+            ++checked;
+            EXPECT_GE(best, 3.0) << "tooth " << contour.toothIndex << ": the line between picks " << i << " and "
+                                 << (i + 1) % points.size() << " stands out " << best << ":1 from the crown at "
+                                 << middle.x() << "," << middle.y();
+        }
+        return checked;
     }
 
     // The segmentation tab; a scan has no set-up model yet: the first page's
@@ -442,40 +486,38 @@ TEST_F(MainWindowCrownScanTest, TheCurrentToothsOpenContourStandsOutFromTheBlueC
     ASSERT_TRUE(contour != nullptr && !contour->created);
     ASSERT_EQ(Model().parameters.contourTooth, crown.toothIndex);
     view->updateGL();
-    const QImage shot = view->grabFrameBuffer();
-    const auto colour = [&shot](const QPoint& at) {
-        const QColor c = shot.pixelColor(at);
-        return Vreo::Math::Color(float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f);
-    };
-    const QPoint tip = PixelOf(crown.tip, *upper, s_scan->upper);
-    const std::vector<Vreo::Math::GeometryObjectPoint>& points = contour->points;
-    int checked = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const QPoint a = PixelOfModelPoint(points[i].point, points[i].objectType);
-        const QPoint b = PixelOfModelPoint(points[(i + 1) % points.size()].point, points[i].objectType);
-        const QPoint middle = (a + b) / 2;
-        const QPoint towardsTip = tip - middle;
-        const double length = std::hypot(towardsTip.x(), towardsTip.y());
-        if (length < 12.0)
-            continue;
-        const QPoint inside = middle + QPoint(int(std::lround(towardsTip.x() * 6.0 / length)),
-                                              int(std::lround(towardsTip.y() * 6.0 / length)));
-        if (!shot.rect().contains(inside) || qBlue(shot.pixel(inside)) < 60)
-            continue; // no crown there to stand out from
-        // The line runs over the surface, a few pixels off the chord.
-        double best = 0.0;
-        for (int dy = -4; dy <= 4; ++dy) {
-            for (int dx = -4; dx <= 4; ++dx) {
-                const QPoint q = middle + QPoint(dx, dy);
-                if (shot.rect().contains(q))
-                    best = std::max(best, Vreo::Math::Contrast(colour(q), colour(inside)));
-            }
-        }
-        ++checked;
-        EXPECT_GE(best, 3.0) << "the line between picks " << i << " and " << (i + 1) % points.size() << " stands out "
-                             << best << ":1 from the crown at " << middle.x() << "," << middle.y();
-    }
+    const int checked = ExpectLineStandsOut(view->grabFrameBuffer(), *contour,
+                                            PixelOf(crown.tip, *upper, s_scan->upper),
+                                            [](QRgb p) { return qBlue(p) >= 60; });
     EXPECT_GE(checked, 5) << "too few of the line's steps lie on the crown in the view";
+}
+
+// The lower crowns picked round on their page and seen from below: the
+// contours of the teeth picked before the last one (blue) and the last
+// one's open line stand out by 3:1 from the coral crowns, whose slope the
+// light leaves dark where the contours run.
+TEST_F(MainWindowCrownScanTest, TheLowerContoursStandOutFromTheCoralCrownsTheyLieOn)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().BottomViewAction));
+    const GeometryObject* lower = Objects(&GeometryObjectTypes::IsMandibleModel).front();
+    const std::vector<CrownScan::Crown>& crowns = s_scan->lower.crowns;
+    ASSERT_GE(crowns.size(), 13u);
+    const std::vector<const CrownScan::Crown*> picked = {&crowns[0], &crowns[4], &crowns[8], &crowns[12]};
+    for (const CrownScan::Crown* crown : picked)
+        ASSERT_EQ(PickRound(*crown, *lower, &s_scan->lower), crown->picks.size()) << crown->toothIndex;
+    ASSERT_EQ(Model().parameters.contourTooth, picked.back()->toothIndex);
+    view->updateGL();
+    const QImage shot = view->grabFrameBuffer();
+    for (const CrownScan::Crown* crown : picked) {
+        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown->toothIndex);
+        ASSERT_NE(contour, nullptr) << crown->toothIndex;
+        const int checked = ExpectLineStandsOut(shot, *contour, PixelOf(crown->tip, *lower, s_scan->lower),
+                                                [](QRgb p) { return qRed(p) >= 40 && qRed(p) > qBlue(p); });
+        EXPECT_GE(checked, 4) << "tooth " << crown->toothIndex << ": too few of the line's steps lie on the crown";
+    }
 }
 
 namespace {
