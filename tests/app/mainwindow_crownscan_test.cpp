@@ -10,6 +10,7 @@
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/contourtabwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/widgets/measurementedit.h"
 #include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -25,6 +26,7 @@
 #include "viewdrag.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
+#include "views/objects3dtabwidget.h"
 #include "windowinput.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -41,6 +44,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -518,6 +522,82 @@ TEST_F(MainWindowCrownScanTest, TheLowerContoursStandOutFromTheCoralCrownsTheyLi
                                                 [](QRgb p) { return qRed(p) >= 40 && qRed(p) > qBlue(p); });
         EXPECT_GE(checked, 4) << "tooth " << crown->toothIndex << ": too few of the line's steps lie on the crown";
     }
+}
+
+// The upper scan chosen in the Object 3D tab while its crowns are picked,
+// every upper crown and three lower ones segmented to Finish: the cut that
+// takes the selected upper scan away leaves no tooth selected that the
+// user did not choose, so neither the last page nor the Analysis tab draws
+// a selection's red and yellow arrows over the crowns.
+TEST_F(MainWindowCrownScanTest, NoSelectionHandlesShowOverTheCrownsOnceTheJawIsCut)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    // The upper scan of the set-up model chosen in the Object 3D tab's
+    // list, then back to the segmentation tab's page.
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    QWidget* objectsSide = window().TabBar->widgetForAction(window().ShowTabObject3DAction);
+    ASSERT_NE(objectsSide, nullptr);
+    QTest::mouseClick(objectsSide, Qt::LeftButton, Qt::NoModifier, objectsSide->rect().center());
+    Settle();
+    QListWidget* list = window().GetObjects3DTab()->GetUpperList();
+    ASSERT_TRUE(list != nullptr && list->count() > 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    Settle();
+    ASSERT_EQ(Model().GetSelectedGeometryObject(), upper);
+    QWidget* setupSide = window().TabBar->widgetForAction(window().ShowTabSetupAction);
+    QTest::mouseClick(setupSide, Qt::LeftButton, Qt::NoModifier, setupSide->rect().center());
+    Settle();
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1);
+    for (const CrownScan::Crown& crown : s_scan->upper.crowns)
+        ASSERT_EQ(PickRound(crown, *upper), crown.picks.size()) << crown.toothIndex;
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().BottomViewAction));
+    const GeometryObject* lower = Objects(&GeometryObjectTypes::IsMandibleModel).front();
+    for (const CrownScan::Crown& crown : s_scan->lower.crowns) {
+        if (crown.toothIndex == 16 || crown.toothIndex == 24 || crown.toothIndex == 30) {
+            ASSERT_EQ(PickRound(crown, *lower, &s_scan->lower), crown.picks.size()) << crown.toothIndex;
+        }
+    }
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step)
+            << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    }
+    ASSERT_EQ(Objects(&GeometryObjectTypes::IsTooth).size(), s_scan->upper.crowns.size() + 3);
+    // The arrows' pure red and yellow, and the crowns, in the middle of the
+    // view (the axis cross in its corner is red and yellow too).
+    const auto counted = [this](const char* shot) {
+        Settle();
+        view->updateGL();
+        const QImage frame = view->grabFrameBuffer();
+        if (!qgetenv("MIROVA_TAB_SHOTS").isEmpty())
+            frame.save(QDir(QString::fromLocal8Bit(qgetenv("MIROVA_TAB_SHOTS"))).filePath(QString::fromLatin1(shot)));
+        int arrows = 0;
+        int crowns = 0;
+        for (int y = frame.height() / 10; y < frame.height() * 3 / 4; ++y) {
+            for (int x = frame.width() / 4; x < frame.width() * 9 / 10; ++x) {
+                const QRgb p = frame.pixel(x, y);
+                const bool red = qRed(p) > 220 && qGreen(p) < 40 && qBlue(p) < 40;
+                const bool yellow = qRed(p) > 220 && qGreen(p) > 220 && qBlue(p) < 40;
+                arrows += red || yellow ? 1 : 0;
+                crowns += qRed(p) + qGreen(p) + qBlue(p) > 150 ? 1 : 0;
+            }
+        }
+        return std::make_pair(arrows, crowns);
+    };
+    const auto [onLastPage, crownsOnLastPage] = counted("crowns-last-page.png");
+    EXPECT_GT(crownsOnLastPage, 1000) << "the upper crowns are not in the view";
+    EXPECT_LT(onLastPage, 10) << "selection arrows drawn on the last page";
+    ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->FinishButton));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8);
+    QWidget* side = window().TabBar->widgetForAction(window().ShowTabAnalysisAction);
+    ASSERT_NE(side, nullptr);
+    QTest::mouseClick(side, Qt::LeftButton, Qt::NoModifier, side->rect().center());
+    const auto [onAnalysis, crownsOnAnalysis] = counted("crowns-analysis.png");
+    EXPECT_GT(crownsOnAnalysis, 1000) << "the upper crowns are not in the view";
+    EXPECT_LT(onAnalysis, 10) << "selection arrows drawn over the crowns on the Analysis tab";
 }
 
 namespace {
