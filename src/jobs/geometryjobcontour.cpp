@@ -275,7 +275,14 @@ void GeometryJobContour::RunSteps()
     }
 
     if (succeeded) {
-        document->EnsureSelection(m_set);
+        // Where the cut took the selected jaw away nothing is selected: a
+        // tooth the user did not choose would show its handles and its
+        // movement text over the crowns, on every tab.
+        if (document->GetSelectedGeometryObject() == nullptr && document->GetSelectedGeometryGroup() == nullptr) {
+            document->RecordParameters(m_set);
+            document->parameters.objectSelectionMode = true;
+            document->parameters.selectedObjectId = -1;
+        }
         if (!m_setGiven) {
             if (!m_set->IsEmpty() && m_addToHistory) {
                 History::HistoryManager::Instance().AddSet(m_set);

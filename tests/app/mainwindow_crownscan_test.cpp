@@ -10,6 +10,7 @@
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/segmentation/analysesemiprodialog.h"
 #include "components/segmentation/contourtabwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/widgets/measurementedit.h"
 #include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -25,6 +26,7 @@
 #include "viewdrag.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
+#include "views/objects3dtabwidget.h"
 #include "windowinput.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -41,6 +44,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -184,7 +188,7 @@ protected:
 
     // The tooth's field on the chart clicked, then a right click at every
     // pick round its crown; the points its contour holds.
-    size_t PickRound(const CrownScan::Crown& crown, const GeometryObject& jaw)
+    size_t PickRound(const CrownScan::Crown& crown, const GeometryObject& jaw, const CrownScan::Jaw* made = nullptr)
     {
         Vreo::Components::MeasurementEdit* field = Tab()->ToothEdits[size_t(crown.toothIndex)];
         EXPECT_TRUE(field->isEnabled()) << crown.toothIndex;
@@ -192,11 +196,55 @@ protected:
         QTest::mouseClick(field, Qt::LeftButton);
         Settle();
         for (const Vreo::Math::GeometryObjectPoint& pick : crown.picks) {
-            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, PixelOf(AimAt(crown, pick), jaw, s_scan->upper));
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier,
+                              PixelOf(AimAt(crown, pick), jaw, made != nullptr ? *made : s_scan->upper));
             Settle();
         }
         const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown.toothIndex);
         return contour != nullptr ? contour->points.size() : 0;
+    }
+
+    // Each step of the contour's line, where the crown lies a little inside
+    // it towards the tip: some pixel of the line (or of its rim) a few
+    // pixels about the step's middle stands out from that crown's shade by
+    // 3:1. The steps checked.
+    template <typename CrownAt>
+    int ExpectLineStandsOut(const QImage& shot, const Vreo::Contours::ToothContour& contour, const QPoint& tip,
+                            const CrownAt& crownAt)
+    {
+        const auto colour = [&shot](const QPoint& at) {
+            const QColor c = shot.pixelColor(at);
+            return Vreo::Math::Color(float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f);
+        };
+        const std::vector<Vreo::Math::GeometryObjectPoint>& points = contour.points;
+        int checked = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const QPoint a = PixelOfModelPoint(points[i].point, points[i].objectType);
+            const QPoint b = PixelOfModelPoint(points[(i + 1) % points.size()].point, points[i].objectType);
+            const QPoint middle = (a + b) / 2;
+            const QPoint towardsTip = tip - middle;
+            const double length = std::hypot(towardsTip.x(), towardsTip.y());
+            if (length < 12.0)
+                continue;
+            const QPoint inside = middle + QPoint(int(std::lround(towardsTip.x() * 6.0 / length)),
+                                                  int(std::lround(towardsTip.y() * 6.0 / length)));
+            if (!shot.rect().contains(inside) || !crownAt(shot.pixel(inside)))
+                continue; // no crown there to stand out from
+            // The line runs over the surface, a few pixels off the chord.
+            double best = 0.0;
+            for (int dy = -4; dy <= 4; ++dy) {
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const QPoint q = middle + QPoint(dx, dy);
+                    if (shot.rect().contains(q))
+                        best = std::max(best, Vreo::Math::Contrast(colour(q), colour(inside)));
+                }
+            }
+            ++checked;
+            EXPECT_GE(best, 3.0) << "tooth " << contour.toothIndex << ": the line between picks " << i << " and "
+                                 << (i + 1) % points.size() << " stands out " << best << ":1 from the crown at "
+                                 << middle.x() << "," << middle.y();
+        }
+        return checked;
     }
 
     // The segmentation tab; a scan has no set-up model yet: the first page's
@@ -442,40 +490,114 @@ TEST_F(MainWindowCrownScanTest, TheCurrentToothsOpenContourStandsOutFromTheBlueC
     ASSERT_TRUE(contour != nullptr && !contour->created);
     ASSERT_EQ(Model().parameters.contourTooth, crown.toothIndex);
     view->updateGL();
+    const int checked = ExpectLineStandsOut(view->grabFrameBuffer(), *contour,
+                                            PixelOf(crown.tip, *upper, s_scan->upper),
+                                            [](QRgb p) { return qBlue(p) >= 60; });
+    EXPECT_GE(checked, 5) << "too few of the line's steps lie on the crown in the view";
+}
+
+// The lower crowns picked round on their page and seen from below: the
+// contours of the teeth picked before the last one (blue) and the last
+// one's open line stand out by 3:1 from the coral crowns, whose slope the
+// light leaves dark where the contours run.
+TEST_F(MainWindowCrownScanTest, TheLowerContoursStandOutFromTheCoralCrownsTheyLieOn)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().BottomViewAction));
+    const GeometryObject* lower = Objects(&GeometryObjectTypes::IsMandibleModel).front();
+    const std::vector<CrownScan::Crown>& crowns = s_scan->lower.crowns;
+    ASSERT_GE(crowns.size(), 13u);
+    const std::vector<const CrownScan::Crown*> picked = {&crowns[0], &crowns[4], &crowns[8], &crowns[12]};
+    for (const CrownScan::Crown* crown : picked)
+        ASSERT_EQ(PickRound(*crown, *lower, &s_scan->lower), crown->picks.size()) << crown->toothIndex;
+    ASSERT_EQ(Model().parameters.contourTooth, picked.back()->toothIndex);
+    view->updateGL();
     const QImage shot = view->grabFrameBuffer();
-    const auto colour = [&shot](const QPoint& at) {
-        const QColor c = shot.pixelColor(at);
-        return Vreo::Math::Color(float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f);
-    };
-    const QPoint tip = PixelOf(crown.tip, *upper, s_scan->upper);
-    const std::vector<Vreo::Math::GeometryObjectPoint>& points = contour->points;
-    int checked = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const QPoint a = PixelOfModelPoint(points[i].point, points[i].objectType);
-        const QPoint b = PixelOfModelPoint(points[(i + 1) % points.size()].point, points[i].objectType);
-        const QPoint middle = (a + b) / 2;
-        const QPoint towardsTip = tip - middle;
-        const double length = std::hypot(towardsTip.x(), towardsTip.y());
-        if (length < 12.0)
-            continue;
-        const QPoint inside = middle + QPoint(int(std::lround(towardsTip.x() * 6.0 / length)),
-                                              int(std::lround(towardsTip.y() * 6.0 / length)));
-        if (!shot.rect().contains(inside) || qBlue(shot.pixel(inside)) < 60)
-            continue; // no crown there to stand out from
-        // The line runs over the surface, a few pixels off the chord.
-        double best = 0.0;
-        for (int dy = -4; dy <= 4; ++dy) {
-            for (int dx = -4; dx <= 4; ++dx) {
-                const QPoint q = middle + QPoint(dx, dy);
-                if (shot.rect().contains(q))
-                    best = std::max(best, Vreo::Math::Contrast(colour(q), colour(inside)));
+    for (const CrownScan::Crown* crown : picked) {
+        const Vreo::Contours::ToothContour* contour = Model().GetContourOfTooth(crown->toothIndex);
+        ASSERT_NE(contour, nullptr) << crown->toothIndex;
+        const int checked = ExpectLineStandsOut(shot, *contour, PixelOf(crown->tip, *lower, s_scan->lower),
+                                                [](QRgb p) { return qRed(p) >= 40 && qRed(p) > qBlue(p); });
+        EXPECT_GE(checked, 4) << "tooth " << crown->toothIndex << ": too few of the line's steps lie on the crown";
+    }
+}
+
+// The upper scan chosen in the Object 3D tab while its crowns are picked,
+// every upper crown and three lower ones segmented to Finish: the cut that
+// takes the selected upper scan away leaves no tooth selected that the
+// user did not choose, so neither the last page nor the Analysis tab draws
+// a selection's red and yellow arrows over the crowns.
+TEST_F(MainWindowCrownScanTest, NoSelectionHandlesShowOverTheCrownsOnceTheJawIsCut)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    // The upper scan of the set-up model chosen in the Object 3D tab's
+    // list, then back to the segmentation tab's page.
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    QWidget* objectsSide = window().TabBar->widgetForAction(window().ShowTabObject3DAction);
+    ASSERT_NE(objectsSide, nullptr);
+    QTest::mouseClick(objectsSide, Qt::LeftButton, Qt::NoModifier, objectsSide->rect().center());
+    Settle();
+    QListWidget* list = window().GetObjects3DTab()->GetUpperList();
+    ASSERT_TRUE(list != nullptr && list->count() > 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    Settle();
+    ASSERT_EQ(Model().GetSelectedGeometryObject(), upper);
+    QWidget* setupSide = window().TabBar->widgetForAction(window().ShowTabSetupAction);
+    QTest::mouseClick(setupSide, Qt::LeftButton, Qt::NoModifier, setupSide->rect().center());
+    Settle();
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1);
+    for (const CrownScan::Crown& crown : s_scan->upper.crowns)
+        ASSERT_EQ(PickRound(crown, *upper), crown.picks.size()) << crown.toothIndex;
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().BottomViewAction));
+    const GeometryObject* lower = Objects(&GeometryObjectTypes::IsMandibleModel).front();
+    for (const CrownScan::Crown& crown : s_scan->lower.crowns) {
+        if (crown.toothIndex == 16 || crown.toothIndex == 24 || crown.toothIndex == 30) {
+            ASSERT_EQ(PickRound(crown, *lower, &s_scan->lower), crown.picks.size()) << crown.toothIndex;
+        }
+    }
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step)
+            << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    }
+    ASSERT_EQ(Objects(&GeometryObjectTypes::IsTooth).size(), s_scan->upper.crowns.size() + 3);
+    // The arrows' pure red and yellow, and the crowns, in the middle of the
+    // view (the axis cross in its corner is red and yellow too).
+    const auto counted = [this](const char* shot) {
+        Settle();
+        view->updateGL();
+        const QImage frame = view->grabFrameBuffer();
+        if (!qgetenv("MIROVA_TAB_SHOTS").isEmpty())
+            frame.save(QDir(QString::fromLocal8Bit(qgetenv("MIROVA_TAB_SHOTS"))).filePath(QString::fromLatin1(shot)));
+        int arrows = 0;
+        int crowns = 0;
+        for (int y = frame.height() / 10; y < frame.height() * 3 / 4; ++y) {
+            for (int x = frame.width() / 4; x < frame.width() * 9 / 10; ++x) {
+                const QRgb p = frame.pixel(x, y);
+                const bool red = qRed(p) > 220 && qGreen(p) < 40 && qBlue(p) < 40;
+                const bool yellow = qRed(p) > 220 && qGreen(p) > 220 && qBlue(p) < 40;
+                arrows += red || yellow ? 1 : 0;
+                crowns += qRed(p) + qGreen(p) + qBlue(p) > 150 ? 1 : 0;
             }
         }
-        ++checked;
-        EXPECT_GE(best, 3.0) << "the line between picks " << i << " and " << (i + 1) % points.size() << " stands out "
-                             << best << ":1 from the crown at " << middle.x() << "," << middle.y();
-    }
-    EXPECT_GE(checked, 5) << "too few of the line's steps lie on the crown in the view";
+        return std::make_pair(arrows, crowns);
+    };
+    const auto [onLastPage, crownsOnLastPage] = counted("crowns-last-page.png");
+    EXPECT_GT(crownsOnLastPage, 1000) << "the upper crowns are not in the view";
+    EXPECT_LT(onLastPage, 10) << "selection arrows drawn on the last page";
+    ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->FinishButton));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8);
+    QWidget* side = window().TabBar->widgetForAction(window().ShowTabAnalysisAction);
+    ASSERT_NE(side, nullptr);
+    QTest::mouseClick(side, Qt::LeftButton, Qt::NoModifier, side->rect().center());
+    const auto [onAnalysis, crownsOnAnalysis] = counted("crowns-analysis.png");
+    EXPECT_GT(crownsOnAnalysis, 1000) << "the upper crowns are not in the view";
+    EXPECT_LT(onAnalysis, 10) << "selection arrows drawn over the crowns on the Analysis tab";
 }
 
 namespace {

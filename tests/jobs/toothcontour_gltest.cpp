@@ -8,6 +8,7 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
+#include "math/color.h"
 #include "opengl/glhelper.h"
 #include "opengl/gltestsupport.h"
 
@@ -196,10 +197,23 @@ TEST_F(ContourDrawTest, LinesAreBlueForOtherTeethAndFollowTheCreatedFlag)
             if (p.kind == GL_LINE_TOKEN)
                 lines.push_back(p);
         }
-        ASSERT_EQ(lines.size(), 12u);
+        // A rim of white or black (whichever stands out more from the line's
+        // colour), then the line itself over the same steps.
+        ASSERT_EQ(lines.size(), 24u);
         const std::array<float, 3> rgb = c.colour == 0 ? std::array<float, 3>{0.0f, 0.0f, 0.25f} : Expected(c.colour);
-        for (const Primitive& line : lines)
-            ExpectColour(line, rgb, 1.0f);
+        const Vreo::Math::Color core = c.colour == 0
+                                           ? Vreo::Math::Color(0.0f, 0.0f, 1.0f, 1.0f)
+                                           : Vreo::ApplicationSettings::Settings::GetInstance()->GetColor(c.colour);
+        const bool whiteRim = Vreo::Math::Contrast(core, Vreo::Math::Color(1.0f, 1.0f, 1.0f, 1.0f)) >=
+                              Vreo::Math::Contrast(core, Vreo::Math::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        const std::array<float, 3> rim = whiteRim ? std::array<float, 3>{1.0f, 0.5f, 0.25f}
+                                                  : std::array<float, 3>{0.0f, 0.0f, 0.0f};
+        for (size_t k = 0; k < 12; ++k) {
+            SCOPED_TRACE(k);
+            ExpectColour(lines[k], rim, 1.0f);
+            ExpectColour(lines[k + 12], rgb, 1.0f);
+            EXPECT_EQ(lines[k].positions, lines[k + 12].positions);
+        }
         // The spheres come first, lit.
         EXPECT_GT(primitives.size(), lines.size() + 12 * 5);
     }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace Vreo {
 namespace Contours {
@@ -148,11 +149,10 @@ void ToothContour::DrawPoints(int32_t tooth) const
     const Math::Color line = created ? SettingsColour(kCreatedColour)
                                      : StandingOutFromJaw(*owner, points, SettingsColour(kOpenColour));
     const int thickness = created ? kCreatedColour : kOpenColour;
-    SetColour(current ? line : blue, 1.0f);
-    glLineWidth(SettingsThickness(thickness));
+    std::vector<Math::Point> segments;
+    segments.reserve(points.size() * 2);
     std::unique_ptr<SurfaceWalk> walk;
     const Geometry::GeometryObject* walked = nullptr;
-    glBegin(GL_LINES);
     for (size_t i = 0; i < points.size(); ++i) {
         const Math::GeometryObjectPoint& a = points[i];
         const Math::GeometryObjectPoint& b = points[(i + 1) % points.size()];
@@ -175,15 +175,36 @@ void ToothContour::DrawPoints(int32_t tooth) const
                 if (!walk->Move(on, target))
                     break;
                 const Math::Point to = on.point.Transform(ma);
-                glVertex3f(from.x, from.y, from.z);
-                glVertex3f(to.x, to.y, to.z);
+                segments.push_back(from);
+                segments.push_back(to);
                 from = to;
             }
         }
-        glVertex3f(from.x, from.y, from.z);
-        glVertex3f(pb.x, pb.y, pb.z);
+        segments.push_back(from);
+        segments.push_back(pb);
     }
-    glEnd();
+    const auto drawSegments = [&segments]() {
+        glBegin(GL_LINES);
+        for (const Math::Point& p : segments)
+            glVertex3f(p.x, p.y, p.z);
+        glEnd();
+    };
+    // The line over a wider rim of white or black, whichever stands out from
+    // it more: under the light a crown's slope at the contour is far darker
+    // than its colour face on, and no one colour stands out from both. The
+    // rim writes no depth, so the line drawn after it passes the depth test.
+    const Math::Color core = current ? line : blue;
+    const Math::Color white(1.0f, 1.0f, 1.0f, 1.0f);
+    const Math::Color black(0.0f, 0.0f, 0.0f, 1.0f);
+    const float width = SettingsThickness(thickness);
+    SetColour(Math::Contrast(core, white) >= Math::Contrast(core, black) ? white : black, 1.0f);
+    glLineWidth(width + 2.0f);
+    glDepthMask(GL_FALSE);
+    drawSegments();
+    glDepthMask(GL_TRUE);
+    SetColour(core, 1.0f);
+    glLineWidth(width);
+    drawSegments();
     glLineWidth(1.0f);
 }
 
