@@ -171,11 +171,7 @@ void GeometryJobContour::DoThreadJob()
         // A run cut short keeps nothing, as a failed one: what the set holds
         // is put back before the exception goes on.
         succeeded = false;
-        if (m_set != nullptr) {
-            m_set->SetSilent(true);
-            m_set->Execute();
-            FreeOwnSet();
-        }
+        PutBack();
         throw;
     }
 }
@@ -292,10 +288,18 @@ void GeometryJobContour::RunSteps()
             }
         }
     } else {
-        m_set->SetSilent(true);
-        m_set->Execute();
-        FreeOwnSet();
+        PutBack();
     }
+}
+
+// What the set recorded is undone silently and the set let go.
+void GeometryJobContour::PutBack()
+{
+    if (m_set == nullptr)
+        return;
+    m_set->SetSilent(true);
+    m_set->Execute();
+    FreeOwnSet();
 }
 
 void GeometryJobContour::Step()

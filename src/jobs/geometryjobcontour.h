@@ -95,6 +95,7 @@ private:
     // The tooth meshes are smoothed along their borders (no undo).
     void SmoothToothBorders();
     void FreeOwnSet();
+    void PutBack();
 
     bool m_setGiven = false;
     bool m_addToHistory = false;
