@@ -159,8 +159,35 @@ void GeometryJobContour::SetParameters(bool searchContours, bool clipTeeth, bool
 int GeometryJobContour::Budget(int n) const
 {
     const bool search = m_doSearchContours && !(m_doClipTeeth && m_doAddCones);
-    return (search ? 100 : 0) + (m_doClipTeeth ? 140 : 0) + (m_doAddCones ? 103 : 0) +
-           (m_doCreateContour ? n + 10 : 0) + (m_doAnalyseModel ? 32 : 0) + (m_doCreateAllContours ? 448 : 0);
+    return (search ? 100 : 0) + (m_doClipTeeth ? 140 : 0) + (m_doAddCones ? ConeSteps() : 0) +
+           (m_doCreateContour ? n + 10 : 0) + (m_doAnalyseModel ? 32 : 0) +
+           (m_doCreateAllContours ? AllContourSteps() : 0);
+}
+
+int GeometryJobContour::ConeSteps() const
+{
+    // Five steps a tooth and one a jaw; the clip of the same run makes a
+    // tooth of each contour that takes part.
+    int teeth = 0;
+    for (const GeometryObject* object : owner->objects)
+        teeth += object != nullptr && GeometryObjectTypes::IsTooth(object->GetTypeCode()) ? 1 : 0;
+    if (m_doClipTeeth) {
+        for (int32_t tooth = 0; tooth < 32; ++tooth)
+            teeth += TakesPart(tooth) ? 1 : 0;
+    }
+    return 5 * teeth + 2;
+}
+
+int GeometryJobContour::AllContourSteps() const
+{
+    // A contour of n points takes n + 7 steps; 14 a tooth at the least.
+    int steps = 0;
+    for (int32_t tooth = 0; tooth < 32; ++tooth) {
+        const Contours::ToothContour* contour = owner->GetContourOfTooth(tooth);
+        const int points = contour != nullptr ? static_cast<int>(contour->points.size()) : 0;
+        steps += std::max(14, points + 7);
+    }
+    return steps;
 }
 
 void GeometryJobContour::DoThreadJob()

@@ -45,6 +45,10 @@ public:
 
     // The progress total of the flags (n: the current tooth's contour points).
     int Budget(int n) const;
+    // The cone run's share and the share of creating every contour: as many
+    // steps as the runs take.
+    int ConeSteps() const;
+    int AllContourSteps() const;
 
     // The type code of the tooth object of a tooth index (0x0B00 for 11,
     // 0x12400 for 36).

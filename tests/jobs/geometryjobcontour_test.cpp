@@ -89,24 +89,24 @@ TEST_F(ContourJobTest, StepsBudgetAndUndoFollowTheFlags)
         const char* logged; // nullptr: nothing
     };
     const Case cases[] = {
-        {"clipping without contours fails at once", false, true, false, false, false, false, false, false, true,
-         true, false, 0, 0, 1, 0, nullptr},
-        {"clipping and cones drop the search; without jaw models both end in state 5", true, true, true, false,
-         false, false, true, false, true, true, true, 243, 140, 5, 1, nullptr},
+        {"clipping without contours fails at once", false, true, false, false, false, false, false, false, true, true,
+         false, 0, 0, 1, 0, nullptr},
+        {"clipping and cones drop the search; without jaw models both end in state 5", true, true, true, false, false,
+         false, true, false, true, true, true, 142, 140, 5, 1, nullptr},
         {"the search then the clipping of a tooth without bracket: state 4", true, true, false, false, false, false,
          true, false, true, true, true, 240, 238, 4, 1, nullptr},
-        {"the search sets state 3 in one undo step", true, false, false, false, false, false, true, false, true,
-         true, true, 100, 100, 3, 1, nullptr},
-        {"an own set kept out of the history", true, false, false, false, false, false, true, false, true, false,
-         true, 100, 100, 3, 0, nullptr},
+        {"the search sets state 3 in one undo step", true, false, false, false, false, false, true, false, true, true,
+         true, 100, 100, 3, 1, nullptr},
+        {"an own set kept out of the history", true, false, false, false, false, false, true, false, true, false, true,
+         100, 100, 3, 0, nullptr},
         {"the current tooth's contour of 6 points on no object", false, false, false, true, false, false, true, false,
          true, true, false, 16, 1, 1, 0, "GeometryJobContour::CreateToothContourManualMode() failed"},
         {"all contours succeed by their own step (tooth 3 fails after its placement)", false, false, false, false,
          false, true, true, false, true, true, true, 448, 1, 1, 1, nullptr},
-        {"the analysis finds tooth 31 after 31 steps", false, false, false, false, true, false, false, true, true,
-         true, true, 32, 31, 1, 1, nullptr},
-        {"the analysis without a ready tooth fails", false, false, false, false, true, false, false, false, true,
-         true, false, 32, 32, 1, 0, nullptr},
+        {"the analysis finds tooth 31 after 31 steps", false, false, false, false, true, false, false, true, true, true,
+         true, 32, 31, 1, 1, nullptr},
+        {"the analysis without a ready tooth fails", false, false, false, false, true, false, false, false, true, true,
+         false, 32, 32, 1, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "sampledocumenttest.h"
 #include "support/crownscan.h"
 #include "support/logcapture.h"
+#include "support/recordingprogress.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,39 @@ TEST_F(CrownScanSegmentationTest, ARemovedContourLeavesItsToothOutAndTheRestGoes
     const GeometryObject* rest = m_document->GetGeometryObjectOfType(0x700);
     ASSERT_NE(rest, nullptr);
     EXPECT_EQ(Pieces(*rest), m_scan.upper.crowns.size() - 3);
+}
+
+// Every crown of a crown-only pair contoured by ten picks and segmented
+// with the progress shown: each run steps within the range it set (fixed
+// shares ran out: the contours' at 14 steps a tooth, the cones' after some
+// twenty teeth).
+TEST_F(CrownScanSegmentationTest, EveryRunOfTheSegmentationStepsWithinItsRange)
+{
+    Build(12000);
+    size_t crowns = 0;
+    for (const CrownScan::Jaw* jaw : {&m_scan.upper, &m_scan.lower}) {
+        for (const CrownScan::Crown& crown : jaw->crowns) {
+            ASSERT_EQ(crown.picks.size(), 10u) << crown.toothIndex;
+            Pick(crown);
+            ++crowns;
+        }
+    }
+    ASSERT_GT(crowns, 21u) << "too few teeth to fill a fixed share of the cones";
+    TestSupport::RecordingProgress progress;
+    m_document->SetProgress(&progress);
+    std::wstring failed;
+    TestSupport::LogCapture log;
+    const bool segmented = Segment(failed);
+    m_document->SetProgress(nullptr);
+    ASSERT_TRUE(segmented) << std::string(failed.begin(), failed.end()) << "\n"
+                           << log.Messages().join('\n').toStdString();
+    EXPECT_EQ(Teeth(false).size() + Teeth(true).size(), crowns);
+    // The contours, the clip and the cones, each a range of its own.
+    ASSERT_EQ(progress.ranges.size(), 3u);
+    const QStringList beyond = log.Messages().filter(QStringLiteral("Progress::SetValue out of range"));
+    EXPECT_TRUE(beyond.isEmpty()) << beyond.size()
+                                  << " steps beyond the range, the first: " << beyond.value(0).toStdString();
+    EXPECT_EQ(progress.values.back(), progress.ranges.back().second);
 }
 
 // Coarse crowns picked by six points a third of the way up: each contour's
