@@ -13,6 +13,7 @@
 #include "interview/interview.h"
 #include "interview/treatmentschedule.h"
 #include "layers/layercontainerxrayloader.h"
+#include "math/geometryobjecttypes.h"
 #include "studies/customviewlayout.h"
 #include "studies/meshdecodes.h"
 #include "studies/studychunkids.h"
@@ -71,8 +72,19 @@ bool IsStudyFileSignature(uint32_t header)
     return false;
 }
 
+// A tooth, the gingiva left round the teeth or the crowns as they were cut: pieces
+// of a segmented jaw, which only the user selects.
+bool IsSegmentationPiece(int32_t code)
+{
+    using Geometry::GeometryObjectTypes;
+    return GeometryObjectTypes::IsTooth(code) || GeometryObjectTypes::IsMaxillaGingiva(code) ||
+           GeometryObjectTypes::IsMandibleGingiva(code) || GeometryObjectTypes::IsPartKind6(code);
+}
+
 // The selection after a load: a selected object or group that the file did not bring
 // is dropped; then the first visible object in no group, else the first visible group.
+// A segmented jaw's piece is never taken, and one left selected is let go: its handles
+// and movement text would show over the crowns, its row selected in the objects' list.
 void RestoreSelection(Geometry::Geometry& model)
 {
     Geometry::GeometryParameters& p = model.parameters;
@@ -82,7 +94,8 @@ void RestoreSelection(Geometry::Geometry& model)
         p.selectedGroupId = -1;
     }
     for (Geometry::GeometryObject* object : model.objects) {
-        if (object != nullptr && !object->IsInGroup() && object->IsVisible()) {
+        if (object != nullptr && !object->IsInGroup() && object->IsVisible() &&
+            !IsSegmentationPiece(object->GetTypeCode())) {
             p.selectedObjectId = object->GetTypeCode();
             p.objectSelectionMode = true;
             return;
@@ -95,6 +108,9 @@ void RestoreSelection(Geometry::Geometry& model)
             return;
         }
     }
+    if (p.objectSelectionMode && model.GetGeometryObjectOfType(p.selectedObjectId) != nullptr &&
+        IsSegmentationPiece(p.selectedObjectId))
+        p.selectedObjectId = -1;
 }
 
 const char* WalkEndText(StudyChunkWalker::Step step)

@@ -269,6 +269,26 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().TopViewAction));
     }
 
+    // The study saved under the name by File > Save model file as, closed
+    // and opened again by File > Open model file.
+    static void SaveCloseAndOpenAgain(const QString& name)
+    {
+        WindowInput::AnswerFileDialog(QDir(s_dir->path()).filePath(name));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().SaveStudyAsAction));
+        ASSERT_TRUE(QTest::qWaitFor([]() { return !window().GetStudy()->IsModified(); }, 5000));
+        const QString file = QString::fromStdWString(window().GetStudy()->GetStudyFileName());
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().CloseStudyAction));
+        ASSERT_EQ(window().GetStudy(), nullptr);
+        WindowInput::AnswerFileDialog(file);
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().LoadVREOFileAction));
+        ASSERT_TRUE(QTest::qWaitFor([]() { return window().GetStudy() != nullptr; }, 5000));
+        QApplication::setActiveWindow(&window());
+        Settle();
+    }
+
     SegmentationAnswers answers;
     Vreo::Components::GLWidget* view = nullptr;
 
@@ -748,21 +768,7 @@ TEST_F(MainWindowCrownScanTest, AReopenedSegmentedScanHasTheSixPresetViewsItHadB
     const std::vector<Shown> before = sixViews();
     ASSERT_EQ(before.size(), 6u);
 
-    const QString path = QDir(s_dir->path()).filePath(QStringLiteral("segmented.qzt"));
-    WindowInput::AnswerFileDialog(path);
-    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
-    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().SaveStudyAsAction));
-    ASSERT_TRUE(QTest::qWaitFor([]() { return !window().GetStudy()->IsModified(); }, 5000));
-    const QString file = QString::fromStdWString(window().GetStudy()->GetStudyFileName());
-    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
-    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().CloseStudyAction));
-    ASSERT_EQ(window().GetStudy(), nullptr);
-    WindowInput::AnswerFileDialog(file);
-    ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(window().menuBar(), window().FileMenu));
-    ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(window().FileMenu, window().LoadVREOFileAction));
-    ASSERT_TRUE(QTest::qWaitFor([]() { return window().GetStudy() != nullptr; }, 5000));
-    QApplication::setActiveWindow(&window());
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndOpenAgain(QStringLiteral("segmented.qzt")));
     const std::vector<Shown> after = sixViews();
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) {
@@ -775,6 +781,65 @@ TEST_F(MainWindowCrownScanTest, AReopenedSegmentedScanHasTheSixPresetViewsItHadB
             EXPECT_LT(after[i].facing, -0.9f) << "the lower jaw's occlusal view does not look onto its crowns";
             EXPECT_GT(after[i].lit, 1000) << "the lower jaw's occlusal view draws little of it";
         }
+    }
+}
+
+// Every upper crown and three lower ones segmented to Finish, the study
+// saved, closed and opened again: the open selects no tooth or piece of a
+// cut jaw that the user did not choose, so the Analysis tab draws neither a
+// selection's box nor its movement text over the crowns.
+TEST_F(MainWindowCrownScanTest, AReopenedSegmentedScanShowsNoSelectionOnTheAnalysisTab)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    for (const CrownScan::Crown& crown : s_scan->upper.crowns)
+        ASSERT_EQ(PickRound(crown, *upper), crown.picks.size()) << crown.toothIndex;
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().BottomViewAction));
+    const GeometryObject* lower = Objects(&GeometryObjectTypes::IsMandibleModel).front();
+    for (const CrownScan::Crown& crown : s_scan->lower.crowns) {
+        if (crown.toothIndex == 16 || crown.toothIndex == 24 || crown.toothIndex == 30) {
+            ASSERT_EQ(PickRound(crown, *lower, &s_scan->lower), crown.picks.size()) << crown.toothIndex;
+        }
+    }
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step)
+            << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->FinishButton));
+    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8);
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndOpenAgain(QStringLiteral("reopened.qzt")));
+    ASSERT_EQ(Objects(&GeometryObjectTypes::IsTooth).size(), s_scan->upper.crowns.size() + 3);
+
+    QWidget* side = window().TabBar->widgetForAction(window().ShowTabAnalysisAction);
+    ASSERT_NE(side, nullptr);
+    QTest::mouseClick(side, Qt::LeftButton, Qt::NoModifier, side->rect().center());
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().OneViewAction));
+    Vreo::Components::GLWidget* shown = window().GetOneViewWidget()->GetViews().front();
+    ASSERT_NE(shown, nullptr);
+    shown->updateGL();
+    const QImage frame = shown->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    if (!qgetenv("MIROVA_TAB_SHOTS").isEmpty())
+        frame.save(QDir(QString::fromLocal8Bit(qgetenv("MIROVA_TAB_SHOTS"))).filePath(QStringLiteral("reopened.png")));
+    // The crowns are white and coral; a selection's box is green.
+    int crowns = 0;
+    int box = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            crowns += qRed(p) + qGreen(p) + qBlue(p) > 150 ? 1 : 0;
+            box += qGreen(p) > 120 && qGreen(p) > qRed(p) + 50 && qGreen(p) > qBlue(p) + 50 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(crowns, 1000) << "the crowns are not in the view";
+    EXPECT_LT(box, 10) << "a selection's box drawn over the crowns on the Analysis tab";
+    for (const Vreo::Components::GLWidget::OverlayText& text : shown->GetOverlayTexts()) {
+        EXPECT_FALSE(text.text.startsWith(QStringLiteral("Rotation")))
+            << "a selection's movement text on the Analysis tab: " << text.text.toStdString();
     }
 }
 

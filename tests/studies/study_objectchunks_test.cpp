@@ -502,12 +502,56 @@ TEST_F(StudyObjectChunksTest, TheSelectionAfterAReadNamesAnObjectOfTheModel)
     b.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"M", U"", 0));
     StudyTest::ObjectFixture hidden;
     hidden.visible = false;
-    hidden.typeCode = 0x1100;
+    hidden.typeCode = 0x10001;
     b.Chunk(0x311, hidden.Payload());
     std::unique_ptr<Study> study = Load(b.Str());
     const Vreo::Geometry::GeometryParameters& p = study->GetModels().front()->parameters;
     EXPECT_TRUE(p.objectSelectionMode);
-    EXPECT_EQ(0x1100, p.selectedObjectId);
+    EXPECT_EQ(0x10001, p.selectedObjectId);
+}
+
+// A read selects a scan or another object of the user's, never a piece of a segmented
+// jaw (a tooth, the gingiva left round the teeth, the crowns as cut), whose handles and
+// movement text would show over the crowns; a shown piece is not left selected either.
+TEST_F(StudyObjectChunksTest, AReadSelectsNoPieceOfASegmentedJaw)
+{
+    struct Object
+    {
+        int32_t code;
+        bool visible;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Object> objects;
+        int32_t selected;
+    };
+    const Case cases[] = {
+        {"an upper jaw cut into teeth beside the lower scan: the scan",
+         {{0x600, false}, {0x700, true}, {0xB00, true}, {0xC00, true}, {0x10000, true}},
+         0x10000},
+        {"both jaws cut, every crown a tooth: nothing", {{0xB00, true}, {0xC00, true}, {0x12400, true}}, -1},
+        {"the teeth and the gingiva round them: nothing", {{0x700, true}, {0xB00, true}, {0x10700, true}}, -1},
+        {"two scans, none cut: the first, as before", {{0x0, true}, {0x10000, true}}, 0x0},
+        {"a hidden tooth before the lower scan: the scan", {{0x1100, false}, {0x10000, true}}, 0x10000},
+        {"the crowns as cut, hidden, and a hidden tooth: nothing", {{0x600, false}, {0x1100, false}}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudyFileBuilder b;
+        b.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"M", U"", 0));
+        for (const Object& o : c.objects) {
+            StudyTest::ObjectFixture object;
+            object.typeCode = o.code;
+            object.visible = o.visible;
+            b.Chunk(0x311, object.Payload());
+        }
+        std::unique_ptr<Study> study = Load(b.Str());
+        const Vreo::Geometry::Geometry& model = *study->GetModels().front();
+        ASSERT_EQ(model.objects.size(), c.objects.size());
+        EXPECT_TRUE(model.parameters.objectSelectionMode);
+        EXPECT_EQ(model.parameters.selectedObjectId, c.selected);
+    }
 }
 
 TEST_F(StudyObjectChunksTest, LargeMeshesReadOnThreadsComeBackAsSavedAndABrokenOneFailsTheLoad)
