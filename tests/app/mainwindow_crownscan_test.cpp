@@ -269,6 +269,30 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().TopViewAction));
     }
 
+    // From the upper pick page: every upper crown picked round, then 31, 41
+    // and 47 on the lower page, and Next up to the last page.
+    void SegmentEveryUpperCrownAndThreeLower(const GeometryObject& upper)
+    {
+        for (const CrownScan::Crown& crown : s_scan->upper.crowns)
+            ASSERT_EQ(PickRound(crown, upper), crown.picks.size()) << crown.toothIndex;
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2)
+            << answers.messages.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().BottomViewAction));
+        const GeometryObject* lower = Objects(&GeometryObjectTypes::IsMandibleModel).front();
+        for (const CrownScan::Crown& crown : s_scan->lower.crowns) {
+            if (crown.toothIndex == 16 || crown.toothIndex == 24 || crown.toothIndex == 30) {
+                ASSERT_EQ(PickRound(crown, *lower, &s_scan->lower), crown.picks.size()) << crown.toothIndex;
+            }
+        }
+        while (Model().GetCurrentSegmentationStep() < 7) {
+            const int step = Model().GetCurrentSegmentationStep();
+            ASSERT_NO_FATAL_FAILURE(Next());
+            ASSERT_GT(Model().GetCurrentSegmentationStep(), step)
+                << answers.messages.join(QStringLiteral(" | ")).toStdString();
+        }
+    }
+
     // The study saved under the name by File > Save model file as, closed
     // and opened again by File > Open model file.
     static void SaveCloseAndOpenAgain(const QString& name)
@@ -568,23 +592,7 @@ TEST_F(MainWindowCrownScanTest, NoSelectionHandlesShowOverTheCrownsOnceTheJawIsC
     QTest::mouseClick(setupSide, Qt::LeftButton, Qt::NoModifier, setupSide->rect().center());
     Settle();
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 1);
-    for (const CrownScan::Crown& crown : s_scan->upper.crowns)
-        ASSERT_EQ(PickRound(crown, *upper), crown.picks.size()) << crown.toothIndex;
-    ASSERT_NO_FATAL_FAILURE(Next());
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << answers.messages.join(QStringLiteral(" | ")).toStdString();
-    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().BottomViewAction));
-    const GeometryObject* lower = Objects(&GeometryObjectTypes::IsMandibleModel).front();
-    for (const CrownScan::Crown& crown : s_scan->lower.crowns) {
-        if (crown.toothIndex == 16 || crown.toothIndex == 24 || crown.toothIndex == 30) {
-            ASSERT_EQ(PickRound(crown, *lower, &s_scan->lower), crown.picks.size()) << crown.toothIndex;
-        }
-    }
-    while (Model().GetCurrentSegmentationStep() < 7) {
-        const int step = Model().GetCurrentSegmentationStep();
-        ASSERT_NO_FATAL_FAILURE(Next());
-        ASSERT_GT(Model().GetCurrentSegmentationStep(), step)
-            << answers.messages.join(QStringLiteral(" | ")).toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(SegmentEveryUpperCrownAndThreeLower(*upper));
     ASSERT_EQ(Objects(&GeometryObjectTypes::IsTooth).size(), s_scan->upper.crowns.size() + 3);
     // The arrows' pure red and yellow, and the crowns, in the middle of the
     // view (the axis cross in its corner is red and yellow too).
@@ -792,23 +800,7 @@ TEST_F(MainWindowCrownScanTest, AReopenedSegmentedScanShowsNoSelectionOnTheAnaly
 {
     ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
     const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
-    for (const CrownScan::Crown& crown : s_scan->upper.crowns)
-        ASSERT_EQ(PickRound(crown, *upper), crown.picks.size()) << crown.toothIndex;
-    ASSERT_NO_FATAL_FAILURE(Next());
-    ASSERT_EQ(Model().GetCurrentSegmentationStep(), 2) << answers.messages.join(QStringLiteral(" | ")).toStdString();
-    ASSERT_NO_FATAL_FAILURE(ClickToolButton(window().BottomViewAction));
-    const GeometryObject* lower = Objects(&GeometryObjectTypes::IsMandibleModel).front();
-    for (const CrownScan::Crown& crown : s_scan->lower.crowns) {
-        if (crown.toothIndex == 16 || crown.toothIndex == 24 || crown.toothIndex == 30) {
-            ASSERT_EQ(PickRound(crown, *lower, &s_scan->lower), crown.picks.size()) << crown.toothIndex;
-        }
-    }
-    while (Model().GetCurrentSegmentationStep() < 7) {
-        const int step = Model().GetCurrentSegmentationStep();
-        ASSERT_NO_FATAL_FAILURE(Next());
-        ASSERT_GT(Model().GetCurrentSegmentationStep(), step)
-            << answers.messages.join(QStringLiteral(" | ")).toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(SegmentEveryUpperCrownAndThreeLower(*upper));
     ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->FinishButton));
     ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8);
     ASSERT_NO_FATAL_FAILURE(SaveCloseAndOpenAgain(QStringLiteral("reopened.qzt")));
