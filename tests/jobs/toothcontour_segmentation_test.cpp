@@ -1382,6 +1382,58 @@ TEST(ToothShapeValidationTest, TheCleanedCrownHasOneBorderLoopThroughEachVertexO
     }
 }
 
+// The cleaning takes faces within half a millimetre of the border only: a
+// flap bent 30 degrees on a border edge goes, with the disc's faces round
+// that edge where they lie in the band; a coarse crown, whose border faces
+// reach far into it, loses none.
+TEST(ToothShapeValidationTest, TheCleaningStaysInsideTheBandRoundTheBorder)
+{
+    struct Case
+    {
+        const char* name;
+        double scale; // of the disc; 0 for the coarse cap
+        size_t kept;
+    };
+    // At 0.25 the disc's three faces at the flap's far end lie within 0.5 of
+    // the border and go with it.
+    const Case cases[] = {{"a flap on a disc of 0.6 mm edges", 1.0, 36u},
+                          {"a flap on a disc of 0.15 mm edges", 0.25, 33u},
+                          {"a coarse cap of 12 faces, 10 mm across", 0.0, 12u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh m;
+        if (c.scale > 0.0) {
+            m = FlatDisc();
+            for (ContourClipRecord& v : m.vertices)
+                v.position = v.position * c.scale;
+            // On the border edge from 14 to 13, bent up 30 degrees.
+            const PointD mid = (m.vertices[13].position + m.vertices[14].position) * 0.5;
+            PointD out = mid;
+            out.Normalize();
+            const PointD tip = mid + out * (0.4 * c.scale * std::cos(kPi / 6.0)) +
+                               PointD(0.0, 0.0, 0.4 * c.scale * std::sin(kPi / 6.0));
+            m.AddFace(14, 13, m.AddVertex(tip.x, tip.y, tip.z));
+        } else {
+            m.AddVertex(0.0, 0.0, 3.0);
+            for (int k = 0; k < 12; ++k)
+                m.AddVertex(5.0 * std::cos(k * kPi / 6.0), 5.0 * std::sin(k * kPi / 6.0), 0.0);
+            for (uint32_t k = 0; k < 12; ++k)
+                m.AddFace(0, 1 + k, 1 + (k + 1) % 12);
+        }
+        for (size_t f = 0; f < m.faces.size(); ++f)
+            Vreo::Contours::UpdateFaceNormal(m.faces, m.vertices, f);
+        const size_t flap = c.scale > 0.0 ? m.vertices.size() - 1 : m.vertices.size();
+        Geometry document(nullptr);
+        ToothContour contour(&document);
+        ASSERT_TRUE(contour.ToothShapeValidation(m.faces, m.vertices));
+        EXPECT_EQ(m.faces.size(), c.kept);
+        for (const ContourFace& f : m.faces) {
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NE(f.Corner(k), flap) << "the flap stays";
+        }
+    }
+}
+
 TEST(ToothShapeValidationTest, AMeshWithoutBorderIsLeftAlone)
 {
     Mesh m;

@@ -392,6 +392,9 @@ bool ToothContour::ToothShapeValidation(ContourFaces& faces, ContourVertices& ve
         for (uint32_t p = 0; p + 1 < entry.count; p += 2)
             out.push_back(entry.entries[p + 1]);
     };
+    const auto inBand = [&dist](const ContourFace& face) {
+        return dist[face.corner0] <= kBand && dist[face.corner1] <= kBand && dist[face.corner2] <= kBand;
+    };
     const auto unique = [](std::vector<int32_t>& list) {
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());
@@ -439,9 +442,15 @@ bool ToothContour::ToothShapeValidation(ContourFaces& faces, ContourVertices& ve
                 std::vector<int32_t> ends;
                 facesOf(s, ends);
                 facesOf(e, ends);
-                for (const int32_t f : ends)
-                    faces[static_cast<size_t>(f)].marker = true;
-                marked = true;
+                // Only the faces inside the band go: on a coarse mesh a face
+                // at the border reaches far into the crown.
+                for (const int32_t f : ends) {
+                    ContourFace& face = faces[static_cast<size_t>(f)];
+                    if (face.marker || !inBand(face))
+                        continue;
+                    face.marker = true;
+                    marked = true;
+                }
             }
         }
         RemoveMarkedFaces(faces);
