@@ -1459,16 +1459,23 @@ TEST(AdditionalLayerTest, SmoothingMovesOnlyTheListedFacesCornersByTheLimit)
         std::vector<int32_t> list;
         uint32_t iterations;
         double moved; // of the centre in x
+        bool held; // the centre marked to keep its place
     };
     // The fan's centre pushed 1.0 along x: the mean of its neighbours lies
     // 1.0 away, it moves 0.4 an iteration.
-    const Case cases[] = {{"empty list", {}, 4, 0.0}, {"no iterations", {0, 1}, 0, 0.0}, {"one", {0}, 1, 0.4}};
+    const Case cases[] = {{"empty list", {}, 4, 0.0, false},
+                          {"no iterations", {0, 1}, 0, 0.0, false},
+                          {"one", {0}, 1, 0.4, false},
+                          {"the centre held", {0}, 4, 0.0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Mesh mesh = Fan(12);
         mesh.vertices[0].position.x = 1.0;
         const ContourVertices before = mesh.vertices;
-        ToothContour::SmoothFaceVertices(mesh.faces, mesh.vertices, c.list, 0.4f, c.iterations);
+        std::vector<uint8_t> held;
+        if (c.held)
+            held = {1};
+        ToothContour::SmoothFaceVertices(mesh.faces, mesh.vertices, c.list, 0.4f, c.iterations, held);
         EXPECT_NEAR(before[0].position.x - mesh.vertices[0].position.x, c.moved, 1e-6);
         // Corners of no listed face stay.
         for (size_t v = 3; v < mesh.vertices.size() - 1; ++v)

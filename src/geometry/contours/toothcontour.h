@@ -235,9 +235,11 @@ public:
     bool GenerateAdditionalLayer(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& sideFaces,
                                  const Brackets::Bracket& bracket, uint32_t step, uint32_t rows);
     // The corners of the listed faces moved towards their neighbours' mean,
-    // at most limit per coordinate and iteration.
-    static void SmoothFaceVertices(ContourFaces& faces, ContourVertices& vertices, const std::vector<int32_t>& sideFaces,
-                                   float limit, uint32_t iterations);
+    // at most limit per coordinate and iteration; a vertex marked in held
+    // keeps its place.
+    static void SmoothFaceVertices(ContourFaces& faces, ContourVertices& vertices,
+                                   const std::vector<int32_t>& sideFaces, float limit, uint32_t iterations,
+                                   const std::vector<uint8_t>& held = {});
 
     // ---- Root cone (geometry/contours/geometry_contours_cone.cpp) ----
 
