@@ -224,10 +224,10 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         faces.clear();
         vertices.clear();
         Contours::AppendObjectToWorkingMesh(*crown, faces, vertices);
-        // The crown keeps its scanned surface; the smoothing is for what the
-        // sides and the layer add (on a coarse crown it drew the border in
-        // by up to 1.6 mm).
-        const std::vector<uint8_t> held(vertices.size(), 1);
+        // A coarse crown keeps its scanned surface, the smoothing is for what
+        // the sides and the layer add: it drew such a crown's border in by up
+        // to 1.6 mm.
+        const std::vector<uint8_t> held(contour->HasCoarseBorder(faces, vertices) ? vertices.size() : 0, 1);
         std::vector<int32_t> sideFaces;
         contour->CollectSideChainFaces(faces, vertices, sideFaces, 0);
         contour->CollectSideChainFaces(faces, vertices, sideFaces, 1);

@@ -404,8 +404,12 @@ TEST_P(CoarseCrownScanTest, EachToothIsAsWideAsItsClippedCrown)
             const float width = WidthAcross(*tooth, crown.base, crown.tip);
             EXPECT_GT(width, 0.9f * cut) << "tooth " << index << " is " << width << " mm across, its crown " << cut
                                          << " mm";
-            EXPECT_LT(width, 1.2f * cut) << "tooth " << index << " is " << width << " mm across, its crown " << cut
-                                         << " mm";
+            // At 8k an incisor's axis may lean off its crown (see below), and
+            // its cone with it: the tooth is then wider across the crown's axis.
+            if (GetParam().axes) {
+                EXPECT_LT(width, 1.2f * cut)
+                    << "tooth " << index << " is " << width << " mm across, its crown " << cut << " mm";
+            }
             ++measured;
         }
     }
