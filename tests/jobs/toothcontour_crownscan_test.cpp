@@ -418,9 +418,11 @@ TEST_P(CoarseCrownScanTest, EachToothIsAsWideAsItsClippedCrown)
 
 // At 8k the closed contour round a lower incisor shrinks to a fifth of its
 // crown's width, too small to tell the crown from a gum by: its axis comes
-// from the faces' normals still.
+// from the faces' normals still. At 30k some crowns' borders are coarse and
+// some are not.
 INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest,
-                         ::testing::Values(CoarseScan{8000, false}, CoarseScan{12000, true}, CoarseScan{20000, true}));
+                         ::testing::Values(CoarseScan{8000, false}, CoarseScan{12000, true}, CoarseScan{20000, true},
+                                           CoarseScan{30000, true}));
 
 // Picks on an 8k scan's lower crowns where clicks land, a third of the way
 // up: the contours of the lateral incisors (some 50 faces), picked at
