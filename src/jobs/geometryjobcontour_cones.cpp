@@ -224,6 +224,10 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         faces.clear();
         vertices.clear();
         Contours::AppendObjectToWorkingMesh(*crown, faces, vertices);
+        // A coarse crown keeps its scanned surface, the smoothing is for what
+        // the sides and the layer add: it drew such a crown's border in by up
+        // to 1.6 mm.
+        const std::vector<uint8_t> held(contour->HasCoarseBorder(faces, vertices) ? vertices.size() : 0, 1);
         std::vector<int32_t> sideFaces;
         contour->CollectSideChainFaces(faces, vertices, sideFaces, 0);
         contour->CollectSideChainFaces(faces, vertices, sideFaces, 1);
@@ -240,7 +244,8 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
             Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ", contour->name.c_str());
             NameFailedTooth(contour->name, entry.first);
         }
-        Contours::ToothContour::SmoothFaceVertices(faces, vertices, sideFaces, kSideSmoothLimit, kSideSmoothIterations);
+        Contours::ToothContour::SmoothFaceVertices(faces, vertices, sideFaces, kSideSmoothLimit, kSideSmoothIterations,
+                                                   held);
         if (!contour->MergeToothAndCone(faces, vertices, *bracket, static_cast<uint32_t>(entry.first))) {
             Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", contour->name.c_str());
             NameFailedTooth(contour->name, entry.first);

@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -763,11 +764,15 @@ TEST_F(MainWindowCrownScanTest, AReopenedSegmentedScanHasTheSixPresetViewsItHadB
             const Vreo::Math::Point turned = Vreo::Math::Point(0.0f, 0.0f, 1.0f).Transform(m) -
                                              Vreo::Math::Point().Transform(m);
             c.facing = turned.z / turned.Length();
-            // The lit pixels below the ruler.
+            // The lit pixels below the ruler, whatever their hue: the tooth
+            // picked round is drawn in the selection's blue until the study
+            // is closed.
             const QImage frame = WindowInput::Frame(*v);
             for (int y = 40; y < frame.height(); ++y) {
-                for (int x = 0; x < frame.width(); ++x)
-                    c.lit += qGray(frame.pixel(x, y)) > 60 ? 1 : 0;
+                for (int x = 0; x < frame.width(); ++x) {
+                    const QRgb p = frame.pixel(x, y);
+                    c.lit += std::max({qRed(p), qGreen(p), qBlue(p)}) > 60 ? 1 : 0;
+                }
             }
             found.push_back(c);
         }

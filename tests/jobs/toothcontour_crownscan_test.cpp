@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +34,58 @@ using Vreo::Geometry::GeometryObjectTypes;
 using Vreo::History::HistoryManager;
 
 using CrownScan::Pieces;
+
+// The widest extent of the vertices across an axis, over twelve directions
+// round it, and of those of the piece holding `seed` alone when it is given.
+float WidthAcross(const GeometryObject& object, const Vreo::Math::Point& base, const Vreo::Math::Point& tip,
+                  int32_t seed = -1)
+{
+    std::vector<uint8_t> taken(object.vertexCount, seed < 0 ? 1 : 0);
+    if (seed >= 0) {
+        std::vector<std::vector<uint32_t>> around(object.vertexCount);
+        for (uint32_t f = 0; f < object.faceCount; ++f) {
+            for (int k = 0; k < 3; ++k)
+                around[object.faces[f].vertices[k]].push_back(f);
+        }
+        std::vector<uint32_t> open = {object.faces[seed].vertices[0]};
+        taken[open.front()] = 1;
+        while (!open.empty()) {
+            const uint32_t v = open.back();
+            open.pop_back();
+            for (const uint32_t f : around[v]) {
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t w = object.faces[f].vertices[k];
+                    if (taken[w] == 0) {
+                        taken[w] = 1;
+                        open.push_back(w);
+                    }
+                }
+            }
+        }
+    }
+    Vreo::Math::Point axis = tip - base;
+    axis.Normalize();
+    Vreo::Math::Point u = axis.Cross(std::fabs(axis.x) < 0.9f ? Vreo::Math::Point(1.0f, 0.0f, 0.0f)
+                                                              : Vreo::Math::Point(0.0f, 1.0f, 0.0f));
+    u.Normalize();
+    const Vreo::Math::Point w = axis.Cross(u);
+    float widest = 0.0f;
+    for (int step = 0; step < 12; ++step) {
+        const float angle = static_cast<float>(step) * 3.14159265f / 12.0f;
+        const Vreo::Math::Point d = u * std::cos(angle) + w * std::sin(angle);
+        float low = std::numeric_limits<float>::max();
+        float high = std::numeric_limits<float>::lowest();
+        for (uint32_t v = 0; v < object.vertexCount; ++v) {
+            if (taken[v] == 0)
+                continue;
+            const float at = (object.vertices[v].position - base).Dot(d);
+            low = std::min(low, at);
+            high = std::max(high, at);
+        }
+        widest = std::max(widest, high - low);
+    }
+    return widest;
+}
 
 class CrownScanSegmentationTest : public SampleDocumentTest
 {
@@ -344,11 +399,64 @@ TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
     EXPECT_EQ(Teeth(true).size(), m_scan.lower.crowns.size());
 }
 
+// Each tooth closed by its cone is as wide across its axis as its crown as
+// clipped ("Lower cliped teeth" keeps them): at 8k the side smoothing and
+// the border cleaning left a lower incisor a spike 1.3 mm wide.
+TEST_P(CoarseCrownScanTest, EachToothIsAsWideAsItsClippedCrown)
+{
+    std::map<int32_t, const CrownScan::Crown*> crowns;
+    for (const CrownScan::Jaw* jaw : {&m_scan.upper, &m_scan.lower}) {
+        for (const CrownScan::Crown& crown : jaw->crowns) {
+            crowns[crown.toothIndex] = &crown;
+            ASSERT_NO_FATAL_FAILURE(PickAThirdUp(crown));
+        }
+    }
+    std::wstring failed;
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(Segment(failed)) << std::string(failed.begin(), failed.end()) << "\n"
+                                 << log.Messages().join('\n').toStdString();
+    size_t measured = 0;
+    for (const bool lower : {false, true}) {
+        const GeometryObject* clipped = m_document->GetGeometryObjectOfType(lower ? 0x10600 : 0x600);
+        ASSERT_NE(clipped, nullptr) << lower;
+        for (const GeometryObject* tooth : Teeth(lower)) {
+            const int32_t index = Geometry::ToothIndexOfTypeCode(tooth->GetTypeCode());
+            ASSERT_EQ(crowns.count(index), 1u) << index;
+            const CrownScan::Crown& crown = *crowns[index];
+            // The clipped crown: the piece that reaches nearest to its tip.
+            int32_t seed = -1;
+            float nearest = std::numeric_limits<float>::max();
+            for (uint32_t f = 0; f < clipped->faceCount; ++f) {
+                const float d = (clipped->vertices[clipped->faces[f].vertices[0]].position - crown.tip).Length();
+                if (d < nearest) {
+                    nearest = d;
+                    seed = static_cast<int32_t>(f);
+                }
+            }
+            ASSERT_LT(nearest, 2.0f) << "no clipped crown near the tip of tooth " << index;
+            const float cut = WidthAcross(*clipped, crown.base, crown.tip, seed);
+            const float width = WidthAcross(*tooth, crown.base, crown.tip);
+            EXPECT_GT(width, 0.9f * cut) << "tooth " << index << " is " << width << " mm across, its crown " << cut
+                                         << " mm";
+            // At 8k an incisor's axis may lean off its crown (see below), and
+            // its cone with it: the tooth is then wider across the crown's axis.
+            if (GetParam().axes) {
+                EXPECT_LT(width, 1.2f * cut)
+                    << "tooth " << index << " is " << width << " mm across, its crown " << cut << " mm";
+            }
+            ++measured;
+        }
+    }
+    EXPECT_EQ(measured, crowns.size());
+}
+
 // At 8k the closed contour round a lower incisor shrinks to a fifth of its
 // crown's width, too small to tell the crown from a gum by: its axis comes
-// from the faces' normals still.
+// from the faces' normals still. At 30k some crowns' borders are coarse and
+// some are not.
 INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest,
-                         ::testing::Values(CoarseScan{8000, false}, CoarseScan{12000, true}, CoarseScan{20000, true}));
+                         ::testing::Values(CoarseScan{8000, false}, CoarseScan{12000, true}, CoarseScan{20000, true},
+                                           CoarseScan{30000, true}));
 
 // Picks on an 8k scan's lower crowns where clicks land, a third of the way
 // up: the contours of the lateral incisors (some 50 faces), picked at

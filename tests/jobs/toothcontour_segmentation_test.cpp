@@ -1303,22 +1303,27 @@ TEST(CrownBorderRepairTest, OnlyCornersSharperThanTheThresholdAreFilled)
 
 // A flat disc: a centre, a ring of 12 at 0.6 and a border ring of 12 at 1.2
 // (36 faces, every border vertex in three), wound about +z.
-Mesh FlatDisc()
+Mesh SpokedDisc(int spokes)
 {
     Mesh m;
     m.AddVertex(0.0, 0.0);
     for (const double r : {0.6, 1.2}) {
-        for (int i = 0; i < 12; ++i)
-            m.AddVertex(r * std::cos(i * kPi / 6.0), r * std::sin(i * kPi / 6.0));
+        for (int i = 0; i < spokes; ++i)
+            m.AddVertex(r * std::cos(i * 2.0 * kPi / spokes), r * std::sin(i * 2.0 * kPi / spokes));
     }
-    const auto inner = [](int i) { return static_cast<uint32_t>(1 + i % 12); };
-    const auto outer = [](int i) { return static_cast<uint32_t>(13 + i % 12); };
-    for (int i = 0; i < 12; ++i) {
+    const auto inner = [spokes](int i) { return static_cast<uint32_t>(1 + i % spokes); };
+    const auto outer = [spokes](int i) { return static_cast<uint32_t>(1 + spokes + i % spokes); };
+    for (int i = 0; i < spokes; ++i) {
         m.AddFace(0, inner(i), inner(i + 1));
         m.AddFace(inner(i), outer(i), outer(i + 1));
         m.AddFace(inner(i), outer(i + 1), inner(i + 1));
     }
     return m;
+}
+
+Mesh FlatDisc()
+{
+    return SpokedDisc(12);
 }
 
 // A flat fan of the given faces around c, 0.4 long, from -60 degrees on in
@@ -1382,6 +1387,92 @@ TEST(ToothShapeValidationTest, TheCleanedCrownHasOneBorderLoopThroughEachVertexO
     }
 }
 
+// The cleaning takes faces within half a millimetre of the border: a flap
+// bent 30 degrees on a border edge goes, with the disc's faces at that edge's
+// ends. Where the border's edges are longer than that, a face at the border
+// reaches far into the crown, and only faces wholly in the band go: a coarse
+// crown loses none.
+TEST(ToothShapeValidationTest, TheCleaningStaysInsideTheBandRoundACoarseBorder)
+{
+    struct Case
+    {
+        const char* name;
+        int spokes; // of the disc; 0 for the coarse cap
+        double scale; // of the disc
+        size_t kept;
+    };
+    // At 0.25, and with 36 spokes, the disc's three faces at the flap edge's
+    // ends go with it, with 36 spokes though they reach 0.6 mm in.
+    const Case cases[] = {{"a flap on a disc of 0.6 mm edges", 12, 1.0, 36u},
+                          {"a flap on a disc of 0.15 mm edges", 12, 0.25, 33u},
+                          {"a flap on a disc of 0.2 mm border edges, 0.6 mm deep faces", 36, 1.0, 105u},
+                          {"a coarse cap of 12 faces, 10 mm across", 0, 1.0, 12u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh m;
+        if (c.spokes > 0) {
+            m = SpokedDisc(c.spokes);
+            for (ContourClipRecord& v : m.vertices)
+                v.position = v.position * c.scale;
+            // On the border edge from the second outer vertex to the first,
+            // bent up 30 degrees.
+            const auto first = static_cast<uint32_t>(1 + c.spokes);
+            const PointD mid = (m.vertices[first].position + m.vertices[first + 1].position) * 0.5;
+            PointD out = mid;
+            out.Normalize();
+            const double across = (m.vertices[first].position - m.vertices[first + 1].position).Length();
+            const PointD tip = mid + out * (0.65 * across * std::cos(kPi / 6.0)) +
+                               PointD(0.0, 0.0, 0.65 * across * std::sin(kPi / 6.0));
+            m.AddFace(first + 1, first, m.AddVertex(tip.x, tip.y, tip.z));
+        } else {
+            m.AddVertex(0.0, 0.0, 3.0);
+            for (int k = 0; k < 12; ++k)
+                m.AddVertex(5.0 * std::cos(k * kPi / 6.0), 5.0 * std::sin(k * kPi / 6.0), 0.0);
+            for (uint32_t k = 0; k < 12; ++k)
+                m.AddFace(0, 1 + k, 1 + (k + 1) % 12);
+        }
+        for (size_t f = 0; f < m.faces.size(); ++f)
+            Vreo::Contours::UpdateFaceNormal(m.faces, m.vertices, f);
+        const size_t flap = c.spokes > 0 ? m.vertices.size() - 1 : m.vertices.size();
+        Geometry document(nullptr);
+        ToothContour contour(&document);
+        ASSERT_TRUE(contour.ToothShapeValidation(m.faces, m.vertices));
+        EXPECT_EQ(m.faces.size(), c.kept);
+        for (const ContourFace& f : m.faces) {
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NE(f.Corner(k), flap) << "the flap stays";
+        }
+    }
+}
+
+// A border is coarse when its median edge is longer than half a millimetre.
+TEST(ToothShapeValidationTest, ABorderIsCoarseWhenItsMedianEdgeIsLongerThanTheBand)
+{
+    struct Case
+    {
+        const char* name;
+        int spokes;
+        double scale;
+        bool coarse;
+    };
+    // The outer ring's edges: 0.62 mm with 12 spokes, 0.21 mm with 36.
+    const Case cases[] = {{"12 spokes", 12, 1.0, true},
+                          {"12 spokes at a quarter", 12, 0.25, false},
+                          {"36 spokes", 36, 1.0, false},
+                          {"36 spokes at three times", 36, 3.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh m = SpokedDisc(c.spokes);
+        for (ContourClipRecord& v : m.vertices)
+            v.position = v.position * c.scale;
+        for (size_t f = 0; f < m.faces.size(); ++f)
+            Vreo::Contours::UpdateFaceNormal(m.faces, m.vertices, f);
+        Geometry document(nullptr);
+        ToothContour contour(&document);
+        EXPECT_EQ(contour.HasCoarseBorder(m.faces, m.vertices), c.coarse);
+    }
+}
+
 TEST(ToothShapeValidationTest, AMeshWithoutBorderIsLeftAlone)
 {
     Mesh m;
@@ -1397,6 +1488,7 @@ TEST(ToothShapeValidationTest, AMeshWithoutBorderIsLeftAlone)
     ToothContour contour(&document);
     EXPECT_FALSE(contour.ToothShapeValidation(m.faces, m.vertices));
     EXPECT_EQ(m.faces.size(), 4u);
+    EXPECT_FALSE(contour.HasCoarseBorder(m.faces, m.vertices));
 }
 
 TEST(AdditionalLayerTest, SmoothingMovesOnlyTheListedFacesCornersByTheLimit)
@@ -1407,16 +1499,23 @@ TEST(AdditionalLayerTest, SmoothingMovesOnlyTheListedFacesCornersByTheLimit)
         std::vector<int32_t> list;
         uint32_t iterations;
         double moved; // of the centre in x
+        bool held; // the centre marked to keep its place
     };
     // The fan's centre pushed 1.0 along x: the mean of its neighbours lies
     // 1.0 away, it moves 0.4 an iteration.
-    const Case cases[] = {{"empty list", {}, 4, 0.0}, {"no iterations", {0, 1}, 0, 0.0}, {"one", {0}, 1, 0.4}};
+    const Case cases[] = {{"empty list", {}, 4, 0.0, false},
+                          {"no iterations", {0, 1}, 0, 0.0, false},
+                          {"one", {0}, 1, 0.4, false},
+                          {"the centre held", {0}, 4, 0.0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Mesh mesh = Fan(12);
         mesh.vertices[0].position.x = 1.0;
         const ContourVertices before = mesh.vertices;
-        ToothContour::SmoothFaceVertices(mesh.faces, mesh.vertices, c.list, 0.4f, c.iterations);
+        std::vector<uint8_t> held;
+        if (c.held)
+            held = {1};
+        ToothContour::SmoothFaceVertices(mesh.faces, mesh.vertices, c.list, 0.4f, c.iterations, held);
         EXPECT_NEAR(before[0].position.x - mesh.vertices[0].position.x, c.moved, 1e-6);
         // Corners of no listed face stay.
         for (size_t v = 3; v < mesh.vertices.size() - 1; ++v)

@@ -90,21 +90,25 @@ bool ToothContour::GenerateCone(ContourFaces& faces, ContourVertices& vertices, 
         // towards one of its points, and the crossing across it.
         const auto widths = [this, &w1, &w2](const Math::PointD& centre) {
             Math::PointD x1, x2;
+            // A plane that crosses the contour once gives no width (the
+            // other end would be a point left from an earlier plane).
             const auto scan = [this, &x1, &x2](const Math::PlaneD& q) {
-                bool firstCrossing = true;
+                int crossings = 0;
                 for (size_t j = 0; j + 1 < points.size(); ++j) {
                     const Math::PointD a(points[j].point), b(points[j + 1].point);
                     if (q.IsOnPositiveSide(a, kContourSideTolerance) == q.IsOnPositiveSide(b, kContourSideTolerance))
                         continue;
-                    (firstCrossing ? x1 : x2) = q.IntersectLine(a, b);
-                    firstCrossing = false;
+                    (crossings == 0 ? x1 : x2) = q.IntersectLine(a, b);
+                    ++crossings;
                 }
+                return crossings >= 2;
             };
             float best = 0.0f;
             for (const Math::GeometryObjectPoint& p : points) {
                 Math::PlaneD q;
                 q.Set(centre, Math::PointD(p.point) - centre);
-                scan(q);
+                if (!scan(q))
+                    continue;
                 const Math::PointD v = x1 - x2;
                 if (static_cast<float>(v.Length()) > best) {
                     best = static_cast<float>(v.Length());
@@ -113,8 +117,7 @@ bool ToothContour::GenerateCone(ContourFaces& faces, ContourVertices& vertices, 
             }
             Math::PlaneD q;
             q.Set(centre, w1);
-            scan(q);
-            w2 = x1 - x2;
+            w2 = scan(q) ? x1 - x2 : Math::PointD();
         };
         widths(c);
         // A crown scanned on its own ends at its margin, below the contour:

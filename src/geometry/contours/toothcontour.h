@@ -222,9 +222,14 @@ public:
                            float threshold);
 
     // Faces within 0.5 of the border (along edges) that turn more than 10
-    // degrees from their two-ring removed, pass after pass; then faces that
-    // alone hold a vertex. False without a border.
+    // degrees from their two-ring removed, pass after pass (on a coarse
+    // border only those wholly within it); then faces that alone hold a
+    // vertex. False without a border.
     bool ToothShapeValidation(ContourFaces& faces, ContourVertices& vertices);
+    // A border whose median edge is longer than this is coarse.
+    static constexpr float kCoarseBorderEdge = 0.5f;
+    // Whether the mesh's border is coarse; false without a border.
+    bool HasCoarseBorder(ContourFaces& faces, const ContourVertices& vertices);
 
     // ---- Skirt below the crown (contours/toothcontour_layer.cpp) ----
 
@@ -235,9 +240,11 @@ public:
     bool GenerateAdditionalLayer(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& sideFaces,
                                  const Brackets::Bracket& bracket, uint32_t step, uint32_t rows);
     // The corners of the listed faces moved towards their neighbours' mean,
-    // at most limit per coordinate and iteration.
-    static void SmoothFaceVertices(ContourFaces& faces, ContourVertices& vertices, const std::vector<int32_t>& sideFaces,
-                                   float limit, uint32_t iterations);
+    // at most limit per coordinate and iteration; a vertex marked in held
+    // keeps its place.
+    static void SmoothFaceVertices(ContourFaces& faces, ContourVertices& vertices,
+                                   const std::vector<int32_t>& sideFaces, float limit, uint32_t iterations,
+                                   const std::vector<uint8_t>& held = {});
 
     // ---- Root cone (geometry/contours/geometry_contours_cone.cpp) ----
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -24,6 +25,20 @@ void DropRepeatedRecord(std::vector<BorderEdge>& chain)
 {
     if (chain.size() > 1 && chain.back().from == chain.front().from && chain.back().to == chain.front().to)
         chain.pop_back();
+}
+
+// Whether the border's median edge is longer than a coarse border's.
+bool IsCoarse(const std::vector<BorderEdge>& border, const ContourVertices& vertices)
+{
+    if (border.empty())
+        return false;
+    std::vector<double> lengths;
+    lengths.reserve(border.size());
+    for (const BorderEdge& edge : border)
+        lengths.push_back((Pos(vertices, edge.from) - Pos(vertices, edge.to)).Length());
+    const auto middle = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2);
+    std::nth_element(lengths.begin(), middle, lengths.end());
+    return *middle > ToothContour::kCoarseBorderEdge;
 }
 
 // The fold test of moving corner x of the face to m.
@@ -344,14 +359,26 @@ void ToothContour::FillBorderNotches(ContourFaces& faces, ContourVertices& verti
     }
 }
 
+bool ToothContour::HasCoarseBorder(ContourFaces& faces, const ContourVertices& vertices)
+{
+    std::vector<BorderEdge> border;
+    if (!FindShapeBorder(faces, vertices, border, false))
+        return false;
+    DropRepeatedRecord(border);
+    return IsCoarse(border, vertices);
+}
+
 bool ToothContour::ToothShapeValidation(ContourFaces& faces, ContourVertices& vertices)
 {
     std::vector<BorderEdge> border;
     if (!FindShapeBorder(faces, vertices, border, false))
         return false;
     DropRepeatedRecord(border);
+    // Where the border's edges are longer than the band, a face at the
+    // border reaches far into the crown: only faces inside the band go.
+    const bool coarse = IsCoarse(border, vertices);
     const auto limit = static_cast<float>(std::cos(0.17453292519943295));
-    constexpr float kBand = 0.5f;
+    constexpr float kBand = kCoarseBorderEdge;
     ConnectionTableScope scope(vertices.size());
     ConnectionTable& table = scope.table;
     BuildVertexConnections(faces, table, true);
@@ -391,6 +418,9 @@ bool ToothContour::ToothShapeValidation(ContourFaces& faces, ContourVertices& ve
         const Geometry::VertexConnections& entry = table[v];
         for (uint32_t p = 0; p + 1 < entry.count; p += 2)
             out.push_back(entry.entries[p + 1]);
+    };
+    const auto inBand = [&dist](const ContourFace& face) {
+        return dist[face.corner0] <= kBand && dist[face.corner1] <= kBand && dist[face.corner2] <= kBand;
     };
     const auto unique = [](std::vector<int32_t>& list) {
         std::sort(list.begin(), list.end());
@@ -439,9 +469,13 @@ bool ToothContour::ToothShapeValidation(ContourFaces& faces, ContourVertices& ve
                 std::vector<int32_t> ends;
                 facesOf(s, ends);
                 facesOf(e, ends);
-                for (const int32_t f : ends)
-                    faces[static_cast<size_t>(f)].marker = true;
-                marked = true;
+                for (const int32_t f : ends) {
+                    ContourFace& face = faces[static_cast<size_t>(f)];
+                    if (face.marker || (coarse && !inBand(face)))
+                        continue;
+                    face.marker = true;
+                    marked = true;
+                }
             }
         }
         RemoveMarkedFaces(faces);

@@ -93,7 +93,8 @@ bool ToothContour::GenerateAdditionalLayer(ContourFaces& faces, ContourVertices&
 }
 
 void ToothContour::SmoothFaceVertices(ContourFaces& faces, ContourVertices& vertices,
-                                      const std::vector<int32_t>& sideFaces, float limit, uint32_t iterations)
+                                      const std::vector<int32_t>& sideFaces, float limit, uint32_t iterations,
+                                      const std::vector<uint8_t>& held)
 {
     ConnectionTableScope scope(vertices.size());
     BuildVertexConnections(faces, scope.table, true);
@@ -101,8 +102,10 @@ void ToothContour::SmoothFaceVertices(ContourFaces& faces, ContourVertices& vert
         v.state = 0;
     for (const int32_t index : sideFaces) {
         const ContourFace& f = faces[static_cast<size_t>(index)];
-        for (int c = 0; c < 3; ++c)
-            vertices[f.Corner(c)].state = 1;
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t v = f.Corner(c);
+            vertices[v].state = v < held.size() && held[v] != 0 ? 0 : 1;
+        }
     }
     std::vector<Math::PointD> moved(vertices.size());
     for (uint32_t it = 0; it < iterations; ++it) {
