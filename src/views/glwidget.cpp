@@ -13,6 +13,7 @@
 #include "views/viewrenderflags.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QExposeEvent>
@@ -119,9 +120,15 @@ void LetGoOfFrame()
 } // namespace
 
 GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner, int type, float scale, int panel)
-    : QGLWidget(ViewFormat(), parent, ShareRoot()), layout(owner), panelIndex(panel), viewType(type),
+    : QGLWidget(ViewFormat(), nullptr, ShareRoot()), layout(owner), panelIndex(panel), viewType(type),
       initialScale(scale * 0.25f)
 {
+    // Only the views are windows of their own: each is made on its own, then
+    // put in its layout without giving its parents (and their other children)
+    // windows too. Bringing a layout forward then maps its views alone.
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setParent(parent);
     ++g_liveViews;
     // The tooth collisions of the drags measure with the views' GL contexts.
     Geometry::Geometry::SetPenetrationDepthFunction(&Mesh::CalculatePenetrationDept);

@@ -739,3 +739,30 @@ TEST_F(MainWindowTabSwitchTest, BackFromCefalometryTheLayoutTheUserHadIsShown)
         EXPECT_GT(shown, 0);
     }
 }
+
+// Only the views are windows of their own inside the main window: their
+// layouts, splitters, the toolbars and the dock are drawn in the window's own,
+// so bringing a layout forward maps its views alone. Every layout is made and
+// shown first, the Cefalometry tab's one view among them.
+TEST_F(MainWindowTabSwitchTest, TheViewsAloneHaveWindowsOfTheirOwn)
+{
+    MainWindow& m = window();
+    for (QAction* MainWindow::*button : {&MainWindow::DoubleViewAction, &MainWindow::FourViewAction,
+                                         &MainWindow::OneViewAction, &MainWindow::SixViewAction}) {
+        ASSERT_NO_FATAL_FAILURE(ClickToolButton(m.*button));
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickTab(m.ShowTabCefalometryAction));
+    ASSERT_EQ(m.GetActiveViewWidget(), m.GetOneViewWidget());
+    ASSERT_NO_FATAL_FAILURE(ClickTab(m.ShowTabObject3DAction));
+    int views = 0;
+    for (QWidget* widget : m.findChildren<QWidget*>()) {
+        if (widget->isWindow() || widget->internalWinId() == 0)
+            continue;
+        EXPECT_NE(qobject_cast<GLWidget*>(widget), nullptr)
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString() << " under "
+            << widget->parentWidget()->metaObject()->className();
+        views += qobject_cast<GLWidget*>(widget) != nullptr ? 1 : 0;
+    }
+    // The one, two, four and six views.
+    EXPECT_GE(views, 13);
+}
