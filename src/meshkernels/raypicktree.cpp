@@ -1038,14 +1038,24 @@ inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
         begin = reinterpret_cast<const char*>(&tree.wide[first]);
         end = begin + sizeof(RayPickTree::WideNode);
     } else {
-        // The leaf's corners, and its faces' entries in the order.
         begin = reinterpret_cast<const char*>(tree.corners.data() + 9 * static_cast<size_t>(first));
-        end = begin + 9 * sizeof(float) * count;
-        __builtin_prefetch(tree.order.data() + first);
+        end = begin + 64;
     }
     for (const char* p = begin; p < end; p += 64)
         __builtin_prefetch(p);
     __builtin_prefetch(end - 1);
+}
+
+// Starts loading the rest of a leaf about to be tested (Prefetch asked for
+// its first line): its other corners, and its faces' entries in the order,
+// read on a crossing.
+inline void PrefetchLeafRest(const RayPickTree& tree, uint32_t first, uint32_t count)
+{
+    const char* begin = reinterpret_cast<const char*>(tree.corners.data() + 9 * static_cast<size_t>(first));
+    const char* end = begin + 9 * sizeof(float) * count;
+    for (const char* p = begin + 64; p < end; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(tree.order.data() + first);
 }
 
 // The nearest crossing without a filter, nearest boxes first; of crossings at
@@ -1093,6 +1103,7 @@ inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
             }
             continue;
         }
+        PrefetchLeafRest(tree, entry.first, entry.count);
         for (uint32_t i = entry.first; i < entry.first + entry.count; ++i) {
             const float* c = tree.corners.data() + 9 * static_cast<size_t>(i);
             float enter = 0.0f;
