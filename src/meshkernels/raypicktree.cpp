@@ -932,10 +932,7 @@ public:
 #else
         float lo[3];
         float hi[3];
-        for (int a = 0; a < 3; ++a) {
-            lo[a] = std::min(c[a], std::min(c[3 + a], c[6 + a]));
-            hi[a] = std::max(c[a], std::max(c[3 + a], c[6 + a]));
-        }
+        CornerBox(c, 0, lo, hi);
         return Crosses(lo, hi, enter);
 #endif
     }
