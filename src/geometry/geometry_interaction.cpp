@@ -446,6 +446,12 @@ bool Geometry::PickOnObjects(float x, float y, const Math::Matrix& viewMatrix, M
     float best = kPickStartDistance;
     bool found = false;
     const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+    // The hit comes in view coordinates; the region test takes it back to the
+    // scene. Without a side or a slab every hit is inside, and the picks take
+    // the nearest crossing without a filter to ask.
+    GeometryObject::PickFilter inside;
+    if (parameters.occlusalSlabFilter || parameters.pickSide != 0)
+        inside = [this, &viewMatrix](uint32_t, const Math::Point& hit) { return IsInsidePickRegion(hit, viewMatrix); };
     for (GeometryObject* object : objects) {
         if (object == nullptr)
             continue;
@@ -460,10 +466,6 @@ bool Geometry::PickOnObjects(float x, float y, const Math::Matrix& viewMatrix, M
         Math::Matrix screen = viewMatrix;
         screen.Multiply(indirect.GetMatrixForObject(object));
         screen.Multiply(parameters.globalMatrix);
-        // The hit comes in view coordinates; the region test takes it back to the scene.
-        const GeometryObject::PickFilter inside = [this, &viewMatrix](uint32_t, const Math::Point& hit) {
-            return IsInsidePickRegion(hit, viewMatrix);
-        };
         if (object->Pick(x, y, screen, best, point, inside))
             found = true;
     }

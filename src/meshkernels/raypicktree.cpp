@@ -17,6 +17,7 @@
 #include <cfloat>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 
 namespace Vreo {
@@ -620,6 +621,25 @@ constexpr size_t kStackSize = 64 * RayPickTree::kWidth;
 // lands: its plane is empty, and the line meets it at this depth.
 constexpr float kFlatFaceDepth = 100001.0f;
 
+// One float step of a value in [1, 2), 2^-24 (a product with it is exact
+// for the sizes a ray works with).
+constexpr double kFloatStep = 1.0 / 16777216.0;
+
+// std::nextafter(v, +infinity) without the library call, which the first
+// ray would pay for binding.
+inline float NextUp(float v)
+{
+    if (!(v < HUGE_VALF))
+        return v; // infinity or not a number
+    if (v == 0.0f)
+        return FLT_TRUE_MIN;
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits = v > 0.0f ? bits + 1 : bits - 1;
+    std::memcpy(&v, &bits, sizeof bits);
+    return v;
+}
+
 // What the rays under one matrix share: the matrix over its w and its
 // inverse.
 struct RayFrame
@@ -716,7 +736,7 @@ public:
         // its sides to the edge planes by that step over the sine of their
         // angle with the face: below four times the sine at which that comes
         // to the error across the ray, the exact test decides.
-        m_tilt = std::min(1.0, 4.0 * std::ldexp(m_sizes[2], -24) / std::min(error[0], error[1]));
+        m_tilt = std::min(1.0, 4.0 * (m_sizes[2] * kFloatStep) / std::min(error[0], error[1]));
         m_thin2 = -1.0;
         const double screen[3] = {x - t[0], y - t[1], -t[2]};
         // The sum of the per-axis reaches bounds how far a crossing lies
@@ -750,6 +770,17 @@ public:
             reachOfCrossing += widen;
         }
         m_reach2 = reachOfCrossing * reachOfCrossing;
+#if defined(__SSE2__)
+        for (int k = 0; k < 3; ++k) {
+            m_nearOriginV[k] = _mm_set1_ps(m_nearOrigin[k]);
+            m_farOriginV[k] = _mm_set1_ps(m_farOrigin[k]);
+            m_slopeV[k] = _mm_set1_ps(m_slope[k]);
+        }
+        m_nearOrigins = _mm_setr_ps(m_nearOrigin[0], m_nearOrigin[1], m_nearOrigin[2], 0.0f);
+        m_farOrigins = _mm_setr_ps(m_farOrigin[0], m_farOrigin[1], m_farOrigin[2], 0.0f);
+        m_slopes = _mm_setr_ps(m_slope[0], m_slope[1], m_slope[2], 0.0f);
+        m_highNear = _mm_castsi128_ps(_mm_setr_epi32(-m_nearSide[0], -m_nearSide[1], -m_nearSide[2], 0));
+#endif
         return true;
     }
 
@@ -766,7 +797,7 @@ public:
         double frobenius2 = 0.0;
         double scale = 1.0;
         for (int j = 0; j < 3; ++j) {
-            const double step = std::ldexp(std::max(m_sizes[j], 1e-30), -24);
+            const double step = std::max(m_sizes[j], 1e-30) * kFloatStep;
             scale *= step;
             for (int k = 0; k < 3; ++k)
                 frobenius2 += (m_frame.a[j][k] / step) * (m_frame.a[j][k] / step);
@@ -847,10 +878,14 @@ public:
     // be flat (see RayPickTree::order).
     uint32_t FlatClass(double size) const
     {
+        // size / 2^(q + 1), halved step by step (exactly, as the sizes are
+        // far above the least doubles).
         uint32_t q = 0;
-        while (q < 15 &&
-               std::ldexp(size, -static_cast<int>(q) - 1) * std::ldexp(size, -static_cast<int>(q) - 1) > m_thin2)
+        double bound = 0.5 * size;
+        while (q < 15 && bound * bound > m_thin2) {
             ++q;
+            bound *= 0.5;
+        }
         return q;
     }
 
@@ -871,6 +906,37 @@ public:
         return !(lo > hi);
     }
 
+    // Crosses on the box of the face whose corners are c[0..8] (followed
+    // by three more floats), as CornerBox makes it.
+    bool CrossesFaceBox(const float* c, float& enter) const
+    {
+#if defined(__SSE2__)
+        // Lanes x, y, z (the fourth is the next corner's x, left out):
+        // std::min(a, b) is _mm_min_ps(b, a), and std::max likewise.
+        const __m128 c0 = _mm_loadu_ps(c);
+        const __m128 c1 = _mm_loadu_ps(c + 3);
+        const __m128 c2 = _mm_loadu_ps(c + 6);
+        const __m128 lo = _mm_min_ps(_mm_min_ps(c2, c1), c0);
+        const __m128 hi = _mm_max_ps(_mm_max_ps(c2, c1), c0);
+        const __m128 nearSides = _mm_or_ps(_mm_and_ps(m_highNear, hi), _mm_andnot_ps(m_highNear, lo));
+        const __m128 farSides = _mm_or_ps(_mm_and_ps(m_highNear, lo), _mm_andnot_ps(m_highNear, hi));
+        const __m128 a = _mm_mul_ps(_mm_sub_ps(nearSides, m_nearOrigins), m_slopes);
+        const __m128 b = _mm_mul_ps(_mm_sub_ps(farSides, m_farOrigins), m_slopes);
+        // As Crosses folds them: lo = a > lo ? a : lo, axis by axis.
+        __m128 in = _mm_max_ss(_mm_shuffle_ps(a, a, _MM_SHUFFLE(1, 1, 1, 1)), a);
+        in = _mm_max_ss(_mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 2, 2, 2)), in);
+        __m128 out = _mm_min_ss(_mm_shuffle_ps(b, b, _MM_SHUFFLE(1, 1, 1, 1)), b);
+        out = _mm_min_ss(_mm_shuffle_ps(b, b, _MM_SHUFFLE(2, 2, 2, 2)), out);
+        enter = _mm_cvtss_f32(in);
+        return !(enter > _mm_cvtss_f32(out));
+#else
+        float lo[3];
+        float hi[3];
+        CornerBox(c, 0, lo, hi);
+        return Crosses(lo, hi, enter);
+#endif
+    }
+
     // The children of a wide node whose widened boxes the ray meets, coming
     // in no later than limit: one bit each; enter gets the parameter where
     // it comes into each child.
@@ -878,37 +944,38 @@ public:
     {
         unsigned mask = 0;
 #if defined(__SSE2__)
-        // The sides of each axis from the grid: bytes widened to floats.
-        __m128 sides[3][2][2]; // [axis][low, high][children 0-3, 4-7]
+        // The sides of each axis from the grid, bytes widened to floats,
+        // the near side and the far one of children 0-3 and 4-7.
         const __m128i zero = _mm_setzero_si128();
+        __m128 lo[2] = {_mm_set1_ps(-HUGE_VALF), _mm_set1_ps(-HUGE_VALF)};
+        __m128 hi[2] = {_mm_set1_ps(HUGE_VALF), _mm_set1_ps(HUGE_VALF)};
         for (int k = 0; k < 3; ++k) {
             const __m128 origin = _mm_set1_ps(node.origin[k]);
             const __m128 step = _mm_set1_ps(node.step[k]);
             const bool open = (node.openAxes >> k & 1u) != 0;
-            for (int side = 0; side < 2; ++side) {
-                const uint8_t* q = side == 0 ? node.lo[k] : node.hi[k];
+            const bool highNear = m_nearSide[k] != 0;
+            const auto sides = [&](bool high, __m128 out[2]) {
+                const uint8_t* q = high ? node.hi[k] : node.lo[k];
                 const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)), zero);
+                const __m128 all = _mm_set1_ps(high ? HUGE_VALF : -HUGE_VALF);
                 const __m128 low = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
-                const __m128 high = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
-                const __m128 all = _mm_set1_ps(side == 0 ? -HUGE_VALF : HUGE_VALF);
-                sides[k][side][0] = open ? all : _mm_add_ps(origin, _mm_mul_ps(step, low));
-                sides[k][side][1] = open ? all : _mm_add_ps(origin, _mm_mul_ps(step, high));
+                const __m128 upper = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
+                out[0] = open ? all : _mm_add_ps(origin, _mm_mul_ps(step, low));
+                out[1] = open ? all : _mm_add_ps(origin, _mm_mul_ps(step, upper));
+            };
+            __m128 nearSides[2];
+            __m128 farSides[2];
+            sides(highNear, nearSides);
+            sides(!highNear, farSides);
+            for (int g = 0; g < 2; ++g) {
+                lo[g] = _mm_max_ps(_mm_mul_ps(_mm_sub_ps(nearSides[g], m_nearOriginV[k]), m_slopeV[k]), lo[g]);
+                hi[g] = _mm_min_ps(_mm_mul_ps(_mm_sub_ps(farSides[g], m_farOriginV[k]), m_slopeV[k]), hi[g]);
             }
         }
+        const __m128 limits = _mm_set1_ps(limit);
         for (int g = 0; g < 2; ++g) {
-            __m128 lo = _mm_set1_ps(-HUGE_VALF);
-            __m128 hi = _mm_set1_ps(HUGE_VALF);
-            for (int k = 0; k < 3; ++k) {
-                const __m128 slope = _mm_set1_ps(m_slope[k]);
-                const __m128 a =
-                    _mm_mul_ps(_mm_sub_ps(sides[k][m_nearSide[k]][g], _mm_set1_ps(m_nearOrigin[k])), slope);
-                const __m128 b =
-                    _mm_mul_ps(_mm_sub_ps(sides[k][1 - m_nearSide[k]][g], _mm_set1_ps(m_farOrigin[k])), slope);
-                lo = _mm_max_ps(a, lo);
-                hi = _mm_min_ps(b, hi);
-            }
-            _mm_storeu_ps(enter + 4 * g, lo);
-            const __m128 entered = _mm_and_ps(_mm_cmple_ps(lo, hi), _mm_cmple_ps(lo, _mm_set1_ps(limit)));
+            _mm_storeu_ps(enter + 4 * g, lo[g]);
+            const __m128 entered = _mm_and_ps(_mm_cmple_ps(lo[g], hi[g]), _mm_cmple_ps(lo[g], limits));
             mask |= static_cast<unsigned>(_mm_movemask_ps(entered)) << (4 * g);
         }
         mask &= node.used;
@@ -946,6 +1013,16 @@ private:
     float m_farOrigin[3];
     float m_slope[3];
     int m_nearSide[3]; // 0: the low side is met first, 1: the high side
+#if defined(__SSE2__)
+    // The same, spread over the lanes.
+    __m128 m_nearOriginV[3];
+    __m128 m_farOriginV[3];
+    __m128 m_slopeV[3];
+    __m128 m_nearOrigins; // x, y, z, 0
+    __m128 m_farOrigins;
+    __m128 m_slopes;
+    __m128 m_highNear; // lane k all ones when the high side is met first
+#endif
 };
 
 // Starts loading what a walk into a child reads first: the wide node, or
@@ -964,6 +1041,18 @@ inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
     for (const char* p = begin; p < end; p += 64)
         __builtin_prefetch(p);
     __builtin_prefetch(end - 1);
+}
+
+// Starts loading the rest of a leaf about to be tested (Prefetch asked for
+// its first line): its other corners, and its faces' entries in the order,
+// read on a crossing.
+inline void PrefetchLeafRest(const RayPickTree& tree, uint32_t first, uint32_t count)
+{
+    const char* begin = reinterpret_cast<const char*>(tree.corners.data() + 9 * static_cast<size_t>(first));
+    const char* end = begin + 9 * sizeof(float) * count;
+    for (const char* p = begin + 64; p < end; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(tree.order.data() + first);
 }
 
 // The nearest crossing without a filter, nearest boxes first; of crossings at
@@ -997,34 +1086,30 @@ inline void Prefetch(const RayPickTree& tree, uint32_t first, uint32_t count)
             const RayPickTree::WideNode& node = tree.wide[entry.first];
             float enter[RayPickTree::kWidth];
             unsigned mask = ray.CrossesChildren(node, best, enter);
-            // The children met, nearest first.
-            Entry met[RayPickTree::kWidth];
-            int n = 0;
+            // The children met go on the stack nearest on top.
+            const size_t base = size;
             while (mask != 0) {
                 const int j = __builtin_ctz(mask);
                 mask &= mask - 1;
-                Entry e{node.First(j), node.Count(j), enter[j]};
+                const Entry e{node.First(j), node.Count(j), enter[j]};
                 Prefetch(tree, e.first, e.count);
-                int at = n++;
-                for (; at > 0 && met[at - 1].enter > e.enter; --at)
-                    met[at] = met[at - 1];
-                met[at] = e;
+                size_t at = size++;
+                for (; at > base && stack[at - 1].enter < e.enter; --at)
+                    stack[at] = stack[at - 1];
+                stack[at] = e;
             }
-            while (n > 0)
-                stack[size++] = met[--n];
             continue;
         }
+        PrefetchLeafRest(tree, entry.first, entry.count);
         for (uint32_t i = entry.first; i < entry.first + entry.count; ++i) {
-            float lo[3];
-            float hi[3];
-            CornerBox(tree.corners.data(), i, lo, hi);
+            const float* c = tree.corners.data() + 9 * static_cast<size_t>(i);
             float enter = 0.0f;
-            if (!ray.Crosses(lo, hi, enter) || enter > best)
+            if (!ray.CrossesFaceBox(c, enter) || enter > best)
                 continue;
-            if (!ray.MayCross(tree.corners.data() + 9 * static_cast<size_t>(i)))
+            if (!ray.MayCross(c))
                 continue;
             // A crossing at the best depth may still win by its lower index.
-            const float limit = found ? std::nextafter(best, HUGE_VALF) : best;
+            const float limit = found ? NextUp(best) : best;
             Math::Point crossing;
             if (!CrossesFace(x, y, limit, toPick, tree, i, crossing))
                 continue;
@@ -1181,7 +1266,8 @@ void BuildTree(RayPickTree& tree, uint32_t vertexCount, uint32_t faceCount, Posi
     decltype(boxes)().swap(boxes);
     if (cancelled())
         return;
-    tree.corners.resize(9 * static_cast<size_t>(n));
+    // Three floats past the last face let a face's corners load four at a time.
+    tree.corners.resize(9 * static_cast<size_t>(n) + 3);
     inParts([&](uint32_t i) {
         const uint32_t f = tree.order[i];
         float* at = tree.corners.data() + 9 * static_cast<size_t>(i);
