@@ -344,16 +344,13 @@ TEST_F(CrownScanSegmentationTest, CoarseCrownsPickedWhereTheClicksLandAreTakenWh
     }
 }
 
-} // namespace
-
-namespace {
-
-// The big crown-only pair (some 95k triangles a jaw), each crown picked by
+// The big crown-only pair (some 165k triangles a jaw), each crown picked by
 // six clicks `share` of the way from its margin picks to its tip, as seen
 // along it: a line picked high on a canine's or premolar's tapered cusp is
 // a third as wide as the crown's margin, yet the crown is taken whole.
 struct BigScanPicks
 {
+    const char* name;
     float share;
     bool turned; // the clicks start one pick further round
 };
@@ -411,6 +408,8 @@ TEST_P(BigCrownScanTest, EveryToothHoldsItsWholeCrown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, BigCrownScanTest,
-                         ::testing::Values(BigScanPicks{0.5f, false}, BigScanPicks{0.6f, true}));
+                         ::testing::Values(BigScanPicks{"HalfWayUp", 0.5f, false},
+                                           BigScanPicks{"ThreeFifthsUpTurned", 0.6f, true}),
+                         [](const ::testing::TestParamInfo<BigScanPicks>& info) { return info.param.name; });
 
 } // namespace
