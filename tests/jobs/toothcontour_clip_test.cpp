@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <random>
@@ -1193,6 +1194,93 @@ TEST(ClippedTeeth, PointsRoundACrownOfItsOwnTakeItWholeWithoutACut)
             const bool tooth = c.taken && j >= before && j < end;
             EXPECT_EQ(mesh.faces[j].label, tooth ? 21 : 0) << j;
             EXPECT_EQ(mesh.faces[j].part, tooth ? 21 : 0) << j;
+        }
+    }
+}
+
+// Points picked high on a tapered crown of its own (a canine's cusp, a
+// third as wide as its margin) take it whole; the same points on a cusp
+// that stands on a plate reaching far round it at its margin's height take
+// nothing.
+TEST(ClippedTeeth, PointsHighOnATaperedCrownOfItsOwnTakeItWhole)
+{
+    struct Case
+    {
+        const char* name;
+        int ring; // of the eight rings up the crown, the one picked
+        bool plate;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"points near the margin", 1, false, true},
+        {"points near the cusp", 7, false, true},
+        {"points near the cusp of a crown on a plate", 7, true, false},
+        {"points near the margin of a crown on a plate", 1, true, false},
+    };
+    constexpr int kRings = 8, kRound = 24;
+    constexpr double kPi = 3.141592653589793, kRadius = 4.0, kHeight = 8.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh;
+        mesh.AddGrid(8, 8, -40.0, 0.0);
+        const auto before = mesh.faces.size();
+        // Rings from the open margin (z = 0) up to a fifth of its width, the
+        // tip closed by a fan; the faces wound outwards.
+        const auto at = [](int s, double radius, double z) {
+            const double a = 2.0 * kPi * s / kRound;
+            return std::array<double, 3>{radius * std::cos(a), radius * std::sin(a), z};
+        };
+        std::vector<int32_t> ringFace(kRound, -1);
+        const auto first = static_cast<uint32_t>(mesh.vertices.size());
+        for (int k = 0; k <= kRings; ++k) {
+            const double t = double(k) / kRings;
+            for (int s = 0; s < kRound; ++s) {
+                const std::array<double, 3> p = at(s, kRadius * (1.0 - 0.8 * t), kHeight * t);
+                mesh.AddVertex(p[0], p[1], p[2]);
+            }
+        }
+        const auto v = [first](int k, int s) { return first + static_cast<uint32_t>(k * kRound + s % kRound); };
+        for (int k = 0; k < kRings; ++k) {
+            for (int s = 0; s < kRound; ++s) {
+                if (k + 1 == c.ring)
+                    ringFace[static_cast<size_t>(s)] = static_cast<int32_t>(mesh.faces.size() + 1);
+                mesh.AddFace(v(k, s), v(k, s + 1), v(k + 1, s + 1));
+                mesh.AddFace(v(k, s), v(k + 1, s + 1), v(k + 1, s));
+            }
+        }
+        const uint32_t tip = mesh.AddVertex(0.0, 0.0, kHeight + 0.5);
+        for (int s = 0; s < kRound; ++s)
+            mesh.AddFace(v(kRings, s), v(kRings, s + 1), tip);
+        if (c.plate) {
+            // Rings out to 30 round the margin, joined to it.
+            uint32_t inner = v(0, 0);
+            for (const double radius : {10.0, 20.0, 30.0}) {
+                const auto outer = static_cast<uint32_t>(mesh.vertices.size());
+                for (int s = 0; s < kRound; ++s) {
+                    const std::array<double, 3> p = at(s, radius, 0.0);
+                    mesh.AddVertex(p[0], p[1], p[2]);
+                }
+                const auto w = [](uint32_t ring, int s) { return ring + static_cast<uint32_t>(s % kRound); };
+                for (int s = 0; s < kRound; ++s) {
+                    mesh.AddFace(w(outer, s), w(outer, s + 1), w(inner, s + 1));
+                    mesh.AddFace(w(outer, s), w(inner, s + 1), w(inner, s));
+                }
+                inner = outer;
+            }
+        }
+        const auto end = mesh.faces.size();
+        mesh.AddGrid(8, 8, 80.0, 0.0);
+        ToothContour contour(nullptr);
+        for (int s = 0; s < kRound; s += 3) {
+            GeometryObjectPoint p;
+            p.point = Point(mesh.vertices[v(c.ring, s)].position);
+            p.faceIndex = ringFace[static_cast<size_t>(s)];
+            contour.points.push_back(p);
+        }
+        ASSERT_EQ(contour.TakeEnclosedCrown(mesh.faces, mesh.vertices, 21), c.taken);
+        for (size_t j = 0; j < mesh.faces.size(); ++j) {
+            const bool tooth = c.taken && j >= before && j < end;
+            EXPECT_EQ(mesh.faces[j].label, tooth ? 21 : 0) << j;
         }
     }
 }

@@ -136,11 +136,11 @@ protected:
     // Six points round the crown `share` of the way from its margin picks to
     // its tip, where a click seen along the crown's axis lands: on the
     // surface the ray from the tip's side meets first.
-    void PickByRays(const CrownScan::Crown& crown, float share)
+    void PickByRays(const CrownScan::Crown& crown, float share, const Vreo::Math::Point* view = nullptr)
     {
         const GeometryObject* jaw = m_document->GetGeometryObjectOfType(crown.picks.front().objectType);
         ASSERT_NE(jaw, nullptr);
-        Vreo::Math::Point axis = crown.tip - crown.base;
+        Vreo::Math::Point axis = view != nullptr ? *view : crown.tip - crown.base;
         axis.Normalize();
         auto* contour = new ToothContour(m_document.get());
         contour->SetToothIndex(crown.toothIndex);
@@ -484,5 +484,73 @@ TEST_F(CrownScanSegmentationTest, CoarseCrownsPickedWhereTheClicksLandAreTakenWh
         EXPECT_GE(tooth->faceCount, scanned[index]) << "tooth " << index << " is not whole";
     }
 }
+
+// The big crown-only pair (some 165k triangles a jaw), each crown picked by
+// six clicks `share` of the way from its margin picks to its tip, as seen
+// along it: a line picked high on a canine's or premolar's tapered cusp is
+// a third as wide as the crown's margin, yet the crown is taken whole.
+struct BigScanPicks
+{
+    const char* name;
+    float share;
+    bool turned; // the clicks start one pick further round
+};
+
+class BigCrownScanTest : public CrownScanSegmentationTest, public ::testing::WithParamInterface<BigScanPicks>
+{
+protected:
+    void SetUp() override { Build(600000); }
+};
+
+TEST_P(BigCrownScanTest, EveryToothHoldsItsWholeCrown)
+{
+    std::map<int32_t, const CrownScan::Crown*> scanned;
+    for (CrownScan::Jaw* jaw : {&m_scan.upper, &m_scan.lower}) {
+        for (CrownScan::Crown& crown : jaw->crowns) {
+            if (GetParam().turned)
+                std::rotate(crown.picks.begin(), crown.picks.begin() + 1, crown.picks.end());
+            ASSERT_NO_FATAL_FAILURE(PickByRays(crown, GetParam().share));
+            scanned[crown.toothIndex] = &crown;
+        }
+    }
+    std::wstring flat;
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(m_document->ContourAllTeeth(nullptr, flat)) << std::string(flat.begin(), flat.end());
+    // Each axis from the crown's margin, not from the line's tilt.
+    for (const auto& [index, crown] : scanned) {
+        const auto found = m_document->brackets.find(index);
+        ASSERT_NE(found, m_document->brackets.end()) << index;
+        Vreo::Math::Point drawn = found->second.settings.GetAxisDirection();
+        Vreo::Math::Point along = crown->tip - crown->base;
+        drawn.Normalize();
+        along.Normalize();
+        const double degrees = std::acos(std::clamp(double(drawn.Dot(along)), -1.0, 1.0)) * 180.0 / 3.14159265358979;
+        EXPECT_LT(degrees, 10.0) << "the axis of tooth " << index << " tilts off its crown";
+    }
+    std::wstring failed;
+    ASSERT_TRUE(m_document->FinishSegmentation(failed, nullptr)) << std::string(failed.begin(), failed.end()) << "\n"
+                                                                 << log.Messages().join('\n').toStdString();
+    EXPECT_TRUE(failed.empty()) << "teeth left open by the cones: " << std::string(failed.begin(), failed.end());
+    std::vector<const GeometryObject*> teeth = Teeth(false);
+    for (const GeometryObject* tooth : Teeth(true))
+        teeth.push_back(tooth);
+    ASSERT_EQ(teeth.size(), scanned.size());
+    // Each whole, margin and all (its cone adds faces), and no crown's rest
+    // left in its jaw.
+    for (const GeometryObject* tooth : teeth) {
+        const int32_t index = Geometry::ToothIndexOfTypeCode(tooth->GetTypeCode());
+        ASSERT_EQ(scanned.count(index), 1u) << index;
+        EXPECT_GE(tooth->faceCount, scanned[index]->faceCount)
+            << "tooth " << std::string(tooth->GetState().name.begin(), tooth->GetState().name.end())
+            << " holds a piece of its crown";
+    }
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x700), nullptr) << "part of an upper crown stayed in the jaw";
+    EXPECT_EQ(m_document->GetGeometryObjectOfType(0x10700), nullptr) << "part of a lower crown stayed in the jaw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, BigCrownScanTest,
+                         ::testing::Values(BigScanPicks{"HalfWayUp", 0.5f, false},
+                                           BigScanPicks{"ThreeFifthsUpTurned", 0.6f, true}),
+                         [](const ::testing::TestParamInfo<BigScanPicks>& info) { return info.param.name; });
 
 } // namespace

@@ -99,6 +99,17 @@ bool LargestBorderEdges(ContourFaces& faces, const ContourVertices& vertices, st
 // a gum runs on along the arch, many times beyond.
 constexpr double kCrownReach = 3.0;
 
+// Whether a corner `sideways` off a contour's axis and `along` it from the
+// contour's centre lies within the reach of a crown the contour goes round.
+// Away from the line the reach grows by as much again: a line picked high
+// on a tapered cusp (a canine's, a premolar's) is a third as wide as the
+// margin below it, while a gum reaches along the arch at the line's own
+// height.
+inline bool WithinCrownReach(double sideways, double along, double radius)
+{
+    return sideways <= kCrownReach * radius + (along < 0.0 ? -along : along);
+}
+
 // ---- Face array maintenance of the jaw clipping ----
 
 void RemoveMarkedFaces(ContourFaces& faces);

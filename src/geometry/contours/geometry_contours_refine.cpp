@@ -479,7 +479,8 @@ bool OwnCrownRootward(const Geometry::GeometryObject& object, const ToothContour
     if (!(radius > 0.0))
         return false;
     for (uint32_t v = 0; v < object.vertexCount; ++v) {
-        if (PieceRoot(parent, v) == piece && sideways(PointD(object.vertices[v].position)) > kCrownReach * radius)
+        const PointD p(object.vertices[v].position);
+        if (PieceRoot(parent, v) == piece && !WithinCrownReach(sideways(p), (p - centre).Dot(axis), radius))
             return false;
     }
     // Towards the margin's side of the contour.

@@ -95,11 +95,11 @@ void ChooseGumAndTooth(const std::vector<size_t>& sizes, const std::vector<uint8
 
 // Whether a loop goes round the whole of the chosen pieces: seen along the
 // loop's axis, or along the pieces' own (the sum of their faces' areas, which
-// for a crown with an open margin points out of the margin), none of their
-// corners lies farther from the loop's centre than kCrownReach times its
-// largest radius. So does a line round a crown scanned on its own (no gum
-// about it), also one whose picks at different heights tilt its axis; a gum
-// reaches along the arch, far beyond.
+// for a crown with an open margin points out of the margin), each of their
+// corners lies within a crown's reach of the loop (WithinCrownReach). So
+// does a line round a crown scanned on its own (no gum about it), also one
+// whose picks at different heights tilt its axis; a gum reaches along the
+// arch, far beyond.
 bool LoopEnclosesPieces(const std::vector<Math::PointD>& loop, const ContourFaces& faces,
                         const ContourVertices& vertices, const int32_t* piece, const std::vector<uint8_t>& chosen)
 {
@@ -137,12 +137,12 @@ bool LoopEnclosesPieces(const std::vector<Math::PointD>& loop, const ContourFace
             radius = std::max(radius, sideways(p));
         if (radius <= 0.0)
             return false;
-        const double reach = kCrownReach * radius;
         for (size_t i = 0; i < faces.size(); ++i) {
             if (piece[i] < 0 || chosen[static_cast<size_t>(piece[i])] == 0)
                 continue;
             for (const uint32_t c : {faces[i].corner0, faces[i].corner1, faces[i].corner2}) {
-                if (sideways(vertices[c].position) > reach)
+                const Math::PointD& p = vertices[c].position;
+                if (!WithinCrownReach(sideways(p), (p - centre).Dot(along), radius))
                     return false;
             }
         }
