@@ -34,7 +34,7 @@ fi
 support=$(cd "$(dirname "$0")" && pwd)
 timed() {
   if [ -n "${MIROVA_TEST_CPU_LOG:-}" ] && [ "$listing" = 0 ]; then
-    /usr/bin/time -a -o "$MIROVA_TEST_CPU_LOG" -f "$name %e %U %S" "$@"
+    /usr/bin/time -q -a -o "$MIROVA_TEST_CPU_LOG" -f "$name %e %U %S" "$@"
   else
     "$@"
   fi
