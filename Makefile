@@ -20,6 +20,9 @@
 # The builds in build/ and build-asan/ use -Werror: a compiler warning fails them (WERROR=0 to try something).
 
 JOBS ?= $(shell nproc)
+# The tests run two to a core: a window test waits for the window system or its timers
+# about half the time it takes, and on two cores one at a time each left them idle by as much.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 # Compiler cache entries independent of where the tree is cloned.
 export CCACHE_BASEDIR ?= $(CURDIR)
 # The compiler cache takes the objects built with a precompiled header only with these.
@@ -71,7 +74,7 @@ RETRIED = $(abspath $(BUILD_DIR))/Testing/passed-on-a-retry.txt
 test: build
 	@mkdir -p $(BUILD_DIR)/Testing && rm -f $(RETRIED)
 	@MIROVA_GL_TRIES=3 MIROVA_RETRIED=$(RETRIED) MESA_SHADER_CACHE_DIR=$(abspath $(BUILD_DIR))/Testing/mesa-shader-cache \
-		$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS); status=$$?; \
+		$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(TEST_JOBS); status=$$?; \
 	if [ -s $(RETRIED) ]; then \
 		echo "Tests that passed only on a retry ($$(wc -l < $(RETRIED))):"; sed 's/^/\t/' $(RETRIED); \
 	fi; exit $$status

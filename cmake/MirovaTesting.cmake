@@ -47,9 +47,10 @@ set(MIROVA_GL_TIMEOUT 900)
 # CTest starts the cases of a parallel run in the order of their times in the build
 # folder's record of earlier runs, longest first; a new build folder has none, and the
 # longest window walks would start last and the run end waiting for them alone. So a
-# new build folder gets the times of the cases over a second of a run on 15 cores
-# (tests/support/testcosts.txt, in CTest's own format: name, runs, seconds), which
-# CTest then keeps up to date with each run's own.
+# new build folder gets the times of the cases over a second of one whole run with
+# three jobs (tests/support/testcosts.txt, in CTest's own format: name, runs, seconds),
+# which CTest then keeps up to date with each run's own. A case missing from it counts
+# as the quickest and starts among the last: a new case of some seconds goes into it.
 set(MIROVA_TEST_COSTS "${PROJECT_BINARY_DIR}/Testing/Temporary/CTestCostData.txt")
 if(NOT EXISTS "${MIROVA_TEST_COSTS}")
   configure_file("${PROJECT_SOURCE_DIR}/tests/support/testcosts.txt" "${MIROVA_TEST_COSTS}" COPYONLY)

@@ -13,6 +13,9 @@
 # on a later try is not hidden: its name, the try and the first try's exit status
 # go to stderr and, when MIROVA_RETRIED names a file (`make test` sets one), as
 # a line appended to it, which the run's summary lists.
+# With MIROVA_TEST_CPU_LOG naming a file, each try appends a line "<test> <wall>
+# <user> <system>" (seconds, /usr/bin/time; a server of its own not counted) to it:
+# the CPU a test costs, whatever else loads the machine.
 gl=0
 tries=1
 if [ "$1" = "--gl" ]; then
@@ -29,6 +32,13 @@ if [ "$1" = "--own-display" ]; then
 fi
 
 support=$(cd "$(dirname "$0")" && pwd)
+timed() {
+  if [ -n "${MIROVA_TEST_CPU_LOG:-}" ] && [ "$listing" = 0 ]; then
+    /usr/bin/time -q -a -o "$MIROVA_TEST_CPU_LOG" -f "$name %e %U %S" "$@"
+  else
+    "$@"
+  fi
+}
 # One try, in a new temporary HOME and working folder, in a subshell of its own
 # so that nothing it sets reaches the next try.
 run() (
@@ -60,9 +70,10 @@ run() (
   if [ "$gl" = 1 ] && [ "$listing" = 0 ] && [ -z "${DISPLAY:-}" ]; then
     # The search for a free server starts at a number of this process's own,
     # so that tests started together do not race for the same one.
-    MIROVA_OWN_DISPLAY=1 xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 1280x1024x24 -noreset" "$@"
+    export MIROVA_OWN_DISPLAY=1
+    timed xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 1280x1024x24 -noreset" "$@"
   else
-    "$@"
+    timed "$@"
   fi
 )
 

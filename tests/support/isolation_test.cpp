@@ -118,3 +118,61 @@ TEST(Isolation, ATestThatPassesOnlyOnARetryIsNamedInTheRecord)
         EXPECT_EQ(c.recorded.toStdString(), recorded.toStdString());
     }
 }
+
+// With MIROVA_TEST_CPU_LOG each try of a test appends its name, wall, user and system
+// seconds to the log; a listing of a program's tests appends nothing, nor does a run
+// without the variable.
+TEST(Isolation, EachTryOfATestLogsItsCpuTime)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    // About a fifth of a second of the shell's own CPU, then the exit of the try
+    // counted in the file named by $0: the first fails, the second passes.
+    const QString kBusyThenCounted = "i=0; while [ $i -lt 100000 ]; do i=$((i + 1)); done; "
+                                     "n=$(cat \"$0\" 2>/dev/null || echo 0); echo $((n + 1)) > \"$0\"; "
+                                     "[ $n -ge 1 ]";
+    const struct
+    {
+        const char* name;
+        bool logged;
+        const char* argument;
+        int lines;
+    } cases[] = {
+        {"two tries", true, "--gtest_filter=Suite.Case", 2},
+        {"a listing", true, "--gtest_list_tests", 0},
+        {"no log asked", false, "--gtest_filter=Suite.Case", 0},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString log = scratch.filePath(QString("cpu%1.log").arg(k));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MIROVA_GL_TRIES", "2");
+        environment.remove("MIROVA_RETRIED");
+        environment.remove("MIROVA_TEST_CPU_LOG");
+        if (c.logged)
+            environment.insert("MIROVA_TEST_CPU_LOG", log);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        const QString counter = scratch.filePath(QString("tries%1").arg(k++));
+        run.start(TestSupport::SourceDir() + "/tests/support/isolate.sh",
+                  {"--gl-tries", "sh", "-c", kBusyThenCounted, counter, c.argument});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        QFile file(log);
+        const QStringList lines = file.open(QIODevice::ReadOnly)
+                                      ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                      : QStringList();
+        ASSERT_EQ(c.lines, lines.size()) << lines.join('|').toStdString();
+        for (const QString& line : lines) {
+            const QStringList fields = line.split(' ');
+            ASSERT_EQ(4, fields.size()) << line.toStdString();
+            EXPECT_EQ("Suite.Case", fields[0].toStdString());
+            bool ok[3] = {false, false, false};
+            const double wall = fields[1].toDouble(&ok[0]);
+            const double cpu = fields[2].toDouble(&ok[1]) + fields[3].toDouble(&ok[2]);
+            EXPECT_TRUE(ok[0] && ok[1] && ok[2]) << line.toStdString();
+            EXPECT_GT(cpu, 0.02) << "the busy loop's CPU is not counted: " << line.toStdString();
+            EXPECT_GE(wall, 0.0);
+        }
+    }
+}
