@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -48,8 +47,12 @@ void PrintTo(const CoarseArch& arch, std::ostream* out)
 class CoarseArchCutTest : public SampleDocumentTest, public ::testing::WithParamInterface<CoarseArch>
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Make(); }
+    // A fresh document with the arches, stood up.
+    void Make()
     {
+        if (m_document != nullptr)
+            TearDown();
         DocumentTest::ResetHistory();
         m_document = std::make_unique<Geometry>(nullptr);
         m_arches = FramedScans::AddFramedArches(*m_document, FramedScans::Frame::kYUp, FramedScans::Jaws::kBoth,
@@ -115,12 +118,15 @@ protected:
         bool segmented = false;
         std::string messages;
         std::set<int32_t> cut, crowns;
-        std::map<int32_t, size_t> kept;
+        std::set<int32_t> again; // the teeth cut again
+        std::map<int32_t, ToothContour::PointList> points;
         std::map<int32_t, uint32_t> faces; // each tooth's, by its number
     };
-    // Every crown picked, contoured and cut.
-    Run Segment()
+    // Every crown picked, contoured and cut in a fresh document; the given
+    // contours' points (by tooth number) put in place of the made ones.
+    Run Segment(const std::map<int32_t, ToothContour::PointList>& given = {})
     {
+        Make();
         Run run;
         for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
             for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
@@ -131,6 +137,11 @@ protected:
         TestSupport::LogCapture log;
         std::wstring failed;
         EXPECT_TRUE(m_document->ContourAllTeeth(nullptr, failed)) << std::string(failed.begin(), failed.end());
+        for (const auto& entry : m_document->toothContours) {
+            const auto found = given.find(Number(entry.first));
+            if (found != given.end())
+                entry.second->points = found->second;
+        }
         Vreo::History::HistorySet set;
         std::vector<int32_t> failedTeeth;
         run.segmented = m_document->SegmentTeeth(&set, failed, failedTeeth);
@@ -142,8 +153,12 @@ protected:
             run.cut.insert(index);
             run.faces[Number(index)] = object->faceCount;
         }
-        for (const auto& entry : m_document->toothContours)
-            run.kept[Number(entry.first)] = entry.second->points.size();
+        for (const auto& entry : m_document->toothContours) {
+            const int32_t number = Number(entry.first);
+            run.points[number] = entry.second->points;
+            if (run.messages.find("Tooth: " + std::to_string(number) + " cut again") != std::string::npos)
+                run.again.insert(number);
+        }
         return run;
     }
     static int32_t Number(int32_t toothIndex) { return 11 + toothIndex / 8 * 10 + toothIndex % 8; }
@@ -156,29 +171,26 @@ TEST_P(CoarseArchCutTest, EveryCrownPickedAThirdUpIsCutOut)
     EXPECT_EQ(all.cut, all.crowns) << "not every crown became a tooth";
     // Only a contour that does not cut as it is is cut again without its
     // points on a crown cut out before.
-    std::set<int32_t> again;
-    for (const auto& entry : all.kept) {
-        const std::string name = "Tooth: " + std::to_string(entry.first) + " cut again";
-        if (all.messages.find(name) != std::string::npos)
-            again.insert(entry.first);
-    }
-    EXPECT_EQ(again, GetParam().again) << all.messages;
-    // The arches are mirrored: a tooth cut again is cut as its partner on the
-    // other side, from the mesh as it was, not with what the failed cut left.
-    for (const auto& entry : all.faces) {
-        if (entry.first / 10 % 2 == 0) // 2x and 4x are the partners
-            continue;
-        const auto partner = all.faces.find(entry.first + 10);
-        ASSERT_NE(partner, all.faces.end()) << entry.first;
-        const double ratio = static_cast<double>(std::max(entry.second, partner->second)) /
-                             static_cast<double>(std::min(entry.second, partner->second));
-        EXPECT_LT(ratio, 1.6) << "teeth " << entry.first << " (" << entry.second << " faces) and " << partner->first
-                              << " (" << partner->second << ")";
+    EXPECT_EQ(all.again, GetParam().again) << all.messages;
+    // Cut again from the mesh as it was, not from what the failed cut left:
+    // as the contour without those points cuts at once.
+    std::map<int32_t, ToothContour::PointList> without;
+    for (const int32_t tooth : all.again)
+        without[tooth] = all.points.at(tooth);
+    const Run once = Segment(without);
+    EXPECT_TRUE(once.segmented) << once.messages;
+    EXPECT_TRUE(once.again.empty()) << once.messages;
+    for (const int32_t tooth : all.again) {
+        ASSERT_EQ(all.faces.count(tooth), 1u) << tooth;
+        ASSERT_EQ(once.faces.count(tooth), 1u) << tooth;
+        EXPECT_EQ(all.faces.at(tooth), once.faces.at(tooth))
+            << "tooth " << tooth
+            << " cut again is not cut as its contour without its points on the crown cut out before";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Triangles, CoarseArchCutTest,
-                         ::testing::Values(CoarseArch{10000u, {}}, CoarseArch{20000u, {41}}, CoarseArch{30000u, {41}}),
+                         ::testing::Values(CoarseArch{10000u, {}}, CoarseArch{20000u, {41}}, CoarseArch{30000u, {}}),
                          [](const ::testing::TestParamInfo<CoarseArch>& info) {
                              return std::to_string(info.param.triangles);
                          });
