@@ -172,6 +172,8 @@ TEST_P(CoarseArchCutTest, EveryCrownPickedAThirdUpIsCutOut)
     // Only a contour that does not cut as it is is cut again without its
     // points on a crown cut out before.
     EXPECT_EQ(all.again, GetParam().again) << all.messages;
+    if (all.again.empty())
+        return;
     // Cut again from the mesh as it was, not from what the failed cut left:
     // as the contour without those points cuts at once.
     std::map<int32_t, ToothContour::PointList> without;
