@@ -7,6 +7,7 @@
 #include "geometry/brackets/bracket.h"
 #include "geometry/contours/contourmesh.h"
 #include "geometry/contours/objectworkingmesh.h"
+#include "geometry/contours/teethjoin.h"
 #include "geometry/contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/history/historycommandgeometryobject.h"
@@ -50,6 +51,28 @@ int32_t ToothFdi(int32_t tooth)
 {
     return 11 + (tooth / 8) * 10 + tooth % 8;
 }
+
+// The working mesh as it was before a cut, to cut again from. Put back by
+// assignment, so the arrays keep the room reserved for the splits.
+struct MeshCopy
+{
+    MeshCopy(const Contours::ContourFaces& f, const Contours::ContourVertices& v, const std::vector<int32_t>& c,
+             const Contours::TeethJoin& j)
+        : faces(f), vertices(v), candidates(c), join(j)
+    {}
+    void Restore(Contours::ContourFaces& f, Contours::ContourVertices& v, std::vector<int32_t>& c,
+                 Contours::TeethJoin& j) const
+    {
+        f = faces;
+        v = vertices;
+        c = candidates;
+        j = join;
+    }
+    Contours::ContourFaces faces;
+    Contours::ContourVertices vertices;
+    std::vector<int32_t> candidates;
+    Contours::TeethJoin join;
+};
 
 } // namespace
 
@@ -268,13 +291,15 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
         contour->SetupNeighbours(t);
         contour->OrientContour(t, set);
         contour->UpdatePointFacesAndGatherRegion(faces, vertices, set, candidates, bracket);
-        const char* failure = lower ? "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls "
-                                    : "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls ";
+        const char* const clipFailure = lower ? "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls "
+                                              : "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls ";
+        const char* const openCut =
+            QT_TRANSLATE_NOOP("Geometry", "its contour's cut line does not close round the crown");
+        const char* failure = clipFailure;
         // The tooth is named with what was not found.
-        const char* cause =
-            contour->points.empty()
-                ? QT_TRANSLATE_NOOP("Geometry", "its contour's points lie on no face of the jaw")
-                : QT_TRANSLATE_NOOP("Geometry", "its contour's cut line does not close round the crown");
+        const char* cause = contour->points.empty()
+                                ? QT_TRANSLATE_NOOP("Geometry", "its contour's points lie on no face of the jaw")
+                                : openCut;
         // A crown scanned on its own that the contour goes round is taken
         // whole, uncut: its margin is the scan's own.
         const bool whole = pieces && contour->TakeEnclosedCrown(faces, vertices, t + 11);
@@ -282,12 +307,33 @@ bool GeometryJobContour::ClipJawByTeethContour(History::HistorySet* set, bool lo
             contour->clipPlanes.clear();
             teethJoin.gumOnly = false;
         }
-        bool cut = whole || contour->ClipToothByToothContour(faces, vertices, candidates);
-        if (cut && !whole) {
-            if (!contour->FindClipedTeeth(faces, vertices, candidates, t + 11, teethJoin)) {
-                failure = "GeometryJobContour::FindClipedTeeth failed for %ls ";
-                cause = QT_TRANSLATE_NOOP("Geometry", "no crown of more than 100 faces lies inside its contour");
-                cut = false;
+        const auto clip = [&]() {
+            if (!contour->ClipToothByToothContour(faces, vertices, candidates))
+                return false;
+            if (contour->FindClipedTeeth(faces, vertices, candidates, t + 11, teethJoin))
+                return true;
+            failure = "GeometryJobContour::FindClipedTeeth failed for %ls ";
+            cause = QT_TRANSLATE_NOOP("Geometry", "no crown of more than 100 faces lies inside its contour");
+            return false;
+        };
+        // Neighbouring contours may cross at the contact (on a coarse scan
+        // the paths run along face corners), so some points lie on a crown
+        // cut out before. The contour is cut as it is first; only when that
+        // fails is it cut again, from the mesh as it was, without them.
+        std::unique_ptr<MeshCopy> before;
+        if (!whole && contour->OnCutCrowns(faces))
+            before = std::make_unique<MeshCopy>(faces, vertices, candidates, teethJoin);
+        bool cut = whole || clip();
+        if (!cut && before != nullptr) {
+            before->Restore(faces, vertices, candidates, teethJoin);
+            before.reset();
+            if (contour->LeaveCutCrowns(faces, set)) {
+                Log("GeometryJobContour: %ls cut again without its points on a crown cut out before",
+                    contour->name.c_str());
+                contour->GatherRegionFaces(faces, vertices, candidates, bracket);
+                failure = clipFailure;
+                cause = openCut;
+                cut = clip();
             }
         }
         if (!cut) {

@@ -1703,7 +1703,9 @@ TEST_F(ContourPreparationTest, AContourWindingAlongTheAxisIsReversedBehindItsFir
     }
 }
 
-TEST_F(ContourPreparationTest, PointsTakeTheFaceWithTheNearestCornerWithinThree)
+// Two faces on a square of 10 about the origin's corner, split along the
+// diagonal from (10, 0) to (0, 10).
+Mesh Square()
 {
     Mesh mesh;
     mesh.AddVertex(0, 0);
@@ -1712,6 +1714,12 @@ TEST_F(ContourPreparationTest, PointsTakeTheFaceWithTheNearestCornerWithinThree)
     mesh.AddVertex(10, 10);
     mesh.AddFace(0, 1, 2);
     mesh.AddFace(1, 3, 2);
+    return mesh;
+}
+
+TEST_F(ContourPreparationTest, PointsTakeTheFaceWithTheNearestCornerWithinThree)
+{
+    Mesh mesh = Square();
     ToothContour* contour = AddContour(6, 0);
     GeometryObjectPoint p;
     p.faceIndex = -1;
@@ -1729,6 +1737,58 @@ TEST_F(ContourPreparationTest, PointsTakeTheFaceWithTheNearestCornerWithinThree)
     EXPECT_EQ(set.GetCount(), 1u);
     set.Execute();
     EXPECT_EQ(contour->points.size(), 3u);
+}
+
+// A crown cut out before (its faces labelled) is no longer the jaw's: a
+// neighbour's contour crossing it at the contact loses the points on it, the
+// others keep their place and face; an undo brings them back in order; a
+// ring keeps three points.
+TEST_F(ContourPreparationTest, OnlyThePointsOnACrownCutOutBeforeGo)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Point> points;
+        std::vector<size_t> kept; // the points left, by their first place
+    };
+    const Point free0(9.0f, 9.0f, 0.0f), free1(2.0f, 8.5f, 0.0f), free2(8.5f, 1.9f, 0.0f);
+    const Point cut0(1.5f, 7.5f, 0.0f), cut1(1.0f, 1.0f, 0.0f);
+    const Case cases[] = {
+        {"two of five on the cut crown", {free0, free1, cut0, cut1, free2}, {0, 1, 4}},
+        {"none on it", {free0, free1, free2}, {0, 1, 2}},
+        {"a ring of four keeps three", {free0, cut0, cut1, free2}, {0, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh = Square();
+        ToothContour* contour = AddContour(17, 0);
+        for (const Point& at : c.points) {
+            GeometryObjectPoint p;
+            p.faceIndex = -1;
+            p.point = at;
+            contour->points.push_back(p);
+        }
+        HistorySet set;
+        contour->UpdatePointFaces(mesh.faces, mesh.vertices, &set);
+        ASSERT_EQ(contour->points.size(), c.points.size());
+        EXPECT_FALSE(contour->OnCutCrowns(mesh.faces)) << "no crown is cut out yet";
+        mesh.faces[0].label = 27; // the neighbour's crown
+        const bool crossing = c.kept.size() < c.points.size();
+        EXPECT_EQ(contour->OnCutCrowns(mesh.faces), crossing);
+        EXPECT_EQ(contour->LeaveCutCrowns(mesh.faces, &set), crossing);
+        ASSERT_EQ(contour->points.size(), c.kept.size());
+        for (size_t k = 0; k < c.kept.size(); ++k) {
+            EXPECT_EQ(contour->points[k].point, c.points[c.kept[k]]) << "point " << k;
+            EXPECT_EQ(contour->points[k].faceIndex, c.points[c.kept[k]].x + c.points[c.kept[k]].y > 10.0f ? 1 : 0)
+                << "point " << k;
+        }
+        set.Execute();
+        ASSERT_EQ(contour->points.size(), c.points.size()) << "the undo lost a point";
+        for (size_t k = 0; k < c.points.size(); ++k)
+            EXPECT_EQ(contour->points[k].point, c.points[k]) << "point " << k;
+        delete contour;
+        document.toothContours.clear();
+    }
 }
 
 // Of a segment shorter than 0.2 the point goes whose loss leaves the

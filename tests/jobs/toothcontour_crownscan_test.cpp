@@ -346,10 +346,11 @@ TEST_F(CrownScanSegmentationTest, EveryRunOfTheSegmentationStepsWithinItsRange)
     EXPECT_EQ(progress.values.back(), progress.ranges.back().second);
 }
 
-// Coarse crowns picked by six points a third of the way up: each contour's
-// axis runs along its crown (not tilted by the points' heights), and every
-// crown is cut and closed by its cone, the small crowns of a coarse scan
-// (fewer than a hundred faces, seen along a tilted cut line) too.
+// Coarse crowns picked by six points a third of the way up: each contour
+// stays round its crown, its axis runs along the crown (not tilted by the
+// points' heights), and every crown is cut and closed by its cone, the small
+// crowns of a coarse scan (fewer than a hundred faces, seen along a tilted
+// cut line) too.
 struct CoarseScan
 {
     uint32_t triangles;
@@ -372,11 +373,33 @@ TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
         }
         return all;
     }();
-    for (const CrownScan::Crown* crown : crowns)
+    std::map<int32_t, std::vector<Vreo::Math::GeometryObjectPoint>> picks;
+    for (const CrownScan::Crown* crown : crowns) {
         ASSERT_NO_FATAL_FAILURE(PickAThirdUp(*crown));
+        picks[crown->toothIndex] = m_document->GetContourOfTooth(crown->toothIndex)->points;
+    }
     std::wstring flat;
     TestSupport::LogCapture log;
     ASSERT_TRUE(m_document->ContourAllTeeth(nullptr, flat)) << std::string(flat.begin(), flat.end());
+    // Each closed contour stays round its crown: seen along the crown's axis
+    // none of its points comes much nearer to the axis than the picks (it
+    // does not run over the crown's top).
+    for (const CrownScan::Crown* crown : crowns) {
+        Vreo::Math::Point axis = crown->tip - crown->base;
+        axis.Normalize();
+        const auto nearest = [&](const std::vector<Vreo::Math::GeometryObjectPoint>& points) {
+            float least = std::numeric_limits<float>::max();
+            for (const Vreo::Math::GeometryObjectPoint& p : points) {
+                const Vreo::Math::Point d = p.point - crown->base;
+                least = std::min(least, (d - axis * d.Dot(axis)).Length());
+            }
+            return least;
+        };
+        const ToothContour* contour = m_document->GetContourOfTooth(crown->toothIndex);
+        ASSERT_TRUE(contour != nullptr && contour->created) << crown->toothIndex;
+        EXPECT_GT(nearest(contour->points), 0.6f * nearest(picks[crown->toothIndex]))
+            << "the contour of tooth " << crown->toothIndex << " runs over its crown's top";
+    }
     for (const CrownScan::Crown* crown : crowns) {
         if (!GetParam().axes)
             break;
@@ -450,13 +473,13 @@ TEST_P(CoarseCrownScanTest, EachToothIsAsWideAsItsClippedCrown)
     EXPECT_EQ(measured, crowns.size());
 }
 
-// At 8k the closed contour round a lower incisor shrinks to a fifth of its
-// crown's width, too small to tell the crown from a gum by: its axis comes
-// from the faces' normals still. At 30k some crowns' borders are coarse and
+// At 8k a lower incisor has some 40 faces, whose corners lie up to 2 mm off
+// the picks on them: a contour linked through the corners nearest to the
+// picks ran over the crown's tip. At 30k some crowns' borders are coarse and
 // some are not.
 INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest,
-                         ::testing::Values(CoarseScan{8000, false}, CoarseScan{12000, true}, CoarseScan{20000, true},
-                                           CoarseScan{30000, true}));
+                         ::testing::Values(CoarseScan{8000, true}, CoarseScan{10000, true}, CoarseScan{11000, true},
+                                           CoarseScan{12000, true}, CoarseScan{20000, true}, CoarseScan{30000, true}));
 
 // Picks on an 8k scan's lower crowns where clicks land, a third of the way
 // up: the contours of the lateral incisors (some 50 faces), picked at

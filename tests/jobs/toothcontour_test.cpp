@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -432,6 +433,40 @@ TEST_F(ToothContourTest, ATargetOutsideTheRegionIsFoundOverTheWholeMesh)
     EXPECT_TRUE(log.Messages().join('\n').contains("ToothContour::FindPathOnAllModel starts"));
     for (const auto& record : data.vertexData)
         EXPECT_EQ(record.allowed, 1);
+}
+
+// On a coarse plate (cells 2 across) the corners nearest to the points lie
+// behind them: the path leaves the point's face by its corner on the way to
+// the target, goes on without a step back and ends at the corner of the
+// target's face short of it; a point near its corners is linked as before.
+TEST_F(ToothContourTest, OnFacesFarFromTheirCornersThePathTakesTheCornersOnTheWay)
+{
+    const GeometryObject* plate = AddPlate(document, 6, 2.0f);
+    const GeometryObjectPoint from = OnPlate(6, 2.0f, 0.9f, 1.2f); // its nearest corner: (0, 2)
+    const GeometryObjectPoint to = OnPlate(6, 2.0f, 9.1f, 0.8f); // its nearest corner: (10, 0)
+    ToothContour* contour = AddContour(0, {from, to});
+    std::vector<int32_t> region(plate->faceCount);
+    std::iota(region.begin(), region.end(), 0);
+    GeometryObjectHelperData data(const_cast<GeometryObject*>(plate));
+    ASSERT_TRUE(data.ClearShortestPathVertexDat(region));
+    PointList path;
+    contour->LinkPoints(region, path, data, from, to);
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_EQ(path.front().point, Point(2, 2, 0)) << "the path does not leave by the corner on the way";
+    for (size_t i = 1; i < path.size(); ++i) {
+        EXPECT_GE(path[i].point.x, path[i - 1].point.x) << "a step back at " << i;
+        EXPECT_LE(path[i].point.x, to.point.x) << "past the target at " << i;
+    }
+    EXPECT_EQ(path.back().point, Point(8, 0, 0)) << "the path does not end at the corner short of the target";
+
+    // Points within half a millimetre of a corner: from corner to corner.
+    PointList fine;
+    const GeometryObjectPoint a = OnPlate(6, 2.0f, 2.2f, 2.1f), b = OnPlate(6, 2.0f, 7.8f, 2.3f);
+    ASSERT_TRUE(data.ClearShortestPathVertexDat(region));
+    contour->LinkPoints(region, fine, data, a, b);
+    ASSERT_FALSE(fine.empty());
+    EXPECT_EQ(fine.front().point, Point(4, 2, 0));
+    EXPECT_EQ(fine.back().point, Point(8, 2, 0));
 }
 
 // ---- The sample arches ----

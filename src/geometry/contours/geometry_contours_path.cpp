@@ -21,6 +21,11 @@ namespace {
 constexpr float kReachable = 99999.0f; // a cost at or above this is never settled
 constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
 constexpr float kSegmentPlaneShift = 1.5f;
+// Beyond this distance from every corner of its face a point is linked by
+// the corners on the way to its neighbours, not by the nearest one (a coarse
+// mesh's faces are a millimetre or two across, the nearest corner may lie
+// behind the point or over the crown).
+constexpr double kCornerReach = 0.5;
 
 Math::PointD PositionOf(const Geometry::GeometryObject& object, int32_t vertex)
 {
@@ -120,26 +125,48 @@ bool Search(ToothContour::PointList& path, GeometryObjectHelperData& data, int32
     return true;
 }
 
-// The corner of the point's face nearest to it; -1 when the face is not one of the object's.
-int32_t NearestCorner(const Geometry::GeometryObject& object, const Math::GeometryObjectPoint& point)
+// The corner of the point's face that scores least (corner 0 first, a later
+// one only when strictly less); -1 when the face is not one of the object's.
+template <typename Score>
+int32_t BestCorner(const Geometry::GeometryObject& object, const Math::GeometryObjectPoint& point, Score score)
 {
     if (point.faceIndex < 0 || static_cast<uint32_t>(point.faceIndex) >= object.faceCount)
         return -1;
     const Geometry::MeshFace& face = object.faces[static_cast<size_t>(point.faceIndex)];
     if (!face.CornersBelow(object.vertexCount))
         return -1;
-    const Math::PointD p(point.point);
     int32_t best = static_cast<int32_t>(face.vertices[0]);
-    double nearest = (PositionOf(object, best) - p).Length();
+    double least = score(PositionOf(object, best));
     for (int k = 1; k < 3; ++k) {
         const auto v = static_cast<int32_t>(face.vertices[k]);
-        const double d = (PositionOf(object, v) - p).Length();
-        if (d < nearest) {
-            nearest = d;
+        const double s = score(PositionOf(object, v));
+        if (s < least) {
+            least = s;
             best = v;
         }
     }
     return best;
+}
+
+// Whether the point lies farther than kCornerReach from every corner of its face.
+bool OffItsCorners(const Geometry::GeometryObject& object, const Math::GeometryObjectPoint& point)
+{
+    const Math::PointD p(point.point);
+    const int32_t nearest = BestCorner(object, point, [&p](const Math::PointD& c) { return (c - p).Length(); });
+    return nearest >= 0 && (PositionOf(object, nearest) - p).Length() > kCornerReach;
+}
+
+// Where the search from or to the point starts: the corner of its face
+// nearest to it; on a coarse mesh, where that corner lies far off the point
+// (and may lie behind it), the corner on the way between the two points.
+int32_t EndCorner(const Geometry::GeometryObject& object, const Math::GeometryObjectPoint& point,
+                  const Math::PointD& from, const Math::PointD& to)
+{
+    if (OffItsCorners(object, point))
+        return BestCorner(object, point,
+                          [&from, &to](const Math::PointD& c) { return (c - from).Length() + (to - c).Length(); });
+    const Math::PointD p(point.point);
+    return BestCorner(object, point, [&p](const Math::PointD& c) { return (c - p).Length(); });
 }
 
 } // namespace
@@ -311,8 +338,19 @@ void ToothContour::LinkPoints(const std::vector<int32_t>& region, PointList& pat
                               const Math::GeometryObjectPoint& from, const Math::GeometryObjectPoint& to)
 {
     const Geometry::GeometryObject* object = FirstPointObject(points);
-    const int32_t start = object != nullptr ? NearestCorner(*object, from) : -1;
-    const int32_t target = object != nullptr ? NearestCorner(*object, to) : -1;
+    const Math::PointD a(from.point);
+    const Math::PointD b(to.point);
+    const int32_t start = object != nullptr ? EndCorner(*object, from, a, b) : -1;
+    const int32_t target = object != nullptr ? EndCorner(*object, to, a, b) : -1;
+    // Off its corners the point's face is crossed along its edge from the
+    // corner the way in reached to the one the way out leaves from.
+    if (start >= 0 && OffItsCorners(*object, from)) {
+        Math::GeometryObjectPoint corner;
+        corner.objectType = points.empty() ? from.objectType : points.front().objectType;
+        corner.faceIndex = 0;
+        corner.point = object->vertices[static_cast<size_t>(start)].position;
+        path.push_back(corner);
+    }
     // Two points on the same corner: nothing to link.
     if (start >= 0 && start == target)
         return;

@@ -562,6 +562,35 @@ void ToothContour::UpdatePointFaces(const ContourFaces& faces, const ContourVert
     TakePointFaces(points, grid, faces, vertices, [this, set](size_t i) { DropPoint(i, set); });
 }
 
+bool ToothContour::OnCutCrown(const ContourFaces& faces, size_t i) const
+{
+    const int32_t face = points[i].faceIndex;
+    return face >= 0 && static_cast<size_t>(face) < faces.size() && faces[static_cast<size_t>(face)].label != 0;
+}
+
+bool ToothContour::OnCutCrowns(const ContourFaces& faces) const
+{
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (OnCutCrown(faces, i))
+            return true;
+    }
+    return false;
+}
+
+bool ToothContour::LeaveCutCrowns(const ContourFaces& faces, History::HistorySet* set)
+{
+    bool changed = false;
+    for (size_t i = 0; i < points.size() && points.size() > 3;) {
+        if (!OnCutCrown(faces, i)) {
+            ++i;
+            continue;
+        }
+        DropPoint(i, set);
+        changed = true;
+    }
+    return changed;
+}
+
 void ToothContour::UpdatePointFacesAndGatherRegion(const ContourFaces& faces, ContourVertices& vertices,
                                                    History::HistorySet* set, std::vector<int32_t>& list,
                                                    const Brackets::Bracket* bracket)

@@ -321,6 +321,11 @@ public:
     // The working face under every point; points over no face go, and so
     // does one point of each segment too short to be cut.
     void UpdatePointFaces(const ContourFaces& faces, const ContourVertices& vertices, History::HistorySet* set);
+    // Some point lies on a face of a crown cut out before (labelled).
+    bool OnCutCrowns(const ContourFaces& faces) const;
+    // The points on a crown cut out before go (a ring keeps three); the
+    // others stay as they are. False when none went.
+    bool LeaveCutCrowns(const ContourFaces& faces, History::HistorySet* set);
     // The faces whose corners all lie near the tooth.
     void GatherRegionFaces(const ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& list,
                            const Brackets::Bracket* bracket) const;
@@ -353,6 +358,8 @@ public:
     int32_t toothIndex = kNoTooth;
 
 private:
+    // Point i lies on a face of a crown cut out before.
+    bool OnCutCrown(const ContourFaces& faces, size_t i) const;
     // Removes point i, recorded as removed into the set when there is one.
     void DropPoint(size_t i, History::HistorySet* set);
     // The centre and radius of the region GatherRegionFaces takes.

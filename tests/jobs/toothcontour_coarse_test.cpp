@@ -1,0 +1,200 @@
+// Coarse arches (a scan decimated to 10k-30k triangles a jaw, y up as some
+// scanners give it, stood up in the program's frame) contoured round every
+// crown from picks a third of the way up, as clicks seen onto the crowns
+// land, and cut: every crown becomes a tooth.
+#include "geometry/contours/toothcontour.h"
+#include "geometry/documentfixtures.h"
+#include "geometry/geometry.h"
+#include "geometry/objects/geometryobject.h"
+#include "history/historyset.h"
+#include "math/geometryobjecttypes.h"
+#include "sampledocumenttest.h"
+#include "support/framedscans.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vreo::Contours::ToothContour;
+using Vreo::Geometry::Geometry;
+using Vreo::Geometry::GeometryObject;
+using Vreo::Geometry::GeometryObjectTypes;
+using Vreo::Math::GeometryObjectPoint;
+using Vreo::Math::Point;
+
+// The triangles a jaw, and the teeth (by number) cut again without their
+// points on a neighbour's crown cut out before (at 10k many contours cross
+// one and still cut as they are).
+struct CoarseArch
+{
+    uint32_t triangles;
+    std::set<int32_t> again;
+};
+
+void PrintTo(const CoarseArch& arch, std::ostream* out)
+{
+    *out << arch.triangles;
+}
+
+class CoarseArchCutTest : public SampleDocumentTest, public ::testing::WithParamInterface<CoarseArch>
+{
+protected:
+    void SetUp() override { Make(); }
+    // A fresh document with the arches, stood up.
+    void Make()
+    {
+        if (m_document != nullptr)
+            TearDown();
+        DocumentTest::ResetHistory();
+        m_document = std::make_unique<Geometry>(nullptr);
+        m_arches = FramedScans::AddFramedArches(*m_document, FramedScans::Frame::kYUp, FramedScans::Jaws::kBoth,
+                                                GetParam().triangles, false);
+        // Stood up: the scan's frame turned back into the program's.
+        Vreo::Math::Matrix back = FramedScans::FrameMatrix(FramedScans::Frame::kYUp);
+        back.Invert();
+        for (GeometryObject* object : m_document->objects) {
+            for (uint32_t v = 0; v < object->vertexCount; ++v)
+                object->vertices[v].position = object->vertices[v].position.Transform(back);
+            object->CalculateNormals();
+            object->ResetBoundBox();
+        }
+        FramedScans::TurnJaw(m_arches.upper, back);
+        FramedScans::TurnJaw(m_arches.lower, back);
+        m_document->parameters.segmentationState = 2;
+    }
+
+    // The crown's margin picks pulled a third of the way to its tip, each
+    // where a click seen onto the crowns (along z) lands: the first face the
+    // ray from the crowns' side meets.
+    void PickAThirdUp(const Vreo::App::SampleJaw& jaw, const Vreo::App::SampleTooth& tooth)
+    {
+        const GeometryObject* object = m_document->GetGeometryObjectOfType(jaw.typeCode);
+        ASSERT_NE(object, nullptr);
+        const float down = GeometryObjectTypes::IsMandible(jaw.typeCode) ? -1.0f : 1.0f;
+        auto* contour = new ToothContour(m_document.get());
+        contour->SetToothIndex(tooth.toothIndex);
+        m_document->toothContours[tooth.toothIndex] = contour;
+        for (const GeometryObjectPoint& margin : tooth.picks) {
+            const Point target = margin.point + (tooth.tip - margin.point) * 0.33f;
+            const Point from(target.x, target.y, target.z - down * 40.0f);
+            const Point ray(0.0f, 0.0f, down);
+            float nearest = -1.0f;
+            GeometryObjectPoint pick = margin;
+            for (uint32_t f = 0; f < object->faceCount; ++f) {
+                const uint32_t* v = object->faces[f].vertices;
+                const Point p0 = object->vertices[v[0]].position;
+                const Point e1 = object->vertices[v[1]].position - p0;
+                const Point e2 = object->vertices[v[2]].position - p0;
+                const Point h = ray.Cross(e2);
+                const float a = e1.Dot(h);
+                if (std::fabs(a) < 1e-9f)
+                    continue;
+                const Point s = from - p0;
+                const float u = s.Dot(h) / a;
+                const Point q = s.Cross(e1);
+                const float w = ray.Dot(q) / a;
+                const float t = e2.Dot(q) / a;
+                if (u < 0.0f || w < 0.0f || u + w > 1.0f || t <= 0.0f || (nearest >= 0.0f && t >= nearest))
+                    continue;
+                nearest = t;
+                pick.point = from + ray * t;
+                pick.faceIndex = static_cast<int32_t>(f);
+            }
+            ASSERT_GE(nearest, 0.0f) << "no face under a pick of tooth " << tooth.toothIndex;
+            contour->AppendPoint(pick, false, nullptr);
+        }
+    }
+    // What a run cut, and the points each contour (by tooth number) kept.
+    struct Run
+    {
+        bool segmented = false;
+        std::string messages;
+        std::set<int32_t> cut, crowns;
+        std::set<int32_t> again; // the teeth cut again
+        std::map<int32_t, ToothContour::PointList> points;
+        std::map<int32_t, uint32_t> faces; // each tooth's, by its number
+    };
+    // Every crown picked, contoured and cut in a fresh document; the given
+    // contours' points (by tooth number) put in place of the made ones.
+    Run Segment(const std::map<int32_t, ToothContour::PointList>& given = {})
+    {
+        Make();
+        Run run;
+        for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+                PickAThirdUp(*jaw, tooth);
+                run.crowns.insert(tooth.toothIndex);
+            }
+        }
+        TestSupport::LogCapture log;
+        std::wstring failed;
+        EXPECT_TRUE(m_document->ContourAllTeeth(nullptr, failed)) << std::string(failed.begin(), failed.end());
+        for (const auto& entry : m_document->toothContours) {
+            const auto found = given.find(Number(entry.first));
+            if (found != given.end())
+                entry.second->points = found->second;
+        }
+        Vreo::History::HistorySet set;
+        std::vector<int32_t> failedTeeth;
+        run.segmented = m_document->SegmentTeeth(&set, failed, failedTeeth);
+        run.messages = std::string(failed.begin(), failed.end()) + "\n" + log.Messages().join('\n').toStdString();
+        for (const GeometryObject* object : m_document->objects) {
+            if (object == nullptr || !GeometryObjectTypes::IsTooth(object->GetTypeCode()))
+                continue;
+            const int32_t index = Geometry::ToothIndexOfTypeCode(object->GetTypeCode());
+            run.cut.insert(index);
+            run.faces[Number(index)] = object->faceCount;
+        }
+        for (const auto& entry : m_document->toothContours) {
+            const int32_t number = Number(entry.first);
+            run.points[number] = entry.second->points;
+            if (run.messages.find("Tooth: " + std::to_string(number) + " cut again") != std::string::npos)
+                run.again.insert(number);
+        }
+        return run;
+    }
+    static int32_t Number(int32_t toothIndex) { return 11 + toothIndex / 8 * 10 + toothIndex % 8; }
+};
+
+TEST_P(CoarseArchCutTest, EveryCrownPickedAThirdUpIsCutOut)
+{
+    const Run all = Segment();
+    EXPECT_TRUE(all.segmented) << all.messages;
+    EXPECT_EQ(all.cut, all.crowns) << "not every crown became a tooth";
+    // Only a contour that does not cut as it is is cut again without its
+    // points on a crown cut out before.
+    EXPECT_EQ(all.again, GetParam().again) << all.messages;
+    if (all.again.empty())
+        return;
+    // Cut again from the mesh as it was, not from what the failed cut left:
+    // as the contour without those points cuts at once.
+    std::map<int32_t, ToothContour::PointList> without;
+    for (const int32_t tooth : all.again)
+        without[tooth] = all.points.at(tooth);
+    const Run once = Segment(without);
+    EXPECT_TRUE(once.segmented) << once.messages;
+    EXPECT_TRUE(once.again.empty()) << once.messages;
+    for (const int32_t tooth : all.again) {
+        ASSERT_EQ(all.faces.count(tooth), 1u) << tooth;
+        ASSERT_EQ(once.faces.count(tooth), 1u) << tooth;
+        EXPECT_EQ(all.faces.at(tooth), once.faces.at(tooth))
+            << "tooth " << tooth
+            << " cut again is not cut as its contour without its points on the crown cut out before";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Triangles, CoarseArchCutTest,
+                         ::testing::Values(CoarseArch{10000u, {}}, CoarseArch{20000u, {41}}, CoarseArch{30000u, {}}),
+                         [](const ::testing::TestParamInfo<CoarseArch>& info) {
+                             return std::to_string(info.param.triangles);
+                         });
+
+} // namespace
