@@ -306,9 +306,14 @@ public:
     // Copies the contours into the backup map (savedContours[0]), contours
     // every tooth ("Conturing...") into pSet (may be null) and sets the
     // segmentation state to 2 whatever the outcome; the job's success. A
-    // tooth whose picks enclose no area fails the run, which then keeps no
-    // contour; failedText names those teeth, each followed by a blank.
-    bool ContourAllTeeth(History::HistorySet* pSet, std::wstring& failedText);
+    // tooth whose picks enclose no area, or cannot be closed into its
+    // contour, fails the run, which then keeps no contour; failedText names
+    // the first kind, unclosedText the second with each one's cause (without
+    // it they go into failedText too), each followed by a blank.
+    bool ContourAllTeeth(History::HistorySet* pSet, std::wstring& failedText, std::wstring* unclosedText = nullptr);
+    // The contours whose picks are not yet closed, closed as ContourAllTeeth
+    // closes them (no backup, the segmentation state kept); the job's success.
+    bool CloseContours(History::HistorySet* pSet, std::wstring& failedText, std::wstring* unclosedText = nullptr);
     // The closed contour of the current contour tooth from its picked points
     // ("Creating tooth contour...", its own undo step); a finished contour,
     // fewer than 4 points or picks that enclose no area get a warning. False

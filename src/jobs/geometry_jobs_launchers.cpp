@@ -161,7 +161,23 @@ bool Geometry::SegmentTeeth(History::HistorySet* pSet, std::wstring& failedText,
     return job.Succeeded();
 }
 
-bool Geometry::ContourAllTeeth(History::HistorySet* pSet, std::wstring& failedText)
+bool Geometry::CloseContours(History::HistorySet* pSet, std::wstring& failedText, std::wstring* unclosedText)
+{
+    GeometryJobContour job(this);
+    job.SetParameters(false, false, false, false, false, false, true, pSet, true);
+    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "Conturing...")));
+    failedText.clear();
+    for (const std::wstring& name : job.GetFailedTeeth())
+        failedText += name + L" ";
+    std::wstring& unclosed = unclosedText != nullptr ? *unclosedText : failedText;
+    if (unclosedText != nullptr)
+        unclosed.clear();
+    for (const std::wstring& name : job.GetUnclosedTeeth())
+        unclosed += name + L" ";
+    return job.Succeeded();
+}
+
+bool Geometry::ContourAllTeeth(History::HistorySet* pSet, std::wstring& failedText, std::wstring* unclosedText)
 {
     std::map<int32_t, Contours::ToothContour*>& backup = savedContours[0];
     for (auto& entry : backup) {
@@ -173,19 +189,14 @@ bool Geometry::ContourAllTeeth(History::HistorySet* pSet, std::wstring& failedTe
             backup[entry.first] = new Contours::ToothContour(*entry.second);
         }
     }
-    GeometryJobContour job(this);
-    job.SetParameters(false, false, false, false, false, false, true, pSet, true);
-    job.Run(GetProgress(), Translate(QT_TRANSLATE_NOOP("Geometry", "Conturing...")));
-    failedText.clear();
-    for (const std::wstring& name : job.GetFailedTeeth())
-        failedText += name + L" ";
+    const bool closed = CloseContours(pSet, failedText, unclosedText);
     if (pSet != nullptr)
         RecordParameters(pSet);
     parameters.segmentationState = 2;
     ObjectsRepaint();
     ComponentsChanged();
     Modified();
-    return job.Succeeded();
+    return closed;
 }
 
 bool Geometry::CreateToothContour()

@@ -17,6 +17,8 @@
 #include "utils/log.h"
 #include "utils/progress.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -207,6 +209,7 @@ void GeometryJobContour::RunSteps()
 {
     m_failedTeeth.clear();
     m_failedToothIndices.clear();
+    m_unclosedTeeth.clear();
     Geometry* document = owner;
     if (document == nullptr || (!m_fromBrackets && document->toothContours.empty() && !m_doAnalyseModel)) {
         succeeded = false;
@@ -267,8 +270,9 @@ void GeometryJobContour::RunSteps()
         for (int32_t tooth = 0; tooth < 32; ++tooth) {
             CreateToothContourManualMode(m_set, tooth);
         }
-        // A tooth whose picks enclose no area fails the run: nothing is kept.
-        succeeded = m_failedTeeth.empty();
+        // A tooth whose picks enclose no area, or could not be closed into
+        // its contour, fails the run: nothing is kept.
+        succeeded = m_failedTeeth.empty() && m_unclosedTeeth.empty();
     }
     if (m_doClipTeeth && !ClipTeethByTeethContour(m_set)) {
         Log("GeometryJobContour::ClipTeethByTeethContour() failed");
@@ -413,6 +417,12 @@ bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, 
         return false;
     }
 
+    // Each way the picks fail to close is named with the tooth.
+    const char* const kNotJoined =
+        QT_TRANSLATE_NOOP("Geometry", "its points could not be joined into a closed line round the crown");
+    if (document->GetGeometryObjectOfType(contour->points.front().objectType) == nullptr)
+        return Unclosed(*contour, QT_TRANSLATE_NOOP("Geometry", "its points lie on no jaw"));
+
     std::vector<int32_t> region;
     if (m_fromBrackets && !references.empty())
         contour->CollectRegionFacesAround(region, references, false);
@@ -436,8 +446,10 @@ bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, 
         const Math::GeometryObjectPoint& from = placed[j];
         const Math::GeometryObjectPoint& to = placed[(j + 1) % placed.size()];
         Contours::GeometryObjectHelperData* data = PathDataOf(from.objectType);
-        if (data == nullptr || !data->ClearShortestPathVertexDat(region))
-            return false;
+        if (data == nullptr)
+            return Unclosed(*contour, QT_TRANSLATE_NOOP("Geometry", "its points lie on no jaw"));
+        if (!data->ClearShortestPathVertexDat(region))
+            return Unclosed(*contour, QT_TRANSLATE_NOOP("Geometry", "no faces of the jaw lie round its points"));
         if (m_fromBrackets && references.size() == 4) {
             data->ExcludeBeyondSegmentPlane(a0, a1, from.point, to.point);
             data->ExcludeCrownCore(a0, a1, references[0].point, references[1].point, references[2].point,
@@ -448,34 +460,34 @@ bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, 
     }
 
     if (path.empty())
-        return false;
+        return Unclosed(*contour, kNotJoined);
     RemoveRepeatedVertices(path);
     contour->ResamplePath(path);
     Step();
     if (path.empty())
-        return false;
+        return Unclosed(*contour, kNotJoined);
     if (m_fromBrackets && !references.empty())
         contour->SmoothPathNearReferences(path, references);
     else
         contour->SmoothPath(path);
     Step();
     if (path.empty())
-        return false;
+        return Unclosed(*contour, kNotJoined);
     contour->ProjectPointsOnRegion(region, path);
     Step();
     if (path.empty())
-        return false;
+        return Unclosed(*contour, kNotJoined);
     Contours::ToothContour::RemoveUnplacedPoints(path);
     Step();
     if (path.empty())
-        return false;
+        return Unclosed(*contour, kNotJoined);
     if (m_fromBrackets && !references.empty())
         contour->SmoothPathOnSurfaceNearReferences(path, references);
     else
         contour->SmoothPathOnSurface(path);
     Step();
     if (path.empty() || contour->points.empty())
-        return false;
+        return Unclosed(*contour, kNotJoined);
 
     for (size_t i = contour->points.size(); i-- > 0;)
         record(HistoryCommandToothContourPoint::kRemoved, i, contour->points[i]);
@@ -499,6 +511,14 @@ bool GeometryJobContour::CreateToothContourManualMode(History::HistorySet* set, 
     contour->SetAxisFromContour(&bracket);
     Step();
     return true;
+}
+
+bool GeometryJobContour::Unclosed(const Contours::ToothContour& contour, const char* cause)
+{
+    Log("GeometryJobContour: the contour of %ls is not closed: %s", contour.name.c_str(), cause);
+    m_unclosedTeeth.push_back(contour.name + L" (" + QCoreApplication::translate("Geometry", cause).toStdWString() +
+                              L")");
+    return false;
 }
 
 void GeometryJobContour::SmoothToothBorders()

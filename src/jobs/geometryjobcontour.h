@@ -12,6 +12,7 @@
 namespace Vreo {
 namespace Contours {
 class GeometryObjectHelperData;
+class ToothContour;
 }
 namespace History {
 class HistorySet;
@@ -42,6 +43,9 @@ public:
     // After a failed jaw clipping: the name and the index of each failed tooth.
     const std::vector<std::wstring>& GetFailedTeeth() const { return m_failedTeeth; }
     std::vector<int32_t>& GetFailedToothIndices() { return m_failedToothIndices; }
+    // After closing the contours: each tooth whose picks could not be closed
+    // into its contour, with the cause ("Tooth: 41 (...)").
+    const std::vector<std::wstring>& GetUnclosedTeeth() const { return m_unclosedTeeth; }
 
     // The progress total of the flags (n: the current tooth's contour points).
     int Budget(int n) const;
@@ -93,6 +97,8 @@ private:
     // flag the contour is first seeded from the tooth's reference points.
     // True also for a contour created before.
     bool CreateToothContourManualMode(History::HistorySet* set, int32_t index);
+    // The tooth named with the cause its contour was not closed; false.
+    bool Unclosed(const Contours::ToothContour& contour, const char* cause);
     // The path search data of the object of the type code, built on first use; null without the object.
     Contours::GeometryObjectHelperData* PathDataOf(int32_t typeCode);
     void Step();
@@ -113,6 +119,7 @@ private:
     History::HistorySet* m_set = nullptr;
     std::vector<std::wstring> m_failedTeeth;
     std::vector<int32_t> m_failedToothIndices;
+    std::vector<std::wstring> m_unclosedTeeth;
     std::map<int32_t, std::unique_ptr<Contours::GeometryObjectHelperData>> m_pathData;
 };
 

@@ -412,6 +412,26 @@ TEST_F(MainWindowSegmentationTest, PicksOnOneLineAreRefusedWithAWarningAndThePag
         EXPECT_EQ(contour->points[i].point, picks[i].point) << i;
 }
 
+// A contour removed on the page that checks it and picked again is closed
+// when the page is left, not dropped with the open picks.
+TEST_F(MainWindowSegmentationTest, AContourPickedAgainOnTheCheckPageIsClosedWhenThePageIsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(CloseTwoUpperContours());
+    ASSERT_NO_FATAL_FAILURE(ClickButtonOfTooth(0));
+    ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->RemoveContourButton));
+    ASSERT_TRUE(SegmentedModel()->GetContourOfTooth(0)->points.empty()) << "\"Remove contour\" left the points";
+    ASSERT_EQ(PickRound(0), Tooth(0).picks.size()) << "a point for each right click";
+    ASSERT_FALSE(SegmentedModel()->GetContourOfTooth(0)->created);
+    ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->NextButtons[2]));
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(SegmentedModel()->GetCurrentSegmentationStep(), 5);
+    const Vreo::Contours::ToothContour* contour = SegmentedModel()->GetContourOfTooth(0);
+    ASSERT_NE(contour, nullptr);
+    EXPECT_TRUE(contour->created) << "the picks were not closed";
+    EXPECT_GT(contour->points.size(), Tooth(0).picks.size()) << "the contour picked again was dropped";
+    EXPECT_TRUE(SegmentedModel()->GetContourOfTooth(4)->created) << "the other contour was opened";
+}
+
 TEST_F(MainWindowSegmentationTest, LowerCrownsAloneAreClosedOnPageTwoAndCancelGoesBackToTheQuestion)
 {
     ASSERT_NO_FATAL_FAILURE(StartManualSegmentation());

@@ -11,6 +11,7 @@
 #include "sampledocumenttest.h"
 #include "support/crownscan.h"
 #include "support/logcapture.h"
+#include "support/rayhit.h"
 #include "support/recordingprogress.h"
 
 #include <gtest/gtest.h>
@@ -148,30 +149,9 @@ protected:
         for (const size_t k : {0u, 2u, 4u, 5u, 7u, 9u}) {
             const Vreo::Math::Point target = crown.picks[k].point + (crown.tip - crown.picks[k].point) * share;
             const Vreo::Math::Point from = target + axis * 30.0f;
-            float nearest = -1.0f;
             Vreo::Math::GeometryObjectPoint pick = crown.picks[k];
-            for (uint32_t f = 0; f < jaw->faceCount; ++f) {
-                const uint32_t* v = jaw->faces[f].vertices;
-                const Vreo::Math::Point p0 = jaw->vertices[v[0]].position;
-                const Vreo::Math::Point e1 = jaw->vertices[v[1]].position - p0;
-                const Vreo::Math::Point e2 = jaw->vertices[v[2]].position - p0;
-                // Moeller-Trumbore, the ray going down the axis.
-                const Vreo::Math::Point h = (axis * -1.0f).Cross(e2);
-                const float a = e1.Dot(h);
-                if (std::fabs(a) < 1e-9f)
-                    continue;
-                const Vreo::Math::Point s = from - p0;
-                const float u = s.Dot(h) / a;
-                const Vreo::Math::Point q = s.Cross(e1);
-                const float w = (axis * -1.0f).Dot(q) / a;
-                const float t = e2.Dot(q) / a;
-                if (u < 0.0f || w < 0.0f || u + w > 1.0f || t <= 0.0f || (nearest >= 0.0f && t >= nearest))
-                    continue;
-                nearest = t;
-                pick.point = from - axis * t;
-                pick.faceIndex = static_cast<int32_t>(f);
-            }
-            ASSERT_GE(nearest, 0.0f) << "no face under pick " << k << " of tooth " << crown.toothIndex;
+            ASSERT_TRUE(TestSupport::FirstHit(*jaw, from, axis * -1.0f, pick))
+                << "no face under pick " << k << " of tooth " << crown.toothIndex;
             contour->AppendPoint(pick, false, nullptr);
         }
     }

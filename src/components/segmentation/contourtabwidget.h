@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -334,6 +335,12 @@ private:
         kSetup
     };
     static Refresh RefreshOf(Studies::Study* study);
+    // The warning naming the teeth whose picks enclose no area (flat) and
+    // those whose contours could not be closed, with the cause.
+    void SayContoursNotClosed(const std::wstring& flat, const std::wstring& unclosed);
+    // Open contours (picks not yet closed) closed; false, with the warning,
+    // when one cannot be.
+    bool CloseOpenContours(Geometry::Geometry& model, History::HistorySet* set);
     // What the two page refreshes change in the model.
     static void RefreshSegmentationModel(Geometry::Geometry& model);
     static void RefreshSetupModel(Geometry::Geometry& model);

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -220,6 +221,35 @@ void ContourTabWidget::AskSegmentationMethod(Studies::Study* asked, HistorySet* 
 
 // ---- The wizard ----
 
+void ContourTabWidget::SayContoursNotClosed(const std::wstring& flat, const std::wstring& unclosed)
+{
+    // Which contours were not closed and why: none is left to vanish.
+    QStringList texts;
+    if (!flat.empty())
+        texts << tr("The picked points enclose no area. Please pick them round the crown on: ") +
+                     QString::fromStdWString(flat);
+    if (!unclosed.empty() || texts.isEmpty())
+        texts << tr("Please check contours on: ") + QString::fromStdWString(unclosed);
+    SegmentationDialogs::Get().Message(this, QMessageBox::Warning, tr("Warning"), texts.join('\n'));
+}
+
+bool ContourTabWidget::CloseOpenContours(Geometry::Geometry& model, HistorySet* set)
+{
+    // Picks made on a check page (a contour removed and picked again) are
+    // closed before the check is taken, which drops every open contour.
+    const bool open = std::any_of(model.toothContours.begin(), model.toothContours.end(), [](const auto& entry) {
+        return entry.second != nullptr && !entry.second->created && !entry.second->points.empty();
+    });
+    if (!open)
+        return true;
+    std::wstring flat, unclosed;
+    if (model.CloseContours(set, flat, &unclosed))
+        return true;
+    // The page stays with the picks as they were.
+    SayContoursNotClosed(flat, unclosed);
+    return false;
+}
+
 void ContourTabWidget::NextStep()
 {
     Geometry::Geometry* model = SetupModel();
@@ -247,24 +277,25 @@ void ContourTabWidget::NextStep()
                                                tr("Please define at least one contour"));
             return;
         }
-        if (std::wstring flat; !model->ContourAllTeeth(set.get(), flat) && !flat.empty()) {
+        if (std::wstring flat, unclosed; !model->ContourAllTeeth(set.get(), flat, &unclosed)) {
             // The page stays with the picks as they were.
-            SegmentationDialogs::Get().Message(
-                this, QMessageBox::Warning, tr("Warning"),
-                tr("The picked points enclose no area. Please pick them round the crown on: ") +
-                    QString::fromStdWString(flat));
+            SayContoursNotClosed(flat, unclosed);
             return;
         }
         next = upper ? 3 : 4;
         break;
     case 3:
         if (!lower) {
+            if (!CloseOpenContours(*model, set.get()))
+                return;
             Geometry::AcceptToothContours(*model, set.get());
             model->RebuildContourOrder();
         }
         next = lower ? 4 : 5;
         break;
     case 4:
+        if (!CloseOpenContours(*model, set.get()))
+            return;
         Geometry::AcceptToothContours(*model, set.get());
         model->RebuildContourOrder();
         next = upper ? 5 : 6;
