@@ -104,10 +104,10 @@ TEST_F(ContourJobTest, StepsBudgetAndUndoFollowTheFlags)
         {"closing all contours fails at tooth 3, whose points lie on no object", false, false, false, false, false,
          true, true, false, true, true, false, 448, 0, 1, 0,
          "GeometryJobContour: the contour of Tooth: 14 is not closed: its points lie on no jaw"},
-        {"the analysis finds tooth 31 after 31 steps", false, false, false, false, true, false, false, true, true,
-         true, true, 32, 31, 1, 1, nullptr},
-        {"the analysis without a ready tooth fails", false, false, false, false, true, false, false, false, true,
-         true, false, 32, 32, 1, 0, nullptr},
+        {"the analysis finds tooth 31 after 31 steps", false, false, false, false, true, false, false, true, true, true,
+         true, 32, 31, 1, 1, nullptr},
+        {"the analysis without a ready tooth fails", false, false, false, false, true, false, false, false, true, true,
+         false, 32, 32, 1, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -807,6 +807,18 @@ between teeth</source>
         <translation>внутри его контура нет коронки более чем из 100 граней</translation>
     </message>
     <message>
+        <source>its points could not be joined into a closed line round the crown</source>
+        <translation>его точки не удалось соединить в замкнутую линию вокруг коронки</translation>
+    </message>
+    <message>
+        <source>its points lie on no jaw</source>
+        <translation>его точки не лежат ни на одной челюсти</translation>
+    </message>
+    <message>
+        <source>no faces of the jaw lie round its points</source>
+        <translation>вокруг его точек нет граней челюсти</translation>
+    </message>
+    <message>
         <location filename="../../meshprocessing/geometry_segmentation_launchers.cpp" line="-23"/>
         <source>Analysing model...</source>
         <translation>Анализ модели...</translation>
