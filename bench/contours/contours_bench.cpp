@@ -338,11 +338,11 @@ struct LowerArch
     // Teeth that cannot be cut, left out of every run.
     std::vector<int32_t> left;
 
-    LowerArch()
+    explicit LowerArch(uint32_t triangles = kTriangles)
     {
         Vreo::History::HistoryManager::Instance().Clear();
         ToothContour::SetRandomSeed(11);
-        arches = Vreo::App::AddSampleArches(model, kTriangles, 11);
+        arches = Vreo::App::AddSampleArches(model, triangles, 11);
         GeometryObject* upper = model.GetGeometryObjectOfType(arches.upper.typeCode);
         model.objects.erase(std::find(model.objects.begin(), model.objects.end(), upper));
         upper->ClearObservers();
@@ -504,6 +504,71 @@ void BM_SegmentLowerArch(benchmark::State& state)
     state.counters["coned_digest"] = static_cast<double>(coned);
 }
 BENCHMARK(BM_SegmentLowerArch)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+
+// A dense lower arch (the argument: its triangles) with every tooth
+// contoured, cut out: processor ms of the cut alone and the digest of what
+// it made. A contour lying on a crown cut out before copies the working mesh
+// first (BM_DenseWorkingMeshCopy); on the 1M arch 7 of the 14 do.
+void BM_SegmentDenseLowerArch(benchmark::State& state)
+{
+    LowerArch arch(static_cast<uint32_t>(state.range(0)));
+    arch.FindTeethLeftOut();
+    double clipping = 0.0;
+    uint32_t segmented = 0;
+    size_t teeth = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Vreo::History::HistoryManager::Instance().Clear();
+        arch.Reset();
+        arch.Run(false, false, nullptr);
+        state.ResumeTiming();
+        const std::clock_t t0 = std::clock();
+        const bool clipped = arch.Run(true, false, nullptr);
+        const std::clock_t t1 = std::clock();
+        state.PauseTiming();
+        if (!clipped)
+            state.SkipWithError("the segmentation failed");
+        clipping = ProcessorMs(t0, t1);
+        segmented = arch.Digest("segmented", false);
+        teeth = arch.Teeth().size();
+        Vreo::History::HistoryManager::Instance().Undo();
+        state.ResumeTiming();
+    }
+    state.counters["segmentation_ms"] = clipping;
+    state.counters["teeth"] = static_cast<double>(teeth);
+    state.counters["teeth_left_out"] = static_cast<double>(arch.left.size());
+    state.counters["segmented_digest"] = static_cast<double>(segmented);
+}
+BENCHMARK(BM_SegmentDenseLowerArch)->Arg(1000000)->Unit(benchmark::kMillisecond)->Repetitions(5)->Iterations(1);
+
+// The copy the cut takes of a dense jaw's working mesh (the argument: its
+// triangles) before a contour crossing a crown cut out before: the faces,
+// the vertices and a region's candidates, into fresh arrays as the cut
+// makes them (the cut's copy of its teeth join adds about a ms more).
+void BM_DenseWorkingMeshCopy(benchmark::State& state)
+{
+    Geometry model{nullptr};
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(model, static_cast<uint32_t>(state.range(0)), 11);
+    const GeometryObject* jaw = model.GetGeometryObjectOfType(arches.lower.typeCode);
+    Vreo::Contours::ContourFaces faces;
+    Vreo::Contours::ContourVertices vertices;
+    Vreo::Contours::AppendObjectToWorkingMesh(*jaw, faces, vertices);
+    std::vector<int32_t> candidates(faces.size() / 50);
+    for (size_t i = 0; i < candidates.size(); ++i)
+        candidates[i] = static_cast<int32_t>(i * 50);
+    for (auto _ : state) {
+        Vreo::Contours::ContourFaces f(faces);
+        Vreo::Contours::ContourVertices v(vertices);
+        std::vector<int32_t> c(candidates);
+        benchmark::DoNotOptimize(f.data());
+        benchmark::DoNotOptimize(v.data());
+        benchmark::DoNotOptimize(c.data());
+    }
+    state.counters["MB"] = static_cast<double>(faces.size() * sizeof(faces[0]) + vertices.size() * sizeof(vertices[0]) +
+                                               candidates.size() * sizeof(int32_t)) /
+                           (1024.0 * 1024.0);
+}
+BENCHMARK(BM_DenseWorkingMeshCopy)->Arg(1000000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 #ifdef MIROVA_BENCH_CGAL
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
