@@ -891,7 +891,8 @@ TEST_F(MainWindowFramesTest, AStoodUpYUpPairIsLitAsTheZUpPair)
         ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
         GLWidget* occlusal = LowerOcclusalView();
         ASSERT_NE(occlusal, nullptr);
-        ASSERT_LT(Facing(*occlusal, Point(0.0f, 0.0f, 1.0f)), -0.9f) << "the occlusal view does not look onto the crowns";
+        ASSERT_LT(Facing(*occlusal, Point(0.0f, 0.0f, 1.0f)), -0.9f)
+            << "the occlusal view does not look onto the crowns";
         const QImage frame = WindowInput::Frame(*occlusal);
         WindowInput::Shot(*occlusal, scan.placed ? "frames_lit_yup.png" : "frames_lit_zup.png");
         const JawPixels jaw = JawPixelsOf(*occlusal);
@@ -952,4 +953,3 @@ TEST_F(MainWindowFramesTest, AStoodUpYUpPairIsLitAsTheZUpPair)
 }
 
 } // namespace
-
