@@ -438,6 +438,27 @@ protected:
         ASSERT_EQ(tick(), Qt::Checked);
     }
 
+    // The pair written in the scan's frame and imported through the File
+    // menu, one view, stood up when the case asks; `written` gets the
+    // generator's jaws and `arches` their crowns, as written.
+    void ImportInOneView(const ScanCase& scan, Geometry& written, Vreo::App::SampleArches& arches, GLWidget*& view)
+    {
+        FramedScans::ScanFiles files;
+        ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), scan.frame, files, 5000));
+        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
+        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, files.lower, kLowerJaw));
+        arches = FramedScans::AddFramedArches(written, scan.frame);
+        // The generator's crowns as the import placed them: centred on the upper scan.
+        written.objects[0]->ResetBoundBox();
+        const Point shift = written.objects[0]->GetBoundBox().GetCenter() * -1.0f;
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().OneViewAction));
+        view = window().GetOneViewWidget()->GetViews().front();
+        ASSERT_NE(view, nullptr);
+        if (scan.placed) {
+            ASSERT_NO_FATAL_FAILURE(StandOnLowerTips(*view, arches, shift));
+        }
+    }
+
     SegmentationAnswers answers;
     QTemporaryDir dir;
 };
@@ -741,21 +762,10 @@ TEST_F(MainWindowFramesTest, AContourPointDrawnOnTheUpperChecksOwnViewFollowsThe
         Vreo::History::HistoryManager::Instance().Clear();
         answers.questions = 0;
         answers.messages.clear();
-        FramedScans::ScanFiles files;
-        ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), scan.frame, files, 5000));
-        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
-        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, files.lower, kLowerJaw));
-        // The generator's crowns as the import placed them: centred on the upper scan.
         Geometry written(nullptr);
-        const Vreo::App::SampleArches arches = FramedScans::AddFramedArches(written, scan.frame);
-        written.objects[0]->ResetBoundBox();
-        const Point shift = written.objects[0]->GetBoundBox().GetCenter() * -1.0f;
-        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().OneViewAction));
-        GLWidget* view = window().GetOneViewWidget()->GetViews().front();
-        ASSERT_NE(view, nullptr);
-        if (scan.placed) {
-            ASSERT_NO_FATAL_FAILURE(StandOnLowerTips(*view, arches, shift));
-        }
+        Vreo::App::SampleArches arches;
+        GLWidget* view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ImportInOneView(scan, written, arches, view));
         const Vreo::App::SampleTooth* incisor = nullptr;
         for (const Vreo::App::SampleTooth& tooth : arches.upper.teeth) {
             if (tooth.toothIndex == 0)
@@ -874,20 +884,10 @@ TEST_F(MainWindowFramesTest, AStoodUpYUpPairIsLitAsTheZUpPair)
         SCOPED_TRACE(scan.name);
         window().SetStudy(nullptr);
         Vreo::History::HistoryManager::Instance().Clear();
-        FramedScans::ScanFiles files;
-        ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), scan.frame, files, 5000));
-        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
-        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, files.lower, kLowerJaw));
         Geometry written(nullptr);
-        const Vreo::App::SampleArches arches = FramedScans::AddFramedArches(written, scan.frame);
-        written.objects[0]->ResetBoundBox();
-        const Point shift = written.objects[0]->GetBoundBox().GetCenter() * -1.0f;
-        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().OneViewAction));
-        GLWidget* view = window().GetOneViewWidget()->GetViews().front();
-        ASSERT_NE(view, nullptr);
-        if (scan.placed) {
-            ASSERT_NO_FATAL_FAILURE(StandOnLowerTips(*view, arches, shift));
-        }
+        Vreo::App::SampleArches arches;
+        GLWidget* view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ImportInOneView(scan, written, arches, view));
         ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
         GLWidget* occlusal = LowerOcclusalView();
         ASSERT_NE(occlusal, nullptr);
