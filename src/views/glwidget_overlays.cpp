@@ -6,7 +6,9 @@
 
 #include "applicationsettings/settings.h"
 #include "components/widgets/readablecolour.h"
+#include "geometry/brackets/bracket.h"
 #include "geometry/brackets/namedaxes.h"
+#include "geometry/brackets/toothname.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometrygroup.h"
 #include "geometry/objects/geometryobject.h"
@@ -641,6 +643,25 @@ void GLWidget::PaintOverlayPass()
         }
         if (model->IsPendingModeTwo())
             line(tr("Collision detected"));
+        // Measure teeth: which tooth the right clicks go to, and how many of
+        // its points are picked; without a tooth, where to choose one.
+        if (model->IsToothMeasuring() && modelsShown) {
+            const int32_t tooth = model->GetSelectedBracketTooth();
+            const Brackets::Bracket* record = model->GetBracketOfTooth(tooth);
+            if (record == nullptr) {
+                if (!model->brackets.empty())
+                    line(tr("Click a tooth's field of the bracket chart to choose the tooth to measure"));
+            } else {
+                const int total = record->IsFrontTooth() ? 3 : 4;
+                int picked = 0;
+                for (int i = 0; i < total; ++i)
+                    picked += record->settings.toothPointSet[i] ? 1 : 0;
+                line(tr("Right mouse click to pick tooth points on %1: %2 of %3 picked")
+                         .arg(Brackets::GetToothName(tooth))
+                         .arg(picked)
+                         .arg(total));
+            }
+        }
     }
 
     // 6. Contour hints and the selection marker.

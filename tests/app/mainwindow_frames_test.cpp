@@ -438,6 +438,27 @@ protected:
         ASSERT_EQ(tick(), Qt::Checked);
     }
 
+    // The pair written in the scan's frame and imported through the File
+    // menu, one view, stood up when the case asks; `written` gets the
+    // generator's jaws and `arches` their crowns, as written.
+    void ImportInOneView(const ScanCase& scan, Geometry& written, Vreo::App::SampleArches& arches, GLWidget*& view)
+    {
+        FramedScans::ScanFiles files;
+        ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), scan.frame, files, 5000));
+        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
+        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, files.lower, kLowerJaw));
+        arches = FramedScans::AddFramedArches(written, scan.frame);
+        // The generator's crowns as the import placed them: centred on the upper scan.
+        written.objects[0]->ResetBoundBox();
+        const Point shift = written.objects[0]->GetBoundBox().GetCenter() * -1.0f;
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().OneViewAction));
+        view = window().GetOneViewWidget()->GetViews().front();
+        ASSERT_NE(view, nullptr);
+        if (scan.placed) {
+            ASSERT_NO_FATAL_FAILURE(StandOnLowerTips(*view, arches, shift));
+        }
+    }
+
     SegmentationAnswers answers;
     QTemporaryDir dir;
 };
@@ -741,21 +762,10 @@ TEST_F(MainWindowFramesTest, AContourPointDrawnOnTheUpperChecksOwnViewFollowsThe
         Vreo::History::HistoryManager::Instance().Clear();
         answers.questions = 0;
         answers.messages.clear();
-        FramedScans::ScanFiles files;
-        ASSERT_TRUE(FramedScans::WriteFramedScans(dir.path(), scan.frame, files, 5000));
-        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMaxillaSTLFileAction, files.upper, kUpperJaw));
-        ASSERT_NO_FATAL_FAILURE(ImportThroughFileMenu(window().ImportMandibleSTLFileAction, files.lower, kLowerJaw));
-        // The generator's crowns as the import placed them: centred on the upper scan.
         Geometry written(nullptr);
-        const Vreo::App::SampleArches arches = FramedScans::AddFramedArches(written, scan.frame);
-        written.objects[0]->ResetBoundBox();
-        const Point shift = written.objects[0]->GetBoundBox().GetCenter() * -1.0f;
-        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().OneViewAction));
-        GLWidget* view = window().GetOneViewWidget()->GetViews().front();
-        ASSERT_NE(view, nullptr);
-        if (scan.placed) {
-            ASSERT_NO_FATAL_FAILURE(StandOnLowerTips(*view, arches, shift));
-        }
+        Vreo::App::SampleArches arches;
+        GLWidget* view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ImportInOneView(scan, written, arches, view));
         const Vreo::App::SampleTooth* incisor = nullptr;
         for (const Vreo::App::SampleTooth& tooth : arches.upper.teeth) {
             if (tooth.toothIndex == 0)
@@ -852,6 +862,94 @@ TEST_F(MainWindowFramesTest, AContourPointDrawnOnTheUpperChecksOwnViewFollowsThe
         }
         EXPECT_GE(dragged, 2) << "the page's view draws too few of the contour's red points";
     }
+}
+
+// The occlusal view of a y-up pair stood on its horizontal plane lights the
+// lower crowns as it lights those of the same pair scanned z up: the
+// placement turns the jaws (no mirror), their faces keep their winding and
+// their normals turn with them. Sampled round each crown's tip (the crowns'
+// lit tops) and over the whole jaw (gum and crowns).
+TEST_F(MainWindowFramesTest, AStoodUpYUpPairIsLitAsTheZUpPair)
+{
+    struct Shades
+    {
+        std::vector<QColor> tips;
+        double jawValue = 0.0;
+        int jawPixels = 0;
+    };
+    const ScanCase cases[] = {{"z up", Frame::kProgram, false}, {"y up, stood up", Frame::kYUp, true}};
+    Shades shades[2];
+    for (int c = 0; c < 2; ++c) {
+        const ScanCase& scan = cases[c];
+        SCOPED_TRACE(scan.name);
+        window().SetStudy(nullptr);
+        Vreo::History::HistoryManager::Instance().Clear();
+        Geometry written(nullptr);
+        Vreo::App::SampleArches arches;
+        GLWidget* view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ImportInOneView(scan, written, arches, view));
+        ASSERT_NO_FATAL_FAILURE(ClickMenu(window().ViewMenu, window().SixViewAction));
+        GLWidget* occlusal = LowerOcclusalView();
+        ASSERT_NE(occlusal, nullptr);
+        ASSERT_LT(Facing(*occlusal, Point(0.0f, 0.0f, 1.0f)), -0.9f)
+            << "the occlusal view does not look onto the crowns";
+        const QImage frame = WindowInput::Frame(*occlusal);
+        WindowInput::Shot(*occlusal, scan.placed ? "frames_lit_yup.png" : "frames_lit_zup.png");
+        const JawPixels jaw = JawPixelsOf(*occlusal);
+        ASSERT_GT(jaw.lower, 2000);
+
+        // Each tip where the jaw now has it: the vertex of the written jaw
+        // nearest the tip, as the window's jaw has it (the same mesh, moved).
+        const GeometryObject* from = written.objects[1];
+        const GeometryObject* to = Jaw(kLowerJaw);
+        ASSERT_NE(to, nullptr);
+        ASSERT_EQ(from->vertexCount, to->vertexCount);
+        for (const Vreo::App::SampleTooth& tooth : arches.lower.teeth) {
+            uint32_t nearest = 0;
+            for (uint32_t v = 1; v < from->vertexCount; ++v) {
+                if ((from->vertices[v].position - tooth.tip).Length() <
+                    (from->vertices[nearest].position - tooth.tip).Length())
+                    nearest = v;
+            }
+            const QPoint at = PixelOf(*occlusal, to->vertices[nearest].position, kLowerJaw);
+            ASSERT_TRUE(frame.rect().adjusted(1, 1, -1, -1).contains(at)) << "tooth " << tooth.toothIndex;
+            int r = 0, g = 0, b = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QColor p = frame.pixelColor(at + QPoint(dx, dy));
+                    r += p.red();
+                    g += p.green();
+                    b += p.blue();
+                }
+            }
+            shades[c].tips.push_back(QColor(r / 9, g / 9, b / 9));
+        }
+        const QRect box = jaw.lowerBox & frame.rect();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor p = frame.pixelColor(x, y);
+                if (p.value() < 10)
+                    continue;
+                shades[c].jawValue += p.value();
+                ++shades[c].jawPixels;
+            }
+        }
+        shades[c].jawValue /= std::max(1, shades[c].jawPixels);
+    }
+    ASSERT_EQ(shades[0].tips.size(), shades[1].tips.size());
+    int litTips = 0;
+    for (size_t i = 0; i < shades[0].tips.size(); ++i) {
+        const QColor z = shades[0].tips[i], y = shades[1].tips[i];
+        litTips += z.value() > 80 ? 1 : 0;
+        EXPECT_LT(std::abs(z.red() - y.red()) + std::abs(z.green() - y.green()) + std::abs(z.blue() - y.blue()), 45)
+            << "crown " << i << ": z up (" << z.red() << "," << z.green() << "," << z.blue() << "), stood-up y up ("
+            << y.red() << "," << y.green() << "," << y.blue() << ")";
+    }
+    // Lit from the front: a tip turned away from the light is black.
+    EXPECT_EQ(litTips, int(shades[0].tips.size())) << "the z-up crowns' tips are not lit in their occlusal view";
+    EXPECT_NEAR(shades[1].jawValue, shades[0].jawValue, 12.0) << "the stood-up jaw's shade is not the z-up jaw's";
+    EXPECT_NEAR(shades[1].jawPixels, shades[0].jawPixels, 0.05 * shades[0].jawPixels)
+        << "the stood-up jaw does not fill its occlusal view as the z-up jaw does";
 }
 
 } // namespace

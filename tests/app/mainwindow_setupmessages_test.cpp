@@ -15,6 +15,7 @@
 #include "components/widgets/combobox.h"
 #include "components/widgets/measurementedit.h"
 #include "geometry/brackets/bracket.h"
+#include "geometry/brackets/toothname.h"
 #include "geometry/geometry.h"
 #include "geometry/measurements/measurement.h"
 #include "geometry/objects/geometryobject.h"
@@ -101,7 +102,7 @@ protected:
     // The segmented sample arches; the records of `unmeasured` dropped, the
     // width points of `noWidth` not taken.
     void WriteSegmented(const QString& file, const std::vector<int32_t>& unmeasured,
-                        const std::vector<int32_t>& noWidth = {})
+                        const std::vector<int32_t>& noWidth = {}, const std::vector<int32_t>& noToothPoints = {})
     {
         auto study = std::make_unique<Vreo::Studies::Study>(true);
         study->AddGeometry(study->NewGeometry(true, false));
@@ -112,6 +113,12 @@ protected:
             study->GetCurrentGeometry()->brackets.erase(tooth);
         for (const int32_t tooth : noWidth)
             study->GetCurrentGeometry()->brackets.at(tooth).settings.referenceSet[0] = false;
+        for (const int32_t tooth : noToothPoints) {
+            Vreo::Brackets::Bracket& record = study->GetCurrentGeometry()->brackets.at(tooth);
+            for (bool& set : record.settings.toothPointSet)
+                set = false;
+            record.toothPointCounter = 0;
+        }
         study->SetSaveFile(file.toStdWString(), nullptr, true);
         ASSERT_TRUE(study->Save());
     }
@@ -227,6 +234,68 @@ protected:
     Dialogs dialogs;
     static inline std::unique_ptr<Vreo::App::MainWindow> window;
 };
+
+// "Measure teeth" on teeth whose points are not picked: a tooth lacking them
+// becomes the current one, and the view says which tooth the right clicks go
+// to and how many of its points are picked; a pick on its crown counts.
+TEST_F(MainWindowSetupMessagesTest, MeasureTeethChoosesAToothAndSaysWhatToPick)
+{
+    constexpr int32_t k34 = 19, k46 = 29;
+    const QString file = dir.filePath(QStringLiteral("nopoints.qzt"));
+    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, {k34, k46}));
+    ASSERT_NO_FATAL_FAILURE(Open(file));
+    ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, window->OneViewAction));
+    GLWidget* view = window->GetOneViewWidget()->GetViews().front();
+    ASSERT_NE(view, nullptr);
+    ClickAction(window->TabBar, window->ShowTabIPAAction);
+    auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    QPushButton* measure = tab->GetToothMeasuringButton();
+    Unfold(measure);
+    ASSERT_TRUE(measure->isEnabled());
+    QTest::mouseClick(measure, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(Model().IsToothMeasuring());
+    const int32_t tooth = Model().GetSelectedBracketTooth();
+    ASSERT_TRUE(tooth == k34 || tooth == k46) << "the current tooth is " << tooth << ", not one left to measure";
+    const QString name = Vreo::Brackets::GetToothName(tooth);
+
+    const auto hint = [view]() {
+        view->updateGL();
+        Settle();
+        for (const GLWidget::OverlayText& text : view->GetOverlayTexts()) {
+            if (text.text.startsWith(QStringLiteral("Right mouse click to pick tooth points")))
+                return text;
+        }
+        return GLWidget::OverlayText{};
+    };
+    const GLWidget::OverlayText before = hint();
+    EXPECT_EQ(before.text.toStdString(),
+              "Right mouse click to pick tooth points on " + name.toStdString() + ": 0 of 4 picked");
+    EXPECT_FALSE(before.rect.isEmpty()) << "the hint has no place in the view";
+
+    // One pick on the current tooth's crown, between a contact and its tip.
+    Geometry made(nullptr);
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(made, 20000);
+    const Vreo::App::SampleTooth* sample = nullptr;
+    for (const Vreo::App::SampleTooth& each : arches.lower.teeth)
+        sample = each.toothIndex == tooth ? &each : sample;
+    ASSERT_NE(sample, nullptr);
+    const GeometryObject* crown = Model().GetGeometryObjectOfTooth(tooth);
+    ASSERT_NE(crown, nullptr);
+    const Vreo::Math::Point& contact = sample->bracket.settings.referenceEntries[0].point;
+    const QPoint tip = SetupTooth::PixelOf(*view, Model(), *crown, contact + (sample->tip - contact) * 0.3f);
+    ASSERT_TRUE(view->rect().contains(tip));
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, tip);
+    Settle();
+    EXPECT_EQ(hint().text.toStdString(),
+              "Right mouse click to pick tooth points on " + name.toStdString() + ": 1 of 4 picked");
+    QTest::mouseClick(measure, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(Model().IsToothMeasuring());
+    EXPECT_TRUE(hint().text.isEmpty()) << "the hint stays after Measure teeth is off";
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
+}
 
 } // namespace
 

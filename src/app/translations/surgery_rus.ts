@@ -8527,6 +8527,14 @@ Then clip teeth.</source>
         <translation>Щёлкните правой кнопкой мыши, чтобы выбрать точку плоскости</translation>
     </message>
     <message>
+        <source>Click a tooth&apos;s field of the bracket chart to choose the tooth to measure</source>
+        <translation>Щёлкните поле зуба на схеме брекетов, чтобы выбрать зуб для измерения</translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick tooth points on %1: %2 of %3 picked</source>
+        <translation>Щёлкните правой кнопкой мыши, чтобы выбрать точки зуба %1: выбрано %2 из %3</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Right mouse click to pick symetry point</source>
         <translation>Щёлкните правой кнопкой мыши, чтобы выбрать точку симметрии</translation>

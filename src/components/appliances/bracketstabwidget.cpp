@@ -1037,9 +1037,33 @@ void BracketsTabWidget::DoToothMeasurement()
     if (model == nullptr)
         return;
     model->SetToothMeasuring(!model->IsToothMeasuring());
-    model->ComponentsChanged();
-    if (model->IsToothMeasuring())
+    if (model->IsToothMeasuring()) {
+        // The picks go to the current tooth, as after a click on its field:
+        // without one, the first tooth whose points are not all picked (else
+        // the first) becomes it.
+        int32_t tooth = model->GetSelectedBracketTooth();
+        if (model->GetBracketOfTooth(tooth) == nullptr) {
+            if (model->bracketOrder.empty())
+                model->RebuildBracketOrder();
+            tooth = -1;
+            for (const int32_t index : model->bracketOrder) {
+                const Brackets::Bracket* b = model->GetBracketOfTooth(index);
+                if (b == nullptr)
+                    continue;
+                if (tooth < 0)
+                    tooth = index;
+                if (!b->HasToothPoints()) {
+                    tooth = index;
+                    break;
+                }
+            }
+        }
+        if (tooth >= 0)
+            SelectTooth(tooth, false);
+        model->ComponentsChanged();
         return;
+    }
+    model->ComponentsChanged();
     for (int index = 0; index < 31; ++index) {
         const Brackets::Bracket* b = model->GetBracketOfTooth(index);
         qDebug() << "Zab" << index;
