@@ -1387,6 +1387,10 @@ public:
                        uint32_t firstType, uint32_t lastType);
     // The occlusal slab and side filters on a point under the matrix.
     bool IsInsidePickRegion(const Math::Point& point, const Math::Matrix& matrix) const;
+    // IsInsidePickRegion under the matrix as a pick filter; empty without a
+    // side or the slab, when every hit is inside and a pick takes the
+    // nearest crossing without a filter to ask.
+    std::function<bool(uint32_t face, const Math::Point& hit)> PickRegionFilter(const Math::Matrix& matrix) const;
     // Picture and plane picks; false while IsPickingEnabled is false.
     bool PickPoint(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point);
     // A ring of the selection's handles is under (x, y).

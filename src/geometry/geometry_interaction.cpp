@@ -438,6 +438,13 @@ bool Geometry::IsInsidePickRegion(const Math::Point& point, const Math::Matrix& 
     return true;
 }
 
+GeometryObject::PickFilter Geometry::PickRegionFilter(const Math::Matrix& matrix) const
+{
+    if (!parameters.occlusalSlabFilter && parameters.pickSide == 0)
+        return {};
+    return [this, matrix](uint32_t, const Math::Point& hit) { return IsInsidePickRegion(hit, matrix); };
+}
+
 bool Geometry::PickOnObjects(float x, float y, const Math::Matrix& viewMatrix, Math::GeometryObjectPoint& point,
                              uint32_t firstType, uint32_t lastType)
 {
@@ -446,12 +453,8 @@ bool Geometry::PickOnObjects(float x, float y, const Math::Matrix& viewMatrix, M
     float best = kPickStartDistance;
     bool found = false;
     const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
-    // The hit comes in view coordinates; the region test takes it back to the
-    // scene. Without a side or a slab every hit is inside, and the picks take
-    // the nearest crossing without a filter to ask.
-    GeometryObject::PickFilter inside;
-    if (parameters.occlusalSlabFilter || parameters.pickSide != 0)
-        inside = [this, &viewMatrix](uint32_t, const Math::Point& hit) { return IsInsidePickRegion(hit, viewMatrix); };
+    // The hit comes in view coordinates; the region test takes it back to the scene.
+    const GeometryObject::PickFilter inside = PickRegionFilter(viewMatrix);
     for (GeometryObject* object : objects) {
         if (object == nullptr)
             continue;

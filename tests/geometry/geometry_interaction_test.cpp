@@ -295,6 +295,23 @@ TEST_F(GeometryInteractionTest, SideAndSlabFiltersRejectHits)
     }
     document.parameters.pickSide = 0;
 
+    // The region as a pick filter: none to ask without a side or the slab,
+    // else the region test on the hit.
+    EXPECT_FALSE(document.PickRegionFilter(TopView())) << "every hit is inside";
+    const Point left(-1.0f, 0.0f, 1.0f);
+    const Point right(1.0f, 0.0f, 1.0f);
+    for (const Case& c : {Case{1, 0.0f, false}, Case{2, 0.0f, true}}) {
+        document.parameters.pickSide = c.side;
+        const auto filter = document.PickRegionFilter(TopView());
+        ASSERT_TRUE(filter) << c.side;
+        EXPECT_EQ(filter(0, right.Transform(TopView())), !c.hit) << c.side;
+        EXPECT_EQ(filter(0, left.Transform(TopView())), c.hit) << c.side;
+    }
+    document.parameters.pickSide = 0;
+    document.parameters.occlusalSlabFilter = true;
+    EXPECT_TRUE(document.PickRegionFilter(TopView())) << "the slab";
+    document.parameters.occlusalSlabFilter = false;
+
     // The slab keeps points between 0.3 h above the bottom and 0.3 h below
     // the top: the cube's top (z 4) and bottom are outside, its sides inside.
     document.parameters.occlusalSlabFilter = true;

@@ -57,15 +57,13 @@ bool Geometry::PickToothMeasuringPoint(const Math::Matrix& view, float x, float 
     Math::GeometryObjectPoint hit;
     bool found = false;
     const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::kAll);
+    const GeometryObject::PickFilter inside = PickRegionFilter(view);
     for (GeometryObject* object : objects) {
         if (object == nullptr || !object->IsVisible() || !RootShown(*this, object))
             continue;
         Math::Matrix screen = view;
         screen.Multiply(indirect.GetMatrixForObject(object));
         screen.Multiply(parameters.globalMatrix);
-        const GeometryObject::PickFilter inside = [this, &view](uint32_t, const Math::Point& point) {
-            return IsInsidePickRegion(point, view);
-        };
         if (object->Pick(x, y, screen, best, hit, inside))
             found = true;
     }
