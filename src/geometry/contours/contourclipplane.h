@@ -42,6 +42,8 @@ struct ContourClipPlane
     std::vector<ClipSegment> cutSegments;
     int32_t startJunction = -1;
     int32_t endJunction = -1;
+    // A cut path is taken only when it runs through the segment's end.
+    bool throughEnds = false;
 
     ContourClipPlane() = default;
     // As the assignment copies (debugPoints3 stays empty).
@@ -73,6 +75,7 @@ struct ContourClipPlane
             cutSegments = other.cutSegments;
             startJunction = other.startJunction;
             endJunction = other.endJunction;
+            throughEnds = other.throughEnds;
         }
         return *this;
     }

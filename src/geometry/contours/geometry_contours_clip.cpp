@@ -264,6 +264,27 @@ double PieceLength(const ContourVertices& vertices, const ClipSegment& piece)
     return (At(vertices, piece.vertexA) - At(vertices, piece.vertexB)).Length();
 }
 
+// The cut path runs through the segment's end (within kThroughEnd): on a
+// coarse crown the plane's cut line on from the start may pass beyond the
+// end plane a millimetre off the contour, where the planes after it cannot
+// join it.
+constexpr double kThroughEnd = 0.05;
+
+bool PassesSegmentEnd(const ContourClipPlane& record, const ContourVertices& vertices)
+{
+    for (const ClipSegment& piece : record.cutSegments) {
+        if (!piece.onPath)
+            continue;
+        const Math::PointD& a = At(vertices, piece.vertexA);
+        const Math::PointD d = At(vertices, piece.vertexB) - a;
+        const double square = d.Dot(d);
+        const double t = square > 0.0 ? std::min(1.0, std::max(0.0, (record.segmentEnd - a).Dot(d) / square)) : 0.0;
+        if ((a + d * t - record.segmentEnd).Length() < kThroughEnd)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // ---- Planes ----
@@ -784,7 +805,8 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
     }
     const bool prevDone = previous.cutEdges.empty() || startIndex >= 0;
     const bool nextDone = next.cutEdges.empty() || endIndex >= 0;
-    const bool result = prevDone && nextDone && record.SelectCutPath(startIndex, endIndex, vertices, planes);
+    const bool result = prevDone && nextDone && record.SelectCutPath(startIndex, endIndex, vertices, planes) &&
+                        (!record.throughEnds || PassesSegmentEnd(record, vertices));
     vertices.resize(v0);
     return result;
 }
@@ -1317,6 +1339,11 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         }
     };
 
+    // The mesh as it was before the first plane: when the contour cannot be
+    // cut, it is cut again from it with every plane's path through its
+    // segment's end.
+    Split untouched;
+    take(0, untouched);
     std::vector<Pass> passes(n);
     Split last; // the split of the plane before the current one
     Split split; // the next one, in the storage of the one before last
@@ -1366,7 +1393,16 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
             continue;
         if (outcome == Outcome::kNoCut)
             wrong(passes[i].position);
-        return false;
+        if (clipPlanes[0].throughEnds)
+            return false;
+        restore(untouched);
+        for (size_t k = 0; k < n; ++k) {
+            clipPlanes[k].clipPlane = built[k];
+            clipPlanes[k].throughEnds = true;
+            passes[k] = Pass();
+        }
+        last = Split();
+        i = static_cast<size_t>(-1);
     }
 
     for (size_t k = 0; k < n; ++k) {
