@@ -42,8 +42,10 @@ struct ContourClipPlane
     std::vector<ClipSegment> cutSegments;
     int32_t startJunction = -1;
     int32_t endJunction = -1;
-    // A cut path is taken only when it runs through the segment's end.
+    // A cut path is taken only when it runs through the segment's end;
+    // whether the last path found runs off it.
     bool throughEnds = false;
+    bool offEnd = false;
 
     ContourClipPlane() = default;
     // As the assignment copies (debugPoints3 stays empty).
@@ -76,6 +78,7 @@ struct ContourClipPlane
             startJunction = other.startJunction;
             endJunction = other.endJunction;
             throughEnds = other.throughEnds;
+            offEnd = other.offEnd;
         }
         return *this;
     }

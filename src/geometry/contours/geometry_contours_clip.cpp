@@ -805,8 +805,10 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
     }
     const bool prevDone = previous.cutEdges.empty() || startIndex >= 0;
     const bool nextDone = next.cutEdges.empty() || endIndex >= 0;
-    const bool result = prevDone && nextDone && record.SelectCutPath(startIndex, endIndex, vertices, planes) &&
-                        (!record.throughEnds || PassesSegmentEnd(record, vertices));
+    bool result = prevDone && nextDone && record.SelectCutPath(startIndex, endIndex, vertices, planes);
+    record.offEnd = result && !PassesSegmentEnd(record, vertices);
+    if (record.throughEnds && record.offEnd)
+        result = false;
     vertices.resize(v0);
     return result;
 }
@@ -1306,6 +1308,8 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         r.clipPlane.SetFromPoints(r.segmentEnd, r.segmentStart + d * 3.0, r.segmentStart);
     };
     enum class Outcome { kCut, kNoCut, kNoJoin };
+    // Some plane took a path that runs off its segment's end.
+    bool offEnds = false;
     // The plane tested, turned on until it cuts a path that joins its
     // neighbours' cut lines, then split into the mesh (split taken first).
     const auto run = [&](size_t i, Pass& pass, bool quiet, Split& split) {
@@ -1326,6 +1330,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
             if (pass.position >= kRotations)
                 return Outcome::kNoCut;
             if (CheckingContinuousContour(r, faces, vertices, clipPlanes)) {
+                offEnds = offEnds || r.offEnd;
                 take(i, split);
                 r.SplitFaces(faces, vertices, candidates, clipPlanes, grid);
                 return Outcome::kCut;
@@ -1391,10 +1396,11 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         }
         if (mended)
             continue;
-        if (outcome == Outcome::kNoCut)
-            wrong(passes[i].position);
-        if (clipPlanes[0].throughEnds)
+        if (clipPlanes[0].throughEnds || !offEnds) {
+            if (outcome == Outcome::kNoCut)
+                wrong(passes[i].position);
             return false;
+        }
         restore(untouched);
         for (size_t k = 0; k < n; ++k) {
             clipPlanes[k].clipPlane = built[k];
