@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -74,7 +75,8 @@ protected:
     // The crown's margin picks pulled a third of the way to its tip, each
     // where a click seen onto the crowns (along z) lands: the first face the
     // ray from the crowns' side meets.
-    void PickAThirdUp(const Vreo::App::SampleJaw& jaw, const Vreo::App::SampleTooth& tooth)
+    void PickAThirdUp(const Vreo::App::SampleJaw& jaw, const Vreo::App::SampleTooth& tooth, float scale = 0.0f,
+                      std::vector<Point>* others = nullptr)
     {
         const GeometryObject* object = m_document->GetGeometryObjectOfType(jaw.typeCode);
         ASSERT_NE(object, nullptr);
@@ -82,8 +84,24 @@ protected:
         auto* contour = new ToothContour(m_document.get());
         contour->SetToothIndex(tooth.toothIndex);
         m_document->toothContours[tooth.toothIndex] = contour;
+        std::vector<Point> clicked;
         for (const GeometryObjectPoint& margin : tooth.picks) {
-            const Point target = margin.point + (tooth.tip - margin.point) * 0.33f;
+            Point target = margin.point + (tooth.tip - margin.point) * 0.33f;
+            if (scale > 0.0f) {
+                // At a pixel's centre, `scale` pixels a millimetre; clicks
+                // close to one made before are left out.
+                target.x = (std::floor(target.x * scale) + 0.5f) / scale;
+                target.y = (std::floor(target.y * scale) + 0.5f) / scale;
+                const auto apart = [&](const Point& p, float manhattan, float square) {
+                    const float dx = (p.x - target.x) * scale, dy = (p.y - target.y) * scale;
+                    return std::fabs(dx) + std::fabs(dy) >= manhattan && dx * dx + dy * dy >= square;
+                };
+                if (!std::all_of(clicked.begin(), clicked.end(), [&](const Point& p) { return apart(p, 9.5f, 0); }))
+                    continue;
+                if (!std::all_of(others->begin(), others->end(), [&](const Point& p) { return apart(p, 0, 35.5f); }))
+                    continue;
+                clicked.push_back(target);
+            }
             const Point from(target.x, target.y, target.z - down * 40.0f);
             const Point ray(0.0f, 0.0f, down);
             float nearest = -1.0f;
@@ -111,6 +129,8 @@ protected:
             ASSERT_GE(nearest, 0.0f) << "no face under a pick of tooth " << tooth.toothIndex;
             contour->AppendPoint(pick, false, nullptr);
         }
+        if (others != nullptr)
+            others->insert(others->end(), clicked.begin(), clicked.end());
     }
     // What a run cut, and the points each contour (by tooth number) kept.
     struct Run
@@ -124,13 +144,14 @@ protected:
     };
     // Every crown picked, contoured and cut in a fresh document; the given
     // contours' points (by tooth number) put in place of the made ones.
-    Run Segment(const std::map<int32_t, ToothContour::PointList>& given = {})
+    Run Segment(const std::map<int32_t, ToothContour::PointList>& given = {}, float scale = 0.0f)
     {
         Make();
         Run run;
         for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+            std::vector<Point> others;
             for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
-                PickAThirdUp(*jaw, tooth);
+                PickAThirdUp(*jaw, tooth, scale, &others);
                 run.crowns.insert(tooth.toothIndex);
             }
         }
@@ -191,8 +212,20 @@ TEST_P(CoarseArchCutTest, EveryCrownPickedAThirdUpIsCutOut)
     }
 }
 
+// As the clicks of a user land: each at a pixel's centre, the view showing
+// 6 to 16 pixels a millimetre, clicks near one made before left out, so the
+// picks of a small crown are few and far apart.
+TEST_P(CoarseArchCutTest, EveryCrownClickedAThirdUpIsCutOut)
+{
+    for (const float scale : {6.0f, 12.0f, 16.0f}) {
+        const Run all = Segment({}, scale);
+        EXPECT_TRUE(all.segmented) << scale << " pixels a millimetre: " << all.messages;
+        EXPECT_EQ(all.cut, all.crowns) << scale << " pixels a millimetre: not every crown became a tooth";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Triangles, CoarseArchCutTest,
-                         ::testing::Values(CoarseArch{10000u, {}}, CoarseArch{20000u, {41}}, CoarseArch{30000u, {}}),
+                         ::testing::Values(CoarseArch{10000u, {}}, CoarseArch{20000u, {}}, CoarseArch{30000u, {}}),
                          [](const ::testing::TestParamInfo<CoarseArch>& info) {
                              return std::to_string(info.param.triangles);
                          });

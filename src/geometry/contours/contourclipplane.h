@@ -42,6 +42,10 @@ struct ContourClipPlane
     std::vector<ClipSegment> cutSegments;
     int32_t startJunction = -1;
     int32_t endJunction = -1;
+    // A cut path is taken only when it runs through the segment's end;
+    // whether the last path found runs off it.
+    bool throughEnds = false;
+    bool offEnd = false;
 
     ContourClipPlane() = default;
     // As the assignment copies (debugPoints3 stays empty).
@@ -73,6 +77,8 @@ struct ContourClipPlane
             cutSegments = other.cutSegments;
             startJunction = other.startJunction;
             endJunction = other.endJunction;
+            throughEnds = other.throughEnds;
+            offEnd = other.offEnd;
         }
         return *this;
     }

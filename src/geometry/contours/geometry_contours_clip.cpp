@@ -264,6 +264,27 @@ double PieceLength(const ContourVertices& vertices, const ClipSegment& piece)
     return (At(vertices, piece.vertexA) - At(vertices, piece.vertexB)).Length();
 }
 
+// The cut path runs through the segment's end (within kThroughEnd): on a
+// coarse crown the plane's cut line on from the start may pass beyond the
+// end plane a millimetre off the contour, where the planes after it cannot
+// join it.
+constexpr double kThroughEnd = 0.05;
+
+bool PassesSegmentEnd(const ContourClipPlane& record, const ContourVertices& vertices)
+{
+    for (const ClipSegment& piece : record.cutSegments) {
+        if (!piece.onPath)
+            continue;
+        const Math::PointD& a = At(vertices, piece.vertexA);
+        const Math::PointD d = At(vertices, piece.vertexB) - a;
+        const double square = d.Dot(d);
+        const double t = square > 0.0 ? std::min(1.0, std::max(0.0, (record.segmentEnd - a).Dot(d) / square)) : 0.0;
+        if ((a + d * t - record.segmentEnd).Length() < kThroughEnd)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // ---- Planes ----
@@ -784,7 +805,10 @@ bool TestClip(ContourClipPlane& record, ContourFaces& faces, ContourVertices& ve
     }
     const bool prevDone = previous.cutEdges.empty() || startIndex >= 0;
     const bool nextDone = next.cutEdges.empty() || endIndex >= 0;
-    const bool result = prevDone && nextDone && record.SelectCutPath(startIndex, endIndex, vertices, planes);
+    bool result = prevDone && nextDone && record.SelectCutPath(startIndex, endIndex, vertices, planes);
+    record.offEnd = result && !PassesSegmentEnd(record, vertices);
+    if (record.throughEnds && record.offEnd)
+        result = false;
     vertices.resize(v0);
     return result;
 }
@@ -1284,6 +1308,8 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         r.clipPlane.SetFromPoints(r.segmentEnd, r.segmentStart + d * 3.0, r.segmentStart);
     };
     enum class Outcome { kCut, kNoCut, kNoJoin };
+    // Some plane took a path that runs off its segment's end.
+    bool offEnds = false;
     // The plane tested, turned on until it cuts a path that joins its
     // neighbours' cut lines, then split into the mesh (split taken first).
     const auto run = [&](size_t i, Pass& pass, bool quiet, Split& split) {
@@ -1304,6 +1330,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
             if (pass.position >= kRotations)
                 return Outcome::kNoCut;
             if (CheckingContinuousContour(r, faces, vertices, clipPlanes)) {
+                offEnds = offEnds || r.offEnd;
                 take(i, split);
                 r.SplitFaces(faces, vertices, candidates, clipPlanes, grid);
                 return Outcome::kCut;
@@ -1317,6 +1344,11 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         }
     };
 
+    // The mesh as it was before the first plane: when the contour cannot be
+    // cut, it is cut again from it with every plane's path through its
+    // segment's end.
+    Split untouched;
+    take(0, untouched);
     std::vector<Pass> passes(n);
     Split last; // the split of the plane before the current one
     Split split; // the next one, in the storage of the one before last
@@ -1364,9 +1396,19 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         }
         if (mended)
             continue;
-        if (outcome == Outcome::kNoCut)
-            wrong(passes[i].position);
-        return false;
+        if (clipPlanes[0].throughEnds || !offEnds) {
+            if (outcome == Outcome::kNoCut)
+                wrong(passes[i].position);
+            return false;
+        }
+        restore(untouched);
+        for (size_t k = 0; k < n; ++k) {
+            clipPlanes[k].clipPlane = built[k];
+            clipPlanes[k].throughEnds = true;
+            passes[k] = Pass();
+        }
+        last = Split();
+        i = static_cast<size_t>(-1);
     }
 
     for (size_t k = 0; k < n; ++k) {
