@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -70,6 +71,12 @@ protected:
     }
     void TearDown() override
     {
+        // Each test starts on the 3D tab: a study opened while the Setup tab
+        // is shown brings the segmentation method question.
+        if (window->GetStudy() != nullptr)
+            ClickAction(window->TabBar, window->ShowTabObject3DAction);
+        EXPECT_TRUE(dialogs.asked.isEmpty())
+            << "unexpected dialog: " << dialogs.asked.join(QLatin1Char('|')).toStdString();
         window->SetStudy(nullptr);
         Vreo::History::HistoryManager::Instance().Clear();
         Vreo::Components::SegmentationDialogs::Set(nullptr);
@@ -228,6 +235,14 @@ protected:
             messages << title + QLatin1Char('|') + text;
             return QMessageBox::Ok;
         }
+        // No test here answers a segmentation dialog: one shown is declined
+        // and named, not left waiting.
+        int Exec(QDialog* dialog) override
+        {
+            asked << QString::fromLatin1(dialog->metaObject()->className());
+            return QDialog::Rejected;
+        }
+        QStringList asked;
     };
 
     QTemporaryDir dir;
