@@ -11,6 +11,7 @@
 #include "sampledocumenttest.h"
 #include "support/framedscans.h"
 #include "support/logcapture.h"
+#include "support/rayhit.h"
 
 #include <gtest/gtest.h>
 
@@ -104,29 +105,9 @@ protected:
             }
             const Point from(target.x, target.y, target.z - down * 40.0f);
             const Point ray(0.0f, 0.0f, down);
-            float nearest = -1.0f;
             GeometryObjectPoint pick = margin;
-            for (uint32_t f = 0; f < object->faceCount; ++f) {
-                const uint32_t* v = object->faces[f].vertices;
-                const Point p0 = object->vertices[v[0]].position;
-                const Point e1 = object->vertices[v[1]].position - p0;
-                const Point e2 = object->vertices[v[2]].position - p0;
-                const Point h = ray.Cross(e2);
-                const float a = e1.Dot(h);
-                if (std::fabs(a) < 1e-9f)
-                    continue;
-                const Point s = from - p0;
-                const float u = s.Dot(h) / a;
-                const Point q = s.Cross(e1);
-                const float w = ray.Dot(q) / a;
-                const float t = e2.Dot(q) / a;
-                if (u < 0.0f || w < 0.0f || u + w > 1.0f || t <= 0.0f || (nearest >= 0.0f && t >= nearest))
-                    continue;
-                nearest = t;
-                pick.point = from + ray * t;
-                pick.faceIndex = static_cast<int32_t>(f);
-            }
-            ASSERT_GE(nearest, 0.0f) << "no face under a pick of tooth " << tooth.toothIndex;
+            ASSERT_TRUE(TestSupport::FirstHit(*object, from, ray, pick))
+                << "no face under a pick of tooth " << tooth.toothIndex;
             contour->AppendPoint(pick, false, nullptr);
         }
         if (others != nullptr)
