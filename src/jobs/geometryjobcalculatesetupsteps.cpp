@@ -83,7 +83,7 @@ void GeometryJobCalculateSetupSteps::DoThreadJob()
         MeasuredTooth tooth;
         tooth.record = &entry.second;
         tooth.object = object;
-        tooth.pointCount = entry.second.IsFrontTooth() ? 3 : 4;
+        tooth.pointCount = entry.second.ToothPointsNeeded();
         const int32_t code = object->GetTypeCode();
         const Brackets::Bracket* record = owner->GetBracketOfType(code);
         tooth.blended = !object->IsReferenceCopy() && GeometryObjectTypes::IsTooth(code) && record != nullptr &&

@@ -652,14 +652,10 @@ void GLWidget::PaintOverlayPass()
                 if (!model->brackets.empty())
                     line(tr("Click a tooth's field of the bracket chart to choose the tooth to measure"));
             } else {
-                const int total = record->IsFrontTooth() ? 3 : 4;
-                int picked = 0;
-                for (int i = 0; i < total; ++i)
-                    picked += record->settings.toothPointSet[i] ? 1 : 0;
                 line(tr("Right mouse click to pick tooth points on %1: %2 of %3 picked")
                          .arg(Brackets::GetToothName(tooth))
-                         .arg(picked)
-                         .arg(total));
+                         .arg(record->ToothPointsPicked())
+                         .arg(record->ToothPointsNeeded()));
             }
         }
     }

@@ -199,6 +199,8 @@ public:
     Math::GeometryObjectPoint GetReferenceEntry(int i) const { return settings.GetReferenceEntry(i); }
     // The tooth points of the tooth (three for a front bracket number, four otherwise).
     bool HasToothPoints() const { return settings.HasToothPoints(IsFrontTooth()); }
+    int ToothPointsNeeded() const { return BracketSettings::ToothPointsNeeded(IsFrontTooth()); }
+    int ToothPointsPicked() const { return settings.ToothPointsPicked(IsFrontTooth()); }
     bool HasAllReferencePoints() const { return settings.HasAllReferencePoints(); }
     // The four reference points of the tooth, unset.
     void ClearReferencePoints()

@@ -175,9 +175,18 @@ struct BracketSettings
     Math::Point GetToothPoint(int i) const;
     Math::GeometryObjectPoint GetToothPointEntry(int i) const;
     void SetToothPoint(const Math::GeometryObjectPoint& entry, int i);
+    // A front tooth is measured by three tooth points, the others by four.
+    static int ToothPointsNeeded(bool frontTooth) { return frontTooth ? 3 : 4; }
+    int ToothPointsPicked(bool frontTooth) const
+    {
+        int picked = 0;
+        for (int i = 0; i < ToothPointsNeeded(frontTooth); ++i)
+            picked += toothPointSet[i] ? 1 : 0;
+        return picked;
+    }
     bool HasToothPoints(bool frontTooth) const
     {
-        return toothPointSet[0] && toothPointSet[1] && toothPointSet[2] && (frontTooth || toothPointSet[3]);
+        return ToothPointsPicked(frontTooth) == ToothPointsNeeded(frontTooth);
     }
     // Both derived points are not zero and the axis flag is set.
     bool IsAxisReady() const;

@@ -73,7 +73,7 @@ void Bracket::Draw(Geometry::GeometryObject* tooth, const double* modelMatrix, b
         glPointSize(7.0f);
         glBegin(GL_POINTS);
         const bool front = IsFrontTooth();
-        const int count = front ? 3 : 4;
+        const int count = ToothPointsNeeded();
         for (int i = 0; i < count; ++i) {
             if (i == 1)
                 glColor3f(0.0f, 0.0f, 1.0f);

@@ -358,6 +358,8 @@ public:
     int32_t toothIndex = kNoTooth;
 
 private:
+    // The mesh's shape border (FindShapeBorder) without its repeated record; false without one.
+    bool ShapeBorder(ContourFaces& faces, const ContourVertices& vertices, std::vector<BorderEdge>& border);
     // Point i lies on a face of a crown cut out before.
     bool OnCutCrown(const ContourFaces& faces, size_t i) const;
     // Removes point i, recorded as removed into the set when there is one.

@@ -359,21 +359,25 @@ void ToothContour::FillBorderNotches(ContourFaces& faces, ContourVertices& verti
     }
 }
 
-bool ToothContour::HasCoarseBorder(ContourFaces& faces, const ContourVertices& vertices)
+bool ToothContour::ShapeBorder(ContourFaces& faces, const ContourVertices& vertices, std::vector<BorderEdge>& border)
 {
-    std::vector<BorderEdge> border;
     if (!FindShapeBorder(faces, vertices, border, false))
         return false;
     DropRepeatedRecord(border);
-    return IsCoarse(border, vertices);
+    return true;
+}
+
+bool ToothContour::HasCoarseBorder(ContourFaces& faces, const ContourVertices& vertices)
+{
+    std::vector<BorderEdge> border;
+    return ShapeBorder(faces, vertices, border) && IsCoarse(border, vertices);
 }
 
 bool ToothContour::ToothShapeValidation(ContourFaces& faces, ContourVertices& vertices)
 {
     std::vector<BorderEdge> border;
-    if (!FindShapeBorder(faces, vertices, border, false))
+    if (!ShapeBorder(faces, vertices, border))
         return false;
-    DropRepeatedRecord(border);
     // Where the border's edges are longer than the band, a face at the
     // border reaches far into the crown: only faces inside the band go.
     const bool coarse = IsCoarse(border, vertices);

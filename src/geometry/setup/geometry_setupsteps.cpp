@@ -110,7 +110,7 @@ void Geometry::GetSetupMovementRanges(SetupMovementRange& upper, SetupMovementRa
         const Math::Matrix now = tooth->GetTransform();
 
         float distance = 0.0f;
-        const int pointCount = record.IsFrontTooth() ? 3 : 4;
+        const int pointCount = record.ToothPointsNeeded();
         for (int k = 0; k < pointCount; ++k) {
             const Math::Point p = record.GetToothPoint(k);
             distance = std::max(distance, (p.Transform(start) - p.Transform(now)).Length());
