@@ -22,6 +22,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -188,6 +189,22 @@ protected:
                 teeth.push_back(object);
         }
         return teeth;
+    }
+
+    // The angle in degrees between the tooth's axis and its crown's, root
+    // end to tip.
+    double Lean(const CrownScan::Crown& crown) const
+    {
+        const auto found = m_document->brackets.find(crown.toothIndex);
+        if (found == m_document->brackets.end())
+            return 180.0;
+        Vreo::Math::Point drawn = found->second.settings.GetAxisDirection();
+        Vreo::Math::Point along = crown.tip - crown.base;
+        if (!(drawn.Length() > 0.0f))
+            return 180.0;
+        drawn.Normalize();
+        along.Normalize();
+        return std::acos(std::clamp(double(drawn.Dot(along)), -1.0, 1.0)) * 180.0 / 3.14159265358979;
     }
 
     CrownScan::Scan m_scan;
@@ -383,14 +400,9 @@ TEST_P(CoarseCrownScanTest, AxesFromContoursRunAlongTheCrownsAndEveryCrownIsCut)
     for (const CrownScan::Crown* crown : crowns) {
         if (!GetParam().axes)
             break;
-        const auto found = m_document->brackets.find(crown->toothIndex);
-        ASSERT_NE(found, m_document->brackets.end()) << crown->toothIndex;
+        ASSERT_NE(m_document->brackets.find(crown->toothIndex), m_document->brackets.end()) << crown->toothIndex;
         // From the root end to the tip, as the crown stands.
-        Vreo::Math::Point drawn = found->second.settings.GetAxisDirection();
-        Vreo::Math::Point along = crown->tip - crown->base;
-        drawn.Normalize();
-        along.Normalize();
-        const double degrees = std::acos(std::clamp(double(drawn.Dot(along)), -1.0, 1.0)) * 180.0 / 3.14159265358979;
+        const double degrees = Lean(*crown);
         EXPECT_LT(degrees, 15.0) << "the axis of tooth " << crown->toothIndex << " tilts off its crown";
     }
     std::wstring failed;
@@ -441,8 +453,8 @@ TEST_P(CoarseCrownScanTest, EachToothIsAsWideAsItsClippedCrown)
             const float width = WidthAcross(*tooth, crown.base, crown.tip);
             EXPECT_GT(width, 0.9f * cut) << "tooth " << index << " is " << width << " mm across, its crown " << cut
                                          << " mm";
-            // At 8k an incisor's axis may lean off its crown (see below), and
-            // its cone with it: the tooth is then wider across the crown's axis.
+            // Its cone on an axis along the crown, the tooth is no wider
+            // across the crown's axis than its crown.
             if (GetParam().axes) {
                 EXPECT_LT(width, 1.2f * cut)
                     << "tooth " << index << " is " << width << " mm across, its crown " << cut << " mm";
@@ -460,6 +472,105 @@ TEST_P(CoarseCrownScanTest, EachToothIsAsWideAsItsClippedCrown)
 INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest,
                          ::testing::Values(CoarseScan{8000, true}, CoarseScan{10000, true}, CoarseScan{11000, true},
                                            CoarseScan{12000, true}, CoarseScan{20000, true}, CoarseScan{30000, true}));
+
+// Each tooth's axis (its bracket record's, which the cone, Measure teeth, the
+// brackets and the set-up take) runs along its crown on coarse crown-only
+// scans, whichever way the crown was picked: a third of the way up on the
+// nearest faces, clicks seen along the crown, and clicks seen from above the
+// arch, where a small crown's picks land at different heights.
+enum class AxisPicks
+{
+    kAThirdUp,
+    kAlongTheCrown,
+    kFromAbove,
+};
+
+struct CoarseAxes
+{
+    uint32_t triangles;
+    AxisPicks picks;
+};
+
+const char* PicksName(AxisPicks picks)
+{
+    switch (picks) {
+    case AxisPicks::kAThirdUp:
+        return "AThirdUp";
+    case AxisPicks::kAlongTheCrown:
+        return "AlongTheCrown";
+    case AxisPicks::kFromAbove:
+        return "FromAbove";
+    }
+    return "";
+}
+
+void PrintTo(const CoarseAxes& scan, std::ostream* out)
+{
+    *out << scan.triangles << " " << PicksName(scan.picks);
+}
+
+class CoarseCrownAxisTest : public CrownScanSegmentationTest, public ::testing::WithParamInterface<CoarseAxes>
+{
+protected:
+    void SetUp() override { Build(GetParam().triangles); }
+    // The tooth's number as the window names it.
+    static int32_t Number(int32_t toothIndex) { return 11 + toothIndex / 8 * 10 + toothIndex % 8; }
+};
+
+TEST_P(CoarseCrownAxisTest, EveryToothsAxisRunsAlongItsCrown)
+{
+    std::vector<const CrownScan::Crown*> crowns;
+    for (const CrownScan::Jaw* jaw : {&m_scan.upper, &m_scan.lower}) {
+        for (const CrownScan::Crown& crown : jaw->crowns) {
+            crowns.push_back(&crown);
+            // Seen from the crowns' side of the arch.
+            const Vreo::Math::Point above(0.0f, 0.0f, crown.tip.z > crown.base.z ? 1.0f : -1.0f);
+            switch (GetParam().picks) {
+            case AxisPicks::kAThirdUp:
+                ASSERT_NO_FATAL_FAILURE(PickAThirdUp(crown));
+                break;
+            case AxisPicks::kAlongTheCrown:
+                ASSERT_NO_FATAL_FAILURE(PickByRays(crown, 0.3f));
+                break;
+            case AxisPicks::kFromAbove:
+                ASSERT_NO_FATAL_FAILURE(PickByRays(crown, 0.33f, &above));
+                break;
+            }
+        }
+    }
+    std::wstring flat;
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(m_document->ContourAllTeeth(nullptr, flat)) << std::string(flat.begin(), flat.end());
+    std::map<int32_t, double> contoured;
+    for (const CrownScan::Crown* crown : crowns) {
+        contoured[crown->toothIndex] = Lean(*crown);
+        EXPECT_LT(contoured[crown->toothIndex], 10.0)
+            << "the axis of tooth " << crown->toothIndex << " (" << Number(crown->toothIndex) << ") leans "
+            << contoured[crown->toothIndex] << " degrees off its crown";
+    }
+    // The teeth cut and closed by their cones keep the axes they were cut on.
+    std::wstring failed;
+    ASSERT_TRUE(m_document->FinishSegmentation(failed, nullptr)) << std::string(failed.begin(), failed.end()) << "\n"
+                                                                 << log.Messages().join('\n').toStdString();
+    EXPECT_TRUE(failed.empty()) << "teeth left open by the cones: " << std::string(failed.begin(), failed.end());
+    for (const CrownScan::Crown* crown : crowns) {
+        EXPECT_NEAR(Lean(*crown), contoured[crown->toothIndex], 0.5)
+            << "the axis of tooth " << crown->toothIndex << " (" << Number(crown->toothIndex)
+            << ") turned when it was cut";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triangles, CoarseCrownAxisTest,
+    ::testing::Values(CoarseAxes{8000, AxisPicks::kAThirdUp}, CoarseAxes{8000, AxisPicks::kAlongTheCrown},
+                      CoarseAxes{8000, AxisPicks::kFromAbove}, CoarseAxes{10000, AxisPicks::kAThirdUp},
+                      CoarseAxes{10000, AxisPicks::kAlongTheCrown}, CoarseAxes{10000, AxisPicks::kFromAbove},
+                      CoarseAxes{12000, AxisPicks::kAThirdUp}, CoarseAxes{12000, AxisPicks::kAlongTheCrown},
+                      CoarseAxes{12000, AxisPicks::kFromAbove}, CoarseAxes{20000, AxisPicks::kAThirdUp},
+                      CoarseAxes{20000, AxisPicks::kAlongTheCrown}, CoarseAxes{20000, AxisPicks::kFromAbove}),
+    [](const ::testing::TestParamInfo<CoarseAxes>& info) {
+        return std::to_string(info.param.triangles) + PicksName(info.param.picks);
+    });
 
 // Picks on an 8k scan's lower crowns where clicks land, a third of the way
 // up: the contours of the lateral incisors (some 50 faces), picked at
@@ -521,13 +632,8 @@ TEST_P(BigCrownScanTest, EveryToothHoldsItsWholeCrown)
     ASSERT_TRUE(m_document->ContourAllTeeth(nullptr, flat)) << std::string(flat.begin(), flat.end());
     // Each axis from the crown's margin, not from the line's tilt.
     for (const auto& [index, crown] : scanned) {
-        const auto found = m_document->brackets.find(index);
-        ASSERT_NE(found, m_document->brackets.end()) << index;
-        Vreo::Math::Point drawn = found->second.settings.GetAxisDirection();
-        Vreo::Math::Point along = crown->tip - crown->base;
-        drawn.Normalize();
-        along.Normalize();
-        const double degrees = std::acos(std::clamp(double(drawn.Dot(along)), -1.0, 1.0)) * 180.0 / 3.14159265358979;
+        ASSERT_NE(m_document->brackets.find(index), m_document->brackets.end()) << index;
+        const double degrees = Lean(*crown);
         EXPECT_LT(degrees, 10.0) << "the axis of tooth " << index << " tilts off its crown";
     }
     std::wstring failed;

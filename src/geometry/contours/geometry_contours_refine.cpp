@@ -7,6 +7,7 @@
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/planed.h"
+#include "math/symmetriceigen3.h"
 
 #include <algorithm>
 #include <atomic>
@@ -394,6 +395,54 @@ uint32_t PieceRoot(std::vector<uint32_t>& parent, uint32_t v)
     return v;
 }
 
+// A crown's side walls: its faces turned further than this (a cosine, some
+// 53 degrees) from the margin's axis.
+constexpr double kSideWallCosine = 0.6;
+// The walls give the axis when the least spread of their normals stands
+// apart from the next (a molar's short round walls come near it) and the
+// axis stays within 30 degrees of the margin's.
+constexpr double kWallSpreadGap = 0.9;
+constexpr double kWallTurnCosine = 0.866;
+
+// A coarse crown's margin runs through big faces, a millimetre higher on one
+// side than on the other, and its loop leans by as much as 12 degrees off
+// the crown. The crown's side walls face away from its long axis all round:
+// the axis is the direction their normals (by area) take least. `axis` (the
+// margin's, unit) is turned to it; false when the walls do not tell it.
+bool SideWallAxis(const Geometry::GeometryObject& object, std::vector<uint32_t>& parent, uint32_t piece, PointD& axis)
+{
+    double spread[3][3] = {};
+    for (uint32_t f = 0; f < object.faceCount; ++f) {
+        const Geometry::MeshFace& face = object.faces[f];
+        if (!face.CornersBelow(object.vertexCount) || PieceRoot(parent, face.vertices[0]) != piece)
+            continue;
+        const PointD a(object.vertices[face.vertices[0]].position);
+        PointD n = (PointD(object.vertices[face.vertices[1]].position) - a)
+                       .Cross(PointD(object.vertices[face.vertices[2]].position) - a);
+        const double area = n.Length();
+        if (!(area > 0.0))
+            continue;
+        n *= 1.0 / area;
+        if (std::fabs(n.Dot(axis)) > kSideWallCosine)
+            continue;
+        const double e[3] = {n.x, n.y, n.z};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = i; j < 3; ++j)
+                spread[i][j] += area * e[i] * e[j];
+        }
+    }
+    const Math::SymmetricEigen3 eigen = Math::EigenOfSymmetric3(spread);
+    if (!(eigen.values[0] < kWallSpreadGap * eigen.values[1]))
+        return false;
+    PointD walls = eigen.vectors[0];
+    if (walls.Dot(axis) < 0.0)
+        walls = -walls;
+    if (!(walls.Dot(axis) > kWallTurnCosine))
+        return false;
+    axis = walls;
+    return true;
+}
+
 // When the points go round a crown that is a piece of the object on its own
 // (no gum about it), the way from the contour into the crown's root: the
 // normal of the piece's open margin, turned to the margin's side of the
@@ -451,6 +500,7 @@ bool OwnCrownRootward(const Geometry::GeometryObject& object, const ToothContour
     std::sort(uses.begin(), uses.end(),
               [](const EdgeUse& x, const EdgeUse& y) { return x.low != y.low ? x.low < y.low : x.high < y.high; });
     PointD axis, margin;
+    std::vector<double> lengths;
     for (size_t i = 0; i < uses.size();) {
         size_t end = i + 1;
         while (end < uses.size() && uses[end].low == uses[i].low && uses[end].high == uses[i].high)
@@ -460,12 +510,16 @@ bool OwnCrownRootward(const Geometry::GeometryObject& object, const ToothContour
             const PointD b = PointD(object.vertices[uses[i].high].position) - centre;
             axis += uses[i].fromLow ? a.Cross(b) : b.Cross(a);
             margin += a + b;
+            lengths.push_back((a - b).Length());
         }
         i = end;
     }
     if (!(axis.Length() > 0.0))
         return false;
     axis.Normalize();
+    // A fine margin lies as the crown stands.
+    if (ToothContour::IsCoarseEdgeMedian(std::move(lengths)))
+        SideWallAxis(object, parent, piece, axis);
 
     // Seen along it, the piece lies within reach of the contour: a crown,
     // not a gum reaching along the arch.

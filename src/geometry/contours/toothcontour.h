@@ -228,6 +228,9 @@ public:
     bool ToothShapeValidation(ContourFaces& faces, ContourVertices& vertices);
     // A border whose median edge is longer than this is coarse.
     static constexpr float kCoarseBorderEdge = 0.5f;
+    // Whether the median of the border's edge lengths is a coarse border's;
+    // false without an edge.
+    static bool IsCoarseEdgeMedian(std::vector<double> lengths);
     // Whether the mesh's border is coarse; false without a border.
     bool HasCoarseBorder(ContourFaces& faces, const ContourVertices& vertices);
 

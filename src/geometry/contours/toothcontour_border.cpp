@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 namespace Vreo {
 namespace Contours {
@@ -30,15 +31,11 @@ void DropRepeatedRecord(std::vector<BorderEdge>& chain)
 // Whether the border's median edge is longer than a coarse border's.
 bool IsCoarse(const std::vector<BorderEdge>& border, const ContourVertices& vertices)
 {
-    if (border.empty())
-        return false;
     std::vector<double> lengths;
     lengths.reserve(border.size());
     for (const BorderEdge& edge : border)
         lengths.push_back((Pos(vertices, edge.from) - Pos(vertices, edge.to)).Length());
-    const auto middle = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2);
-    std::nth_element(lengths.begin(), middle, lengths.end());
-    return *middle > ToothContour::kCoarseBorderEdge;
+    return ToothContour::IsCoarseEdgeMedian(std::move(lengths));
 }
 
 // The fold test of moving corner x of the face to m.
@@ -365,6 +362,15 @@ bool ToothContour::ShapeBorder(ContourFaces& faces, const ContourVertices& verti
         return false;
     DropRepeatedRecord(border);
     return true;
+}
+
+bool ToothContour::IsCoarseEdgeMedian(std::vector<double> lengths)
+{
+    if (lengths.empty())
+        return false;
+    const auto middle = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2);
+    std::nth_element(lengths.begin(), middle, lengths.end());
+    return *middle > kCoarseBorderEdge;
 }
 
 bool ToothContour::HasCoarseBorder(ContourFaces& faces, const ContourVertices& vertices)
