@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"
+#include "math/matrix.h"
 #include "sampledocumenttest.h"
 #include "support/crownscan.h"
 #include "support/logcapture.h"
@@ -477,7 +478,8 @@ INSTANTIATE_TEST_SUITE_P(Triangles, CoarseCrownScanTest,
 // brackets and the set-up take) runs along its crown on coarse crown-only
 // scans, whichever way the crown was picked: a third of the way up on the
 // nearest faces, clicks seen along the crown, and clicks seen from above the
-// arch, where a small crown's picks land at different heights.
+// arch, where a small crown's picks land at different heights; the scan
+// upright or tilted in its frame.
 enum class AxisPicks
 {
     kAThirdUp,
@@ -489,6 +491,7 @@ struct CoarseAxes
 {
     uint32_t triangles;
     AxisPicks picks;
+    float tilt; // degrees the scan is turned in its frame, as a scanner leaves it
 };
 
 const char* PicksName(AxisPicks picks)
@@ -506,15 +509,36 @@ const char* PicksName(AxisPicks picks)
 
 void PrintTo(const CoarseAxes& scan, std::ostream* out)
 {
-    *out << scan.triangles << " " << PicksName(scan.picks);
+    *out << scan.triangles << " " << PicksName(scan.picks) << " tilted " << scan.tilt;
 }
 
 class CoarseCrownAxisTest : public CrownScanSegmentationTest, public ::testing::WithParamInterface<CoarseAxes>
 {
 protected:
-    void SetUp() override { Build(GetParam().triangles); }
+    void SetUp() override
+    {
+        Build(GetParam().triangles);
+        m_turn.RotateX(GetParam().tilt);
+        m_turn.RotateZ(GetParam().tilt * 1.5f);
+        for (GeometryObject* object : m_document->objects) {
+            for (uint32_t v = 0; v < object->vertexCount; ++v)
+                object->vertices[v].position = object->vertices[v].position.Transform(m_turn);
+            object->CalculateNormals();
+            object->ResetBoundBox();
+        }
+        for (CrownScan::Jaw* jaw : {&m_scan.upper, &m_scan.lower}) {
+            for (CrownScan::Crown& crown : jaw->crowns) {
+                crown.tip = crown.tip.Transform(m_turn);
+                crown.base = crown.base.Transform(m_turn);
+                for (Vreo::Math::GeometryObjectPoint& pick : crown.picks)
+                    pick.point = pick.point.Transform(m_turn);
+            }
+        }
+    }
     // The tooth's number as the window names it.
     static int32_t Number(int32_t toothIndex) { return 11 + toothIndex / 8 * 10 + toothIndex % 8; }
+
+    Vreo::Math::Matrix m_turn; // about the frame's origin
 };
 
 TEST_P(CoarseCrownAxisTest, EveryToothsAxisRunsAlongItsCrown)
@@ -523,8 +547,10 @@ TEST_P(CoarseCrownAxisTest, EveryToothsAxisRunsAlongItsCrown)
     for (const CrownScan::Jaw* jaw : {&m_scan.upper, &m_scan.lower}) {
         for (const CrownScan::Crown& crown : jaw->crowns) {
             crowns.push_back(&crown);
-            // Seen from the crowns' side of the arch.
-            const Vreo::Math::Point above(0.0f, 0.0f, crown.tip.z > crown.base.z ? 1.0f : -1.0f);
+            // Seen from the crowns' side of the arch, as the scan's frame stands.
+            Vreo::Math::Point above = Vreo::Math::Point(0.0f, 0.0f, 1.0f).Transform(m_turn);
+            if ((crown.tip - crown.base).Dot(above) < 0.0f)
+                above = above * -1.0f;
             switch (GetParam().picks) {
             case AxisPicks::kAThirdUp:
                 ASSERT_NO_FATAL_FAILURE(PickAThirdUp(crown));
@@ -562,14 +588,17 @@ TEST_P(CoarseCrownAxisTest, EveryToothsAxisRunsAlongItsCrown)
 
 INSTANTIATE_TEST_SUITE_P(
     Triangles, CoarseCrownAxisTest,
-    ::testing::Values(CoarseAxes{8000, AxisPicks::kAThirdUp}, CoarseAxes{8000, AxisPicks::kAlongTheCrown},
-                      CoarseAxes{8000, AxisPicks::kFromAbove}, CoarseAxes{10000, AxisPicks::kAThirdUp},
-                      CoarseAxes{10000, AxisPicks::kAlongTheCrown}, CoarseAxes{10000, AxisPicks::kFromAbove},
-                      CoarseAxes{12000, AxisPicks::kAThirdUp}, CoarseAxes{12000, AxisPicks::kAlongTheCrown},
-                      CoarseAxes{12000, AxisPicks::kFromAbove}, CoarseAxes{20000, AxisPicks::kAThirdUp},
-                      CoarseAxes{20000, AxisPicks::kAlongTheCrown}, CoarseAxes{20000, AxisPicks::kFromAbove}),
+    ::testing::Values(CoarseAxes{8000, AxisPicks::kAThirdUp, 0.0f}, CoarseAxes{8000, AxisPicks::kAlongTheCrown, 15.0f},
+                      CoarseAxes{8000, AxisPicks::kFromAbove, 12.0f}, CoarseAxes{10000, AxisPicks::kAThirdUp, 0.0f},
+                      CoarseAxes{10000, AxisPicks::kAlongTheCrown, 15.0f},
+                      CoarseAxes{10000, AxisPicks::kFromAbove, 12.0f}, CoarseAxes{12000, AxisPicks::kAThirdUp, 0.0f},
+                      CoarseAxes{12000, AxisPicks::kAlongTheCrown, 15.0f},
+                      CoarseAxes{12000, AxisPicks::kFromAbove, 12.0f}, CoarseAxes{20000, AxisPicks::kAThirdUp, 0.0f},
+                      CoarseAxes{20000, AxisPicks::kAlongTheCrown, 15.0f},
+                      CoarseAxes{20000, AxisPicks::kFromAbove, 12.0f}),
     [](const ::testing::TestParamInfo<CoarseAxes>& info) {
-        return std::to_string(info.param.triangles) + PicksName(info.param.picks);
+        return std::to_string(info.param.triangles) + PicksName(info.param.picks) +
+               (info.param.tilt != 0.0f ? "Tilted" : "");
     });
 
 // Picks on an 8k scan's lower crowns where clicks land, a third of the way
