@@ -1152,11 +1152,12 @@ TEST_F(MainWindowFilesTest, ADamagedFileAddedFromTheMenusLeavesTheStudyAsItWasAn
         EXPECT_FALSE(lines.value(1).isEmpty());
         // Nothing of the file in the study: the same models, objects and file name.
         EXPECT_EQ(window().GetStudy(), study);
-        EXPECT_EQ(study->GetGeometryCount(), models);
-        EXPECT_EQ(study->GetCurrentGeometry(), model);
-        EXPECT_EQ(study->GetWorkingModel().get(), model);
-        EXPECT_EQ(model->objects, objects);
-        EXPECT_EQ(study->GetStudyFileName(), PathOf(QStringLiteral("own.qzt")).toStdWString());
+        EXPECT_EQ(study->GetGeometryCount(), models) << "the study's models changed";
+        EXPECT_EQ(study->GetCurrentGeometry(), model) << "the current model changed";
+        EXPECT_EQ(study->GetWorkingModel().get(), model) << "the working model changed";
+        EXPECT_EQ(model->objects, objects) << "the Object 3D list changed";
+        EXPECT_EQ(study->GetStudyFileName(), PathOf(QStringLiteral("own.qzt")).toStdWString())
+            << "the study would be saved over another file";
         EXPECT_EQ(Vreo::History::HistoryManager::Instance().GetUndoCount(), undoSteps);
     }
     // Both jaws still drawn where they were, in the front view.

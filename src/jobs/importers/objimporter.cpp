@@ -2,7 +2,6 @@
 
 #include "geometry/objects/geometryobject.h"
 #include "jobs/importers/importhelpers.h"
-#include "utils/filefailure.h"
 #include "utils/fileutils.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -91,11 +90,9 @@ std::vector<GeometryObject*> ObjImporter::ImportBytes(const std::string& bytes)
         companions.LogWarnings();
     } catch (const Refusal& refusal) {
         Log("ObjImporter: %s at line %d of file %s", refusal.message.c_str(), lineNumber, FileNameUtf8().c_str());
-        Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
         DeleteObjects(objects);
     } catch (const std::bad_alloc&) {
         Log("ObjImporter: out of memory at line %d of file %s", lineNumber, FileNameUtf8().c_str());
-        Utils::FileFailure::Note(Utils::FileFailure::Cause::OutOfMemory);
         DeleteObjects(objects);
     }
     if (progress != nullptr) {

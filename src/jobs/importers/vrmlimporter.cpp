@@ -2,7 +2,6 @@
 
 #include "geometry/objects/geometryobject.h"
 #include "jobs/importers/importhelpers.h"
-#include "utils/filefailure.h"
 #include "utils/fileutils.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -221,10 +220,8 @@ std::vector<GeometryObject*> VRMLImporter::ImportBytes(const std::string& bytes)
         return result;
     } catch (const std::bad_alloc&) {
         Log("Exception \"%s\" while reading file: %s", "Out of memory", FileNameUtf8().c_str());
-        Utils::FileFailure::Note(Utils::FileFailure::Cause::OutOfMemory);
     } catch (const VrmlError& error) {
         Log("Exception \"%s\" while reading file: %s", error.what(), FileNameUtf8().c_str());
-        Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
     }
     if (progress != nullptr) {
         progress->Init(0, 1);
