@@ -1086,14 +1086,7 @@ TEST_F(MainWindowFilesTest, ADamagedFileAddedFromTheMenusLeavesTheStudyAsItWasAn
     const size_t models = study->GetGeometryCount();
 
     const size_t undoSteps = Vreo::History::HistoryManager::Instance().GetUndoCount();
-    // A study file whose two model sections read, then an object whose mesh lies.
-    StudyTest::ObjectFixture broken;
-    broken.mesh.rawSize = 1;
-    StudyTest::StudyFileBuilder builder;
-    builder.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"One", U"", 0))
-        .Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"Two", U"", 0))
-        .Chunk(0x311, broken.Payload());
-    const std::string further = builder.Str();
+    const std::string further = StudyTest::BrokenAfterTwoModels();
     QByteArray cutStl(84 + 50 * 3, '\0');
     const uint32_t declared = 40;
     cutStl.replace(80, 4, reinterpret_cast<const char*>(&declared), 4);

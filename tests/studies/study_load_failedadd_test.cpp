@@ -228,18 +228,6 @@ protected:
     std::unique_ptr<Study> m_study;
 };
 
-// A study file whose two model sections read, then an object whose mesh lies.
-std::string BrokenFurtherStudy()
-{
-    StudyTest::ObjectFixture broken;
-    broken.mesh.rawSize = 1;
-    StudyTest::StudyFileBuilder file;
-    file.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"One", U"", 0))
-        .Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"Two", U"", 0))
-        .Chunk(0x311, broken.Payload());
-    return file.Str();
-}
-
 TEST_F(FailedAddTest, ADamagedFileOfEachKindLeavesTheStudyAsItWasAndNotesItsCause)
 {
     std::string modelFile = ModelFileTest::StandardFile().bytes;
@@ -262,7 +250,7 @@ TEST_F(FailedAddTest, ADamagedFileOfEachKindLeavesTheStudyAsItWasAndNotesItsCaus
         {Mode::Object, "badindex.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n"},
         {Mode::Object, "garbage.wrl",
          "#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { point [ 0 "},
-        {Mode::ModelFile, "broken.qzt", BrokenFurtherStudy()},
+        {Mode::ModelFile, "broken.qzt", StudyTest::BrokenAfterTwoModels()},
         {Mode::ModelFile, "cut.q7m", modelFile},
         {Mode::ModelFile, "garbage.q7m", "QZa\x06 not a model"},
     };

@@ -12,12 +12,11 @@
 #include "geometry/objects/geometryobject.h"
 #include "geometry/setup/setupfixtures.h"
 #include "history/historymanager.h"
-#include "utils/progress.h"
+#include "support/throwingprogress.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -252,29 +251,7 @@ TEST_F(CollisionSpacingTest, ASpacingPastTheWiresEndGoesOnStraightAndOneThatNeve
 
 TEST_F(CollisionSpacingTest, AWalkThatThrowsPartWayLeavesEveryToothAndRecordAsItWas)
 {
-    // A progress report that throws (as a worker out of memory does) after the
-    // given tooth of the walk has been placed and spaced.
-    class ThrowingProgress : public Vreo::Utils::Progress
-    {
-    public:
-        explicit ThrowingProgress(int at) : m_at(at) {}
-        void Init(int first, int total) override { Progress::Init(first, total); }
-        void SetValue(int value) override
-        {
-            Progress::SetValue(value);
-            if (value == m_at && !thrown) {
-                thrown = true;
-                if (onThrow)
-                    onThrow();
-                throw std::bad_alloc();
-            }
-        }
-        std::function<void()> onThrow;
-        bool thrown = false;
-
-    private:
-        int m_at;
-    };
+    // The progress report throws after the given tooth of the walk has been placed and spaced.
     AddTooth(8, 1.0f, 3.0f);
     SetBox(*objects[8], Point(0, 0, 60.0f), Point(1, 1, 61.0f));
     const int32_t teeth[] = {0, 1, 8};
@@ -288,7 +265,7 @@ TEST_F(CollisionSpacingTest, AWalkThatThrowsPartWayLeavesEveryToothAndRecordAsIt
                 placed.push_back(objects[tooth]->GetRenderMatrix());
             }
             const size_t undoSteps = HistoryManager::Instance().GetUndoCount();
-            ThrowingProgress progress(at);
+            TestSupport::ThrowingProgress progress(at);
             bool movedWhenThrown = false;
             progress.onThrow = [&] {
                 // The records place the teeth on the wire, as drawn.
