@@ -66,6 +66,56 @@ void PrepareImportedObject(Geometry& document, GeometryObject& object)
     object.CalculateAxes();
 }
 
+// The objects an import read, deleted when the scope ends unless the model took them.
+class ImportedObjects
+{
+public:
+    explicit ImportedObjects(std::vector<GeometryObject*>& read) : m_read(read) {}
+    ~ImportedObjects()
+    {
+        if (m_taken)
+            return;
+        for (GeometryObject* object : m_read)
+            object->ClearObservers();
+        Importers::DeleteObjects(m_read);
+    }
+    ImportedObjects(const ImportedObjects&) = delete;
+    ImportedObjects& operator=(const ImportedObjects&) = delete;
+    void Release() { m_taken = true; }
+
+private:
+    std::vector<GeometryObject*>& m_read;
+    bool m_taken = false;
+};
+
+// One imported object named, coded, made ready and appended to the model's list
+// (which has room for it).
+void AddImportedObject(Geometry& document, GeometryObject& object, const std::wstring& fileName, int32_t requestedType,
+                       const std::wstring& objectName, bool phantom)
+{
+    if (requestedType == -1) {
+        object.SetTypeCode(document.GetFreeObjectId());
+        if (!objectName.empty()) {
+            object.SetNameNoHistory(objectName);
+        } else if (object.GetName().empty()) {
+            object.SetNameNoHistory(
+                Utils::FileUtils::ChangeFileExtension(Utils::FileUtils::GetFileName(fileName), L""));
+        }
+    } else {
+        object.SetTypeCode(requestedType << 8);
+        const int32_t fdi = requestedType >= 256 ? requestedType - 256 : requestedType;
+        std::wstring name = Translate(QT_TRANSLATE_NOOP("Geometry", "Tooth: ")) + std::to_wstring(fdi);
+        if (phantom) {
+            name += L" " + Translate(QT_TRANSLATE_NOOP("Geometry", "(Phantom)"));
+            object.SetPhantom(true);
+        }
+        object.SetNameNoHistory(name);
+    }
+    PrepareImportedObject(document, object);
+    // A fresh code must also skip the objects of this import.
+    document.objects.push_back(&object);
+}
+
 } // namespace
 
 bool Geometry::ImportGeometryObjects(const std::wstring& fileName, Utils::Progress* progress, int32_t requestedType,
@@ -81,39 +131,32 @@ bool Geometry::ImportGeometryObjects(const std::wstring& fileName, Utils::Progre
         return false;
     }
     std::vector<GeometryObject*> imported = importer->Import();
+    ImportedObjects owned{imported};
     bool usable = !imported.empty();
     for (const GeometryObject* object : imported) {
         usable = usable && object->vertexCount > 0 && object->faceCount > 0;
     }
     if (!usable) {
-        Importers::DeleteObjects(imported);
+        // Where the importer said no more.
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
         return false;
     }
+    // An object that throws while it is made ready takes the objects of this
+    // import out of the model's list again: the list is as it was.
+    const size_t countBefore = objects.size();
+    objects.reserve(countBefore + imported.size());
+    try {
+        for (GeometryObject* object : imported)
+            AddImportedObject(*this, *object, fileName, requestedType, objectName, phantom);
+    } catch (...) {
+        objects.resize(countBefore);
+        throw;
+    }
+    owned.Release();
+    // Then what the import records.
     for (GeometryObject* object : imported) {
-        if (requestedType == -1) {
-            object->SetTypeCode(GetFreeObjectId());
-            if (!objectName.empty()) {
-                object->SetNameNoHistory(objectName);
-            } else if (object->GetName().empty()) {
-                object->SetNameNoHistory(Utils::FileUtils::ChangeFileExtension(
-                    Utils::FileUtils::GetFileName(fileName), L""));
-            }
-            // A fresh code must also skip the objects of this import.
-            objects.push_back(object);
-        } else {
-            const int32_t typeCode = requestedType << 8;
-            object->SetTypeCode(typeCode);
-            const int32_t fdi = requestedType >= 256 ? requestedType - 256 : requestedType;
-            std::wstring name = Translate(QT_TRANSLATE_NOOP("Geometry", "Tooth: ")) + std::to_wstring(fdi);
-            if (phantom) {
-                name += L" " + Translate(QT_TRANSLATE_NOOP("Geometry", "(Phantom)"));
-                object->SetPhantom(true);
-            }
-            object->SetNameNoHistory(name);
-            SetPhantomMeasuremenst(typeCode, pSet);
-            objects.push_back(object);
-        }
-        PrepareImportedObject(*this, *object);
+        if (requestedType != -1)
+            SetPhantomMeasuremenst(object->GetTypeCode(), pSet);
         if (pSet != nullptr) {
             pSet->Add(new History::Geometry::HistoryCommandGeometryObject(
                 pSet, History::Geometry::HistoryCommandGeometryObject::kInDocument, this, object, nullptr));
@@ -173,19 +216,22 @@ bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParamet
         return false;
     }
     std::vector<GeometryObject*> imported = importer->Import();
+    ImportedObjects owned(imported);
     if (imported.size() != 1 || imported[0]->vertexCount == 0 || imported[0]->faceCount == 0) {
-        Importers::DeleteObjects(imported);
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
         return false;
     }
+    // The scan is made ready before anything of the model changes: a scan that
+    // throws part way leaves the model, its jaw read before and the wires as they were.
     GeometryObject* object = imported[0];
     const int32_t typeCode = mandible ? GeometryObjectTypes::MandibleFirstCode() : 0;
     const int32_t opposingCode = mandible ? 0 : GeometryObjectTypes::MandibleFirstCode();
+    Math::Point centre;
     if (settings.center != 0) {
         bool opposingRead = false;
         for (const GeometryObject* other : objects) {
             opposingRead = opposingRead || (other != nullptr && other->GetTypeCode() == opposingCode);
         }
-        Math::Point centre;
         if (opposingRead && m_jawScanRead) {
             centre = m_jawScanShift;
         } else {
@@ -197,6 +243,22 @@ bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParamet
             object->vertices[v].position = object->vertices[v].position - centre;
         }
         object->ResetBoundBox();
+    }
+    object->SetTypeCode(typeCode);
+    object->SetNameNoHistory(Utils::FileUtils::ChangeFileExtension(Utils::FileUtils::GetFileName(fileName), L""));
+    if (mandible) {
+        object->GetState().followsIndirectMatrix = true;
+    }
+    PrepareImportedObject(*this, *object);
+    // Each jaw in its own colour, whichever came first or alone.
+    std::wstring colourName;
+    Math::Color colour(1.0f, 1.0f, 1.0f, 1.0f);
+    colour.FromRGB(Utils::GetJawColor(mandible, colourName));
+    object->SetColorSilent(colour);
+    objects.reserve(objects.size() + 1);
+
+    // From here on the model takes the scan.
+    if (settings.center != 0) {
         // The wires keep their place on the jaws: they move by the same shift
         // as the scans (they carry the shift of the scans read before).
         for (Arches::Arch* arch : {upperArch.get(), lowerArch.get()}) {
@@ -219,18 +281,8 @@ bool Geometry::ImportJawSTL(const std::wstring& fileName, const STLImportParamet
             break;
         }
     }
-    object->SetTypeCode(typeCode);
-    object->SetNameNoHistory(Utils::FileUtils::ChangeFileExtension(Utils::FileUtils::GetFileName(fileName), L""));
-    if (mandible) {
-        object->GetState().followsIndirectMatrix = true;
-    }
     objects.push_back(object);
-    PrepareImportedObject(*this, *object);
-    // Each jaw in its own colour, whichever came first or alone.
-    std::wstring colourName;
-    Math::Color colour(1.0f, 1.0f, 1.0f, 1.0f);
-    colour.FromRGB(Utils::GetJawColor(mandible, colourName));
-    object->SetColorSilent(colour);
+    owned.Release();
     SortGeometryObjects();
     return true;
 }

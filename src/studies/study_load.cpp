@@ -272,59 +272,76 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
         uint32_t value = 0;
         studyPath = file.is_open() && header.ReadU32(value) && IsStudyFileSignature(value);
     }
-    if (studyPath) {
-        load.initialModel = true;
+    // What the study holds before the read: a read that fails, or ends by an
+    // exception part way, leaves the study so (no half-read model in it, its own
+    // file name, records and kept chunks).
+    const std::vector<GeometryPtr> modelsBefore = models;
+    const GeometryPtr workingBefore = workingModel;
+    const uint32_t currentBefore = currentIndex;
+    const std::wstring studyFileBefore = files.studyFile;
+    const bool cutBefore = cutStudyFileRead;
+    const bool zeroModelBefore = flags.zeroModel;
+    const size_t records[4] = {interviews.size(), doctorInterviews.size(), treatmentSchedules.size(),
+                               diagnostics.size()};
+    // A further study file's volume and study records are read past, and the
+    // study stays in its own file.
+    const bool further = studyPath && !studyFileBefore.empty();
+    // Set aside, not copied: the volume's chunks can be most of a large file.
+    StudyKeptChunks keptBefore = std::move(keptChunks);
+    keptChunks = StudyKeptChunks();
+    const auto keepOwn = [&] {
+        interviews.resize(std::min(interviews.size(), records[0]));
+        doctorInterviews.resize(std::min(doctorInterviews.size(), records[1]));
+        treatmentSchedules.resize(std::min(treatmentSchedules.size(), records[2]));
+        diagnostics.resize(std::min(diagnostics.size(), records[3]));
+        files.studyFile = studyFileBefore;
+        cutStudyFileRead = cutBefore;
+        flags.zeroModel = zeroModelBefore;
+        keptChunks = std::move(keptBefore);
+    };
+    const auto restore = [&] {
+        furtherVolume.reset();
+        models = modelsBefore;
+        workingModel = workingBefore;
+        currentIndex = currentBefore;
+        keepOwn();
+    };
+    const auto readFile = [&] {
         workingModel = NewGeometry(true, true);
-        const std::wstring kept = files.studyFile;
-        const bool keptCut = cutStudyFileRead;
-        const bool keptZeroModel = flags.zeroModel;
-        // Set aside, not copied: the volume's chunks can be most of a large file.
-        StudyKeptChunks keptStudyChunks = std::move(keptChunks);
-        keptChunks = StudyKeptChunks();
-        files.studyFile = files.modelFile;
-        // The volume and the study records of a further file are read past.
-        if (!kept.empty()) {
-            furtherVolume = std::make_unique<Layers::LayerContainer>();
+        if (!studyPath) {
+            results.replaceSucceeded = false;
+            if (!workingModel->LoadVREOFile(files.modelFile, progress, dropPicturesAndNotes))
+                return false;
+            results.replaceSucceeded = true;
+            AppendWorkingModel();
+            return true;
         }
-        const size_t records[4] = {interviews.size(), doctorInterviews.size(), treatmentSchedules.size(),
-                                   diagnostics.size()};
+        load.initialModel = true;
+        files.studyFile = files.modelFile;
+        if (further)
+            furtherVolume = std::make_unique<Layers::LayerContainer>();
         const bool read = LoadStudyFile(dropPicturesAndNotes);
         furtherVolume.reset();
-        if (!kept.empty()) {
-            interviews.resize(records[0]);
-            doctorInterviews.resize(records[1]);
-            treatmentSchedules.resize(records[2]);
-            diagnostics.resize(records[3]);
-            // The study stays in its own file; the file just read is not saved over, and
-            // its volume and study records are not the study's.
-            files.studyFile = kept;
-            cutStudyFileRead = keptCut;
-            flags.zeroModel = keptZeroModel;
-            keptChunks = std::move(keptStudyChunks);
-        } else if (!read) {
-            keptChunks = std::move(keptStudyChunks);
-        }
-        if (!read) {
-            Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
-            DiscardModels();
-            return false;
-        }
-        if (load.initialModel) {
+        if (read && load.initialModel)
             AppendWorkingModel();
-        }
-    } else {
-        workingModel = NewGeometry(true, true);
-        results.replaceSucceeded = false;
-        if (!workingModel->LoadVREOFile(files.modelFile, progress, dropPicturesAndNotes)) {
-            Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
-            workingModel.reset();
-            return false;
-        }
-        results.replaceSucceeded = true;
-        AppendWorkingModel();
-        if (files.studyFile.empty()) {
+        return read;
+    };
+    bool read = false;
+    try {
+        read = readFile();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (!read) {
+        Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
+        restore();
+        return false;
+    }
+    if (further || !studyPath) {
+        keepOwn();
+        if (files.studyFile.empty())
             files.studyFile = files.modelFile;
-        }
     }
     results.loadSucceeded = true;
     results.modified = false;

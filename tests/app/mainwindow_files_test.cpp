@@ -1,7 +1,8 @@
 // The window's file commands and workers: opening, comparing and saving
 // studies through their dialogs, model files as new studies and as further
 // models, the empty study, mesh imports, one worker at a time, progress that
-// never deadlocks and notifications that reach the window on its own thread.
+// never deadlocks and notifications that reach the window on its own thread;
+// a damaged file added from the menus, which leaves the study as it was.
 
 #include "app/guithreadobserver.h"
 #include "app/mainwindow.h"
@@ -20,6 +21,7 @@
 #include "menuclicks.h"
 #include "rusiancard/personalinformation.h"
 #include "studies/study.h"
+#include "studies/studyreaderfixtures.h"
 #include "studies/studysavefile.h"
 #include "support/waits.h"
 #include "utils/filefailure.h"
@@ -1069,6 +1071,94 @@ TEST_F(MainWindowFilesTest, TheFileMenuImportsBothJawScansIntoOneStudyInTheirBit
     ASSERT_EQ(window().GetStudy()->GetGeometryCount(), 1u);
     ExpectBothJawsInTheirBite(*window().GetStudy()->GetCurrentGeometry(), scans);
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindowFilesTest, ADamagedFileAddedFromTheMenusLeavesTheStudyAsItWasAndNamesFileAndCause)
+{
+    const JawScans scans = WriteJawScans(PathOf(QString()));
+    window().OpenFileFromCommandLine(scans.upper.toStdWString(), scans.lower.toStdWString());
+    Study* study = window().GetStudy();
+    ASSERT_NE(study, nullptr);
+    Vreo::Geometry::Geometry* model = study->GetCurrentGeometry();
+    ASSERT_NE(model, nullptr);
+    study->SetStudyFile(PathOf(QStringLiteral("own.qzt")).toStdWString(), nullptr);
+    const std::vector<Vreo::Geometry::GeometryObject*> objects = model->objects;
+    const size_t models = study->GetGeometryCount();
+
+    const size_t undoSteps = Vreo::History::HistoryManager::Instance().GetUndoCount();
+    const std::string further = StudyTest::BrokenAfterTwoModels();
+    QByteArray cutStl(84 + 50 * 3, '\0');
+    const uint32_t declared = 40;
+    cutStl.replace(80, 4, reinterpret_cast<const char*>(&declared), 4);
+    struct Case
+    {
+        QMenu* menu;
+        QAction* action;
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {window().FileMenu, window().ImportMaxillaSTLFileAction, "cut.stl", cutStl,
+         "Loading error|Error during loading model file"},
+        {window().FileMenu, window().ImportMandibleSTLFileAction, "garbage.stl",
+         "solid scan\n facet normal x y z\n  outer loop\n", "Loading error|Error during loading model file"},
+        {window().FileMenu, window().ImportSTLFileAction, "badindex.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n",
+         "Loading error|Error during loading model file"},
+        {window().ManageModelsMenu, window().OpenNextModelAction, "broken.qzt",
+         QByteArray(further.data(), static_cast<int>(further.size())), "Loading error|Error during loading study file"},
+    };
+    QMenuBar* bar = window().menuBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = PathOf(QString::fromLatin1(c.name));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.bytes);
+        }
+        Answerer answerer;
+        if (c.action == window().OpenNextModelAction) {
+            answerer.Then([](QWidget* widget) {
+                auto* how = qobject_cast<Vreo::Components::HowAddNewModelDialog*>(widget);
+                ASSERT_NE(how, nullptr);
+                QTest::mouseClick(how->GetMergeModelsButton(), Qt::LeftButton);
+            });
+            answerer.Then(Answerer::Choose(path));
+        } else {
+            answerer.Then(Answerer::Choose(path));
+            answerer.Then([](QWidget* widget) {
+                auto* options = qobject_cast<Vreo::Components::STLImportDialog*>(widget);
+                ASSERT_NE(options, nullptr);
+                QTest::mouseClick(options->GetOkButton(), Qt::LeftButton);
+            });
+        }
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::OpenBarMenu(bar, c.menu));
+        ASSERT_NO_FATAL_FAILURE(MenuClicks::ClickEntry(c.menu, c.action));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return !answerer.messages.isEmpty(); }, TestSupport::kWindowWaitMs))
+            << answerer.titles.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(answerer.messages, QStringList{QString::fromLatin1(c.message)});
+        ASSERT_EQ(answerer.details.size(), 1);
+        const QStringList lines = answerer.details.first().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.value(0), QStringLiteral("File: %1").arg(QDir::toNativeSeparators(path)));
+        EXPECT_GE(lines.size(), 2) << "no cause: " << answerer.details.first().toStdString();
+        EXPECT_FALSE(lines.value(1).isEmpty());
+        // Nothing of the file in the study: the same models, objects and file name.
+        EXPECT_EQ(window().GetStudy(), study);
+        EXPECT_EQ(study->GetGeometryCount(), models) << "the study's models changed";
+        EXPECT_EQ(study->GetCurrentGeometry(), model) << "the current model changed";
+        EXPECT_EQ(study->GetWorkingModel().get(), model) << "the working model changed";
+        EXPECT_EQ(model->objects, objects) << "the Object 3D list changed";
+        EXPECT_EQ(study->GetStudyFileName(), PathOf(QStringLiteral("own.qzt")).toStdWString())
+            << "the study would be saved over another file";
+        EXPECT_EQ(Vreo::History::HistoryManager::Instance().GetUndoCount(), undoSteps);
+    }
+    // Both jaws still drawn where they were, in the front view.
+    GLWidget* front = WindowInput::FrontView(window());
+    ASSERT_NE(front, nullptr);
+    WindowInput::Settle(600);
+    EXPECT_GT(DrawnShare(*front, *model, *Jaws(*model).first), 0.25) << "the upper jaw is not drawn";
+    EXPECT_GT(DrawnShare(*front, *model, *Jaws(*model).second), 0.25) << "the lower jaw is not drawn";
 }
 
 } // namespace

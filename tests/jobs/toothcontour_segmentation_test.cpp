@@ -19,6 +19,7 @@
 #include "studies/study.h"
 #include "support/logcapture.h"
 #include "support/recordingprogress.h"
+#include "support/throwingprogress.h"
 
 #include <gtest/gtest.h>
 
@@ -1932,25 +1933,6 @@ TEST_F(SegmentationRunTest, FinishingIsOneUndoStepThatBringsTheArchModelsBackUnc
 TEST_F(SegmentationRunTest, ARunCutShortByAnExceptionKeepsNothingOfIt)
 {
     ASSERT_TRUE(m_recontoured);
-    // A progress report that throws once (as a worker out of memory would).
-    class ThrowingProgress : public Vreo::Utils::Progress
-    {
-    public:
-        explicit ThrowingProgress(int at) : m_at(at) {}
-        void Init(int first, int total) override { Progress::Init(first, total); }
-        void SetValue(int value) override
-        {
-            Progress::SetValue(value);
-            if (value == m_at && !thrown) {
-                thrown = true;
-                throw std::bad_alloc();
-            }
-        }
-        bool thrown = false;
-
-    private:
-        int m_at;
-    };
     // What a run may change: the objects and their vertices, every contour's
     // points and flag, the undo history and the segmentation state.
     const auto snapshot = [this]() {
@@ -1974,7 +1956,7 @@ TEST_F(SegmentationRunTest, ARunCutShortByAnExceptionKeepsNothingOfIt)
     // The 80th step is in the lower jaw: the upper jaw has been cut and its
     // contours' points placed on it (some dropped) by then.
     const std::vector<float> before = snapshot();
-    ThrowingProgress progress(80);
+    TestSupport::ThrowingProgress progress(80);
     m_document->SetProgress(&progress);
     HistorySet set;
     std::wstring text;

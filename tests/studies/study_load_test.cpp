@@ -588,14 +588,8 @@ TEST_F(StudyLoadTest, AReaderNeverRunsIntoTheNextChunk)
 
 TEST_F(StudyLoadTest, AFailedSecondModelSectionLeavesNoModel)
 {
-    ObjectFixture broken;
-    broken.mesh.rawSize = 1;
-    StudyFileBuilder file;
-    file.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"One", U"", 0))
-        .Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"Two", U"", 0))
-        .Chunk(0x311, broken.Payload());
     const std::wstring path = Path("broken.qzt");
-    WriteStudyFile(path, file.Str(), true);
+    WriteStudyFile(path, StudyTest::BrokenAfterTwoModels(), true);
     NewStudy();
     m_study->SetStudyFile(path, nullptr);
     ASSERT_FALSE(m_study->Load(nullptr, false, false));

@@ -610,4 +610,17 @@ inline std::vector<CorpusFile> StudyReaderCorpus()
     return files;
 }
 
+// A study file whose two model sections read, then an object whose mesh lies:
+// its read fails after it has made two models.
+inline std::string BrokenAfterTwoModels()
+{
+    ObjectFixture broken;
+    broken.mesh.rawSize = 1;
+    StudyFileBuilder file;
+    file.Chunk(0x1872, NextGeometryPayload(0x1872, U"One", U"", 0))
+        .Chunk(0x1872, NextGeometryPayload(0x1872, U"Two", U"", 0))
+        .Chunk(0x311, broken.Payload());
+    return file.Str();
+}
+
 } // namespace StudyTest

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Vreo {
@@ -277,6 +279,49 @@ private:
     int& m_count;
 };
 
+// The walks along both jaws' wires.
+void WalkTheWires(Geometry& document, bool check, bool reset, Utils::Progress* progress, int& count)
+{
+    // Each wire begins on the patient's right: the right quadrant (1x, 4x)
+    // is walked towards the wire's begin, the left (2x, 3x) towards its end.
+    struct Jaw
+    {
+        const Arches::Arch* arch;
+        int32_t rightTooth; // first index of the right quadrant: 0 upper, 24 lower
+        int32_t leftTooth; // of the left: 8 upper, 16 lower
+    };
+    for (const Jaw& jaw : {Jaw{document.upperArch.get(), 0, 8}, Jaw{document.lowerArch.get(), 24, 16}}) {
+        if (jaw.arch == nullptr || !jaw.arch->HasCurrentShape())
+            continue;
+        const Wire wire(jaw.arch->GetWirePolyline());
+        const double centre = wire.Length() * 0.5 + jaw.arch->GetOffsetAlongWire();
+        double position = centre;
+        int32_t previousTooth = -1;
+        float previousWidth = kUnmeasuredWidth;
+        WireWalk firstSide(document, wire, -1, check, reset, progress, count);
+        double anchorPosition = centre;
+        firstSide.Walk(jaw.rightTooth, jaw.rightTooth + 7, position, previousTooth, previousWidth, &anchorPosition);
+
+        // The second side starts at the anchor (the first placed tooth of
+        // the first side), else at the centre after the central incisor.
+        int32_t anchor = -1;
+        for (int32_t tooth = jaw.rightTooth; tooth <= jaw.rightTooth + 7 && anchor < 0; ++tooth) {
+            const auto record = document.brackets.find(tooth);
+            if (record != document.brackets.end() && record->second.IsUsed() && ToothObject(document, tooth) != nullptr)
+                anchor = tooth;
+        }
+        if (anchor < 0)
+            anchor = jaw.rightTooth;
+        float anchorWidth = kUnmeasuredWidth;
+        float width = 0.0f;
+        if (ToothWidth(document, anchor, width))
+            anchorWidth = width;
+        int32_t secondPrevious = anchor;
+        WireWalk secondSide(document, wire, +1, check, reset, progress, count);
+        secondSide.Walk(jaw.leftTooth, jaw.leftTooth + 7, anchorPosition, secondPrevious, anchorWidth);
+    }
+}
+
 } // namespace
 
 float Geometry::GetWireAngle(const Math::Point& previous, const Math::Point& start, const Math::Point& end,
@@ -340,59 +385,35 @@ void Geometry::ThreadPutTeethOnWires()
     Utils::ProgressValueGuard guard(progress, total);
     int count = 0;
 
+    // A walk that ends by an exception part way puts every record back, and
+    // with them the teeth, and leaves no undo step of its own.
+    std::vector<std::pair<Brackets::Bracket*, Brackets::BracketSettings>> kept;
+    kept.reserve(brackets.size());
+    for (auto& entry : brackets)
+        kept.emplace_back(&entry.second, entry.second.settings);
+    std::unique_ptr<History::HistorySet> ownSet;
     if (check) {
-        // The commands exchange the records on undo, so the set may be
-        // committed before the changes.
+        // The commands exchange the records on undo, so the set may hold
+        // them before the changes.
         History::HistorySet* set = teethOnWireSet;
-        const bool own = set == nullptr;
-        if (own)
-            set = new History::HistorySet();
+        if (set == nullptr) {
+            ownSet = std::make_unique<History::HistorySet>();
+            set = ownSet.get();
+        }
         for (auto& entry : brackets) {
             entry.second.owner = this;
             entry.second.SaveUndoState(set);
         }
-        if (own)
-            History::HistoryManager::Instance().AddSet(set);
     }
-
-    // Each wire begins on the patient's right: the right quadrant (1x, 4x)
-    // is walked towards the wire's begin, the left (2x, 3x) towards its end.
-    struct Jaw
-    {
-        const Arches::Arch* arch;
-        int32_t rightTooth; // first index of the right quadrant: 0 upper, 24 lower
-        int32_t leftTooth; // of the left: 8 upper, 16 lower
-    };
-    for (const Jaw& jaw : {Jaw{upperArch.get(), 0, 8}, Jaw{lowerArch.get(), 24, 16}}) {
-        if (jaw.arch == nullptr || !jaw.arch->HasCurrentShape())
-            continue;
-        const Wire wire(jaw.arch->GetWirePolyline());
-        const double centre = wire.Length() * 0.5 + jaw.arch->GetOffsetAlongWire();
-        double position = centre;
-        int32_t previousTooth = -1;
-        float previousWidth = kUnmeasuredWidth;
-        WireWalk firstSide(*this, wire, -1, check, reset, progress, count);
-        double anchorPosition = centre;
-        firstSide.Walk(jaw.rightTooth, jaw.rightTooth + 7, position, previousTooth, previousWidth, &anchorPosition);
-
-        // The second side starts at the anchor (the first placed tooth of
-        // the first side), else at the centre after the central incisor.
-        int32_t anchor = -1;
-        for (int32_t tooth = jaw.rightTooth; tooth <= jaw.rightTooth + 7 && anchor < 0; ++tooth) {
-            const auto record = brackets.find(tooth);
-            if (record != brackets.end() && record->second.IsUsed() && ToothObject(*this, tooth) != nullptr)
-                anchor = tooth;
-        }
-        if (anchor < 0)
-            anchor = jaw.rightTooth;
-        float anchorWidth = kUnmeasuredWidth;
-        float width = 0.0f;
-        if (ToothWidth(*this, anchor, width))
-            anchorWidth = width;
-        int32_t secondPrevious = anchor;
-        WireWalk secondSide(*this, wire, +1, check, reset, progress, count);
-        secondSide.Walk(jaw.leftTooth, jaw.leftTooth + 7, anchorPosition, secondPrevious, anchorWidth);
+    try {
+        WalkTheWires(*this, check, reset, progress, count);
+    } catch (...) {
+        for (auto& [bracket, settings] : kept)
+            bracket->settings = settings;
+        throw;
     }
+    if (ownSet)
+        History::HistoryManager::Instance().AddSet(ownSet.release());
 }
 
 bool Geometry::HasPlacedFrontBracket() const

@@ -1,7 +1,8 @@
 // The teeth placed on the arch wires: the gaps from stored distances and
 // tooth widths (with the reset factor), the collision spacing in coarse and
 // fine steps, on past a wire's end, in the teeth's places on the wires,
-// the end of a collision that never ends, the brackets-on-wires switch and the wire angle.
+// the end of a collision that never ends, a check that throws part way (all put back),
+// the brackets-on-wires switch and the wire angle.
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archmandible.h"
 #include "geometry/brackets/bracket.h"
@@ -11,11 +12,14 @@
 #include "geometry/objects/geometryobject.h"
 #include "geometry/setup/setupfixtures.h"
 #include "history/historymanager.h"
+#include "support/throwingprogress.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <vector>
 
 using namespace DocumentTest;
@@ -243,6 +247,52 @@ TEST_F(CollisionSpacingTest, ASpacingPastTheWiresEndGoesOnStraightAndOneThatNeve
     EXPECT_TRUE(log.Last().contains("still collides")) << log.Last().toStdString();
     EXPECT_GT(Distance(1), 1.4f + 10.0f);
     EXPECT_LT(Distance(1), 1.4f + 10.5f);
+}
+
+TEST_F(CollisionSpacingTest, AWalkThatThrowsPartWayLeavesEveryToothAndRecordAsItWas)
+{
+    // The progress report throws after the given tooth of the walk has been placed and spaced.
+    AddTooth(8, 1.0f, 3.0f);
+    SetBox(*objects[8], Point(0, 0, 60.0f), Point(1, 1, 61.0f));
+    const int32_t teeth[] = {0, 1, 8};
+    for (const bool reset : {false, true}) {
+        for (const int at : {1, 2, 3}) {
+            SCOPED_TRACE(::testing::Message() << "reset " << reset << ", throw after tooth " << at);
+            std::vector<Vreo::Brackets::BracketSettings> before;
+            std::vector<Vreo::Math::Matrix> placed;
+            for (int32_t tooth : teeth) {
+                before.push_back(document.brackets[tooth].settings);
+                placed.push_back(objects[tooth]->GetRenderMatrix());
+            }
+            const size_t undoSteps = HistoryManager::Instance().GetUndoCount();
+            TestSupport::ThrowingProgress progress(at);
+            bool movedWhenThrown = false;
+            progress.onThrow = [&] {
+                // The records place the teeth on the wire, as drawn.
+                for (size_t i = 0; i < std::size(teeth); ++i)
+                    movedWhenThrown = movedWhenThrown || !(objects[teeth[i]]->GetRenderMatrix() == placed[i]);
+            };
+            document.SetProgress(&progress);
+            EXPECT_THROW(document.RefreshTeethCollisions(true, reset, nullptr), std::bad_alloc);
+            document.SetProgress(nullptr);
+            ASSERT_TRUE(progress.thrown);
+            EXPECT_TRUE(movedWhenThrown) << "the walk had moved no tooth yet: the case shows nothing";
+            for (size_t i = 0; i < std::size(teeth); ++i) {
+                const Vreo::Brackets::BracketSettings& now = document.brackets[teeth[i]].settings;
+                EXPECT_EQ(before[i].wirePoint.point.x, now.wirePoint.point.x) << "tooth " << teeth[i];
+                EXPECT_EQ(before[i].wireValue, now.wireValue) << "tooth " << teeth[i];
+                EXPECT_EQ(before[i].distanceToPrevious, now.distanceToPrevious) << "tooth " << teeth[i];
+                EXPECT_TRUE(objects[teeth[i]]->GetRenderMatrix() == placed[i])
+                    << "tooth " << teeth[i] << " was left moved";
+            }
+            EXPECT_EQ(undoSteps, HistoryManager::Instance().GetUndoCount()) << "a failed check left an undo step";
+            EXPECT_TRUE(document.parameters.bracketsOnWires);
+        }
+    }
+    // The same check without the throw spaces the teeth and is one undo step.
+    document.RefreshTeethCollisions(true, false, nullptr);
+    EXPECT_NEAR(1.975f, Distance(1), 1e-3f);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
 }
 
 TEST_F(TeethOnWiresTest, ShowBracketsOnWiresFirstChecksAndResetsThenOnlyPlaces)
