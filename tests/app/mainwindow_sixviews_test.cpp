@@ -1,13 +1,15 @@
 // The six-view layout on the real window: the views' axis names read on the
 // views' background, and a CT series opened after a study keeps the views at
 // the models' scale with the ruler's numbers apart, also when the user zooms
-// far out.
+// far out; after one study and then another each view draws the later one.
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
 #include "app/shellwidgets.h"
 #include "components/widgets/listwidget.h"
 #include "filedialoganswer.h"
+#include "geometry/geometry.h"
+#include "geometry/objects/geometryobject.h"
 #include "menuclicks.h"
 #include "sharedmainwindowtest.h"
 #include "studies/study.h"
@@ -33,6 +35,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 using Vreo::App::MainWindow;
@@ -76,6 +80,12 @@ protected:
     {
         const QString path = dir.filePath(QStringLiteral("sample.qzt"));
         ASSERT_TRUE(Vreo::App::WriteSampleStudy(path.toStdWString(), 2000));
+        ASSERT_NO_FATAL_FAILURE(OpenStudy(path));
+    }
+
+    // The study file through the toolbar's open button, shown in the six views.
+    static void OpenStudy(const QString& path)
+    {
         QToolButton* open = nullptr;
         for (QToolButton* button : window().findChildren<QToolButton*>())
             if (button->defaultAction() == window().LoadVREOFileAction && button->isVisible())
@@ -404,4 +414,127 @@ TEST_F(MainWindowSixViewsTest, TheUpperJawsEntryHidesItFromTheSixViewsAfterAnOpe
         << ::testing::PrintToString(after) << " after";
     QTest::mouseClick(upper->viewport(), Qt::LeftButton, Qt::NoModifier, box);
     Settle();
+}
+
+namespace {
+
+// The sample's arches in blue and of another shape (stretched 1.6 times
+// across and twice as high), without brackets, written as a study.
+bool WriteBlueArchesStudy(const QString& path)
+{
+    Vreo::Studies::Study study(false);
+    auto model = std::make_shared<Vreo::Geometry::Geometry>(&study);
+    model->SetGeometryName(L"Blue");
+    study.ObserveGeometry(model);
+    study.AddGeometry(model);
+    Vreo::App::AddSampleArches(*model, 3000, 7);
+    if (model->objects.size() < 2)
+        return false;
+    for (size_t jaw = 0; jaw < 2; ++jaw) {
+        Vreo::Geometry::GeometryObject& object = *model->objects[jaw];
+        for (uint32_t v = 0; v < object.vertexCount; ++v) {
+            object.vertices[v].position.x *= 1.6f;
+            object.vertices[v].position.z *= 2.0f;
+        }
+        object.CalculateNormals();
+        object.CalculateBoundBox();
+        object.SetColorNoHistory(Vreo::Math::Color(0.2f, 0.4f, 0.95f, 1.0f));
+    }
+    study.SetSaveFile(path.toStdWString(), nullptr, true);
+    return study.Save();
+}
+
+// What a view shows on the screen in its middle band (below the ruler, above
+// the axis names): where the models are (lit pixels), and how many of them
+// are in the jaws' beige and in a saturated blue.
+struct ViewShot
+{
+    std::vector<bool> model;
+    int beige = 0;
+    int blue = 0;
+};
+
+ViewShot Shoot(GLWidget* view)
+{
+    const QImage shot = view->screen()->grabWindow(view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    ViewShot pixels;
+    for (int y = shot.height() * 15 / 100; y < shot.height() * 70 / 100; ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            const bool lit = c.value() >= 60 && c.value() <= 235 && c.hsvSaturation() >= 40;
+            pixels.model.push_back(lit);
+            if (!lit)
+                continue;
+            const int hue = c.hsvHue();
+            if (hue >= 25 && hue <= 70)
+                ++pixels.beige;
+            else if (c.hsvSaturation() >= 80 && hue >= 200 && hue <= 250)
+                ++pixels.blue;
+        }
+    return pixels;
+}
+
+// The share of the model's pixels two shots have in common.
+double Overlap(const ViewShot& a, const ViewShot& b)
+{
+    size_t both = 0;
+    size_t either = 0;
+    for (size_t i = 0; i < a.model.size() && i < b.model.size(); ++i) {
+        both += a.model[i] && b.model[i] ? 1 : 0;
+        either += a.model[i] || b.model[i] ? 1 : 0;
+    }
+    return either == 0 ? 0.0 : double(both) / double(either);
+}
+
+} // namespace
+
+// The meshes' buffers are shared by the views' contexts: after one study and
+// then another is opened, each of the six views draws the later study's
+// meshes (their colour and their shape, as when that study was opened on its
+// own), nothing of the earlier one.
+TEST_F(MainWindowSixViewsTest, EachViewDrawsTheStudyOpenedLastNotTheOneBefore)
+{
+    QTemporaryDir dir;
+    const QString blue = dir.filePath(QStringLiteral("blue.qzt"));
+    const QString sample = dir.filePath(QStringLiteral("sample.qzt"));
+    ASSERT_TRUE(WriteBlueArchesStudy(blue));
+    ASSERT_TRUE(Vreo::App::WriteSampleStudy(sample.toStdWString(), 2000));
+    // Waits until every view shows the study's colour alone, then takes each view's shot.
+    const auto shots = [](bool blueStudy, const char* when) {
+        const auto drawn = [blueStudy](const ViewShot& p) {
+            return blueStudy ? p.blue > 500 && p.beige < 50 : p.beige > 500 && p.blue < 50;
+        };
+        static_cast<void>(QTest::qWaitFor(
+            [&]() {
+                for (GLWidget* view : SixViews())
+                    if (!drawn(Shoot(view)))
+                        return false;
+                return true;
+            },
+            5000));
+        std::vector<ViewShot> taken;
+        const std::vector<GLWidget*> views = SixViews();
+        EXPECT_EQ(views.size(), 6u) << when;
+        for (GLWidget* view : views) {
+            taken.push_back(Shoot(view));
+            EXPECT_TRUE(drawn(taken.back()))
+                << when << ", view type " << view->GetViewType() << ": " << taken.back().beige << " beige and "
+                << taken.back().blue << " blue pixels";
+        }
+        return taken;
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenStudy(blue));
+    const std::vector<ViewShot> blueAlone = shots(true, "the blue study opened");
+    ASSERT_NO_FATAL_FAILURE(OpenStudy(sample));
+    const std::vector<ViewShot> sampleAfter = shots(false, "the sample opened after the blue study");
+    ASSERT_NO_FATAL_FAILURE(OpenStudy(blue));
+    const std::vector<ViewShot> blueAfter = shots(true, "the blue study opened after the sample");
+    ASSERT_EQ(blueAlone.size(), 6u);
+    ASSERT_EQ(sampleAfter.size(), 6u);
+    ASSERT_EQ(blueAfter.size(), 6u);
+    for (size_t v = 0; v < 6; ++v) {
+        SCOPED_TRACE("view " + std::to_string(v));
+        EXPECT_LT(Overlap(sampleAfter[v], blueAlone[v]), 0.85) << "the sample has the blue study's shape";
+        EXPECT_GT(Overlap(blueAfter[v], blueAlone[v]), 0.97) << "the blue study's shape changed after the sample";
+    }
 }

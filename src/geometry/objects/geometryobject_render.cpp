@@ -10,6 +10,7 @@
 #include "meshkernels/vertexbufferfill.h"
 #include "opengl/glhelper.h"
 #include "utils/log.h"
+#include "utils/parallelparts.h"
 
 #include <climits>
 #include <cmath>
@@ -74,8 +75,13 @@ void GeometryObject::PrepareDraw(bool vertexColors, bool regionColors, bool with
     if (m_colorsDirty)
         UpdateColorBuffer();
     if (m_bufferDirty) {
-        m_openSurface = HasBorderEdge(vertexCount, faces.get(), faceCount);
+        // Both only read the mesh: whether it is open is found beside the fill.
+        bool open = false;
+        Utils::TaskGroup border;
+        border.Run([this, &open]() { open = HasBorderEdge(vertexCount, faces.get(), faceCount); });
         FillVertexBuffer(vertexColors, regionColors, withColors);
+        border.Wait();
+        m_openSurface = open;
         if (!m_colorsDirty)
             FreeCopiesOfUploadedBuffer(m_vertexBuffer);
         StartPickTree();

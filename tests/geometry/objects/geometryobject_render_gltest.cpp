@@ -440,6 +440,51 @@ TEST_P(RenderTest, ATransparencyChangeRefillsOnlyABufferWithColours)
     ExpectPixelNear(At(kRight), Pixel{128, 0, 0, 255}, 2, 3);
 }
 
+// Seen from behind (wound clockwise), the quad's faces are back faces: an
+// open surface shows them, with culling on, and a closed one (each face
+// there twice, so that every edge has two faces) does not. The culling is
+// on again after the draw.
+TEST_P(RenderTest, AnOpenSurfaceShowsItsBackFacesAndAClosedOneCullsThem)
+{
+    struct Case
+    {
+        const char* name;
+        bool closed;
+        Pixel inside;
+    };
+    const Case cases[] = {
+        {"open", false, GLTest::kWhite},
+        {"closed", true, GLTest::kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeometryObject object(nullptr, false);
+        const uint32_t faceCount = c.closed ? 4 : 2;
+        ASSERT_TRUE(object.CreateVertices(4));
+        ASSERT_TRUE(object.CreateFaces(faceCount));
+        const Point corners[4] = {{-1, -1, 0}, {0, -1, 0}, {0, 1, 0}, {-1, 1, 0}};
+        for (int i = 0; i < 4; ++i) {
+            object.vertices[i].position = corners[i];
+            object.vertices[i].normal = Point(0, 0, -1);
+        }
+        const uint32_t clockwise[2][3] = {{0, 2, 1}, {0, 3, 2}};
+        for (uint32_t f = 0; f < faceCount; ++f) {
+            for (int k = 0; k < 3; ++k)
+                object.faces[f].vertices[k] = clockwise[f % 2][k];
+            object.faces[f].normal = Point(0, 0, -1);
+        }
+        object.MarkBufferDirty();
+        NewFrame();
+        glEnable(GL_CULL_FACE);
+        object.Draw(Matrix(), Matrix(), false, false, false);
+        glDisable(GL_LIGHTING);
+        EXPECT_EQ(At(kLeft), c.inside);
+        EXPECT_EQ(At(kRight), GLTest::kBlack);
+        EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+        glDisable(GL_CULL_FACE);
+    }
+}
+
 TEST_P(RenderTest, PrepareDrawFillsWithoutDrawing)
 {
     GeometryObject object(nullptr, false);
