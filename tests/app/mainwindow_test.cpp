@@ -636,8 +636,10 @@ TEST_F(MainWindowTest, UserInputWaitsUntilTheWorkerHasEnded)
             if (!dialogGone) {
                 return;
             }
-            QApplication::setActiveWindow(&window());
+            // Without a window manager the focus of the window system may
+            // stay with the dialog's closed window; ask for it as one would.
             if (QGuiApplication::focusWindow() != window().windowHandle()) {
+                window().activateWindow();
                 return;
             }
             QWindowSystemInterface::handleKeyEvent(window().windowHandle(), QEvent::KeyPress, Qt::Key_4,
