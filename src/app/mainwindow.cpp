@@ -48,6 +48,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -64,6 +65,38 @@ constexpr int kBroughtLayoutRepaintMs = 250;
 
 // The one shared progress dialog of the process; its parent is the main window.
 ProgressDialog* g_progressDialog = nullptr;
+
+// The windows alive, newest last. The process-wide prompts and the history
+// listener are the newest window's; when it ends they go back to the one
+// before it.
+std::vector<MainWindow*> g_windows;
+
+// The prompts over the window; none without one.
+void HandPromptsTo(MainWindow* window)
+{
+    Geometry::UserPrompts& prompts = Geometry::GetUserPrompts();
+    if (window == nullptr) {
+        prompts.askYesNo = nullptr;
+        prompts.showError = nullptr;
+        prompts.chooseAttachment = nullptr;
+        return;
+    }
+    prompts.askYesNo = [window](const std::wstring& title, const std::wstring& text) {
+        return QMessageBox::question(window, QString::fromStdWString(title), QString::fromStdWString(text),
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    prompts.showError = [window](const std::wstring& title, const std::wstring& text) {
+        Components::SegmentationDialogs::Get().Message(window, QMessageBox::Warning, QString::fromStdWString(title),
+                                                       QString::fromStdWString(text));
+    };
+    prompts.askSaveFileName = [](const std::wstring& caption, const std::wstring& proposed,
+                                 const std::wstring& filter) {
+        return QFileDialog::getSaveFileName(nullptr, QString::fromStdWString(caption),
+                                            QString::fromStdWString(proposed), QString::fromStdWString(filter))
+            .toStdWString();
+    };
+    prompts.chooseAttachment = &Components::AttachmentSelectionDialog::Choose;
+}
 
 QString QtAppName() { return QString::fromStdWString(Settings::GetApplicationName()); }
 
@@ -129,22 +162,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     InitResources();
     Settings::GetInstance();
     Settings::Initialize();
-    Geometry::UserPrompts& prompts = Geometry::GetUserPrompts();
-    prompts.askYesNo = [this](const std::wstring& title, const std::wstring& text) {
-        return QMessageBox::question(this, QString::fromStdWString(title), QString::fromStdWString(text),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    };
-    prompts.showError = [this](const std::wstring& title, const std::wstring& text) {
-        Components::SegmentationDialogs::Get().Message(this, QMessageBox::Warning, QString::fromStdWString(title),
-                                                       QString::fromStdWString(text));
-    };
-    prompts.askSaveFileName = [](const std::wstring& caption, const std::wstring& proposed,
-                                 const std::wstring& filter) {
-        return QFileDialog::getSaveFileName(nullptr, QString::fromStdWString(caption), QString::fromStdWString(proposed),
-                                            QString::fromStdWString(filter))
-            .toStdWString();
-    };
-    prompts.chooseAttachment = &Components::AttachmentSelectionDialog::Choose;
+    g_windows.push_back(this);
+    HandPromptsTo(this);
     UpdateWindowTitle();
     setMinimumSize(kLeastSize);
 
@@ -212,12 +231,12 @@ MainWindow::~MainWindow()
         delete m_readAheadStudy;
         m_readAheadStudy = nullptr;
     }
-    Geometry::GetUserPrompts().askYesNo = nullptr;
-    Geometry::GetUserPrompts().showError = nullptr;
-    Geometry::GetUserPrompts().chooseAttachment = nullptr;
-    History::HistoryUpdateNotifier& notifier = History::HistoryUpdateNotifier::Instance();
-    if (notifier.GetListener() == this) {
-        notifier.SetListener(nullptr);
+    const bool newest = !g_windows.empty() && g_windows.back() == this;
+    g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end());
+    if (newest) {
+        MainWindow* previous = g_windows.empty() ? nullptr : g_windows.back();
+        HandPromptsTo(previous);
+        History::HistoryUpdateNotifier::Instance().SetListener(previous);
     }
     delete ScaleViewMenu;
     delete TranslateViewMenu;

@@ -399,6 +399,9 @@ private:
     // window system, paints it; the paints asked for before are skipped.
     bool awaitingExpose = false;
     bool exposeWatched = false; // the event filter sits on the view's window
+    // Resized while its context was lent to a worker: the resize is done
+    // once the context is back, before the next paint.
+    bool resizeOwed = false;
     int frameCount = 0;
     // The window's size the rasterizer holds: taken at its first draw after a
     // swap (none before the first frame).

@@ -15,8 +15,10 @@
 
 #include <QGestureEvent>
 #include <QKeyEvent>
+#include <QOpenGLContext>
 #include <QPanGesture>
 #include <QPinchGesture>
+#include <QResizeEvent>
 
 namespace Vreo {
 namespace Components {
@@ -39,6 +41,25 @@ bool IsArrow(int key)
 
 bool GLWidget::event(QEvent* e)
 {
+    const QEvent::Type type = e->type();
+    if (type == QEvent::Resize || type == QEvent::Paint || type == QEvent::UpdateRequest) {
+        // A worker may hold the context: making it current here would end
+        // the program.
+        const QOpenGLContext* handle = context() != nullptr ? context()->contextHandle() : nullptr;
+        if (handle != nullptr && handle->thread() != thread()) {
+            if (type == QEvent::Resize)
+                resizeOwed = true;
+            e->accept();
+            return true;
+        }
+        if (resizeOwed && type != QEvent::Resize) {
+            resizeOwed = false;
+            QResizeEvent resize(size(), size());
+            QGLWidget::event(&resize);
+        }
+        if (type == QEvent::Resize)
+            resizeOwed = false;
+    }
     if (!UpdatesEnabled()) {
         switch (e->type()) {
         // Qt's own housekeeping of the widget still runs; the paint is a no-op.

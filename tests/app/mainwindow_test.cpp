@@ -13,10 +13,11 @@
 #include "components/dialogs/versionhistorydialog.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
+#include "opengl/glhelper.h"
 #include "studies/study.h"
+#include "support/waits.h"
 #include "utils/threadjob.h"
 #include "views/glwidget.h"
-#include "support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -28,23 +29,24 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
-#include <QStandardItemModel>
-#include <QToolBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStackedWidget>
-#include <QPointer>
-#include <QTextEdit>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
+#include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolBox>
 #include <QToolButton>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -636,8 +638,10 @@ TEST_F(MainWindowTest, UserInputWaitsUntilTheWorkerHasEnded)
             if (!dialogGone) {
                 return;
             }
-            QApplication::setActiveWindow(&window());
+            // Without a window manager the focus of the window system may
+            // stay with the dialog's closed window; ask for it as one would.
             if (QGuiApplication::focusWindow() != window().windowHandle()) {
+                window().activateWindow();
                 return;
             }
             QWindowSystemInterface::handleKeyEvent(window().windowHandle(), QEvent::KeyPress, Qt::Key_4,
@@ -663,6 +667,45 @@ TEST_F(MainWindowTest, UserInputWaitsUntilTheWorkerHasEnded)
     QApplication::setActiveWindow(&window());
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
     EXPECT_EQ(window().GetActiveViewWidget(), window().GetFourViewWidget());
+}
+
+TEST_F(MainWindowTest, AWindowResizedWhileAJobHoldsTheViewsContextLaysOutItsViewsAfterwards)
+{
+    // An open study is drawn in the six views; a job takes the context of
+    // the view drawn last.
+    ModalAnswerer answerer(QMessageBox::Ok);
+    window().OpenFileFromCommandLine(SamplePath(4000).toStdWString());
+    ASSERT_NE(window().GetStudy(), nullptr);
+    const Vreo::OpenGL::GLHelper& gl = Vreo::OpenGL::GLHelper::Instance();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&]() { return gl.GetCurrentWidget() != nullptr && gl.GetCurrentWidget()->isVisible(); },
+                        TestSupport::kWindowWaitMs))
+        << "no view was drawn";
+    auto* view = qobject_cast<Vreo::Components::GLWidget*>(gl.GetCurrentWidget());
+    ASSERT_NE(view, nullptr);
+    const QSize viewBefore = view->size();
+    const QSize step(40, 30);
+    const QSize room = window().screen()->availableGeometry().size();
+    const QSize grown = window().size() + step;
+    const QSize target = grown.width() <= room.width() && grown.height() <= room.height() ? grown
+                                                                                          : window().size() - step;
+    std::atomic<bool> release{false};
+    LambdaJob job([&]() {
+        while (!release) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    // The window is resized (as its frame is dragged) while the job runs
+    // with the view's context; the views get their new size meanwhile.
+    QTimer::singleShot(100, [&]() { window().resize(target); });
+    QTimer::singleShot(400, [&]() { release = true; });
+    RunJob(window(), job);
+    QApplication::processEvents();
+    EXPECT_EQ(window().size(), target);
+    ASSERT_NE(view->size(), viewBefore) << "the view kept its size";
+    // Drawn at its new size once the context is back.
+    const QImage frame = view->grabFrameBuffer();
+    EXPECT_EQ(frame.size(), view->size() * view->devicePixelRatioF());
 }
 
 // ---- Opening at start ----

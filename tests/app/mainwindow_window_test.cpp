@@ -18,7 +18,10 @@
 #include "geometry/measurements/customplane.h"
 #include "geometry/measurements/pointtopointmeasurement.h"
 #include "geometry/objects/geometryobject.h"
+#include "geometry/userprompts.h"
 #include "history/historymanager.h"
+#include "history/historyupdatelistener.h"
+#include "history/historyupdatenotifier.h"
 #include "meshkernels/meshfixtures.h"
 #include "opengl/glhelper.h"
 #include "platform/solvend/solvendcalls.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -460,6 +464,48 @@ TEST_F(MainWindowWindowTest, AWindowIsBuiltWithoutAQtWarning)
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
+}
+
+// A second window takes the process-wide prompts and the history listener;
+// when it ends they are the first window's again.
+TEST_F(MainWindowWindowTest, AWindowThatEndsGivesThePromptsAndTheHistoryBackToTheOneBefore)
+{
+    using Vreo::History::HistoryUpdateListener;
+    using Vreo::History::HistoryUpdateNotifier;
+    {
+        MainWindow second;
+        EXPECT_EQ(HistoryUpdateNotifier::Instance().GetListener(), static_cast<HistoryUpdateListener*>(&second));
+    }
+    EXPECT_EQ(HistoryUpdateNotifier::Instance().GetListener(), static_cast<HistoryUpdateListener*>(&window()));
+    const Vreo::Geometry::UserPrompts& prompts = Vreo::Geometry::GetUserPrompts();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> prompt;
+        QString text;
+    };
+    bool yes = false;
+    const Case cases[] = {
+        {"question", [&] { yes = prompts.AskYesNo(L"Question", L"Go on?"); }, QStringLiteral("Go on?")},
+        {"error", [&] { prompts.ShowError(L"Warning", L"The tooth has no record."); },
+         QStringLiteral("The tooth has no record.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text;
+        QWidget* parent = nullptr;
+        WhenShown<QMessageBox> answer([&](QMessageBox& box) {
+            text = box.text();
+            parent = box.parentWidget();
+            QAbstractButton* button = box.button(QMessageBox::Yes);
+            (button != nullptr ? button : box.buttons().value(0))->click();
+        });
+        c.prompt();
+        EXPECT_TRUE(answer.answered) << "no message box";
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(parent, &window());
+    }
+    EXPECT_TRUE(yes);
 }
 
 TEST_F(MainWindowWindowTest, SkinEntriesAlsoChangeTheLockIconsOfTheObjectsTab)

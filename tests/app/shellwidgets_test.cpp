@@ -63,7 +63,12 @@ TEST(ShellWidgetsTest, TheProgressWindowShowsEachCaptionWhole)
         dialog.SetCaption(caption);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestSupport::kWindowWaitMs));
-        QTest::qWait(10);
+        // The window system may still report a size the window had before (its
+        // configure events of an earlier showing come late on a loaded server):
+        // the window is looked at once it has the size it was given.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&]() { return dialog.size() == dialog.minimumSize(); }, TestSupport::kWindowWaitMs))
+            << "the window did not take its size";
         EXPECT_EQ(label->text(), caption);
         const int wide = label->fontMetrics().horizontalAdvance(caption);
         EXPECT_GE(label->contentsRect().width(), wide) << "the caption is cut";
