@@ -319,11 +319,12 @@ void SilenceLog()
 
 // ---- Rays ----
 
-void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
+// The rays through one object of the mesh, its tree built first.
+void PickObjectRays(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::vector<Ray>& rays,
+                    const std::string& key)
 {
     SilenceLog();
     const auto object = ObjectOf(mesh);
-    const std::vector<Ray> rays = MakeRays({&mesh}, 1);
     float depth = 1e30f;
     Vreo::Math::GeometryObjectPoint first;
     object->Pick(0, 0, rays[0].toPick, depth, first, {}); // builds the tree
@@ -334,6 +335,10 @@ void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh, cons
         DigestPick(digest, picked, hit, best);
         return picked;
     });
+}
+void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
+{
+    PickObjectRays(state, mesh, MakeRays({&mesh}, 1), key);
 }
 void PickTorus2MOurs(benchmark::State& state)
 {
@@ -391,20 +396,8 @@ std::vector<Ray> OneRayRepeated(const MeshFixtures::Mesh& mesh)
 }
 void WarmRay(benchmark::State& state, bool eightLanes, const std::string& key)
 {
-    SilenceLog();
     Kernels::AllowEightLaneBoxTests(eightLanes);
-    const auto object = ObjectOf(Torus1M());
-    const std::vector<Ray> rays = OneRayRepeated(Torus1M());
-    float depth = 1e30f;
-    Vreo::Math::GeometryObjectPoint first;
-    object->Pick(0, 0, rays[0].toPick, depth, first, {});
-    TimeRays(state, key, rays, [&](const Ray& ray, uint64_t& digest) {
-        float best = 1e30f;
-        Vreo::Math::GeometryObjectPoint hit;
-        const bool picked = object->Pick(ray.x, ray.y, ray.toPick, best, hit, {});
-        DigestPick(digest, picked, hit, best);
-        return picked;
-    });
+    PickObjectRays(state, Torus1M(), OneRayRepeated(Torus1M()), key);
     Kernels::AllowEightLaneBoxTests(true);
 }
 void WarmRayOurs(benchmark::State& state)
