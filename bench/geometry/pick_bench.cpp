@@ -5,11 +5,15 @@
 //   Pick/Torus2M/*    time of one ray of 1000, aimed at random faces (median, mean
 //                     and 99th percentile); the label digests the hits
 //   Pick/Torus1M/*    the same on a 1M-triangle torus
+//   Pick/Torus1M/WarmRay/*  one of those rays 1000 times over
 //   Pick/Jaws1M/*     the same over two objects, as the document's pick walks them
 //   Document/Jaws1M/* Geometry::PickOnObjects and Geometry::MoveGeometryObjectPoint
 //                     (a guide line point dragged) over the two jaws in a model document
 //   PointDrag/Torus2M/Document  a point-drag mouse move through the document
 //                     (ray, pick over its objects, drag call), same rays
+//   Walk/Torus1M/Counts  what a ray meets per ray (nodes, boxes, leaves,
+//                     faces) in the pick tree and in trees of Embree's own
+//                     builder, walked alike
 //   Open/Torus2M/FirstPick  the first pick after a mesh is opened (its tree
 //                     queued on a worker) against the later picks, as soon as
 //                     the tree is made and after a pause; also on 1M
@@ -38,6 +42,7 @@
 
 #include <benchmark/benchmark.h>
 #include <embree3/rtcore.h>
+#include <embree3/rtcore_builder.h>
 
 #include <QDir>
 
@@ -48,6 +53,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -313,11 +319,12 @@ void SilenceLog()
 
 // ---- Rays ----
 
-void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
+// The rays through one object of the mesh, its tree built first.
+void PickObjectRays(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::vector<Ray>& rays,
+                    const std::string& key)
 {
     SilenceLog();
     const auto object = ObjectOf(mesh);
-    const std::vector<Ray> rays = MakeRays({&mesh}, 1);
     float depth = 1e30f;
     Vreo::Math::GeometryObjectPoint first;
     object->Pick(0, 0, rays[0].toPick, depth, first, {}); // builds the tree
@@ -328,6 +335,10 @@ void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh, cons
         DigestPick(digest, picked, hit, best);
         return picked;
     });
+}
+void PickTorusOurs(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
+{
+    PickObjectRays(state, mesh, MakeRays({&mesh}, 1), key);
 }
 void PickTorus2MOurs(benchmark::State& state)
 {
@@ -377,6 +388,40 @@ void PickJawsCompact(benchmark::State& state)
     PickCompactEmbree(state, {&Jaw(0), &Jaw(1)}, 2, "Jaws1M compact");
 }
 BENCHMARK(PickTorus2MCompact)->Name("Pick/Torus2M/EmbreeCompact")->Unit(benchmark::kMillisecond)->Iterations(1);
+// One ray again and again (its tree's lines and the code in the caches):
+// the work of a ray without its memory's wait.
+std::vector<Ray> OneRayRepeated(const MeshFixtures::Mesh& mesh)
+{
+    return std::vector<Ray>(1000, MakeRays({&mesh}, 1)[7]);
+}
+void WarmRay(benchmark::State& state, bool eightLanes, const std::string& key)
+{
+    Kernels::AllowEightLaneBoxTests(eightLanes);
+    PickObjectRays(state, Torus1M(), OneRayRepeated(Torus1M()), key);
+    Kernels::AllowEightLaneBoxTests(true);
+}
+void WarmRayOurs(benchmark::State& state)
+{
+    WarmRay(state, true, "Torus1M warm ours");
+}
+// The same with the children's boxes tested four at a time.
+void WarmRayFourLanes(benchmark::State& state)
+{
+    WarmRay(state, false, "Torus1M warm four lanes");
+}
+void WarmRayEmbree(benchmark::State& state)
+{
+    const std::vector<Ray> rays = OneRayRepeated(Torus1M());
+    RTCScene scene = EmbreeScene({&Torus1M()});
+    TimeRays(state, "Torus1M warm embree", rays, [&](const Ray& ray, uint64_t&) { return EmbreeHit(scene, ray); });
+    rtcReleaseScene(scene);
+}
+BENCHMARK(WarmRayOurs)->Name("Pick/Torus1M/WarmRay/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(WarmRayFourLanes)
+    ->Name("Pick/Torus1M/WarmRay/GeometryObjectFourLanes")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(WarmRayEmbree)->Name("Pick/Torus1M/WarmRay/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PickTorus1MOurs)->Name("Pick/Torus1M/GeometryObject")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PickTorus1MEmbree)->Name("Pick/Torus1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PickTorus1MCompact)->Name("Pick/Torus1M/EmbreeCompact")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -624,6 +669,283 @@ void FirstPickTorus1M(benchmark::State& state)
 BENCHMARK(FirstPickTorus2M)->Name("Open/Torus2M/FirstPick")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FirstPickTorus1M)->Name("Open/Torus1M/FirstPick")->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// ---- What a ray meets ----
+
+// A tree of face boxes as the walk below sees it: Embree's own builder's
+// (rtcBuildBVH, surface area splits, 4 or 8 children a node) or the pick
+// tree's wide nodes.
+struct WalkNode
+{
+    int children = 0;
+    float lo[8][3];
+    float hi[8][3];
+    const WalkNode* child[8];
+    // A leaf (children 0) lists faces.
+    std::vector<uint32_t> faces;
+};
+
+struct EmbreeBuilt
+{
+    RTCBVH bvh = nullptr;
+    const WalkNode* root = nullptr;
+    size_t nodes = 0;
+    size_t leaves = 0;
+    size_t leafFaces = 0;
+    std::vector<std::unique_ptr<WalkNode>> kept;
+    std::mutex mutex;
+
+    // A new node, or a leaf of that many faces (faces > 0); the builder
+    // calls from its threads.
+    WalkNode* Keep(size_t faces)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++(faces == 0 ? nodes : leaves);
+        leafFaces += faces;
+        kept.push_back(std::make_unique<WalkNode>());
+        return kept.back().get();
+    }
+};
+
+EmbreeBuilt* BuildWithEmbree(const MeshFixtures::Mesh& mesh, unsigned width, unsigned blockSize, unsigned maxLeaf)
+{
+    auto* built = new EmbreeBuilt;
+    std::vector<RTCBuildPrimitive> primitives(mesh.FaceCount());
+    for (uint32_t f = 0; f < mesh.FaceCount(); ++f) {
+        RTCBuildPrimitive& p = primitives[f];
+        float lo[3] = {HUGE_VALF, HUGE_VALF, HUGE_VALF};
+        float hi[3] = {-HUGE_VALF, -HUGE_VALF, -HUGE_VALF};
+        for (int c = 0; c < 3; ++c) {
+            const Point q = mesh.Corner(f, c);
+            const float at[3] = {q.x, q.y, q.z};
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = std::min(lo[a], at[a]);
+                hi[a] = std::max(hi[a], at[a]);
+            }
+        }
+        p.lower_x = lo[0];
+        p.lower_y = lo[1];
+        p.lower_z = lo[2];
+        p.upper_x = hi[0];
+        p.upper_y = hi[1];
+        p.upper_z = hi[2];
+        p.geomID = 0;
+        p.primID = f;
+    }
+    RTCBuildArguments arguments = rtcDefaultBuildArguments();
+    built->bvh = rtcNewBVH(Device());
+    arguments.buildQuality = RTC_BUILD_QUALITY_MEDIUM;
+    arguments.maxBranchingFactor = width;
+    arguments.maxDepth = 1024;
+    arguments.sahBlockSize = blockSize;
+    arguments.minLeafSize = 1;
+    arguments.maxLeafSize = maxLeaf;
+    arguments.bvh = built->bvh;
+    arguments.primitives = primitives.data();
+    arguments.primitiveCount = primitives.size();
+    arguments.primitiveArrayCapacity = primitives.size();
+    arguments.userPtr = built;
+    arguments.createNode = [](RTCThreadLocalAllocator, unsigned int count, void* user) -> void* {
+        WalkNode* node = static_cast<EmbreeBuilt*>(user)->Keep(0);
+        node->children = static_cast<int>(count);
+        return node;
+    };
+    arguments.setNodeChildren = [](void* node, void** children, unsigned int count, void*) {
+        for (unsigned j = 0; j < count; ++j)
+            static_cast<WalkNode*>(node)->child[j] = static_cast<const WalkNode*>(children[j]);
+    };
+    arguments.setNodeBounds = [](void* node, const RTCBounds** bounds, unsigned int count, void*) {
+        auto* n = static_cast<WalkNode*>(node);
+        for (unsigned j = 0; j < count; ++j) {
+            n->lo[j][0] = bounds[j]->lower_x;
+            n->lo[j][1] = bounds[j]->lower_y;
+            n->lo[j][2] = bounds[j]->lower_z;
+            n->hi[j][0] = bounds[j]->upper_x;
+            n->hi[j][1] = bounds[j]->upper_y;
+            n->hi[j][2] = bounds[j]->upper_z;
+        }
+    };
+    arguments.createLeaf = [](RTCThreadLocalAllocator, const RTCBuildPrimitive* p, size_t count, void* user) -> void* {
+        WalkNode* leaf = static_cast<EmbreeBuilt*>(user)->Keep(count);
+        for (size_t i = 0; i < count; ++i)
+            leaf->faces.push_back(p[i].primID);
+        return leaf;
+    };
+    built->root = static_cast<const WalkNode*>(rtcBuildBVH(&arguments));
+    return built;
+}
+
+// The pick tree's wide nodes as walk nodes (their boxes off the grid).
+const WalkNode* FromPickTree(const Kernels::RayPickTree& tree, uint32_t at,
+                             std::vector<std::unique_ptr<WalkNode>>& kept, size_t& nodes, size_t& leaves)
+{
+    const Kernels::RayPickTree::WideNode& wide = tree.wide[at];
+    kept.push_back(std::make_unique<WalkNode>());
+    WalkNode* node = kept.back().get();
+    ++nodes;
+    for (int j = 0; j < Kernels::RayPickTree::kWidth; ++j) {
+        if (!wide.IsChild(j))
+            continue;
+        const int k = node->children++;
+        for (int a = 0; a < 3; ++a) {
+            node->lo[k][a] = wide.Lo(a, j);
+            node->hi[k][a] = wide.Hi(a, j);
+        }
+        if (wide.Count(j) == 0) {
+            node->child[k] = FromPickTree(tree, wide.First(j), kept, nodes, leaves);
+            continue;
+        }
+        kept.push_back(std::make_unique<WalkNode>());
+        WalkNode* leaf = kept.back().get();
+        ++leaves;
+        for (uint32_t i = wide.First(j); i < wide.First(j) + wide.Count(j); ++i)
+            leaf->faces.push_back(tree.Face(i));
+        node->child[k] = leaf;
+    }
+    return node;
+}
+
+struct WalkCounts
+{
+    double nodes = 0.0; // inner nodes entered
+    double boxes = 0.0; // children's boxes tested
+    double leaves = 0.0;
+    double faces = 0.0; // faces tested
+};
+
+// The nearest hit's parameter of the ray on the face (Moller and Trumbore),
+// or infinity.
+float FaceHit(const MeshFixtures::Mesh& mesh, uint32_t f, const Ray& ray)
+{
+    const Point a = mesh.Corner(f, 0);
+    const Point b = mesh.Corner(f, 1);
+    const Point c = mesh.Corner(f, 2);
+    const float e1[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+    const float e2[3] = {c.x - a.x, c.y - a.y, c.z - a.z};
+    const float* d = ray.direction;
+    const float p[3] = {d[1] * e2[2] - d[2] * e2[1], d[2] * e2[0] - d[0] * e2[2], d[0] * e2[1] - d[1] * e2[0]};
+    const float det = e1[0] * p[0] + e1[1] * p[1] + e1[2] * p[2];
+    if (det == 0.0f)
+        return HUGE_VALF;
+    const float s[3] = {ray.origin[0] - a.x, ray.origin[1] - a.y, ray.origin[2] - a.z};
+    const float u = (s[0] * p[0] + s[1] * p[1] + s[2] * p[2]) / det;
+    const float q[3] = {s[1] * e1[2] - s[2] * e1[1], s[2] * e1[0] - s[0] * e1[2], s[0] * e1[1] - s[1] * e1[0]};
+    const float v = (d[0] * q[0] + d[1] * q[1] + d[2] * q[2]) / det;
+    const float t = (e2[0] * q[0] + e2[1] * q[1] + e2[2] * q[2]) / det;
+    if (!(u >= 0.0f && v >= 0.0f && u + v <= 1.0f && t >= 0.0f && t <= 1.0f))
+        return HUGE_VALF;
+    return t;
+}
+
+// One nearest-first walk (children met sorted by where the ray comes in,
+// none entered behind the best hit) over either tree, counting what it
+// meets; the same walk for both, so the counts compare the trees.
+void CountWalk(const WalkNode* root, const MeshFixtures::Mesh& mesh, const Ray& ray, WalkCounts& counts, int& hits)
+{
+    struct Entry
+    {
+        const WalkNode* node;
+        float enter;
+    };
+    std::vector<Entry> stack{{root, 0.0f}};
+    float best = HUGE_VALF;
+    float inverse[3];
+    for (int a = 0; a < 3; ++a)
+        inverse[a] = 1.0f / ray.direction[a];
+    while (!stack.empty()) {
+        const Entry entry = stack.back();
+        stack.pop_back();
+        if (entry.enter > best)
+            continue;
+        const WalkNode& node = *entry.node;
+        if (node.children == 0) {
+            counts.leaves += 1.0;
+            for (uint32_t f : node.faces) {
+                counts.faces += 1.0;
+                best = std::min(best, FaceHit(mesh, f, ray));
+            }
+            continue;
+        }
+        counts.nodes += 1.0;
+        const size_t base = stack.size();
+        for (int j = 0; j < node.children; ++j) {
+            counts.boxes += 1.0;
+            float in = 0.0f;
+            float out = 1.0f;
+            for (int a = 0; a < 3; ++a) {
+                float t0 = (node.lo[j][a] - ray.origin[a]) * inverse[a];
+                float t1 = (node.hi[j][a] - ray.origin[a]) * inverse[a];
+                if (t0 > t1)
+                    std::swap(t0, t1);
+                in = std::max(in, t0);
+                out = std::min(out, t1 * 1.0000004f);
+            }
+            if (in > out || in > best)
+                continue;
+            const Entry e{node.child[j], in};
+            size_t at = stack.size();
+            stack.push_back(e);
+            for (; at > base && stack[at - 1].enter < e.enter; --at)
+                stack[at] = stack[at - 1];
+            stack[at] = e;
+        }
+    }
+    if (best < HUGE_VALF)
+        ++hits;
+}
+
+// Per ray of the 1000: inner nodes entered, their children's boxes tested,
+// leaves entered and faces tested, the pick tree's against Embree's builder
+// (4 and 8 children a node, leaves of up to 4 or 8 faces) walked the same
+// way; and the nodes and leaves each tree has.
+void CountTorus1M(benchmark::State& state)
+{
+    const MeshFixtures::Mesh& mesh = Torus1M();
+    const std::vector<Ray> rays = MakeRays({&mesh}, 1);
+    Kernels::RayPickTree tree;
+    Kernels::BuildRayPickTree(tree, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(), mesh.FaceCount());
+    std::vector<std::unique_ptr<WalkNode>> kept;
+    size_t treeNodes = 0;
+    size_t treeLeaves = 0;
+    const WalkNode* ours = FromPickTree(tree, 0, kept, treeNodes, treeLeaves);
+    struct Config
+    {
+        const char* name;
+        unsigned width;
+        unsigned block;
+        unsigned leaf;
+    };
+    const Config configs[] = {{"embree4x4", 4, 4, 4}, {"embree8x4", 8, 4, 4}, {"embree8x8", 8, 4, 8}};
+    std::vector<std::unique_ptr<EmbreeBuilt>> embree;
+    for (const Config& config : configs)
+        embree.emplace_back(BuildWithEmbree(mesh, config.width, config.block, config.leaf));
+    for (auto _ : state) {
+        const auto count = [&](const WalkNode* root, const std::string& name) {
+            WalkCounts counts;
+            int hits = 0;
+            for (const Ray& ray : rays)
+                CountWalk(root, mesh, ray, counts, hits);
+            const double n = static_cast<double>(rays.size());
+            state.counters[name + "_nodes"] = counts.nodes / n;
+            state.counters[name + "_boxes"] = counts.boxes / n;
+            state.counters[name + "_leaves"] = counts.leaves / n;
+            state.counters[name + "_faces"] = counts.faces / n;
+            state.counters[name + "_hits"] = hits;
+        };
+        count(ours, "tree");
+        for (size_t k = 0; k < embree.size(); ++k)
+            count(embree[k]->root, configs[k].name);
+    }
+    state.counters["tree_node_count"] = static_cast<double>(treeNodes);
+    state.counters["tree_leaf_faces"] = static_cast<double>(mesh.FaceCount()) / static_cast<double>(treeLeaves);
+    for (size_t k = 0; k < embree.size(); ++k) {
+        state.counters[std::string(configs[k].name) + "_node_count"] = static_cast<double>(embree[k]->nodes);
+        state.counters[std::string(configs[k].name) + "_leaf_faces"] = static_cast<double>(embree[k]->leafFaces) /
+                                                                       static_cast<double>(embree[k]->leaves);
+        rtcReleaseBVH(embree[k]->bvh);
+    }
+}
+BENCHMARK(CountTorus1M)->Name("Walk/Torus1M/Counts")->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // ---- Builds ----
 
 // The mesh's own vertex and face arrays in MB.
@@ -755,6 +1077,13 @@ void PrintGoals()
                         mesh, figure(compact + " median") / figure(embree + " median"),
                         figure(compact + " p99") / figure(embree + " p99"));
     }
+    if (figure("Torus1M warm embree median") > 0.0)
+        std::printf("  Torus1M  one ray again and again %.2f us against Embree's %.2f us (%.2fx)\n",
+                    figure("Torus1M warm ours median"), figure("Torus1M warm embree median"),
+                    figure("Torus1M warm ours median") / figure("Torus1M warm embree median"));
+    if (figure("Torus1M warm four lanes median") > 0.0)
+        std::printf("  Torus1M  the same with the children's boxes tested four at a time %.2f us\n",
+                    figure("Torus1M warm four lanes median"));
     for (const char* mesh : {"Torus2M", "Torus1M"}) {
         const std::string key = mesh;
         if (figure(key + " first") > 0.0)

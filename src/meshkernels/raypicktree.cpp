@@ -11,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define MIROVA_PICK_EIGHT_LANES 1
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -1000,6 +1004,45 @@ public:
         return mask;
     }
 
+#if defined(MIROVA_PICK_EIGHT_LANES)
+    // CrossesChildren with all eight children in one register: the same
+    // operations in the same order on each child, so the same bits and
+    // entries.
+    [[gnu::target("avx2")]] unsigned CrossesChildrenEight(const RayPickTree::WideNode& node, float limit,
+                                                          float enter[]) const
+    {
+        __m256 lo = _mm256_set1_ps(-HUGE_VALF);
+        __m256 hi = _mm256_set1_ps(HUGE_VALF);
+        for (int k = 0; k < 3; ++k) {
+            const bool highNear = m_nearSide[k] != 0;
+            __m256 nearSides;
+            __m256 farSides;
+            if ((node.openAxes >> k & 1u) != 0) {
+                nearSides = _mm256_set1_ps(highNear ? HUGE_VALF : -HUGE_VALF);
+                farSides = _mm256_set1_ps(highNear ? -HUGE_VALF : HUGE_VALF);
+            } else {
+                const __m256 origin = _mm256_broadcast_ss(&node.origin[k]);
+                const __m256 step = _mm256_broadcast_ss(&node.step[k]);
+                const uint8_t* nearSteps = highNear ? node.hi[k] : node.lo[k];
+                const uint8_t* farSteps = highNear ? node.lo[k] : node.hi[k];
+                const __m256i nearQ =
+                    _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(nearSteps)));
+                const __m256i farQ = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(farSteps)));
+                nearSides = _mm256_add_ps(origin, _mm256_mul_ps(step, _mm256_cvtepi32_ps(nearQ)));
+                farSides = _mm256_add_ps(origin, _mm256_mul_ps(step, _mm256_cvtepi32_ps(farQ)));
+            }
+            const __m256 slope = _mm256_broadcast_ss(&m_slope[k]);
+            lo = _mm256_max_ps(_mm256_mul_ps(_mm256_sub_ps(nearSides, _mm256_broadcast_ss(&m_nearOrigin[k])), slope),
+                               lo);
+            hi = _mm256_min_ps(_mm256_mul_ps(_mm256_sub_ps(farSides, _mm256_broadcast_ss(&m_farOrigin[k])), slope), hi);
+        }
+        _mm256_storeu_ps(enter, lo);
+        const __m256 entered =
+            _mm256_and_ps(_mm256_cmp_ps(lo, hi, _CMP_LE_OS), _mm256_cmp_ps(lo, _mm256_set1_ps(limit), _CMP_LE_OS));
+        return static_cast<unsigned>(_mm256_movemask_ps(entered)) & node.used;
+    }
+#endif
+
 private:
     // All set by Set, which a ray is not used without.
     RayFrame m_frame;
@@ -1058,8 +1101,9 @@ inline void PrefetchLeafRest(const RayPickTree& tree, uint32_t first, uint32_t c
 // The nearest crossing without a filter, nearest boxes first; of crossings at
 // the same depth the lowest face index wins. Stops once the next box starts
 // behind the best crossing.
-[[gnu::hot]] bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
-                              const RayPickTree& tree, RayPickHit& hit)
+template <bool kEightLanes>
+[[gnu::always_inline]] inline bool WalkNearest(float x, float y, float& depth, const Math::Matrix& toPick,
+                                               const MeshRay& ray, const RayPickTree& tree, RayPickHit& hit)
 {
     // A wide node (count 0) or a leaf, and where the ray comes into it.
     struct Entry
@@ -1085,7 +1129,12 @@ inline void PrefetchLeafRest(const RayPickTree& tree, uint32_t first, uint32_t c
         if (entry.count == 0) {
             const RayPickTree::WideNode& node = tree.wide[entry.first];
             float enter[RayPickTree::kWidth];
+#if defined(MIROVA_PICK_EIGHT_LANES)
+            unsigned mask = kEightLanes ? ray.CrossesChildrenEight(node, best, enter)
+                                        : ray.CrossesChildren(node, best, enter);
+#else
             unsigned mask = ray.CrossesChildren(node, best, enter);
+#endif
             // The children met go on the stack nearest on top.
             const size_t base = size;
             while (mask != 0) {
@@ -1128,6 +1177,33 @@ inline void PrefetchLeafRest(const RayPickTree& tree, uint32_t first, uint32_t c
     hit.point = bestPoint;
     hit.face = bestFace;
     return true;
+}
+
+[[gnu::hot]] bool PickNearest(float x, float y, float& depth, const Math::Matrix& toPick, const MeshRay& ray,
+                              const RayPickTree& tree, RayPickHit& hit)
+{
+    return WalkNearest<false>(x, y, depth, toPick, ray, tree, hit);
+}
+
+#if defined(MIROVA_PICK_EIGHT_LANES)
+[[gnu::hot, gnu::target("avx2")]] bool PickNearestEight(float x, float y, float& depth, const Math::Matrix& toPick,
+                                                        const MeshRay& ray, const RayPickTree& tree, RayPickHit& hit)
+{
+    return WalkNearest<true>(x, y, depth, toPick, ray, tree, hit);
+}
+#endif
+
+std::atomic<bool> g_eightLanesAllowed{true};
+
+// Whether the children's boxes are tested eight at a time.
+bool EightLanes()
+{
+#if defined(MIROVA_PICK_EIGHT_LANES)
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported && g_eightLanesAllowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
 }
 
 // Adds every face the ray crosses nearer than depth to candidates.
@@ -1491,7 +1567,12 @@ namespace {
         const bool flatMayCount = depth > kFlatFaceDepth;
         float nearest = depth;
         RayPickHit found;
+#if defined(MIROVA_PICK_EIGHT_LANES)
+        const bool crossed = EightLanes() ? PickNearestEight(x, y, nearest, toPick, ray, tree, found)
+                                          : PickNearest(x, y, nearest, toPick, ray, tree, found);
+#else
         const bool crossed = PickNearest(x, y, nearest, toPick, ray, tree, found);
+#endif
         if (crossed && (!flatMayCount || nearest < kFlatFaceDepth)) {
             depth = nearest;
             hit = found;
@@ -1504,6 +1585,16 @@ namespace {
         // Nothing crossed: only flat faces can be hit.
     }
     return PickCrossedAndFlat(x, y, depth, toPick, ray, tree, vertices, faces, filter, hit);
+}
+
+void AllowEightLaneBoxTests(bool allowed)
+{
+    g_eightLanesAllowed.store(allowed, std::memory_order_relaxed);
+}
+
+bool UsesEightLaneBoxTests()
+{
+    return EightLanes();
 }
 
 } // namespace MeshKernels

@@ -216,6 +216,12 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
+// Where the processor has AVX2 the nearest crossing tests a wide node's
+// children eight at a time, else four; the answers are the same. Allowing
+// it (the default) or not is for comparing the two.
+void AllowEightLaneBoxTests(bool allowed);
+bool UsesEightLaneBoxTests();
+
 // The same answer as PickRayAllFaces (hit, depth and the filter's calls).
 // Under an affine matrix the ray goes through the boxes in mesh co-ordinates,
 // nearest box first: without a filter it stops once the next box starts

@@ -745,6 +745,24 @@ TEST(RayPick, FaceTreeBoxesOnTheirGridHoldEveryFaceBelowThem)
     }
 }
 
+// Views along each axis, then from random directions, over the box of the
+// corners short of the float limit (those at infinity or near it left out).
+std::vector<Matrix> FramingViews(const Mesh& mesh, std::mt19937& random, int randomViews)
+{
+    Mesh framed;
+    for (const auto& v : mesh.vertices)
+        if (std::fabs(v.position.x) < 1e30f && std::fabs(v.position.y) < 1e30f && std::fabs(v.position.z) < 1e30f)
+            framed.AddVertex(v.position);
+    Box box(Point(), Point(), 0);
+    ResetBoundBox(box, framed.vertices.data(), framed.VertexCount());
+    std::vector<Matrix> views;
+    for (int axis = 0; axis < 3; ++axis)
+        views.push_back(AxisView(box, axis, 1e-3f));
+    for (int view = 0; view < randomViews; ++view)
+        views.push_back(RandomView(random, box, false));
+    return views;
+}
+
 // Rays along each axis (the ray parallel to two of them) and from random
 // views, through corners, edge middles and face middles of the grid
 // fixtures: the face tree answers as every face does.
@@ -755,18 +773,7 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceOnGridFixturesAlongTheAxes)
         SCOPED_TRACE(fixture.name);
         const Mesh& mesh = fixture.mesh;
         const RayPickTree tree = FaceTreeOf(mesh);
-        Box box(Point(), Point(), 0);
-        {
-            Mesh finite;
-            for (const auto& v : mesh.vertices)
-                if (std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.position.z))
-                    finite.AddVertex(v.position);
-            ResetBoundBox(box, finite.vertices.data(), finite.VertexCount());
-        }
-        std::vector<Matrix> views;
-        for (int axis = 0; axis < 3; ++axis)
-            views.push_back(AxisView(box, axis, 1e-3f));
-        views.push_back(RandomView(random, box, false));
+        const std::vector<Matrix> views = FramingViews(mesh, random, 1);
         int hits = 0;
         const uint32_t step = std::max<uint32_t>(1, mesh.FaceCount() / 300);
         for (size_t view = 0; view < views.size(); ++view) {
@@ -786,6 +793,64 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceOnGridFixturesAlongTheAxes)
             }
         }
         EXPECT_GT(hits, 100);
+    }
+}
+
+// The nearest crossing with a wide node's children tested eight at a time
+// (where the processor can) and four at a time: each answers as every face
+// on rays at corners, edges and middles of faces, in views along the axes
+// and from random directions, on meshes with ties, far out and tilted, and
+// with corners at infinity (the open axes of a node).
+TEST(RayPick, FaceTreeAnswersAsEveryFaceWithItsChildrenTestedFourOrEightAtATime)
+{
+    using Vreo::Geometry::MeshKernels::AllowEightLaneBoxTests;
+    using Vreo::Geometry::MeshKernels::UsesEightLaneBoxTests;
+    struct Allowed
+    {
+        ~Allowed() { AllowEightLaneBoxTests(true); }
+    } restore;
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Where the processor has the eight lanes, the picks take them.
+    EXPECT_EQ(static_cast<bool>(__builtin_cpu_supports("avx2")), UsesEightLaneBoxTests());
+#endif
+    std::vector<GridFixture> fixtures = GridFixtures();
+    fixtures.push_back({"tied stacks", TiedStacks()});
+    fixtures.push_back({"sharp grid", SharpGrid()});
+    // Corners near the float limit: the grid of a node over them cannot
+    // span x, which each child's box then takes whole.
+    Mesh limit = MeshFixtures::TorusGrid(30, 16, 8.0f, 3.0f, Point(5, -4, 2));
+    limit.AddTriangle(Point(3e38f, 1, 1), Point(-3e38f, 1, 1.5f), Point(1, 2, 1));
+    fixtures.push_back({"corners near the float limit", limit});
+    std::mt19937 random(41);
+    for (const GridFixture& fixture : fixtures) {
+        SCOPED_TRACE(fixture.name);
+        const Mesh& mesh = fixture.mesh;
+        const RayPickTree tree = FaceTreeOf(mesh);
+        const std::vector<Matrix> views = FramingViews(mesh, random, 2);
+        int hits = 0;
+        const uint32_t step = std::max<uint32_t>(1, mesh.FaceCount() / 200);
+        for (size_t view = 0; view < views.size(); ++view) {
+            const Matrix& m = views[view];
+            for (uint32_t f = 0; f < mesh.FaceCount(); f += step) {
+                for (const Point& p : CornerEdgeAndMiddle(mesh, f)) {
+                    // Aimed at the framed faces.
+                    if (!(std::fabs(p.x) < 1e30f && std::fabs(p.y) < 1e30f && std::fabs(p.z) < 1e30f))
+                        continue;
+                    const Point s = p.Transform(m);
+                    if (!std::isfinite(s.x) || !std::isfinite(s.y))
+                        continue;
+                    const Answer all = PickAll(mesh, s.x, s.y, 10000.0f, m, {});
+                    for (bool eight : {false, true}) {
+                        AllowEightLaneBoxTests(eight);
+                        ASSERT_EQ("", Differs(all, PickFaceTree(mesh, tree, s.x, s.y, 10000.0f, m, {})))
+                            << (eight ? "eight" : "four") << " lanes, view " << view << " face " << f << " at " << s.x
+                            << ", " << s.y;
+                    }
+                    hits += all.hit;
+                }
+            }
+        }
+        EXPECT_GT(hits, 50);
     }
 }
 
