@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -96,9 +98,16 @@ public:
             const qint64 start = clock.nsecsElapsed();
             object->event(event);
             inside = false;
-            std::fprintf(stderr, "  paint of %s %p (%dx%d): %.2f ms at %.1f\n", object->metaObject()->className(),
-                         static_cast<void*>(object), static_cast<QWidget*>(object)->width(),
-                         static_cast<QWidget*>(object)->height(), (clock.nsecsElapsed() - start) / 1e6, start / 1e6);
+            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+            const QRect bounds = region.boundingRect();
+            long area = 0;
+            for (const QRect& rect : region)
+                area += static_cast<long>(rect.width()) * rect.height();
+            std::fprintf(
+                stderr, "  paint of %s %p (%dx%d, region %d rects in %dx%d+%d+%d, %ld pixels): %.2f ms at %.1f\n",
+                object->metaObject()->className(), static_cast<void*>(object), static_cast<QWidget*>(object)->width(),
+                static_cast<QWidget*>(object)->height(), region.rectCount(), bounds.width(), bounds.height(),
+                bounds.x(), bounds.y(), area, (clock.nsecsElapsed() - start) / 1e6, start / 1e6);
             return true;
         }
         if (event->type() != QEvent::Paint || qobject_cast<Components::GLWidget*>(object) == nullptr || inside)

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -23,6 +24,24 @@ namespace Vreo {
 namespace App {
 
 using ApplicationSettings::Settings;
+
+namespace {
+
+// A scroll area that sizes its page to itself is covered by the page, which the
+// skin paints: its viewport needs no background of its own. An opaque viewport
+// is painted by itself before the dock around it, and then again with the dock
+// when a switch shows its page.
+void LeaveViewportsToTheirPages(QWidget* page)
+{
+    for (QScrollArea* area : page->findChildren<QScrollArea*>()) {
+        const QWidget* content = area->widget();
+        if (area->widgetResizable() && content != nullptr &&
+            content->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+            area->viewport()->setAutoFillBackground(false);
+    }
+}
+
+} // namespace
 
 void MainWindow::CreateTabWidgets()
 {
@@ -61,6 +80,8 @@ void MainWindow::CreateTabWidgets()
             m_tabList[static_cast<size_t>(index)] = CreatePage(index);
     }
     for (Components::TabVisibility* tab : m_tabList) {
+        if (tab != nullptr)
+            LeaveViewportsToTheirPages(tab);
         m_tabStack->addWidget(tab != nullptr ? static_cast<QWidget*>(tab) : new QWidget(m_tabStack));
     }
 }
@@ -174,6 +195,7 @@ Components::TabVisibility* MainWindow::Page(int index)
         bar->setDrawBase(false);
         bar->setElideMode(Qt::ElideNone);
     }
+    LeaveViewportsToTheirPages(page);
     RefreshNewPage(index);
     return page;
 }

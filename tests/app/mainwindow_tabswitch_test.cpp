@@ -85,6 +85,27 @@ public:
     std::map<GLWidget*, int> counts;
 };
 
+// The paint events each widget under a watched one receives.
+class WidgetPaintCounter : public QObject
+{
+public:
+    explicit WidgetPaintCounter(QWidget* under) : m_under(under) { qApp->installEventFilter(this); }
+    ~WidgetPaintCounter() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            m_under->isAncestorOf(static_cast<QWidget*>(watched)))
+            ++counts[static_cast<QWidget*>(watched)];
+        return false;
+    }
+
+    std::map<QWidget*, int> counts;
+
+private:
+    QWidget* m_under;
+};
+
 class MainWindowTabSwitchTest : public SharedMainWindowTest
 {
 protected:
@@ -765,4 +786,46 @@ TEST_F(MainWindowTabSwitchTest, TheViewsAloneHaveWindowsOfTheirOwn)
     }
     // The one, two, four and six views.
     EXPECT_GE(views, 13);
+}
+
+// A click on a side tab button paints each widget of the tabs dock once at
+// most: the page it shows with its tool box and their scroll areas' contents
+// are not painted first on their own and again with the dock.
+TEST_F(MainWindowTabSwitchTest, TheTabsDockPaintsEachOfItsWidgetsOnceInASwitch)
+{
+    MainWindow& m = window();
+    const TabCase tabs[] = {
+        {"Cefalometry", &MainWindow::ShowTabCefalometryAction, &MainWindow::ShowTabObject3DAction},
+        {"Object 3D", &MainWindow::ShowTabObject3DAction, &MainWindow::ShowTabCefalometryAction},
+        {"Analysis", &MainWindow::ShowTabAnalysisAction, &MainWindow::ShowTabObject3DAction},
+        {"Measurement", &MainWindow::ShowTabMeasurementAction, &MainWindow::ShowTabObject3DAction},
+        {"Arches", &MainWindow::ShowTabArchesAction, &MainWindow::ShowTabObject3DAction},
+        {"IPA", &MainWindow::ShowTabIPAAction, &MainWindow::ShowTabObject3DAction},
+    };
+    for (const TabCase& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        // The page made and shown once before, as on any later switch.
+        ASSERT_NO_FATAL_FAILURE(ClickTab(m.*tab.action));
+        ASSERT_NO_FATAL_FAILURE(ClickTab(m.*tab.from));
+        QTest::qWait(100);
+        // The pressed button's own paint comes before the switch.
+        QWidget* button = m.TabBar->widgetForAction(m.*tab.action);
+        ASSERT_NE(button, nullptr);
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QApplication::processEvents();
+        WidgetPaintCounter painted(m.GetTabsDock());
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QTest::qWait(200);
+        QWidget* page = m.GetTabStack()->currentWidget();
+        ASSERT_NE(page, nullptr);
+        int pagePainted = 0;
+        for (const auto& entry : painted.counts) {
+            EXPECT_LE(entry.second, 1) << entry.first->metaObject()->className() << " "
+                                       << entry.first->objectName().toStdString() << " under "
+                                       << entry.first->parentWidget()->metaObject()->className();
+            pagePainted += page->isAncestorOf(entry.first) ? 1 : 0;
+        }
+        // The page's own widgets were drawn.
+        EXPECT_GE(pagePainted, 3);
+    }
 }
