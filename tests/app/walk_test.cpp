@@ -4330,7 +4330,7 @@ TEST_F(WalkTest, TheCrownScan)
 }
 
 // A decimated pair, as real scans in other frames often come.
-constexpr uint32_t kYUpTriangles = 30000;
+constexpr uint32_t kYUpTriangles = 15000;
 
 // The rigid move of a jaw's mesh between two copies of its vertices (the
 // same vertices, moved): by four of them spread over the jaw, checked on all.
@@ -4379,7 +4379,7 @@ std::vector<Point> Positions(const GeometryObject& jaw)
     return positions;
 }
 
-// A pair with y up (10k triangles a jaw, gums on a closed base), imported
+// A pair with y up (15k triangles a jaw, gums on a closed base), imported
 // through the File menu: stood up by Planes > Place model on horizontal
 // plane (three right clicks on the lower's crowns), one undo step for both
 // jaws; then the whole chain: both jaws segmented by hand (21 picked round
