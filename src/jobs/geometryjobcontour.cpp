@@ -37,6 +37,10 @@ constexpr int kSearchSteps = 100;
 constexpr int kSmoothRings = 5;
 constexpr int kSmoothIterations = 5;
 constexpr float kSmoothWeight = 0.2f;
+// The smoothed band's vertices lie this near the border vertex they grew
+// from: a coarse scan's five rings would reach a crown's top and smooth it
+// away.
+constexpr float kSmoothReach = 2.5f;
 
 // Reference point i of the bracket with the object type and face it was picked on.
 Math::GeometryObjectPoint ReferenceEntry(const Brackets::Bracket& bracket, int i)
@@ -533,6 +537,7 @@ void GeometryJobContour::SmoothToothBorders()
             continue;
         }
         std::vector<int> grown;
+        std::vector<Math::Point> from; // the border vertex each grew from
         // Each vertex once: a flag per mesh vertex, a set for anything else.
         std::vector<uint8_t> flagged(static_cast<size_t>(std::max(mesh->GetVertexCount(), 0)), 0);
         std::set<int> others;
@@ -549,6 +554,7 @@ void GeometryJobContour::SmoothToothBorders()
         for (const Math::IndexedMesh::Edge& edge : mesh->GetBorderEdges()) {
             if (firstSeen(edge.vertex0)) {
                 grown.push_back(edge.vertex0);
+                from.push_back(mesh->GetVertexPoint(edge.vertex0));
             }
         }
         if (grown.empty()) {
@@ -559,8 +565,11 @@ void GeometryJobContour::SmoothToothBorders()
             const size_t ringEnd = grown.size();
             for (size_t i = ringStart; i < ringEnd; ++i) {
                 for (int neighbour : mesh->GetVertexTriangles(grown[i])) {
-                    if (firstSeen(neighbour)) {
+                    // One out of reach may still join from a border vertex nearer it.
+                    const Math::Point root = from[i];
+                    if ((mesh->GetVertexPoint(neighbour) - root).Length() <= kSmoothReach && firstSeen(neighbour)) {
                         grown.push_back(neighbour);
+                        from.push_back(root);
                     }
                 }
             }

@@ -78,6 +78,7 @@
 #include "support/pdfwords.h"
 #include "support/smallcephalometry.h"
 #include "support/sourcedir.h"
+#include "support/surfacedistance.h"
 #include "support/waits.h"
 #include "utils/stringutils.h"
 #include "views/baseviewwidget.h"
@@ -159,6 +160,8 @@ using Vreo::Math::Point;
 
 using FileDialogAnswer::AnswerFileDialog;
 using MeshEdges::DirectedEdges;
+using TestSupport::LocalEdge;
+using TestSupport::SurfaceDistance;
 
 namespace {
 
@@ -235,48 +238,6 @@ bool IsClosed(const GeometryObject& object, std::string& why)
     }
     why.clear();
     return object.faceCount > 0;
-}
-
-// The point of the triangle nearest p.
-Point NearestOnTriangle(const Point& p, const Point& a, const Point& b, const Point& c)
-{
-    const Point ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = ab.Dot(ap), d2 = ac.Dot(ap);
-    if (d1 <= 0.0f && d2 <= 0.0f)
-        return a;
-    const Point bp = p - b;
-    const float d3 = ab.Dot(bp), d4 = ac.Dot(bp);
-    if (d3 >= 0.0f && d4 <= d3)
-        return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0.0f && d1 >= 0.0f && d3 <= 0.0f)
-        return a + ab * (d1 / (d1 - d3));
-    const Point cp = p - c;
-    const float d5 = ab.Dot(cp), d6 = ac.Dot(cp);
-    if (d6 >= 0.0f && d5 <= d6)
-        return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0.0f && d2 >= 0.0f && d6 <= 0.0f)
-        return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0.0f && d4 - d3 >= 0.0f && d5 - d6 >= 0.0f)
-        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float scale = 1.0f / (va + vb + vc);
-    return a + ab * (vb * scale) + ac * (vc * scale);
-}
-
-// How far p lies from the object's surface (its faces, not only its vertices:
-// a decimated scan's vertices lie a millimetre apart).
-float SurfaceDistance(const GeometryObject& object, const Point& p)
-{
-    float nearest = 1e30f;
-    for (uint32_t f = 0; f < object.faceCount; ++f) {
-        const uint32_t* v = object.faces[f].vertices;
-        const Point q = NearestOnTriangle(p, object.vertices[v[0]].position, object.vertices[v[1]].position,
-                                          object.vertices[v[2]].position);
-        nearest = std::min(nearest, (q - p).Length());
-    }
-    return nearest;
 }
 
 // The positions (rounded to 1/100 mm) of the object's border vertices, where
@@ -3040,6 +3001,18 @@ protected:
         const std::vector<GeometryObject*> jaws = Jaws();
         ASSERT_EQ(jaws.size(), 2u);
         const int32_t codes[2] = {jaws[0]->GetTypeCode(), jaws[1]->GetTypeCode()};
+        // How far each crown's tip and margin points lie from the scan, and
+        // the size of the faces there.
+        std::map<int32_t, float> tipBefore;
+        std::map<int32_t, std::vector<std::pair<float, float>>> marginBefore;
+        for (int jaw = 0; jaw < 2; ++jaw) {
+            for (const Crown& crown : crowns[jaw]) {
+                tipBefore[crown.toothIndex] = SurfaceDistance(*jaws[size_t(jaw)], crown.tip);
+                for (const Point& point : crown.margin)
+                    marginBefore[crown.toothIndex].emplace_back(SurfaceDistance(*jaws[size_t(jaw)], point),
+                                                                LocalEdge(*jaws[size_t(jaw)], point));
+            }
+        }
         dialogs.method = QStringLiteral("Manual segmentation");
         Vreo::Components::ContourTabWidget* tab = nullptr;
         ASSERT_NO_FATAL_FAILURE(ShowTabOf(window->ShowTabSetupAction, tab));
@@ -3153,11 +3126,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Click(tab->FinishButton));
         ASSERT_EQ(Model().GetCurrentSegmentationStep(), 8) << dialogs.messages.join(' ').toStdString();
         ExpectSegmented(contoured[0] + contoured[1]);
-        // How far p lies from the model's surface, but for one object.
-        const auto onTheModel = [this](const Point& p, const GeometryObject* but = nullptr) {
+        // How far p lies from the model's surface, but for one object (and,
+        // with `copies` false, the jaws' cut teeth, which copy the teeth).
+        const auto onTheModel = [this](const Point& p, const GeometryObject* but = nullptr, bool copies = true) {
             float nearest = 1e30f;
             for (const GeometryObject* object : Model().objects) {
-                if (object != nullptr && object != but)
+                if (object != nullptr && object != but &&
+                    (copies || !GeometryObjectTypes::IsPartKind6(object->GetTypeCode())))
                     nearest = std::min(nearest, SurfaceDistance(*object, p));
             }
             return nearest;
@@ -3172,15 +3147,23 @@ protected:
                     continue;
                 }
                 ASSERT_NE(tooth, nullptr) << "the crown of " << crown.toothIndex << " is gone";
-                // Its tip on the tooth (as near as a decimated scan's flat
-                // faces come to it), nearer it than to anything else.
+                // Its tip on the tooth (as near as it lay on the scan: a
+                // decimated scan's flat faces pass it by), nearer it than to
+                // anything else but the copy of the cut teeth.
                 const float onTooth = SurfaceDistance(*tooth, crown.tip);
-                const float elsewhere = onTheModel(crown.tip, tooth);
-                EXPECT_TRUE(onTooth < 0.8f && onTooth <= elsewhere + 1e-4f)
+                const float elsewhere = onTheModel(crown.tip, tooth, false);
+                const float before = tipBefore[crown.toothIndex];
+                EXPECT_TRUE(onTooth < before + 0.3f && onTooth <= elsewhere + 1e-4f)
                     << "tooth " << crown.toothIndex << " is not its crown: its tip lies " << onTooth
-                    << " mm from the tooth, " << elsewhere << " mm from the rest";
-                for (const Point& point : crown.margin)
-                    EXPECT_LT(onTheModel(point), 0.3f) << "the margin of " << crown.toothIndex << " is gone";
+                    << " mm from the tooth, " << elsewhere << " mm from the rest, " << before << " mm from the scan";
+                // Each margin point as near the model as it lay on the scan,
+                // but for the smoothing of the cut border on the tooth (a
+                // quarter of the size of its faces).
+                for (size_t k = 0; k < crown.margin.size(); ++k) {
+                    const auto [lay, edge] = marginBefore[crown.toothIndex][k];
+                    EXPECT_LT(onTheModel(crown.margin[k]), lay + std::max(0.05f, 0.25f * edge))
+                        << "the margin of " << crown.toothIndex << " is gone (its faces " << edge << " mm)";
+                }
             }
         }
         ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
@@ -4347,7 +4330,7 @@ TEST_F(WalkTest, TheCrownScan)
 }
 
 // A decimated pair, as real scans in other frames often come.
-constexpr uint32_t kYUpTriangles = 30000;
+constexpr uint32_t kYUpTriangles = 15000;
 
 // The rigid move of a jaw's mesh between two copies of its vertices (the
 // same vertices, moved): by four of them spread over the jaw, checked on all.
@@ -4396,7 +4379,7 @@ std::vector<Point> Positions(const GeometryObject& jaw)
     return positions;
 }
 
-// A pair with y up (10k triangles a jaw, gums on a closed base), imported
+// A pair with y up (15k triangles a jaw, gums on a closed base), imported
 // through the File menu: stood up by Planes > Place model on horizontal
 // plane (three right clicks on the lower's crowns), one undo step for both
 // jaws; then the whole chain: both jaws segmented by hand (21 picked round

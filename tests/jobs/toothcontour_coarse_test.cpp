@@ -12,6 +12,7 @@
 #include "support/framedscans.h"
 #include "support/logcapture.h"
 #include "support/rayhit.h"
+#include "support/surfacedistance.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,12 @@ protected:
         std::set<int32_t> again; // the teeth cut again
         std::map<int32_t, ToothContour::PointList> points;
         std::map<int32_t, uint32_t> faces; // each tooth's, by its number
+        // Per crown (by tooth index) how far its tip lies from its tooth and
+        // from the rest (and from the jaw before the cut), and the farthest
+        // of its margin points from the model after the cut, less how far it
+        // lay from the jaw before, over the size of the face under it.
+        std::map<int32_t, float> onTooth, elsewhere, marginLost;
+        std::map<int32_t, float> tipBefore;
     };
     // Every crown picked, contoured and cut in a fresh document; the given
     // contours' points (by tooth number) put in place of the made ones.
@@ -134,6 +141,25 @@ protected:
             for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
                 PickAThirdUp(*jaw, tooth, scale, &others);
                 run.crowns.insert(tooth.toothIndex);
+            }
+        }
+        // How far each crown's tip and margin lie from its jaw as scanned.
+        std::map<int32_t, std::vector<float>> marginBefore;
+        std::map<int32_t, std::vector<float>> edgeAt; // the longest edge of the face under each
+        for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+            const GeometryObject* object = m_document->GetGeometryObjectOfType(jaw->typeCode);
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+                run.tipBefore[tooth.toothIndex] = TestSupport::SurfaceDistance(*object, tooth.tip);
+                for (const GeometryObjectPoint& margin : tooth.picks) {
+                    marginBefore[tooth.toothIndex].push_back(TestSupport::SurfaceDistance(*object, margin.point));
+                    const uint32_t* v = object->faces[static_cast<size_t>(margin.faceIndex)].vertices;
+                    float longest = 0.0f;
+                    for (int c = 0; c < 3; ++c) {
+                        const Point edge = object->vertices[v[c]].position - object->vertices[v[(c + 1) % 3]].position;
+                        longest = std::max(longest, edge.Length());
+                    }
+                    edgeAt[tooth.toothIndex].push_back(longest);
+                }
             }
         }
         TestSupport::LogCapture log;
@@ -160,6 +186,32 @@ protected:
             run.points[number] = entry.second->points;
             if (run.messages.find("Tooth: " + std::to_string(number) + " cut again") != std::string::npos)
                 run.again.insert(number);
+        }
+        const auto onTheModel = [this](const Point& p, const GeometryObject* but) {
+            float nearest = 1e30f;
+            for (const GeometryObject* object : m_document->objects) {
+                if (object != nullptr && object != but)
+                    nearest = std::min(nearest, TestSupport::SurfaceDistance(*object, p));
+            }
+            return nearest;
+        };
+        for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+            for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+                const GeometryObject* cut =
+                    m_document->GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(tooth.toothIndex));
+                if (cut == nullptr)
+                    continue;
+                run.onTooth[tooth.toothIndex] = TestSupport::SurfaceDistance(*cut, tooth.tip);
+                run.elsewhere[tooth.toothIndex] = onTheModel(tooth.tip, cut);
+                float lost = 0.0f;
+                for (size_t k = 0; k < tooth.picks.size(); ++k) {
+                    // Over the longest edge of the face under it: the border's smoothing
+                    // moves a point on the tooth by a share of its faces' size.
+                    const float gone = onTheModel(tooth.picks[k].point, nullptr) - marginBefore[tooth.toothIndex][k];
+                    lost = std::max(lost, gone / edgeAt[tooth.toothIndex][k]);
+                }
+                run.marginLost[tooth.toothIndex] = lost;
+            }
         }
         return run;
     }
@@ -190,6 +242,28 @@ TEST_P(CoarseArchCutTest, EveryCrownPickedAThirdUpIsCutOut)
         EXPECT_EQ(all.faces.at(tooth), once.faces.at(tooth))
             << "tooth " << tooth
             << " cut again is not cut as its contour without its points on the crown cut out before";
+    }
+}
+
+// The cut keeps the scan: each crown's tip lies on its own tooth as near as
+// it lay on the jaw (a coarse scan's flat faces pass it by up to a
+// millimetre), nearer it than to anything else, and each margin point as
+// near the model as it lay on the jaw, but for the border's smoothing (a
+// quarter of its face's longest edge).
+TEST_P(CoarseArchCutTest, EachToothHoldsItsTipAndTheMarginStays)
+{
+    const Run all = Segment();
+    ASSERT_TRUE(all.segmented) << all.messages;
+    for (const auto& [index, onTooth] : all.onTooth) {
+        SCOPED_TRACE(Number(index));
+        const float before = all.tipBefore.at(index);
+        EXPECT_LE(onTooth, before + 0.05f) << "the tooth lost its tip: it lies " << onTooth << " mm from it, " << before
+                                           << " mm from the jaw before the cut";
+        EXPECT_LE(onTooth, all.elsewhere.at(index) + 1e-4f)
+            << "the tip lies nearer the rest (" << all.elsewhere.at(index) << " mm) than its tooth (" << onTooth
+            << " mm)";
+        EXPECT_LT(all.marginLost.at(index), 0.25f)
+            << "a margin point left the model by " << all.marginLost.at(index) << " of its face's longest edge";
     }
 }
 
