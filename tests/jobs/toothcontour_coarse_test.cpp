@@ -8,6 +8,7 @@
 #include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"
+#include "math/pointd.h"
 #include "sampledocumenttest.h"
 #include "support/framedscans.h"
 #include "support/logcapture.h"
@@ -276,6 +277,88 @@ TEST_P(CoarseArchCutTest, EveryCrownClickedAThirdUpIsCutOut)
         const Run all = Segment({}, scale);
         EXPECT_TRUE(all.segmented) << scale << " pixels a millimetre: " << all.messages;
         EXPECT_EQ(all.cut, all.crowns) << scale << " pixels a millimetre: not every crown became a tooth";
+    }
+}
+
+// Each tooth's axis on an arch with gums (the cone's, and the brackets'
+// until the teeth are measured) comes from the normals of the faces under
+// its contour. The crowns stand along their known axis, base to tip (the
+// area-weighted normal of each crown's own faces keeps within 10 degrees of
+// it), but the normals under a ring picked a third of the way up lean with
+// the crown's sides and its neighbours': the axis leans by up to 32 degrees
+// at 10k-30k triangles, never past 36, on the crown's side. The cone on it
+// is short: each closed tooth's deepest point stays nearer its own crown's
+// axis than any other crown's, by 1.9 mm or more.
+TEST_P(CoarseArchCutTest, EachToothsAxisLeansWithinItsBoundOffItsCrown)
+{
+    using Vreo::Math::PointD;
+    const auto degrees = [](PointD a, PointD b) {
+        a.Normalize();
+        b.Normalize();
+        return std::acos(std::clamp(a.Dot(b), -1.0, 1.0)) * 180.0 / 3.14159265358979;
+    };
+    for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth)
+            ASSERT_NO_FATAL_FAILURE(PickAThirdUp(*jaw, tooth));
+    }
+    std::wstring failed;
+    ASSERT_TRUE(m_document->ContourAllTeeth(nullptr, failed)) << std::string(failed.begin(), failed.end());
+    for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+        const GeometryObject* object = m_document->GetGeometryObjectOfType(jaw->typeCode);
+        ASSERT_NE(object, nullptr);
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            SCOPED_TRACE(Number(tooth.toothIndex));
+            const PointD along(tooth.tip - tooth.base);
+            PointD crown;
+            for (uint32_t f = 0; f < object->faceCount; ++f) {
+                if (jaw->faceTooth[f] != tooth.toothIndex)
+                    continue;
+                const uint32_t* v = object->faces[f].vertices;
+                const PointD a(object->vertices[v[0]].position);
+                crown +=
+                    (PointD(object->vertices[v[1]].position) - a).Cross(PointD(object->vertices[v[2]].position) - a);
+            }
+            if (crown.Dot(along) < 0.0)
+                crown = crown * -1.0;
+            EXPECT_LT(degrees(crown, along), 10.0) << "the crown does not stand along its known axis";
+            const auto bracket = m_document->brackets.find(tooth.toothIndex);
+            ASSERT_NE(bracket, m_document->brackets.end());
+            const double lean = degrees(PointD(bracket->second.settings.GetAxisDirection()), along);
+            EXPECT_LT(lean, 36.0) << "the axis leans " << lean << " degrees off the crown";
+        }
+    }
+    ASSERT_TRUE(m_document->FinishSegmentation(failed, nullptr)) << std::string(failed.begin(), failed.end());
+    for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
+        for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+            SCOPED_TRACE(Number(tooth.toothIndex));
+            const GeometryObject* cut =
+                m_document->GetGeometryObjectOfType(Geometry::GetObjectTypeOfTooth(tooth.toothIndex));
+            ASSERT_NE(cut, nullptr);
+            PointD along(tooth.tip - tooth.base);
+            along.Normalize();
+            // How far a point lies from a crown's axis.
+            const auto offAxis = [&along](const PointD& p, const Vreo::App::SampleTooth& crown) {
+                const PointD d = p - PointD(crown.base);
+                return (d - along * d.Dot(along)).Length();
+            };
+            double deepest = 1e30;
+            PointD root;
+            for (uint32_t v = 0; v < cut->vertexCount; ++v) {
+                const PointD p(cut->vertices[v].position);
+                if (p.Dot(along) < deepest) {
+                    deepest = p.Dot(along);
+                    root = p;
+                }
+            }
+            const double own = offAxis(root, tooth);
+            for (const Vreo::App::SampleTooth& other : jaw->teeth) {
+                if (other.toothIndex != tooth.toothIndex) {
+                    EXPECT_GT(offAxis(root, other), own + 1.0)
+                        << "the tooth's deepest point lies " << own << " mm off its own axis, " << offAxis(root, other)
+                        << " mm off the axis of " << Number(other.toothIndex);
+                }
+            }
+        }
     }
 }
 
