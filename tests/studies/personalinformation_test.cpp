@@ -19,7 +19,9 @@
 #include <QDate>
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -84,74 +86,160 @@ TEST_F(PersonalInformationRecord, Defaults)
     EXPECT_TRUE(info.guardians.empty());
 }
 
-TEST_F(PersonalInformationRecord, AssignmentCopiesAllButThreeFields)
+// Every field of the record: how to fill it with one of two values, both
+// unlike the default, and whether two records hold the same in it.
+struct Field
 {
-    PersonalInformation source;
-    source.patientId = L"85010112345";
-    source.name = L"Jan";
-    source.surname = L"Kowalski";
-    source.birthDate = QDate(1985, 1, 1);
-    source.note = L"note";
-    source.treatmentCompleted = true;
-    source.value1 = 5;
-    source.text1 = L"source text 1";
-    source.text2 = L"source text 2";
-    source.text3 = L"source text 3";
-    source.block[3] = 9;
-    source.values12and13[1] = 13;
-    source.narrowText2 = "n2";
-    source.texts6to8[2] = L"t8";
-    Guardian guardian;
-    guardian.firstName = L"Anna";
-    guardian.changeState = Guardian::kAdded;
-    source.guardians.push_back(guardian);
-    source.SetPhoto(std::make_unique<QImage>(TestPicture(8, 4)));
+    const char* name;
+    std::function<void(PersonalInformation&, int)> fill; // seed 1 or 2
+    std::function<bool(const PersonalInformation&, const PersonalInformation&)> same;
+};
 
-    PersonalInformation target;
-    target.text1 = L"kept 1";
-    target.text2 = L"kept 2";
-    target.block[0] = 7;
-    target.guardians.resize(3);
-    target.SetPhoto(std::make_unique<QImage>(TestPicture(2, 2)));
-    target = source;
+template <typename T, size_t N>
+bool SameArray(const T (&a)[N], const T (&b)[N])
+{
+    return std::equal(std::begin(a), std::end(a), std::begin(b));
+}
 
-    EXPECT_EQ(target.patientId, source.patientId);
-    EXPECT_EQ(target.name, L"Jan");
-    EXPECT_EQ(target.surname, L"Kowalski");
-    EXPECT_EQ(target.birthDate, QDate(1985, 1, 1));
-    EXPECT_EQ(target.note, L"note");
-    EXPECT_TRUE(target.treatmentCompleted);
-    EXPECT_EQ(target.value1, 5);
-    EXPECT_EQ(target.text3, L"source text 3");
-    EXPECT_EQ(target.values12and13[1], 13);
-    EXPECT_EQ(target.narrowText2, "n2");
-    EXPECT_EQ(target.texts6to8[2], L"t8");
-    // Text 1, text 2 and the block keep their values.
-    EXPECT_EQ(target.text1, L"kept 1");
-    EXPECT_EQ(target.text2, L"kept 2");
-    EXPECT_EQ(target.block[0], 7);
-    EXPECT_EQ(target.block[3], 0);
-    ASSERT_EQ(target.guardians.size(), 1u);
-    EXPECT_EQ(target.guardians[0].firstName, L"Anna");
-    EXPECT_EQ(target.guardians[0].changeState, Guardian::kAdded);
+std::wstring Text(const char* what, int seed)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(seed).toStdWString();
+}
 
-    // A separate copy of the photo, which outlives the source.
-    ASSERT_NE(target.GetPhoto(), nullptr);
-    EXPECT_NE(target.GetPhoto(), source.GetPhoto());
-    EXPECT_TRUE(target.OwnsPhoto());
-    {
-        PersonalInformation temporary;
-        temporary.SetPhoto(std::make_unique<QImage>(TestPicture(5, 3)));
-        target = temporary;
+#define SCALAR_FIELD(member, one, two)                                                                            \
+    Field                                                                                                         \
+    {                                                                                                             \
+        #member, [](PersonalInformation& i, int seed) { i.member = seed == 1 ? (one) : (two); },                 \
+            [](const PersonalInformation& a, const PersonalInformation& b) { return a.member == b.member; }       \
     }
-    ASSERT_NE(target.GetPhoto(), nullptr);
-    EXPECT_EQ(target.GetPhoto()->size(), QSize(5, 3));
-    EXPECT_EQ(target.GetPhoto()->pixel(4, 2), TestPicture(5, 3).pixel(4, 2));
+#define TEXT_FIELD(member) SCALAR_FIELD(member, Text(#member, 1), Text(#member, 2))
+#define ARRAY_FIELD(member, value)                                                                                \
+    Field                                                                                                         \
+    {                                                                                                             \
+        #member,                                                                                                  \
+            [](PersonalInformation& i, int seed) {                                                                \
+                for (size_t k = 0; k < std::size(i.member); ++k)                                                  \
+                    i.member[k] = value;                                                                          \
+            },                                                                                                    \
+            [](const PersonalInformation& a, const PersonalInformation& b) { return SameArray(a.member, b.member); } \
+    }
+
+const std::vector<Field>& AllFields()
+{
+    static const std::vector<Field> fields = {
+        TEXT_FIELD(patientId),
+        TEXT_FIELD(name),
+        TEXT_FIELD(surname),
+        TEXT_FIELD(pesel),
+        SCALAR_FIELD(flag1, true, false),
+        SCALAR_FIELD(birthDate, QDate(1985, 1, 1), QDate(2004, 2, 29)),
+        TEXT_FIELD(birthPlace),
+        TEXT_FIELD(city),
+        TEXT_FIELD(street),
+        TEXT_FIELD(house),
+        TEXT_FIELD(postCode),
+        TEXT_FIELD(phone),
+        TEXT_FIELD(email),
+        TEXT_FIELD(note),
+        {"photo",
+         [](PersonalInformation& i, int seed) { i.SetPhoto(std::make_unique<QImage>(TestPicture(4 * seed, 3))); },
+         [](const PersonalInformation& a, const PersonalInformation& b) {
+             return a.GetPhoto() != nullptr && b.GetPhoto() != nullptr && a.OwnsPhoto() && b.OwnsPhoto() &&
+                    *a.GetPhoto() == *b.GetPhoto();
+         }},
+        SCALAR_FIELD(treatmentStart, QDate(2020, 3, 1), QDate(2021, 4, 2)),
+        SCALAR_FIELD(treatmentEnd, QDate(2022, 3, 1), QDate(2023, 4, 2)),
+        SCALAR_FIELD(treatmentCompleted, true, false),
+        SCALAR_FIELD(date3, QDate(2019, 5, 6), QDate(2018, 7, 8)),
+        SCALAR_FIELD(value1, 11, 12),
+        SCALAR_FIELD(date4, QDate(2017, 1, 2), QDate(2016, 3, 4)),
+        SCALAR_FIELD(flag2, true, false),
+        TEXT_FIELD(text1),
+        {"guardians",
+         [](PersonalInformation& i, int seed) {
+             i.guardians.clear();
+             for (int k = 0; k < seed + 1; ++k) {
+                 Guardian guardian;
+                 guardian.value = 10 * seed + k;
+                 guardian.firstName = Text("first name", seed);
+                 guardian.email = Text("e-mail", k);
+                 guardian.changeState = seed == 1 ? Guardian::kAdded : Guardian::kChanged;
+                 i.guardians.push_back(guardian);
+             }
+         },
+         [](const PersonalInformation& a, const PersonalInformation& b) {
+             return std::equal(a.guardians.begin(), a.guardians.end(), b.guardians.begin(), b.guardians.end(),
+                               [](const Guardian& x, const Guardian& y) {
+                                   return x == y && x.value == y.value && x.changeState == y.changeState;
+                               });
+         }},
+        TEXT_FIELD(text2),
+        ARRAY_FIELD(values2to6, static_cast<int32_t>(20 * seed + k)),
+        SCALAR_FIELD(date5, QDate(2015, 1, 2), QDate(2014, 3, 4)),
+        ARRAY_FIELD(values7and8, static_cast<int32_t>(70 * seed + k)),
+        SCALAR_FIELD(date6, QDate(2013, 1, 2), QDate(2012, 3, 4)),
+        TEXT_FIELD(text3),
+        ARRAY_FIELD(values9and10, static_cast<int32_t>(90 * seed + k)),
+        ARRAY_FIELD(texts4and5, Text("texts 4 and 5", seed) + std::to_wstring(k)),
+        SCALAR_FIELD(flag3, true, false),
+        SCALAR_FIELD(value11, 111, 112),
+        ARRAY_FIELD(block, static_cast<uint8_t>(16 * seed + k)),
+        ARRAY_FIELD(values12and13, static_cast<int32_t>(120 * seed + k)),
+        SCALAR_FIELD(narrowText1, std::string("narrow 1a"), std::string("narrow 1b")),
+        ARRAY_FIELD(texts6to8, Text("texts 6 to 8", seed) + std::to_wstring(k)),
+        SCALAR_FIELD(narrowText2, std::string("narrow 2a"), std::string("narrow 2b")),
+    };
+    return fields;
+}
+
+#undef ARRAY_FIELD
+#undef TEXT_FIELD
+#undef SCALAR_FIELD
+
+PersonalInformation Filled(int seed)
+{
+    PersonalInformation info;
+    for (const Field& field : AllFields())
+        field.fill(info, seed);
+    return info;
+}
+
+TEST_F(PersonalInformationRecord, CopyAndAssignmentCarryEveryField)
+{
+    const PersonalInformation source = Filled(1);
+    const PersonalInformation fresh;
+    for (const Field& field : AllFields()) {
+        // The two fillings differ, and the first from the default, so a field left out shows.
+        ASSERT_FALSE(field.same(source, Filled(2))) << field.name;
+        ASSERT_FALSE(field.same(source, fresh)) << field.name;
+    }
+
+    const PersonalInformation constructed(source);
+    PersonalInformation assigned = Filled(2);
+    assigned = source;
+    PersonalInformation moved = Filled(2);
+    moved = PersonalInformation(source);
+    for (const Field& field : AllFields()) {
+        EXPECT_TRUE(field.same(source, constructed)) << "the copy lost " << field.name;
+        EXPECT_TRUE(field.same(source, assigned)) << "the assignment lost " << field.name;
+        EXPECT_TRUE(field.same(source, moved)) << "the move lost " << field.name;
+    }
+
+    // Each copy owns a photo of its own, which outlives the source.
+    EXPECT_NE(constructed.GetPhoto(), source.GetPhoto());
+    EXPECT_NE(assigned.GetPhoto(), source.GetPhoto());
+    {
+        const PersonalInformation temporary = Filled(2);
+        assigned = temporary;
+    }
+    ASSERT_NE(assigned.GetPhoto(), nullptr);
+    EXPECT_EQ(assigned.GetPhoto()->size(), QSize(8, 3));
+    EXPECT_EQ(assigned.GetPhoto()->pixel(7, 2), TestPicture(8, 3).pixel(7, 2));
 
     // From a record without photo the photo goes.
-    target = PersonalInformation();
-    EXPECT_EQ(target.GetPhoto(), nullptr);
-    EXPECT_FALSE(target.OwnsPhoto());
+    assigned = PersonalInformation();
+    EXPECT_EQ(assigned.GetPhoto(), nullptr);
+    EXPECT_FALSE(assigned.OwnsPhoto());
 }
 
 TEST_F(PersonalInformationRecord, SelfAssignmentAndCopyConstruction)
@@ -169,7 +257,7 @@ TEST_F(PersonalInformationRecord, SelfAssignmentAndCopyConstruction)
 
     const PersonalInformation copy(info);
     EXPECT_EQ(copy.name, L"Ewa");
-    EXPECT_TRUE(copy.text1.empty()); // text 1 is never copied
+    EXPECT_EQ(copy.text1, L"one");
     ASSERT_NE(copy.GetPhoto(), nullptr);
     EXPECT_NE(copy.GetPhoto(), photo);
 }
