@@ -346,22 +346,24 @@ float Geometry::GetWireAngle(const Math::Point& previous, const Math::Point& sta
     return static_cast<float>(direction.Dot(side) >= 0.0f ? 360.0 - a : a);
 }
 
-void Geometry::RefreshTeethCollisions(bool check, bool reset, History::HistorySet* set)
+bool Geometry::RefreshTeethCollisions(bool check, bool reset, History::HistorySet* set)
 {
     teethOnWireCheckCollisions = check;
     teethOnWireResetPositions = check && reset;
     teethOnWireSet = set;
     if (!check) {
         ThreadPutTeethOnWires();
-        return;
+        return true;
     }
     jobKind = kTeethOnWiresJob;
+    jobFailed = false;
     if (m_progress != nullptr)
         m_progress->RunJob(this);
     else
         DoThreadJob();
     ObjectsRepaint();
     ComponentsChanged();
+    return !jobFailed;
 }
 
 void Geometry::ThreadPutTeethOnWires()
@@ -437,18 +439,10 @@ int Geometry::ShowBracketsOnWires(bool on, History::HistorySet* set)
 
     const bool placed = HasPlacedFrontBracket();
     if (placed && parameters.collisionCheckPending) {
-        parameters.collisionCheckPending = false;
         caption = QCoreApplication::translate("Geometry", "Checking collisions\nbetween teeth").toStdWString();
-        teethOnWireCheckCollisions = true;
-        teethOnWireResetPositions = true;
-        teethOnWireSet = undo;
-        jobKind = kTeethOnWiresJob;
-        if (m_progress != nullptr)
-            m_progress->RunJob(this);
-        else
-            DoThreadJob();
-        ObjectsRepaint();
-        ComponentsChanged();
+        // A check that fails stays pending.
+        if (RefreshTeethCollisions(true, true, undo))
+            parameters.collisionCheckPending = false;
     } else if (placed) {
         RefreshTeethCollisions(false, false, nullptr);
     } else {
