@@ -106,55 +106,67 @@ std::wstring Text(const char* what, int seed)
     return QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(seed).toStdWString();
 }
 
-#define SCALAR_FIELD(member, one, two)                                                                            \
-    Field                                                                                                         \
-    {                                                                                                             \
-        #member, [](PersonalInformation& i, int seed) { i.member = seed == 1 ? (one) : (two); },                 \
-            [](const PersonalInformation& a, const PersonalInformation& b) { return a.member == b.member; }       \
-    }
-#define TEXT_FIELD(member) SCALAR_FIELD(member, Text(#member, 1), Text(#member, 2))
-#define ARRAY_FIELD(member, value)                                                                                \
-    Field                                                                                                         \
-    {                                                                                                             \
-        #member,                                                                                                  \
-            [](PersonalInformation& i, int seed) {                                                                \
-                for (size_t k = 0; k < std::size(i.member); ++k)                                                  \
-                    i.member[k] = value;                                                                          \
-            },                                                                                                    \
-            [](const PersonalInformation& a, const PersonalInformation& b) { return SameArray(a.member, b.member); } \
-    }
+template <typename T>
+Field Scalar(const char* name, T PersonalInformation::*member, T one, T two)
+{
+    return {name, [=](PersonalInformation& i, int seed) { i.*member = seed == 1 ? one : two; },
+            [=](const PersonalInformation& a, const PersonalInformation& b) { return a.*member == b.*member; }};
+}
+
+Field TextField(const char* name, std::wstring PersonalInformation::*member)
+{
+    return Scalar(name, member, Text(name, 1), Text(name, 2));
+}
+
+Field BoolField(const char* name, bool PersonalInformation::*member)
+{
+    return Scalar(name, member, true, false);
+}
+
+// value(seed, k): the k-th element.
+template <typename T, size_t N, typename F>
+Field ArrayField(const char* name, T (PersonalInformation::*member)[N], F value)
+{
+    return {
+        name,
+        [=](PersonalInformation& i, int seed) {
+            for (size_t k = 0; k < N; ++k)
+                (i.*member)[k] = value(seed, k);
+        },
+        [=](const PersonalInformation& a, const PersonalInformation& b) { return SameArray(a.*member, b.*member); }};
+}
 
 const std::vector<Field>& AllFields()
 {
     static const std::vector<Field> fields = {
-        TEXT_FIELD(patientId),
-        TEXT_FIELD(name),
-        TEXT_FIELD(surname),
-        TEXT_FIELD(pesel),
-        SCALAR_FIELD(flag1, true, false),
-        SCALAR_FIELD(birthDate, QDate(1985, 1, 1), QDate(2004, 2, 29)),
-        TEXT_FIELD(birthPlace),
-        TEXT_FIELD(city),
-        TEXT_FIELD(street),
-        TEXT_FIELD(house),
-        TEXT_FIELD(postCode),
-        TEXT_FIELD(phone),
-        TEXT_FIELD(email),
-        TEXT_FIELD(note),
+        TextField("patientId", &PersonalInformation::patientId),
+        TextField("name", &PersonalInformation::name),
+        TextField("surname", &PersonalInformation::surname),
+        TextField("pesel", &PersonalInformation::pesel),
+        BoolField("flag1", &PersonalInformation::flag1),
+        Scalar("birthDate", &PersonalInformation::birthDate, QDate(1985, 1, 1), QDate(2004, 2, 29)),
+        TextField("birthPlace", &PersonalInformation::birthPlace),
+        TextField("city", &PersonalInformation::city),
+        TextField("street", &PersonalInformation::street),
+        TextField("house", &PersonalInformation::house),
+        TextField("postCode", &PersonalInformation::postCode),
+        TextField("phone", &PersonalInformation::phone),
+        TextField("email", &PersonalInformation::email),
+        TextField("note", &PersonalInformation::note),
         {"photo",
          [](PersonalInformation& i, int seed) { i.SetPhoto(std::make_unique<QImage>(TestPicture(4 * seed, 3))); },
          [](const PersonalInformation& a, const PersonalInformation& b) {
              return a.GetPhoto() != nullptr && b.GetPhoto() != nullptr && a.OwnsPhoto() && b.OwnsPhoto() &&
                     *a.GetPhoto() == *b.GetPhoto();
          }},
-        SCALAR_FIELD(treatmentStart, QDate(2020, 3, 1), QDate(2021, 4, 2)),
-        SCALAR_FIELD(treatmentEnd, QDate(2022, 3, 1), QDate(2023, 4, 2)),
-        SCALAR_FIELD(treatmentCompleted, true, false),
-        SCALAR_FIELD(date3, QDate(2019, 5, 6), QDate(2018, 7, 8)),
-        SCALAR_FIELD(value1, 11, 12),
-        SCALAR_FIELD(date4, QDate(2017, 1, 2), QDate(2016, 3, 4)),
-        SCALAR_FIELD(flag2, true, false),
-        TEXT_FIELD(text1),
+        Scalar("treatmentStart", &PersonalInformation::treatmentStart, QDate(2020, 3, 1), QDate(2021, 4, 2)),
+        Scalar("treatmentEnd", &PersonalInformation::treatmentEnd, QDate(2022, 3, 1), QDate(2023, 4, 2)),
+        BoolField("treatmentCompleted", &PersonalInformation::treatmentCompleted),
+        Scalar("date3", &PersonalInformation::date3, QDate(2019, 5, 6), QDate(2018, 7, 8)),
+        Scalar<int32_t>("value1", &PersonalInformation::value1, 11, 12),
+        Scalar("date4", &PersonalInformation::date4, QDate(2017, 1, 2), QDate(2016, 3, 4)),
+        BoolField("flag2", &PersonalInformation::flag2),
+        TextField("text1", &PersonalInformation::text1),
         {"guardians",
          [](PersonalInformation& i, int seed) {
              i.guardians.clear();
@@ -173,28 +185,31 @@ const std::vector<Field>& AllFields()
                                    return x == y && x.value == y.value && x.changeState == y.changeState;
                                });
          }},
-        TEXT_FIELD(text2),
-        ARRAY_FIELD(values2to6, static_cast<int32_t>(20 * seed + k)),
-        SCALAR_FIELD(date5, QDate(2015, 1, 2), QDate(2014, 3, 4)),
-        ARRAY_FIELD(values7and8, static_cast<int32_t>(70 * seed + k)),
-        SCALAR_FIELD(date6, QDate(2013, 1, 2), QDate(2012, 3, 4)),
-        TEXT_FIELD(text3),
-        ARRAY_FIELD(values9and10, static_cast<int32_t>(90 * seed + k)),
-        ARRAY_FIELD(texts4and5, Text("texts 4 and 5", seed) + std::to_wstring(k)),
-        SCALAR_FIELD(flag3, true, false),
-        SCALAR_FIELD(value11, 111, 112),
-        ARRAY_FIELD(block, static_cast<uint8_t>(16 * seed + k)),
-        ARRAY_FIELD(values12and13, static_cast<int32_t>(120 * seed + k)),
-        SCALAR_FIELD(narrowText1, std::string("narrow 1a"), std::string("narrow 1b")),
-        ARRAY_FIELD(texts6to8, Text("texts 6 to 8", seed) + std::to_wstring(k)),
-        SCALAR_FIELD(narrowText2, std::string("narrow 2a"), std::string("narrow 2b")),
+        TextField("text2", &PersonalInformation::text2),
+        ArrayField("values2to6", &PersonalInformation::values2to6,
+                   [](int seed, size_t k) { return static_cast<int32_t>(20 * seed + k); }),
+        Scalar("date5", &PersonalInformation::date5, QDate(2015, 1, 2), QDate(2014, 3, 4)),
+        ArrayField("values7and8", &PersonalInformation::values7and8,
+                   [](int seed, size_t k) { return static_cast<int32_t>(70 * seed + k); }),
+        Scalar("date6", &PersonalInformation::date6, QDate(2013, 1, 2), QDate(2012, 3, 4)),
+        TextField("text3", &PersonalInformation::text3),
+        ArrayField("values9and10", &PersonalInformation::values9and10,
+                   [](int seed, size_t k) { return static_cast<int32_t>(90 * seed + k); }),
+        ArrayField("texts4and5", &PersonalInformation::texts4and5,
+                   [](int seed, size_t k) { return Text("texts 4 and 5", seed) + std::to_wstring(k); }),
+        BoolField("flag3", &PersonalInformation::flag3),
+        Scalar<int32_t>("value11", &PersonalInformation::value11, 111, 112),
+        ArrayField("block", &PersonalInformation::block,
+                   [](int seed, size_t k) { return static_cast<uint8_t>(16 * seed + k); }),
+        ArrayField("values12and13", &PersonalInformation::values12and13,
+                   [](int seed, size_t k) { return static_cast<int32_t>(120 * seed + k); }),
+        Scalar("narrowText1", &PersonalInformation::narrowText1, std::string("narrow 1a"), std::string("narrow 1b")),
+        ArrayField("texts6to8", &PersonalInformation::texts6to8,
+                   [](int seed, size_t k) { return Text("texts 6 to 8", seed) + std::to_wstring(k); }),
+        Scalar("narrowText2", &PersonalInformation::narrowText2, std::string("narrow 2a"), std::string("narrow 2b")),
     };
     return fields;
 }
-
-#undef ARRAY_FIELD
-#undef TEXT_FIELD
-#undef SCALAR_FIELD
 
 PersonalInformation Filled(int seed)
 {

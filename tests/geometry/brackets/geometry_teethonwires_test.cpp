@@ -77,6 +77,15 @@ protected:
             SetToothWidth(document, tooth, width);
         return b;
     }
+    // Teeth 0 and 1 far apart, with their collision check pending.
+    void AddTwoTeethToCheck()
+    {
+        AddTooth(0, 10.0f, 5.0f);
+        AddTooth(1, 8.0f, 2.0f);
+        for (int32_t tooth : {0, 1})
+            SetBox(*objects[tooth], Point(0, 0, 30.0f * tooth), Point(1, 1, 30.0f * tooth + 1));
+        document.parameters.collisionCheckPending = true;
+    }
     float X(int32_t tooth) { return document.brackets[tooth].settings.wirePoint.point.x; }
     float Distance(int32_t tooth) { return document.brackets[tooth].settings.distanceToPrevious; }
 
@@ -297,11 +306,7 @@ TEST_F(CollisionSpacingTest, AWalkThatThrowsPartWayLeavesEveryToothAndRecordAsIt
 
 TEST_F(TeethOnWiresTest, ShowBracketsOnWiresFirstChecksAndResetsThenOnlyPlaces)
 {
-    AddTooth(0, 10.0f, 5.0f);
-    AddTooth(1, 8.0f, 2.0f);
-    for (int32_t tooth : {0, 1})
-        SetBox(*objects[tooth], Point(0, 0, 30.0f * tooth), Point(1, 1, 30.0f * tooth + 1));
-    document.parameters.collisionCheckPending = true;
+    AddTwoTeethToCheck();
 
     EXPECT_EQ(0, document.ShowBracketsOnWires(false, nullptr));
     EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << "unchanged records nothing";
@@ -330,11 +335,7 @@ TEST_F(TeethOnWiresTest, ShowBracketsOnWiresFirstChecksAndResetsThenOnlyPlaces)
 
 TEST_F(TeethOnWiresTest, AFirstCheckThatFailsIsRunAgainByTheNextSwitch)
 {
-    AddTooth(0, 10.0f, 5.0f);
-    AddTooth(1, 8.0f, 2.0f);
-    for (int32_t tooth : {0, 1})
-        SetBox(*objects[tooth], Point(0, 0, 30.0f * tooth), Point(1, 1, 30.0f * tooth + 1));
-    document.parameters.collisionCheckPending = true;
+    AddTwoTeethToCheck();
     TestSupport::WorkerThrowingProgress progress(1);
     document.SetProgress(&progress);
 
@@ -357,6 +358,25 @@ TEST_F(TeethOnWiresTest, AFirstCheckThatFailsIsRunAgainByTheNextSwitch)
     EXPECT_EQ(2, progress.runs);
     EXPECT_NEAR(3.0f, Distance(1), 1e-5f);
     document.SetProgress(nullptr);
+}
+
+TEST_F(TeethOnWiresTest, AFirstCheckThatThrowsInlineLeavesTheSwitchUnmade)
+{
+    AddTwoTeethToCheck();
+    TestSupport::ThrowingProgress progress(1);
+    document.SetProgress(&progress);
+    EXPECT_THROW(document.ShowBracketsOnWires(true, nullptr), std::bad_alloc);
+    document.SetProgress(nullptr);
+    ASSERT_TRUE(progress.thrown);
+    EXPECT_FALSE(document.parameters.bracketsOnWires) << "the switch was made";
+    EXPECT_TRUE(document.parameters.collisionCheckPending);
+    EXPECT_EQ(2.0f, Distance(1));
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << "the failed switch left an undo step";
+
+    EXPECT_EQ(1, document.ShowBracketsOnWires(true, nullptr));
+    EXPECT_FALSE(document.parameters.collisionCheckPending);
+    EXPECT_NEAR(12.6f, Distance(1), 1e-4f);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
 }
 
 TEST_F(TeethOnWiresTest, WithoutAPlacedFrontBracketTheFirstSwitchOnlyPlaces)
