@@ -201,17 +201,24 @@ public:
     };
     // Runs the job of jobKind on the calling thread; a kind without a job does nothing.
     void DoThreadJob() override;
+    // The job ended by an exception on its worker: sets jobFailed.
+    void ThreadJobFailed() override;
+    // Whether the last job run through the progress object ended by an
+    // exception; its launcher clears it before the run.
+    bool jobFailed = false;
 
     // ---- Teeth on wires (geometry_teethonwires.cpp) ----
 
     // Stores the job inputs (reset only with check). With check: job kind 5
     // through the progress object (the caller has set the caption), then
     // objects repaint and components; without: the placing inline, silently.
-    void RefreshTeethCollisions(bool check, bool reset, History::HistorySet* set);
+    // False when the check ended by an exception on its worker.
+    bool RefreshTeethCollisions(bool check, bool reset, History::HistorySet* set);
     // Switches the brackets-on-wires flag as one undo step (into set when
     // given) and places the teeth on the wires; the first switch that finds
     // a used, placed bracket on teeth 0..6 checks collisions and resets the
-    // positions. 0 when the flag already has the value, else 1.
+    // positions (a check that fails is run again by the next switch). 0 when
+    // the flag already has the value, else 1.
     int ShowBracketsOnWires(bool on, History::HistorySet* set);
     // A used, placed bracket on one of the teeth 0..6.
     bool HasPlacedFrontBracket() const;

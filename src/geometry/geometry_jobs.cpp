@@ -29,5 +29,10 @@ void Geometry::DoThreadJob()
     }
 }
 
+void Geometry::ThreadJobFailed()
+{
+    jobFailed = true;
+}
+
 } // namespace Geometry
 } // namespace Vreo

@@ -4,6 +4,8 @@
 #include "history/historyset.h"
 #include "utils/log.h"
 
+#include <new>
+
 namespace Vreo {
 namespace History {
 
@@ -72,8 +74,8 @@ std::unique_ptr<HistorySet> HistoryManager::TakeCurrentSet()
 {
     // The fresh set is in place before the old one is used, so whatever runs
     // meanwhile (notification handlers) collects into the new one.
-    std::unique_ptr<HistorySet> set = std::move(m_current);
-    m_current = std::make_unique<HistorySet>();
+    std::unique_ptr<HistorySet> set = std::make_unique<HistorySet>();
+    m_current.swap(set);
     return set;
 }
 
@@ -91,9 +93,13 @@ void HistoryManager::CommitCurrentSet()
     ClearRedo();
 }
 
-void HistoryManager::DiscardCurrentSet()
+void HistoryManager::DiscardCurrentSet() noexcept
 {
-    TakeCurrentSet();
+    try {
+        TakeCurrentSet();
+    } catch (const std::bad_alloc&) {
+        m_current->Clear();
+    }
 }
 
 void HistoryManager::RevertCurrentSet()

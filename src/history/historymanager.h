@@ -34,7 +34,9 @@ public:
     // End the current set: as one undo step, by deleting it, or by executing it
     // once and deleting it. Each leaves a fresh empty current set.
     void CommitCurrentSet();
-    void DiscardCurrentSet();
+    // Never throws (a scope's end calls it): without memory for a fresh set
+    // the current one is emptied in place.
+    void DiscardCurrentSet() noexcept;
     void RevertCurrentSet();
 
     void Undo();

@@ -51,6 +51,11 @@ void HistorySet::Execute()
     std::reverse(m_commands.begin(), m_commands.end());
 }
 
+void HistorySet::Clear()
+{
+    m_commands.clear();
+}
+
 int32_t HistorySet::GetFirstSerial() const
 {
     return m_commands.empty() ? 0 : m_commands.front()->GetSerial();

@@ -48,6 +48,8 @@ public:
 
     bool IsEmpty() const { return m_commands.empty(); }
     std::size_t GetCount() const { return m_commands.size(); }
+    // Deletes the commands.
+    void Clear();
 
 private:
     std::deque<std::unique_ptr<HistoryCommand>> m_commands;

@@ -14,12 +14,14 @@
 #include "interview/treatmentschedule.h"
 #include "layers/layercontainerxrayloader.h"
 #include "math/geometryobjecttypes.h"
+#include "rusiancard/personalinformation.h"
 #include "studies/customviewlayout.h"
 #include "studies/meshdecodes.h"
 #include "studies/studychunkids.h"
 #include "studies/studychunkreader.h"
 #include "studies/studyfilereader.h"
 #include "studies/studyfilevalues.h"
+#include "studies/studytextrecord.h"
 #include "utils/filefailure.h"
 #include "utils/fileutils.h"
 #include "utils/log.h"
@@ -286,10 +288,21 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
     // A further study file's volume and study records are read past, and the
     // study stays in its own file.
     const bool further = studyPath && !studyFileBefore.empty();
+    // A study file reads the patient's data and the text record into the study's own.
+    std::optional<PersonalInformation> personalBefore;
+    std::optional<std::unique_ptr<StudyTextRecord>> textBefore;
+    if (studyPath) {
+        personalBefore.emplace(*personalInformation);
+        textBefore.emplace(studyTextRecord ? std::make_unique<StudyTextRecord>(*studyTextRecord) : nullptr);
+    }
     // Set aside, not copied: the volume's chunks can be most of a large file.
     StudyKeptChunks keptBefore = std::move(keptChunks);
     keptChunks = StudyKeptChunks();
+    bool ownKept = false;
     const auto keepOwn = [&] {
+        if (ownKept)
+            return;
+        ownKept = true;
         interviews.resize(std::min(interviews.size(), records[0]));
         doctorInterviews.resize(std::min(doctorInterviews.size(), records[1]));
         treatmentSchedules.resize(std::min(treatmentSchedules.size(), records[2]));
@@ -299,11 +312,17 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
         flags.zeroModel = zeroModelBefore;
         keptChunks = std::move(keptBefore);
     };
+    const auto resultsBefore = results;
     const auto restore = [&] {
+        results = resultsBefore;
         furtherVolume.reset();
         models = modelsBefore;
         workingModel = workingBefore;
         currentIndex = currentBefore;
+        if (personalBefore)
+            *personalInformation = std::move(*personalBefore);
+        if (textBefore)
+            studyTextRecord = std::move(*textBefore);
         keepOwn();
     };
     const auto readFile = [&] {
@@ -326,33 +345,32 @@ bool Study::LoadModelFile(bool dropPicturesAndNotes)
             AppendWorkingModel();
         return read;
     };
-    bool read = false;
+    // The arranging after the read may throw too.
     try {
-        read = readFile();
+        if (!readFile()) {
+            Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
+            restore();
+            return false;
+        }
+        if (further || !studyPath) {
+            keepOwn();
+            if (files.studyFile.empty())
+                files.studyFile = files.modelFile;
+        }
+        results.loadSucceeded = true;
+        results.modified = false;
+        results.saved = true;
+        NumberPictures();
+        CheckViewLayoutPictures();
+        InitModelMatrixSets();
+        ArrangeModelsAfterModelFile();
     } catch (...) {
         restore();
         throw;
     }
-    if (!read) {
-        Utils::FileFailure::Note(Utils::FileFailure::Cause::Damaged);
-        restore();
-        return false;
-    }
-    if (further || !studyPath) {
-        keepOwn();
-        if (files.studyFile.empty())
-            files.studyFile = files.modelFile;
-    }
-    results.loadSucceeded = true;
-    results.modified = false;
-    results.saved = true;
     if (!flags.temporaryFile) {
         Settings::GetInstance()->AddLastOpened(QString::fromStdWString(files.studyFile));
     }
-    NumberPictures();
-    CheckViewLayoutPictures();
-    InitModelMatrixSets();
-    ArrangeModelsAfterModelFile();
     return true;
 }
 

@@ -19,7 +19,9 @@
 #include <QDate>
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -84,74 +86,175 @@ TEST_F(PersonalInformationRecord, Defaults)
     EXPECT_TRUE(info.guardians.empty());
 }
 
-TEST_F(PersonalInformationRecord, AssignmentCopiesAllButThreeFields)
+// Every field of the record: how to fill it with one of two values, both
+// unlike the default, and whether two records hold the same in it.
+struct Field
 {
-    PersonalInformation source;
-    source.patientId = L"85010112345";
-    source.name = L"Jan";
-    source.surname = L"Kowalski";
-    source.birthDate = QDate(1985, 1, 1);
-    source.note = L"note";
-    source.treatmentCompleted = true;
-    source.value1 = 5;
-    source.text1 = L"source text 1";
-    source.text2 = L"source text 2";
-    source.text3 = L"source text 3";
-    source.block[3] = 9;
-    source.values12and13[1] = 13;
-    source.narrowText2 = "n2";
-    source.texts6to8[2] = L"t8";
-    Guardian guardian;
-    guardian.firstName = L"Anna";
-    guardian.changeState = Guardian::kAdded;
-    source.guardians.push_back(guardian);
-    source.SetPhoto(std::make_unique<QImage>(TestPicture(8, 4)));
+    const char* name;
+    std::function<void(PersonalInformation&, int)> fill; // seed 1 or 2
+    std::function<bool(const PersonalInformation&, const PersonalInformation&)> same;
+};
 
-    PersonalInformation target;
-    target.text1 = L"kept 1";
-    target.text2 = L"kept 2";
-    target.block[0] = 7;
-    target.guardians.resize(3);
-    target.SetPhoto(std::make_unique<QImage>(TestPicture(2, 2)));
-    target = source;
+template <typename T, size_t N>
+bool SameArray(const T (&a)[N], const T (&b)[N])
+{
+    return std::equal(std::begin(a), std::end(a), std::begin(b));
+}
 
-    EXPECT_EQ(target.patientId, source.patientId);
-    EXPECT_EQ(target.name, L"Jan");
-    EXPECT_EQ(target.surname, L"Kowalski");
-    EXPECT_EQ(target.birthDate, QDate(1985, 1, 1));
-    EXPECT_EQ(target.note, L"note");
-    EXPECT_TRUE(target.treatmentCompleted);
-    EXPECT_EQ(target.value1, 5);
-    EXPECT_EQ(target.text3, L"source text 3");
-    EXPECT_EQ(target.values12and13[1], 13);
-    EXPECT_EQ(target.narrowText2, "n2");
-    EXPECT_EQ(target.texts6to8[2], L"t8");
-    // Text 1, text 2 and the block keep their values.
-    EXPECT_EQ(target.text1, L"kept 1");
-    EXPECT_EQ(target.text2, L"kept 2");
-    EXPECT_EQ(target.block[0], 7);
-    EXPECT_EQ(target.block[3], 0);
-    ASSERT_EQ(target.guardians.size(), 1u);
-    EXPECT_EQ(target.guardians[0].firstName, L"Anna");
-    EXPECT_EQ(target.guardians[0].changeState, Guardian::kAdded);
+std::wstring Text(const char* what, int seed)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(seed).toStdWString();
+}
 
-    // A separate copy of the photo, which outlives the source.
-    ASSERT_NE(target.GetPhoto(), nullptr);
-    EXPECT_NE(target.GetPhoto(), source.GetPhoto());
-    EXPECT_TRUE(target.OwnsPhoto());
-    {
-        PersonalInformation temporary;
-        temporary.SetPhoto(std::make_unique<QImage>(TestPicture(5, 3)));
-        target = temporary;
+template <typename T>
+Field Scalar(const char* name, T PersonalInformation::*member, T one, T two)
+{
+    return {name, [=](PersonalInformation& i, int seed) { i.*member = seed == 1 ? one : two; },
+            [=](const PersonalInformation& a, const PersonalInformation& b) { return a.*member == b.*member; }};
+}
+
+Field TextField(const char* name, std::wstring PersonalInformation::*member)
+{
+    return Scalar(name, member, Text(name, 1), Text(name, 2));
+}
+
+Field BoolField(const char* name, bool PersonalInformation::*member)
+{
+    return Scalar(name, member, true, false);
+}
+
+// value(seed, k): the k-th element.
+template <typename T, size_t N, typename F>
+Field ArrayField(const char* name, T (PersonalInformation::*member)[N], F value)
+{
+    return {
+        name,
+        [=](PersonalInformation& i, int seed) {
+            for (size_t k = 0; k < N; ++k)
+                (i.*member)[k] = value(seed, k);
+        },
+        [=](const PersonalInformation& a, const PersonalInformation& b) { return SameArray(a.*member, b.*member); }};
+}
+
+const std::vector<Field>& AllFields()
+{
+    static const std::vector<Field> fields = {
+        TextField("patientId", &PersonalInformation::patientId),
+        TextField("name", &PersonalInformation::name),
+        TextField("surname", &PersonalInformation::surname),
+        TextField("pesel", &PersonalInformation::pesel),
+        BoolField("flag1", &PersonalInformation::flag1),
+        Scalar("birthDate", &PersonalInformation::birthDate, QDate(1985, 1, 1), QDate(2004, 2, 29)),
+        TextField("birthPlace", &PersonalInformation::birthPlace),
+        TextField("city", &PersonalInformation::city),
+        TextField("street", &PersonalInformation::street),
+        TextField("house", &PersonalInformation::house),
+        TextField("postCode", &PersonalInformation::postCode),
+        TextField("phone", &PersonalInformation::phone),
+        TextField("email", &PersonalInformation::email),
+        TextField("note", &PersonalInformation::note),
+        {"photo",
+         [](PersonalInformation& i, int seed) { i.SetPhoto(std::make_unique<QImage>(TestPicture(4 * seed, 3))); },
+         [](const PersonalInformation& a, const PersonalInformation& b) {
+             return a.GetPhoto() != nullptr && b.GetPhoto() != nullptr && a.OwnsPhoto() && b.OwnsPhoto() &&
+                    *a.GetPhoto() == *b.GetPhoto();
+         }},
+        Scalar("treatmentStart", &PersonalInformation::treatmentStart, QDate(2020, 3, 1), QDate(2021, 4, 2)),
+        Scalar("treatmentEnd", &PersonalInformation::treatmentEnd, QDate(2022, 3, 1), QDate(2023, 4, 2)),
+        BoolField("treatmentCompleted", &PersonalInformation::treatmentCompleted),
+        Scalar("date3", &PersonalInformation::date3, QDate(2019, 5, 6), QDate(2018, 7, 8)),
+        Scalar<int32_t>("value1", &PersonalInformation::value1, 11, 12),
+        Scalar("date4", &PersonalInformation::date4, QDate(2017, 1, 2), QDate(2016, 3, 4)),
+        BoolField("flag2", &PersonalInformation::flag2),
+        TextField("text1", &PersonalInformation::text1),
+        {"guardians",
+         [](PersonalInformation& i, int seed) {
+             i.guardians.clear();
+             for (int k = 0; k < seed + 1; ++k) {
+                 Guardian guardian;
+                 guardian.value = 10 * seed + k;
+                 guardian.firstName = Text("first name", seed);
+                 guardian.email = Text("e-mail", k);
+                 guardian.changeState = seed == 1 ? Guardian::kAdded : Guardian::kChanged;
+                 i.guardians.push_back(guardian);
+             }
+         },
+         [](const PersonalInformation& a, const PersonalInformation& b) {
+             return std::equal(a.guardians.begin(), a.guardians.end(), b.guardians.begin(), b.guardians.end(),
+                               [](const Guardian& x, const Guardian& y) {
+                                   return x == y && x.value == y.value && x.changeState == y.changeState;
+                               });
+         }},
+        TextField("text2", &PersonalInformation::text2),
+        ArrayField("values2to6", &PersonalInformation::values2to6,
+                   [](int seed, size_t k) { return static_cast<int32_t>(20 * seed + k); }),
+        Scalar("date5", &PersonalInformation::date5, QDate(2015, 1, 2), QDate(2014, 3, 4)),
+        ArrayField("values7and8", &PersonalInformation::values7and8,
+                   [](int seed, size_t k) { return static_cast<int32_t>(70 * seed + k); }),
+        Scalar("date6", &PersonalInformation::date6, QDate(2013, 1, 2), QDate(2012, 3, 4)),
+        TextField("text3", &PersonalInformation::text3),
+        ArrayField("values9and10", &PersonalInformation::values9and10,
+                   [](int seed, size_t k) { return static_cast<int32_t>(90 * seed + k); }),
+        ArrayField("texts4and5", &PersonalInformation::texts4and5,
+                   [](int seed, size_t k) { return Text("texts 4 and 5", seed) + std::to_wstring(k); }),
+        BoolField("flag3", &PersonalInformation::flag3),
+        Scalar<int32_t>("value11", &PersonalInformation::value11, 111, 112),
+        ArrayField("block", &PersonalInformation::block,
+                   [](int seed, size_t k) { return static_cast<uint8_t>(16 * seed + k); }),
+        ArrayField("values12and13", &PersonalInformation::values12and13,
+                   [](int seed, size_t k) { return static_cast<int32_t>(120 * seed + k); }),
+        Scalar("narrowText1", &PersonalInformation::narrowText1, std::string("narrow 1a"), std::string("narrow 1b")),
+        ArrayField("texts6to8", &PersonalInformation::texts6to8,
+                   [](int seed, size_t k) { return Text("texts 6 to 8", seed) + std::to_wstring(k); }),
+        Scalar("narrowText2", &PersonalInformation::narrowText2, std::string("narrow 2a"), std::string("narrow 2b")),
+    };
+    return fields;
+}
+
+PersonalInformation Filled(int seed)
+{
+    PersonalInformation info;
+    for (const Field& field : AllFields())
+        field.fill(info, seed);
+    return info;
+}
+
+TEST_F(PersonalInformationRecord, CopyAndAssignmentCarryEveryField)
+{
+    const PersonalInformation source = Filled(1);
+    const PersonalInformation fresh;
+    for (const Field& field : AllFields()) {
+        // The two fillings differ, and the first from the default, so a field left out shows.
+        ASSERT_FALSE(field.same(source, Filled(2))) << field.name;
+        ASSERT_FALSE(field.same(source, fresh)) << field.name;
     }
-    ASSERT_NE(target.GetPhoto(), nullptr);
-    EXPECT_EQ(target.GetPhoto()->size(), QSize(5, 3));
-    EXPECT_EQ(target.GetPhoto()->pixel(4, 2), TestPicture(5, 3).pixel(4, 2));
+
+    const PersonalInformation constructed(source);
+    PersonalInformation assigned = Filled(2);
+    assigned = source;
+    PersonalInformation moved = Filled(2);
+    moved = PersonalInformation(source);
+    for (const Field& field : AllFields()) {
+        EXPECT_TRUE(field.same(source, constructed)) << "the copy lost " << field.name;
+        EXPECT_TRUE(field.same(source, assigned)) << "the assignment lost " << field.name;
+        EXPECT_TRUE(field.same(source, moved)) << "the move lost " << field.name;
+    }
+
+    // Each copy owns a photo of its own, which outlives the source.
+    EXPECT_NE(constructed.GetPhoto(), source.GetPhoto());
+    EXPECT_NE(assigned.GetPhoto(), source.GetPhoto());
+    {
+        const PersonalInformation temporary = Filled(2);
+        assigned = temporary;
+    }
+    ASSERT_NE(assigned.GetPhoto(), nullptr);
+    EXPECT_EQ(assigned.GetPhoto()->size(), QSize(8, 3));
+    EXPECT_EQ(assigned.GetPhoto()->pixel(7, 2), TestPicture(8, 3).pixel(7, 2));
 
     // From a record without photo the photo goes.
-    target = PersonalInformation();
-    EXPECT_EQ(target.GetPhoto(), nullptr);
-    EXPECT_FALSE(target.OwnsPhoto());
+    assigned = PersonalInformation();
+    EXPECT_EQ(assigned.GetPhoto(), nullptr);
+    EXPECT_FALSE(assigned.OwnsPhoto());
 }
 
 TEST_F(PersonalInformationRecord, SelfAssignmentAndCopyConstruction)
@@ -169,7 +272,7 @@ TEST_F(PersonalInformationRecord, SelfAssignmentAndCopyConstruction)
 
     const PersonalInformation copy(info);
     EXPECT_EQ(copy.name, L"Ewa");
-    EXPECT_TRUE(copy.text1.empty()); // text 1 is never copied
+    EXPECT_EQ(copy.text1, L"one");
     ASSERT_NE(copy.GetPhoto(), nullptr);
     EXPECT_NE(copy.GetPhoto(), photo);
 }

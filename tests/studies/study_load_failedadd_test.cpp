@@ -1,13 +1,15 @@
 // A file added to a study that holds two jaws (a jaw scan, an object into the
 // model, a further model file) whose read fails, or throws at any allocation
-// on the way: the study is left as it was, models, objects, wires and file
-// name, and a failed read notes its cause for the user.
+// on the way: the study is left as it was, models, objects, wires, file name,
+// patient data and text record, and a failed read notes its cause for the user.
 #include "studies/study.h"
 
 #include "geometry/arches/arch.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historymanager.h"
+#include "rusiancard/personalinformation.h"
+#include "studies/studytextrecord.h"
 #include "utils/filefailure.h"
 
 #include "geometry/modelfile/modelfilefixtures.h"
@@ -19,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <cmath>
 #include <cstdlib>
@@ -106,6 +109,14 @@ struct Snapshot
     std::vector<std::vector<Object>> objects;
     std::vector<Point> wires;
     size_t undoSteps = 0;
+    // The patient's data as the further fixtures change it, and the text record.
+    std::wstring patientName;
+    std::wstring patientNote;
+    std::wstring birthPlace;
+    QDate treatmentEnd;
+    QSize photo;
+    bool textRecord = false;
+    std::wstring firstText;
 
     static Snapshot Of(const Study& study)
     {
@@ -124,6 +135,16 @@ struct Snapshot
         s.current = study.GetCurrentGeometry();
         s.studyFile = study.GetStudyFileName();
         s.undoSteps = Vreo::History::HistoryManager::Instance().GetUndoCount();
+        const PersonalInformation& patient = *study.GetPersonalInformation();
+        s.patientName = patient.name;
+        s.patientNote = patient.note;
+        s.birthPlace = patient.birthPlace;
+        s.treatmentEnd = patient.treatmentEnd;
+        s.photo = patient.GetPhoto() != nullptr ? patient.GetPhoto()->size() : QSize();
+        if (const StudyTextRecord* record = study.GetStudyTextRecord()) {
+            s.textRecord = true;
+            s.firstText = record->texts[0];
+        }
         return s;
     }
 };
@@ -169,6 +190,39 @@ void ExpectSame(const Snapshot& before, const Snapshot& after)
         }
     }
     EXPECT_EQ(before.wires, after.wires) << "the wires moved";
+    EXPECT_EQ(before.patientName, after.patientName) << "the patient's data changed";
+    EXPECT_EQ(before.patientNote, after.patientNote) << "the patient's data changed";
+    EXPECT_EQ(before.birthPlace, after.birthPlace) << "the patient's data changed";
+    EXPECT_EQ(before.treatmentEnd, after.treatmentEnd) << "the patient's data changed";
+    EXPECT_EQ(before.photo, after.photo) << "the patient's photo changed";
+    EXPECT_EQ(before.textRecord, after.textRecord) << "the study's text record came or went";
+    EXPECT_EQ(before.firstText, after.firstText) << "the study's text record changed";
+}
+
+// A further study file with two models, the patient's data (name and
+// birth place told by tag) and a text record, then, when broken, an object
+// whose mesh lies.
+std::string FurtherWithPatient(const std::u32string& tag, bool broken)
+{
+    StudyTest::PersonalFixture patient;
+    patient.name = U"Name " + tag;
+    patient.birthPlace = U"Place " + tag;
+    StudyTest::ByteBuilder record;
+    record.WString(U"Text " + tag);
+    for (int i = 1; i < 6; ++i)
+        record.WString(U"");
+    record.U32(2024).U32(2).U32(29).U32(13).U32(45).U32(7);
+    StudyTest::StudyFileBuilder file;
+    file.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"One", U"", 0))
+        .Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"Two", U"", 0))
+        .Chunk(0x1B70, record)
+        .Chunk(0x1882, patient.Payload().Bytes());
+    if (broken) {
+        StudyTest::ObjectFixture object;
+        object.mesh.rawSize = 1;
+        file.Chunk(0x311, object.Payload());
+    }
+    return file.Str();
 }
 
 enum class Mode
@@ -206,6 +260,12 @@ protected:
         m_study->SetMandibleSTLFile(Path("lower.stl"), {}, nullptr);
         ASSERT_TRUE(m_study->Load(nullptr, false, false));
         ASSERT_EQ(2u, m_study->GetCurrentGeometry()->objects.size());
+        PersonalInformation& patient = *m_study->GetPersonalInformation();
+        patient.name = L"Own name";
+        patient.note = L"Own note";
+        patient.birthPlace = L"Own place";
+        patient.treatmentEnd = QDate(2030, 1, 31);
+        patient.SetPhoto(std::make_unique<QImage>(6, 4, QImage::Format_ARGB32));
     }
     void Ask(Mode mode, const std::wstring& path)
     {
@@ -277,10 +337,7 @@ TEST_F(FailedAddTest, AReadThatThrowsAtAnyAllocationLeavesTheStudyAsItWas)
     // Two objects: the second may throw after the first is made ready.
     WriteFile(Path("two.obj"), "o first\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"
                                "o second\nv 0 0 5\nv 1 0 5\nv 0 1 5\nf 4 5 6\n");
-    StudyTest::StudyFileBuilder further;
-    further.Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"One", U"", 0))
-        .Chunk(0x1872, StudyTest::NextGeometryPayload(0x1872, U"Two", U"", 0));
-    WriteFile(Path("further.qzt"), further.Str());
+    WriteFile(Path("further.qzt"), FurtherWithPatient(U"thrown", false));
     WriteFile(Path("further.q7m"), ModelFileTest::StandardFile().bytes);
     struct Case
     {
@@ -296,7 +353,10 @@ TEST_F(FailedAddTest, AReadThatThrowsAtAnyAllocationLeavesTheStudyAsItWas)
         SCOPED_TRACE(::testing::Message() << c.name << " as mode " << static_cast<int>(c.mode));
         int thrown = 0;
         bool read = false;
-        for (long failAt = 1; !read && failAt < 100000; ++failAt) {
+        // Until a read that was refused nothing: one that gets over a refusal
+        // (a read buffer it can do without) goes on to the next allocation.
+        bool served = false;
+        for (long failAt = 1; !served && failAt < 100000; ++failAt) {
             NewStudy();
             if (HasFatalFailure())
                 return;
@@ -312,8 +372,9 @@ TEST_F(FailedAddTest, AReadThatThrowsAtAnyAllocationLeavesTheStudyAsItWas)
                 threw = true;
             }
             t_armed = false;
+            served = t_count < failAt;
             if (read)
-                break;
+                continue;
             thrown += threw ? 1 : 0;
             SCOPED_TRACE(::testing::Message() << "allocation " << failAt << (threw ? " threw" : " failed the read"));
             ASSERT_EQ(ObjectLists(before), ObjectLists(*m_study)) << "the read left objects in the model's list";
@@ -323,6 +384,27 @@ TEST_F(FailedAddTest, AReadThatThrowsAtAnyAllocationLeavesTheStudyAsItWas)
         }
         EXPECT_TRUE(read) << "the read never got through";
         EXPECT_GT(thrown, 0) << "no allocation threw out of the read: the case shows nothing";
+    }
+}
+
+TEST_F(FailedAddTest, AFurtherStudyFileThatFailsPutsThePatientsDataAndTextRecordBack)
+{
+    WriteFile(Path("patient_good.qzt"), FurtherWithPatient(U"good", false));
+    WriteFile(Path("patient_broken.qzt"), FurtherWithPatient(U"broken", true));
+    // The study's text record: none, or the one of a further file added before.
+    for (const bool recordBefore : {false, true}) {
+        SCOPED_TRACE(recordBefore ? "with a text record" : "without a text record");
+        NewStudy();
+        if (recordBefore) {
+            Ask(Mode::ModelFile, Path("patient_good.qzt"));
+            ASSERT_TRUE(m_study->Load(nullptr, false, false));
+            ASSERT_NE(nullptr, m_study->GetStudyTextRecord());
+            ASSERT_EQ(L"Text good", m_study->GetStudyTextRecord()->texts[0]);
+        }
+        const Snapshot before = Snapshot::Of(*m_study);
+        Ask(Mode::ModelFile, Path("patient_broken.qzt"));
+        EXPECT_FALSE(m_study->Load(nullptr, false, false));
+        ExpectSame(before, Snapshot::Of(*m_study));
     }
 }
 

@@ -346,22 +346,24 @@ float Geometry::GetWireAngle(const Math::Point& previous, const Math::Point& sta
     return static_cast<float>(direction.Dot(side) >= 0.0f ? 360.0 - a : a);
 }
 
-void Geometry::RefreshTeethCollisions(bool check, bool reset, History::HistorySet* set)
+bool Geometry::RefreshTeethCollisions(bool check, bool reset, History::HistorySet* set)
 {
     teethOnWireCheckCollisions = check;
     teethOnWireResetPositions = check && reset;
     teethOnWireSet = set;
     if (!check) {
         ThreadPutTeethOnWires();
-        return;
+        return true;
     }
     jobKind = kTeethOnWiresJob;
+    jobFailed = false;
     if (m_progress != nullptr)
         m_progress->RunJob(this);
     else
         DoThreadJob();
     ObjectsRepaint();
     ComponentsChanged();
+    return !jobFailed;
 }
 
 void Geometry::ThreadPutTeethOnWires()
@@ -431,36 +433,36 @@ int Geometry::ShowBracketsOnWires(bool on, History::HistorySet* set)
     if (parameters.bracketsOnWires == on)
         return 0;
     const bool own = set == nullptr;
-    History::HistorySet* undo = own ? new History::HistorySet() : set;
+    std::unique_ptr<History::HistorySet> ownSet(own ? new History::HistorySet() : nullptr);
+    History::HistorySet* undo = own ? ownSet.get() : set;
     undo->Add(new HistoryCommandGeometry(undo, HistoryCommandGeometry::kParameters, this, &parameters));
     parameters.bracketsOnWires = on;
 
     const bool placed = HasPlacedFrontBracket();
-    if (placed && parameters.collisionCheckPending) {
-        parameters.collisionCheckPending = false;
-        caption = QCoreApplication::translate("Geometry", "Checking collisions\nbetween teeth").toStdWString();
-        teethOnWireCheckCollisions = true;
-        teethOnWireResetPositions = true;
-        teethOnWireSet = undo;
-        jobKind = kTeethOnWiresJob;
-        if (m_progress != nullptr)
-            m_progress->RunJob(this);
-        else
-            DoThreadJob();
-        ObjectsRepaint();
-        ComponentsChanged();
-    } else if (placed) {
-        RefreshTeethCollisions(false, false, nullptr);
-    } else {
-        teethOnWireCheckCollisions = false;
-        teethOnWireResetPositions = false;
+    try {
+        if (placed && parameters.collisionCheckPending) {
+            caption = QCoreApplication::translate("Geometry", "Checking collisions\nbetween teeth").toStdWString();
+            // A check that fails stays pending.
+            if (RefreshTeethCollisions(true, true, undo))
+                parameters.collisionCheckPending = false;
+        } else if (placed) {
+            RefreshTeethCollisions(false, false, nullptr);
+        } else {
+            teethOnWireCheckCollisions = false;
+            teethOnWireResetPositions = false;
+            teethOnWireSet = nullptr;
+            ThreadPutTeethOnWires();
+        }
+    } catch (...) {
+        // Run inline, the check's exception comes here: the switch is not made.
         teethOnWireSet = nullptr;
-        ThreadPutTeethOnWires();
+        parameters.bracketsOnWires = !on;
+        throw;
     }
     teethOnWireSet = nullptr;
 
     if (own) {
-        History::HistoryManager::Instance().AddSet(undo);
+        History::HistoryManager::Instance().AddSet(ownSet.release());
         if (parameters.automaticOcclusionUpdate)
             UpdateOcclusionNow();
         Repaint();

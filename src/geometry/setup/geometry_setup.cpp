@@ -355,11 +355,12 @@ void Geometry::SetupFromBrackets()
             // The wires are placed with the teeth shown on them.
             parameters.bracketsOnWires = true;
             if (HasPlacedFrontBracket() && parameters.collisionCheckPending) {
-                parameters.collisionCheckPending = false;
                 SetProgressWithText(
                     GetProgress(),
                     QCoreApplication::translate("Geometry", "Checking collisions between teeth").toStdWString());
-                RefreshTeethCollisions(true, true, set);
+                // A check that fails stays pending.
+                if (RefreshTeethCollisions(true, true, set))
+                    parameters.collisionCheckPending = false;
             }
             parameters.bracketsOnWires = false;
         },

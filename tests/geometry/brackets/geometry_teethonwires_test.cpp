@@ -2,7 +2,7 @@
 // tooth widths (with the reset factor), the collision spacing in coarse and
 // fine steps, on past a wire's end, in the teeth's places on the wires,
 // the end of a collision that never ends, a check that throws part way (all put back),
-// the brackets-on-wires switch and the wire angle.
+// the brackets-on-wires switch (a failed first check is run again) and the wire angle.
 #include "geometry/arches/arch.h"
 #include "geometry/arches/archmandible.h"
 #include "geometry/brackets/bracket.h"
@@ -76,6 +76,15 @@ protected:
         if (width > 0.0f)
             SetToothWidth(document, tooth, width);
         return b;
+    }
+    // Teeth 0 and 1 far apart, with their collision check pending.
+    void AddTwoTeethToCheck()
+    {
+        AddTooth(0, 10.0f, 5.0f);
+        AddTooth(1, 8.0f, 2.0f);
+        for (int32_t tooth : {0, 1})
+            SetBox(*objects[tooth], Point(0, 0, 30.0f * tooth), Point(1, 1, 30.0f * tooth + 1));
+        document.parameters.collisionCheckPending = true;
     }
     float X(int32_t tooth) { return document.brackets[tooth].settings.wirePoint.point.x; }
     float Distance(int32_t tooth) { return document.brackets[tooth].settings.distanceToPrevious; }
@@ -297,11 +306,7 @@ TEST_F(CollisionSpacingTest, AWalkThatThrowsPartWayLeavesEveryToothAndRecordAsIt
 
 TEST_F(TeethOnWiresTest, ShowBracketsOnWiresFirstChecksAndResetsThenOnlyPlaces)
 {
-    AddTooth(0, 10.0f, 5.0f);
-    AddTooth(1, 8.0f, 2.0f);
-    for (int32_t tooth : {0, 1})
-        SetBox(*objects[tooth], Point(0, 0, 30.0f * tooth), Point(1, 1, 30.0f * tooth + 1));
-    document.parameters.collisionCheckPending = true;
+    AddTwoTeethToCheck();
 
     EXPECT_EQ(0, document.ShowBracketsOnWires(false, nullptr));
     EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << "unchanged records nothing";
@@ -326,6 +331,52 @@ TEST_F(TeethOnWiresTest, ShowBracketsOnWiresFirstChecksAndResetsThenOnlyPlaces)
     EXPECT_FALSE(document.parameters.bracketsOnWires);
     EXPECT_TRUE(document.parameters.collisionCheckPending);
     EXPECT_EQ(2.0f, Distance(1));
+}
+
+TEST_F(TeethOnWiresTest, AFirstCheckThatFailsIsRunAgainByTheNextSwitch)
+{
+    AddTwoTeethToCheck();
+    TestSupport::WorkerThrowingProgress progress(1);
+    document.SetProgress(&progress);
+
+    EXPECT_EQ(1, document.ShowBracketsOnWires(true, nullptr));
+    ASSERT_TRUE(progress.thrown);
+    EXPECT_EQ(1, progress.runs);
+    EXPECT_TRUE(document.parameters.bracketsOnWires);
+    EXPECT_TRUE(document.parameters.collisionCheckPending) << "a failed check was taken as done";
+    EXPECT_EQ(2.0f, Distance(1)) << "the failed check left its reset";
+
+    // The next switch checks again, and that check gets through.
+    EXPECT_EQ(1, document.ShowBracketsOnWires(false, nullptr));
+    EXPECT_EQ(2, progress.runs) << "the check was not run again";
+    EXPECT_FALSE(document.parameters.collisionCheckPending);
+    EXPECT_NEAR(12.6f, Distance(1), 1e-4f) << "the check did not reset the gaps";
+
+    // Done once, the switch after only places.
+    document.brackets[1].settings.distanceToPrevious = 3.0f;
+    EXPECT_EQ(1, document.ShowBracketsOnWires(true, nullptr));
+    EXPECT_EQ(2, progress.runs);
+    EXPECT_NEAR(3.0f, Distance(1), 1e-5f);
+    document.SetProgress(nullptr);
+}
+
+TEST_F(TeethOnWiresTest, AFirstCheckThatThrowsInlineLeavesTheSwitchUnmade)
+{
+    AddTwoTeethToCheck();
+    TestSupport::ThrowingProgress progress(1);
+    document.SetProgress(&progress);
+    EXPECT_THROW(document.ShowBracketsOnWires(true, nullptr), std::bad_alloc);
+    document.SetProgress(nullptr);
+    ASSERT_TRUE(progress.thrown);
+    EXPECT_FALSE(document.parameters.bracketsOnWires) << "the switch was made";
+    EXPECT_TRUE(document.parameters.collisionCheckPending);
+    EXPECT_EQ(2.0f, Distance(1));
+    EXPECT_EQ(0u, HistoryManager::Instance().GetUndoCount()) << "the failed switch left an undo step";
+
+    EXPECT_EQ(1, document.ShowBracketsOnWires(true, nullptr));
+    EXPECT_FALSE(document.parameters.collisionCheckPending);
+    EXPECT_NEAR(12.6f, Distance(1), 1e-4f);
+    EXPECT_EQ(1u, HistoryManager::Instance().GetUndoCount());
 }
 
 TEST_F(TeethOnWiresTest, WithoutAPlacedFrontBracketTheFirstSwitchOnlyPlaces)

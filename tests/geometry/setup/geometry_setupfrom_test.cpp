@@ -12,6 +12,7 @@
 #include "geometry/setup/setuptarget.h"
 #include "history/historymanager.h"
 #include "setupfixtures.h"
+#include "support/throwingprogress.h"
 
 #include <gtest/gtest.h>
 
@@ -304,6 +305,24 @@ TEST_F(SetupFromTest, TheFiorelliSetupClearsTheArchSpacesAndTheWireSetupChecksCo
         EXPECT_EQ(document.parameters.bracketsOnWires, c.onWires);
         EXPECT_EQ(document.brackets[8].settings.wirePoint.point.x, x);
     }
+
+    // A check that fails on its worker stays pending; the next set-up runs it again.
+    ResetHistory();
+    document.parameters.collisionCheckPending = true;
+    document.parameters.bracketsOnWires = false;
+    const float x = document.brackets[8].settings.wirePoint.point.x;
+    TestSupport::WorkerThrowingProgress progress(1);
+    document.SetProgress(&progress);
+    document.SetupFromBrackets();
+    ASSERT_TRUE(progress.thrown);
+    EXPECT_TRUE(document.parameters.collisionCheckPending) << "a failed check was taken as done";
+    EXPECT_EQ(document.brackets[8].settings.wirePoint.point.x, x) << "the failed check left its spreading";
+    const int runs = progress.runs;
+    document.SetupFromBrackets();
+    EXPECT_EQ(progress.runs, runs + 1) << "the check was not run again";
+    EXPECT_FALSE(document.parameters.collisionCheckPending);
+    EXPECT_NE(document.brackets[8].settings.wirePoint.point.x, x);
+    document.SetProgress(nullptr);
 }
 
 } // namespace
