@@ -23,19 +23,18 @@ public:
     PersonalInformation();
     ~PersonalInformation() = default;
 
-    // A copy holds every field; its photo is a copy of its own (none when
-    // the other has none) and its guardians are copies.
-    PersonalInformation(const PersonalInformation& other) = default;
-    PersonalInformation& operator=(const PersonalInformation& other) = default;
-    PersonalInformation(PersonalInformation&& other) = default;
-    PersonalInformation& operator=(PersonalInformation&& other) = default;
+    // Copies everything but text 1, text 2 and the 16-byte block, which keep
+    // their values; the photo is copied deep (or dropped when the other has
+    // none) and the guardians are replaced by copies.
+    PersonalInformation(const PersonalInformation& other);
+    PersonalInformation& operator=(const PersonalInformation& other);
 
     // Null when there is no photo.
-    const QImage* GetPhoto() const { return m_photo.image.get(); }
+    const QImage* GetPhoto() const { return m_photo.get(); }
     // The record owns the photo from here on; null removes it.
-    void SetPhoto(std::unique_ptr<QImage> photo) { m_photo.image = std::move(photo); }
+    void SetPhoto(std::unique_ptr<QImage> photo) { m_photo = std::move(photo); }
     // True whenever there is a photo.
-    bool OwnsPhoto() const { return m_photo.image != nullptr; }
+    bool OwnsPhoto() const { return m_photo != nullptr; }
 
     std::wstring patientId;
     std::wstring name;
@@ -59,9 +58,9 @@ public:
     int32_t value1 = 0;
     QDate date4;
     bool flag2 = false;
-    std::wstring text1;
+    std::wstring text1; // not copied
     std::deque<Guardian> guardians;
-    std::wstring text2;
+    std::wstring text2; // not copied
     int32_t values2to6[5] = {0, 0, 0, 0, 0};
     QDate date5;
     int32_t values7and8[2] = {-1, -1};
@@ -71,27 +70,16 @@ public:
     std::wstring texts4and5[2];
     bool flag3 = false;
     int32_t value11 = 0;
-    uint8_t block[16] = {};
+    uint8_t block[16] = {}; // not copied
     int32_t values12and13[2] = {0, 0};
     std::string narrowText1;
     std::wstring texts6to8[3];
     std::string narrowText2;
 
 private:
-    // The owned photo; a copy owns a deep copy of it.
-    struct OwnedPhoto
-    {
-        OwnedPhoto() = default;
-        ~OwnedPhoto() = default;
-        OwnedPhoto(const OwnedPhoto& other);
-        OwnedPhoto& operator=(const OwnedPhoto& other);
-        OwnedPhoto(OwnedPhoto&& other) = default;
-        OwnedPhoto& operator=(OwnedPhoto&& other) = default;
+    void CopyFrom(const PersonalInformation& other);
 
-        std::unique_ptr<QImage> image;
-    };
-
-    OwnedPhoto m_photo;
+    std::unique_ptr<QImage> m_photo;
 };
 
 } // namespace Studies

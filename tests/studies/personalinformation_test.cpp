@@ -219,13 +219,22 @@ PersonalInformation Filled(int seed)
     return info;
 }
 
-TEST_F(PersonalInformationRecord, CopyAndAssignmentCarryEveryField)
+// Text 1, text 2 and the 16-byte block are never copied: a copy keeps its
+// own (the defaults for a new record).
+bool KeptByTheCopy(const Field& field)
+{
+    const std::string name = field.name;
+    return name == "text1" || name == "text2" || name == "block";
+}
+
+TEST_F(PersonalInformationRecord, CopyAndAssignmentCarryEveryFieldButTheThreeKept)
 {
     const PersonalInformation source = Filled(1);
     const PersonalInformation fresh;
+    const PersonalInformation other = Filled(2);
     for (const Field& field : AllFields()) {
         // The two fillings differ, and the first from the default, so a field left out shows.
-        ASSERT_FALSE(field.same(source, Filled(2))) << field.name;
+        ASSERT_FALSE(field.same(source, other)) << field.name;
         ASSERT_FALSE(field.same(source, fresh)) << field.name;
     }
 
@@ -235,6 +244,12 @@ TEST_F(PersonalInformationRecord, CopyAndAssignmentCarryEveryField)
     PersonalInformation moved = Filled(2);
     moved = PersonalInformation(source);
     for (const Field& field : AllFields()) {
+        if (KeptByTheCopy(field)) {
+            EXPECT_TRUE(field.same(fresh, constructed)) << "the copy took " << field.name;
+            EXPECT_TRUE(field.same(other, assigned)) << "the assignment took " << field.name;
+            EXPECT_TRUE(field.same(other, moved)) << "the move took " << field.name;
+            continue;
+        }
         EXPECT_TRUE(field.same(source, constructed)) << "the copy lost " << field.name;
         EXPECT_TRUE(field.same(source, assigned)) << "the assignment lost " << field.name;
         EXPECT_TRUE(field.same(source, moved)) << "the move lost " << field.name;
@@ -272,7 +287,7 @@ TEST_F(PersonalInformationRecord, SelfAssignmentAndCopyConstruction)
 
     const PersonalInformation copy(info);
     EXPECT_EQ(copy.name, L"Ewa");
-    EXPECT_EQ(copy.text1, L"one");
+    EXPECT_TRUE(copy.text1.empty()); // text 1 is never copied
     ASSERT_NE(copy.GetPhoto(), nullptr);
     EXPECT_NE(copy.GetPhoto(), photo);
 }
