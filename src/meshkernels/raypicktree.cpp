@@ -1502,9 +1502,12 @@ const RayPickTree* RayPickTreeBuild::ReadyTree() const
 std::shared_ptr<const RayPickTree> RayPickTreeBuild::Wait()
 {
     Shared& shared = *m_shared;
-    shared.Run();
-    std::unique_lock<std::mutex> lock(shared.mutex);
-    shared.finished.wait(lock, [&shared] { return shared.done.load(); });
+    // A made tree is taken as it is: no claim, no lock.
+    if (!shared.done.load(std::memory_order_acquire)) {
+        shared.Run();
+        std::unique_lock<std::mutex> lock(shared.mutex);
+        shared.finished.wait(lock, [&shared] { return shared.done.load(); });
+    }
     // The tree lives as long as the shared state.
     return std::shared_ptr<const RayPickTree>(m_shared, &shared.tree);
 }
