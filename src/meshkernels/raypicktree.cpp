@@ -757,10 +757,13 @@ public:
             // much more (some ten times that rounding) keeps its entry no
             // later and its exit no earlier than those of the widened box.
             widen += 1e-6 * (reach[k] + std::fabs(origin) + widen);
-            // Along an axis the ray runs parallel to, a huge slope makes the
-            // slab test a test of the origin between the planes.
-            const double slope = d == 0.0 ? 1e30 : 1.0 / d;
-            if (!std::isfinite(origin) || !std::isfinite(widen) || !(std::fabs(slope) <= 1e30))
+            // Along an axis the ray runs parallel to, an infinite slope makes
+            // the slab test a test of the origin between the planes, whatever
+            // the parameters the other axes give (a finite one would bound
+            // them: far-out corners put crossings beyond any such bound).
+            // A side on a plane gives no number, which the test passes over.
+            const double slope = d == 0.0 ? HUGE_VAL : 1.0 / d;
+            if (!std::isfinite(origin) || !std::isfinite(widen) || !(d == 0.0 || std::fabs(slope) <= 1e30))
                 return false;
             m_slope[k] = static_cast<float>(slope);
             // Offsets of the near and the far plane: the near plane is the
@@ -769,6 +772,8 @@ public:
             m_nearSide[k] = down ? 1 : 0;
             m_nearOrigin[k] = static_cast<float>(down ? origin - widen : origin + widen);
             m_farOrigin[k] = static_cast<float>(down ? origin + widen : origin - widen);
+            if (!std::isfinite(m_nearOrigin[k]) || !std::isfinite(m_farOrigin[k]))
+                return false;
             m_origin[k] = origin;
             m_direction[k] = d;
             reachOfCrossing += widen;
@@ -1497,9 +1502,12 @@ const RayPickTree* RayPickTreeBuild::ReadyTree() const
 std::shared_ptr<const RayPickTree> RayPickTreeBuild::Wait()
 {
     Shared& shared = *m_shared;
-    shared.Run();
-    std::unique_lock<std::mutex> lock(shared.mutex);
-    shared.finished.wait(lock, [&shared] { return shared.done.load(); });
+    // A made tree is taken as it is: no claim, no lock.
+    if (!shared.done.load(std::memory_order_acquire)) {
+        shared.Run();
+        std::unique_lock<std::mutex> lock(shared.mutex);
+        shared.finished.wait(lock, [&shared] { return shared.done.load(); });
+    }
     // The tree lives as long as the shared state.
     return std::shared_ptr<const RayPickTree>(m_shared, &shared.tree);
 }

@@ -800,7 +800,8 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceOnGridFixturesAlongTheAxes)
 // (where the processor can) and four at a time: each answers as every face
 // on rays at corners, edges and middles of faces, in views along the axes
 // and from random directions, on meshes with ties, far out and tilted, and
-// with corners at infinity (the open axes of a node).
+// with corners at infinity (the open axes of a node) or near the float
+// limit, the rays aimed at those corners too.
 TEST(RayPick, FaceTreeAnswersAsEveryFaceWithItsChildrenTestedFourOrEightAtATime)
 {
     using Vreo::Geometry::MeshKernels::AllowEightLaneBoxTests;
@@ -827,15 +828,26 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceWithItsChildrenTestedFourOrEightAtATime)
         const Mesh& mesh = fixture.mesh;
         const RayPickTree tree = FaceTreeOf(mesh);
         const std::vector<Matrix> views = FramingViews(mesh, random, 2);
-        int hits = 0;
+        // Every step-th face and the last one, where the odd faces are.
+        std::vector<uint32_t> aimed;
         const uint32_t step = std::max<uint32_t>(1, mesh.FaceCount() / 200);
+        for (uint32_t f = 0; f < mesh.FaceCount(); f += step)
+            aimed.push_back(f);
+        if (aimed.back() != mesh.FaceCount() - 1)
+            aimed.push_back(mesh.FaceCount() - 1);
+        const auto far = [](const Point& p) {
+            const float reach = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+            return reach > 1e30f && reach < HUGE_VALF;
+        };
+        bool reachesLimit = false;
+        for (const auto& v : mesh.vertices)
+            reachesLimit = reachesLimit || far(v.position);
+        int hits = 0;
+        int farHits = 0;
         for (size_t view = 0; view < views.size(); ++view) {
             const Matrix& m = views[view];
-            for (uint32_t f = 0; f < mesh.FaceCount(); f += step) {
+            for (uint32_t f : aimed) {
                 for (const Point& p : CornerEdgeAndMiddle(mesh, f)) {
-                    // Aimed at the framed faces.
-                    if (!(std::fabs(p.x) < 1e30f && std::fabs(p.y) < 1e30f && std::fabs(p.z) < 1e30f))
-                        continue;
                     const Point s = p.Transform(m);
                     if (!std::isfinite(s.x) || !std::isfinite(s.y))
                         continue;
@@ -847,10 +859,16 @@ TEST(RayPick, FaceTreeAnswersAsEveryFaceWithItsChildrenTestedFourOrEightAtATime)
                             << ", " << s.y;
                     }
                     hits += all.hit;
+                    farHits += all.hit && far(p);
                 }
             }
         }
         EXPECT_GT(hits, 50);
+        // Some rays at the corners near the float limit hit them, far in
+        // front of the framed faces.
+        if (reachesLimit) {
+            EXPECT_GT(farHits, 0);
+        }
     }
 }
 

@@ -60,9 +60,9 @@ thread_local PickMatrices t_pickMatrices;
 
 const MeshKernels::RayPickTree* GeometryObject::GetPickTree() const
 {
-    if (m_pickTreeBuild)
-        return m_pickTreeBuild->ReadyTree();
-    return m_pickTree.get();
+    if (m_pickTree)
+        return m_pickTree.get();
+    return m_pickTreeBuild ? m_pickTreeBuild->ReadyTree() : nullptr;
 }
 
 void GeometryObject::StartPickTree()
@@ -93,17 +93,20 @@ void GeometryObject::DropPickTree()
     // A copy: a filter may pick again with other matrices.
     const Math::Matrix toPick = t_pickMatrices.ToPick(viewMatrix, GetTransform());
 
-    // The tree queued for this mesh is waited for; without one it is made
-    // here, so that a click tests only the faces near the ray.
-    if (m_pickTreeBuild) {
-        if (m_pickTreeBuild->IsFor(vertices.get(), vertexCount, faces.get(), faceCount))
-            m_pickTree = m_pickTreeBuild->Wait();
-        m_pickTreeBuild.reset();
-    }
+    // The tree queued for this mesh is taken (waited for while it is made);
+    // without one it is made here, so that a click tests only the faces near
+    // the ray. A build for this mesh stays until the next one replaces it:
+    // freeing it here would cost the first ray.
     if (!m_pickTree || !m_pickTree->IsFor(vertices.get(), vertexCount, faces.get(), faceCount)) {
-        auto tree = std::make_shared<MeshKernels::RayPickTree>();
-        MeshKernels::BuildRayPickTree(*tree, vertices.get(), vertexCount, faces.get(), faceCount);
-        m_pickTree = tree;
+        if (m_pickTreeBuild && m_pickTreeBuild->IsFor(vertices.get(), vertexCount, faces.get(), faceCount))
+            m_pickTree = m_pickTreeBuild->Wait();
+        else
+            m_pickTreeBuild.reset();
+        if (!m_pickTree || !m_pickTree->IsFor(vertices.get(), vertexCount, faces.get(), faceCount)) {
+            auto tree = std::make_shared<MeshKernels::RayPickTree>();
+            MeshKernels::BuildRayPickTree(*tree, vertices.get(), vertexCount, faces.get(), faceCount);
+            m_pickTree = tree;
+        }
     }
 
     MeshKernels::RayPickHit found;
