@@ -26,6 +26,7 @@
 #include "scene/matrixproducts.h"
 #include "setuptooth.h"
 #include "studies/study.h"
+#include "support/surfacedistance.h"
 #include "support/waits.h"
 #include "viewdrag.h"
 #include "views/baseviewwidget.h"
@@ -72,45 +73,6 @@ QPointF PixelOf(GLWidget& view, const Geometry& model, int32_t typeCode, const P
     const double hw = view.width() / 2;
     const double hh = view.height() / 2;
     return QPointF(hw + p.x * hw, hh - p.y * hh);
-}
-
-// The distance of a point from the nearest face of the mesh (its own coordinates).
-float DistanceToMesh(const GeometryObject& object, const Point& p)
-{
-    float best = 1e9f;
-    for (uint32_t f = 0; f < object.faceCount; ++f) {
-        const uint32_t* v = object.faces[f].vertices;
-        const Point a = object.vertices[v[0]].position;
-        const Point b = object.vertices[v[1]].position;
-        const Point c = object.vertices[v[2]].position;
-        // The nearest point of the triangle (by its regions).
-        const Point ab = b - a, ac = c - a, ap = p - a;
-        const float d1 = ab.Dot(ap), d2 = ac.Dot(ap);
-        Point q;
-        const Point bp = p - b;
-        const float d3 = ab.Dot(bp), d4 = ac.Dot(bp);
-        const Point cp = p - c;
-        const float d5 = ab.Dot(cp), d6 = ac.Dot(cp);
-        const float vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
-        if (d1 <= 0 && d2 <= 0)
-            q = a;
-        else if (d3 >= 0 && d4 <= d3)
-            q = b;
-        else if (d6 >= 0 && d5 <= d6)
-            q = c;
-        else if (vc <= 0 && d1 >= 0 && d3 <= 0)
-            q = a + ab * (d1 / (d1 - d3));
-        else if (vb <= 0 && d2 >= 0 && d6 <= 0)
-            q = a + ac * (d2 / (d2 - d6));
-        else if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
-            q = b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-        else {
-            const float denom = 1.0f / (va + vb + vc);
-            q = a + ab * (vb * denom) + ac * (vc * denom);
-        }
-        best = std::min(best, (p - q).Length());
-    }
-    return best;
 }
 
 // The drawn colour of an arrow: the pure yellow of the long axis, the pure blue of the cross axis.
@@ -317,7 +279,7 @@ TEST_F(MainWindowHandlesTest, ABracketsArrowsPressedOverTheCrownFollowThePointer
                     << "the press turned the view instead of taking the arrow";
                 EXPECT_NEAR(pointerAlong, followed, 2.0) << "the bracket's centre left the pointer";
                 if (c.handle == Bracket::kLongArrow) {
-                    EXPECT_LT(DistanceToMesh(*tooth, b->settings.handlePoints[0]), 0.05f)
+                    EXPECT_LT(TestSupport::SurfaceDistance(*tooth, b->settings.handlePoints[0]), 0.05f)
                         << "the bracket left the crown";
                 }
                 Shot(*view,

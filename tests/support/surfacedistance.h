@@ -39,8 +39,6 @@ inline Vreo::Math::Point NearestOnTriangle(const Vreo::Math::Point& p, const Vre
     return a + ab * (vb * scale) + ac * (vc * scale);
 }
 
-// How far p lies from the object's surface (its faces, not only its vertices:
-// a decimated scan's vertices lie a millimetre apart).
 // The longest edge of the object's face nearest p: the size of the faces
 // about p.
 inline float LocalEdge(const Vreo::Geometry::GeometryObject& object, const Vreo::Math::Point& p)
@@ -59,6 +57,7 @@ inline float LocalEdge(const Vreo::Geometry::GeometryObject& object, const Vreo:
     return longest;
 }
 
+// How far p lies from the object's surface (in its own co-ordinates).
 inline float SurfaceDistance(const Vreo::Geometry::GeometryObject& object, const Vreo::Math::Point& p)
 {
     float nearest = 1e30f;
