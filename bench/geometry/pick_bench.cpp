@@ -25,6 +25,11 @@
 //   */EmbreeCompact   Embree's compact scene over the mesh's own arrays
 //                     (shared buffers), as a pick structure would hold it:
 //                     its rays, its build and the memory it holds
+//   */EmbreeBehindPick  that scene as the pick's structure: the ray from the
+//                     picking matrix, Embree's hit, then that face's exact
+//                     crossing; the label counts the answers equal to the
+//                     pick tree's. */EmbreeEightWideBehindPick the same on
+//                     Embree's eight-wide tree over the same compact leaves
 // After the run the goals are printed, each ratio beside its goal, from the
 // medians of the repetitions' figures.
 // Run with --benchmark_repetitions=5.
@@ -50,6 +55,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -256,9 +262,11 @@ struct CompactEmbree
     long long bytes = 0;
 
     // compact false: Embree's default scene, still over the shared arrays.
-    explicit CompactEmbree(const std::vector<const MeshFixtures::Mesh*>& meshes, bool compact = true)
+    // config: the device's, e.g. to name Embree's tree and leaf layout.
+    explicit CompactEmbree(const std::vector<const MeshFixtures::Mesh*>& meshes, bool compact = true,
+                           const char* config = "threads=1")
     {
-        device = rtcNewDevice("threads=1");
+        device = rtcNewDevice(config);
         rtcSetDeviceMemoryMonitorFunction(
             device,
             [](void* user, ssize_t change, bool) {
@@ -457,6 +465,186 @@ void PickJawsEmbree(benchmark::State& state)
 }
 BENCHMARK(PickJawsEmbree)->Name("Pick/Jaws1M/Embree")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PickJawsCompact)->Name("Pick/Jaws1M/EmbreeCompact")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- Embree behind the pick ----
+
+// The mesh's own vertex and face arrays in MB.
+double ArraysMB(const MeshFixtures::Mesh& mesh)
+{
+    return 1e-6 * static_cast<double>(mesh.VertexCount() * sizeof(Vreo::Geometry::MeshVertex) +
+                                      mesh.FaceCount() * sizeof(Vreo::Geometry::MeshFace));
+}
+
+// Embree's compact leaves (four faces by their corner indices) under the
+// eight-wide tree of its AVX2 kernels, named by the device's configuration;
+// the compact flag alone takes the four-wide tree on this processor.
+constexpr const char* kEightWideCompact = "threads=1,tri_accel=bvh8.triangle4i";
+
+// A pick through an Embree scene over one mesh, as a pick structure behind
+// the pick's interface would answer it: the ray into mesh co-ordinates from
+// the picking matrix, Embree's nearest hit nearer than depth, then the exact
+// crossing of that face (the every-face pick's test), which gives the point
+// and depth. Where the exact test misses the face Embree hit (a ray grazing
+// its edge), every face is tried; fallbacks counts those rays.
+bool PickBehind(const CompactEmbree& embree, const MeshFixtures::Mesh& mesh, float x, float y, const Matrix& toPick,
+                float& depth, Kernels::RayPickHit& hit, int& fallbacks)
+{
+    // The inverse of the matrix's 3 x 3 part (affine matrices, as the views'
+    // are), as the pick tree's ray works it out.
+    const double* m = toPick.m;
+    if (!(m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] == 1.0))
+        return false;
+    double a[3][3];
+    for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k)
+            a[j][k] = m[4 * k + j];
+    double inv[3][3] = {{a[1][1] * a[2][2] - a[1][2] * a[2][1], a[0][2] * a[2][1] - a[0][1] * a[2][2],
+                         a[0][1] * a[1][2] - a[0][2] * a[1][1]},
+                        {a[1][2] * a[2][0] - a[1][0] * a[2][2], a[0][0] * a[2][2] - a[0][2] * a[2][0],
+                         a[0][2] * a[1][0] - a[0][0] * a[1][2]},
+                        {a[1][0] * a[2][1] - a[1][1] * a[2][0], a[0][1] * a[2][0] - a[0][0] * a[2][1],
+                         a[0][0] * a[1][1] - a[0][1] * a[1][0]}};
+    const double det = a[0][0] * inv[0][0] + a[0][1] * inv[1][0] + a[0][2] * inv[2][0];
+    if (!std::isfinite(det) || det == 0.0)
+        return false;
+    const double screen[3] = {x - m[12], y - m[13], -m[14]};
+    RTCIntersectContext context;
+    rtcInitIntersectContext(&context);
+    RTCRayHit rayHit;
+    float* origin[3] = {&rayHit.ray.org_x, &rayHit.ray.org_y, &rayHit.ray.org_z};
+    float* direction[3] = {&rayHit.ray.dir_x, &rayHit.ray.dir_y, &rayHit.ray.dir_z};
+    for (int k = 0; k < 3; ++k) {
+        *origin[k] = static_cast<float>((inv[k][0] * screen[0] + inv[k][1] * screen[1] + inv[k][2] * screen[2]) / det);
+        *direction[k] = static_cast<float>(inv[k][2] / det);
+    }
+    // Under an affine matrix the ray's parameter is the picking depth.
+    rayHit.ray.tnear = 0.0f;
+    rayHit.ray.tfar = depth < std::numeric_limits<float>::max() ? depth : std::numeric_limits<float>::infinity();
+    rayHit.ray.mask = 0xFFFFFFFFu;
+    rayHit.ray.flags = 0;
+    rayHit.ray.time = 0.0f;
+    rayHit.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+    rayHit.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+    rtcIntersect1(embree.scene, &context, &rayHit);
+    if (rayHit.hit.geomID == RTC_INVALID_GEOMETRY_ID)
+        return false;
+    const uint32_t f = rayHit.hit.primID;
+    if (Kernels::PickRayMeshFace(x, y, f, toPick, mesh.vertices.data(), mesh.faces[f], {}, depth, hit))
+        return true;
+    ++fallbacks;
+    thread_local std::vector<Point> scratch;
+    return Kernels::PickRayAllFaces(x, y, depth, toPick, mesh.vertices.data(), mesh.VertexCount(), mesh.faces.data(),
+                                    mesh.FaceCount(), {}, hit, scratch);
+}
+
+// The rays through one Embree scene a mesh behind the pick, the meshes
+// picked one after the other as the document walks its objects; then the
+// rays whose answers (hit, face, depth and point) are the pick tree's.
+void PickEmbreeBehind(benchmark::State& state, const std::vector<const MeshFixtures::Mesh*>& meshes, unsigned seed,
+                      const char* config, const std::string& key)
+{
+    const std::vector<Ray> rays = MakeRays(meshes, seed);
+    std::vector<std::unique_ptr<CompactEmbree>> scenes;
+    std::vector<Kernels::RayPickTree> trees(meshes.size());
+    for (size_t m = 0; m < meshes.size(); ++m) {
+        scenes.push_back(
+            std::make_unique<CompactEmbree>(std::vector<const MeshFixtures::Mesh*>{meshes[m]}, true, config));
+        // A layout this processor's Embree has no kernels for.
+        if (rtcGetDeviceError(scenes.back()->device) != RTC_ERROR_NONE) {
+            state.SkipWithError("Embree refused the scene's configuration");
+            return;
+        }
+        Kernels::BuildRayPickTree(trees[m], meshes[m]->vertices.data(), meshes[m]->VertexCount(),
+                                  meshes[m]->faces.data(), meshes[m]->FaceCount());
+    }
+    int fallbacks = 0;
+    const auto pickAll = [&](const Ray& ray, float& depth, Kernels::RayPickHit& hit, uint32_t& mesh) {
+        bool picked = false;
+        for (size_t m = 0; m < meshes.size(); ++m) {
+            if (PickBehind(*scenes[m], *meshes[m], ray.x, ray.y, ray.toPick, depth, hit, fallbacks)) {
+                picked = true;
+                mesh = static_cast<uint32_t>(m);
+            }
+        }
+        return picked;
+    };
+    TimeRays(state, key, rays, [&](const Ray& ray, uint64_t&) {
+        float depth = 1e30f;
+        Kernels::RayPickHit hit;
+        uint32_t mesh = 0;
+        return pickAll(ray, depth, hit, mesh);
+    });
+    const auto sameBits = [](const Point& p, const Point& q) { return std::memcmp(&p, &q, sizeof p) == 0; };
+    int same = 0;
+    for (const Ray& ray : rays) {
+        float depth = 1e30f;
+        Kernels::RayPickHit hit;
+        uint32_t mesh = 0;
+        const bool picked = pickAll(ray, depth, hit, mesh);
+        float treeDepth = 1e30f;
+        Kernels::RayPickHit treeHit;
+        uint32_t treeMesh = 0;
+        bool treePicked = false;
+        for (size_t m = 0; m < meshes.size(); ++m) {
+            const MeshFixtures::Mesh& g = *meshes[m];
+            if (Kernels::PickRayTree(ray.x, ray.y, treeDepth, ray.toPick, trees[m], g.vertices.data(), g.VertexCount(),
+                                     g.faces.data(), g.FaceCount(), {}, treeHit)) {
+                treePicked = true;
+                treeMesh = static_cast<uint32_t>(m);
+            }
+        }
+        same += picked == treePicked &&
+                (!picked || (mesh == treeMesh && hit.face == treeHit.face &&
+                             std::memcmp(&depth, &treeDepth, sizeof depth) == 0 && sameBits(hit.point, treeHit.point)));
+    }
+    state.counters["same_as_tree"] = same;
+    state.counters["fallbacks"] = fallbacks;
+    Keep(key + " same", same);
+    long long bytes = 0;
+    for (const auto& scene : scenes)
+        bytes += scene->bytes;
+    double arrays = 0.0;
+    for (const MeshFixtures::Mesh* mesh : meshes)
+        arrays += ArraysMB(*mesh);
+    state.counters["scene_ratio"] = 1e-6 * static_cast<double>(bytes) / arrays;
+    Keep(key + " memory", 1e-6 * static_cast<double>(bytes) / arrays);
+}
+void BehindTorus2M(benchmark::State& state)
+{
+    PickEmbreeBehind(state, {&Torus2M()}, 1, "threads=1", "Torus2M behind");
+}
+void BehindTorus1M(benchmark::State& state)
+{
+    PickEmbreeBehind(state, {&Torus1M()}, 1, "threads=1", "Torus1M behind");
+}
+void BehindJaws(benchmark::State& state)
+{
+    PickEmbreeBehind(state, {&Jaw(0), &Jaw(1)}, 2, "threads=1", "Jaws1M behind");
+}
+void BehindEightTorus2M(benchmark::State& state)
+{
+    PickEmbreeBehind(state, {&Torus2M()}, 1, kEightWideCompact, "Torus2M behind eight");
+}
+void BehindEightTorus1M(benchmark::State& state)
+{
+    PickEmbreeBehind(state, {&Torus1M()}, 1, kEightWideCompact, "Torus1M behind eight");
+}
+void BehindEightJaws(benchmark::State& state)
+{
+    PickEmbreeBehind(state, {&Jaw(0), &Jaw(1)}, 2, kEightWideCompact, "Jaws1M behind eight");
+}
+BENCHMARK(BehindTorus2M)->Name("Pick/Torus2M/EmbreeBehindPick")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BehindEightTorus2M)
+    ->Name("Pick/Torus2M/EmbreeEightWideBehindPick")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BehindTorus1M)->Name("Pick/Torus1M/EmbreeBehindPick")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BehindEightTorus1M)
+    ->Name("Pick/Torus1M/EmbreeEightWideBehindPick")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BehindJaws)->Name("Pick/Jaws1M/EmbreeBehindPick")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BehindEightJaws)->Name("Pick/Jaws1M/EmbreeEightWideBehindPick")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The two jaws as the upper and lower objects of a model document, their
 // pick trees built; a guide line with one point to drag.
@@ -657,6 +845,24 @@ void FirstPickAfterOpen(benchmark::State& state, const MeshFixtures::Mesh& mesh,
     std::sort(times.begin(), times.end());
     state.counters["embree_first_ratio"] = embreeFirst / times[times.size() / 2];
     Keep(key + " embree first", embreeFirst / times[times.size() / 2]);
+
+    // The same through Embree's compact scene behind the pick.
+    const CompactEmbree compact({&mesh});
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
+    int fallbacks = 0;
+    times.clear();
+    for (const Ray& ray : rays) {
+        const auto start = Clock::now();
+        float depth = 1e30f;
+        Kernels::RayPickHit hit;
+        benchmark::DoNotOptimize(PickBehind(compact, mesh, ray.x, ray.y, ray.toPick, depth, hit, fallbacks));
+        times.push_back(1000.0 * ms(Clock::now() - start));
+    }
+    const double behindFirst = times[0];
+    times.erase(times.begin());
+    std::sort(times.begin(), times.end());
+    state.counters["behind_first_ratio"] = behindFirst / times[times.size() / 2];
+    Keep(key + " behind first", behindFirst / times[times.size() / 2]);
 }
 void FirstPickTorus2M(benchmark::State& state)
 {
@@ -948,13 +1154,6 @@ BENCHMARK(CountTorus1M)->Name("Walk/Torus1M/Counts")->Unit(benchmark::kMilliseco
 
 // ---- Builds ----
 
-// The mesh's own vertex and face arrays in MB.
-double ArraysMB(const MeshFixtures::Mesh& mesh)
-{
-    return 1e-6 * static_cast<double>(mesh.VertexCount() * sizeof(Vreo::Geometry::MeshVertex) +
-                                      mesh.FaceCount() * sizeof(Vreo::Geometry::MeshFace));
-}
-
 void BuildTree(benchmark::State& state, const MeshFixtures::Mesh& mesh, const std::string& key)
 {
     double mb[4] = {};
@@ -1070,6 +1269,17 @@ void PrintGoals()
             std::printf("  %-8s ray median %.2fx (goal <= 1.2x), p99 %.2fx (goal <= 2x)\n", mesh,
                         figure(ours + " median") / figure(embree + " median"),
                         figure(ours + " p99") / figure(embree + " p99"));
+        for (const char* variant : {" behind", " behind eight"}) {
+            const std::string behind = std::string(mesh) + variant;
+            if (figure(embree + " median") > 0.0 && figure(behind + " median") > 0.0)
+                std::printf("  %-8s Embree's compact scene%s behind the pick (its hit's face tested exactly): ray "
+                            "median %.2fx, p99 %.2fx Embree's own; %.2fx the arrays; the pick tree's answer on %.0f "
+                            "of 1000 rays\n",
+                            mesh, variant[7] == ' ' ? ", eight wide," : "",
+                            figure(behind + " median") / figure(embree + " median"),
+                            figure(behind + " p99") / figure(embree + " p99"), figure(behind + " memory"),
+                            figure(behind + " same"));
+        }
         const std::string compact = std::string(mesh) + " compact";
         if (figure(embree + " median") > 0.0 && figure(compact + " median") > 0.0)
             std::printf("  %-8s Embree's compact scene over the mesh's arrays: ray median %.2fx, p99 %.2fx Embree's "
@@ -1089,9 +1299,10 @@ void PrintGoals()
         if (figure(key + " first") > 0.0)
             std::printf("  %-8s first ray as soon as the tree is made %.2fx a later one (goal <= 2x; Embree's own "
                         "%.2fx as soon as its scene is made)\n"
-                        "  %-8s first ray after a %d ms pause (caches cold) %.2fx (Embree's own %.2fx)\n",
+                        "  %-8s first ray after a %d ms pause (caches cold) %.2fx (Embree's own %.2fx, its "
+                        "compact scene behind the pick %.2fx)\n",
                         mesh, figure(key + " ready first"), figure(key + " embree ready first"), "", 300,
-                        figure(key + " first"), figure(key + " embree first"));
+                        figure(key + " first"), figure(key + " embree first"), figure(key + " behind first"));
         const std::string build = mesh;
         if (figure(build + " memory") > 0.0)
             std::printf("  %-8s pick tree %.2fx the mesh's vertex and face arrays (goal <= 1x)\n", mesh,
