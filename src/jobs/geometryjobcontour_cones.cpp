@@ -38,6 +38,8 @@ constexpr uint32_t kLayerStep = 2;
 constexpr uint32_t kLayerRows = 3;
 constexpr float kSideSmoothLimit = 0.4f;
 constexpr uint32_t kSideSmoothIterations = 4;
+// A scanned vertex this far from the crown's border is not smoothed.
+constexpr float kSideSmoothReach = 2.0f;
 
 bool Handled(int32_t code, bool lower)
 {
@@ -224,10 +226,13 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
         faces.clear();
         vertices.clear();
         Contours::AppendObjectToWorkingMesh(*crown, faces, vertices);
-        // A coarse crown keeps its scanned surface, the smoothing is for what
-        // the sides and the layer add: it drew such a crown's border in by up
-        // to 1.6 mm.
-        const std::vector<uint8_t> held(contour->HasCoarseBorder(faces, vertices) ? vertices.size() : 0, 1);
+        // The smoothing is for the seam at the crown's border and for what
+        // the sides and the layer add. A coarse crown keeps its scanned
+        // surface: the smoothing drew such a crown's border in by up to
+        // 1.6 mm. On any other the scanned vertices move less the farther
+        // they lie from the border: a face at a side chain can reach the
+        // crown's top, which the smoothing pulled down by half a millimetre.
+        const std::vector<float> shares = contour->SideSmoothingShares(faces, vertices, kSideSmoothReach);
         std::vector<int32_t> sideFaces;
         contour->CollectSideChainFaces(faces, vertices, sideFaces, 0);
         contour->CollectSideChainFaces(faces, vertices, sideFaces, 1);
@@ -245,7 +250,7 @@ bool GeometryJobContour::AddConesToTeeth(History::HistorySet* set, bool lower)
             NameFailedTooth(contour->name, entry.first);
         }
         Contours::ToothContour::SmoothFaceVertices(faces, vertices, sideFaces, kSideSmoothLimit, kSideSmoothIterations,
-                                                   held);
+                                                   shares);
         if (!contour->MergeToothAndCone(faces, vertices, *bracket, static_cast<uint32_t>(entry.first))) {
             Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", contour->name.c_str());
             NameFailedTooth(contour->name, entry.first);

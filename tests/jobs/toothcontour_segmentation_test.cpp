@@ -1490,6 +1490,8 @@ TEST(ToothShapeValidationTest, AMeshWithoutBorderIsLeftAlone)
     EXPECT_FALSE(contour.ToothShapeValidation(m.faces, m.vertices));
     EXPECT_EQ(m.faces.size(), 4u);
     EXPECT_FALSE(contour.HasCoarseBorder(m.faces, m.vertices));
+    // No vertex has a share of the side smoothing: all move by the whole limit.
+    EXPECT_TRUE(contour.SideSmoothingShares(m.faces, m.vertices, 2.0f).empty());
 }
 
 TEST(AdditionalLayerTest, SmoothingMovesOnlyTheListedFacesCornersByTheLimit)
@@ -1500,27 +1502,101 @@ TEST(AdditionalLayerTest, SmoothingMovesOnlyTheListedFacesCornersByTheLimit)
         std::vector<int32_t> list;
         uint32_t iterations;
         double moved; // of the centre in x
-        bool held; // the centre marked to keep its place
+        float share; // the centre's share of the limit; none given below 0
     };
     // The fan's centre pushed 1.0 along x: the mean of its neighbours lies
-    // 1.0 away, it moves 0.4 an iteration.
-    const Case cases[] = {{"empty list", {}, 4, 0.0, false},
-                          {"no iterations", {0, 1}, 0, 0.0, false},
-                          {"one", {0}, 1, 0.4, false},
-                          {"the centre held", {0}, 4, 0.0, true}};
+    // 1.0 away, it moves 0.4 an iteration, its share of that with one.
+    const Case cases[] = {{"empty list", {}, 4, 0.0, -1.0f},
+                          {"no iterations", {0, 1}, 0, 0.0, -1.0f},
+                          {"one", {0}, 1, 0.4, -1.0f},
+                          {"the centre held", {0}, 4, 0.0, 0.0f},
+                          {"a quarter share", {0}, 1, 0.1, 0.25f},
+                          {"a whole share", {0}, 1, 0.4, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Mesh mesh = Fan(12);
         mesh.vertices[0].position.x = 1.0;
         const ContourVertices before = mesh.vertices;
-        std::vector<uint8_t> held;
-        if (c.held)
-            held = {1};
-        ToothContour::SmoothFaceVertices(mesh.faces, mesh.vertices, c.list, 0.4f, c.iterations, held);
+        std::vector<float> shares;
+        if (c.share >= 0.0f)
+            shares = {c.share};
+        ToothContour::SmoothFaceVertices(mesh.faces, mesh.vertices, c.list, 0.4f, c.iterations, shares);
         EXPECT_NEAR(before[0].position.x - mesh.vertices[0].position.x, c.moved, 1e-6);
         // Corners of no listed face stay.
         for (size_t v = 3; v < mesh.vertices.size() - 1; ++v)
             EXPECT_EQ((mesh.vertices[v].position - before[v].position).Length(), 0.0) << v;
+    }
+}
+
+// A crown as a tent: its top 3 above a border ring of 5, every face reaching
+// the top, a side chain along six border edges. The side smoothing moves the
+// chain but not the top, which lies 5.8 from the border; nothing of a crown
+// with a coarse border.
+TEST(AdditionalLayerTest, SideSmoothingMovesTheChainButNotTheCrownsTop)
+{
+    struct Case
+    {
+        const char* what;
+        int border; // vertices of the ring
+        bool coarse;
+    };
+    const Case cases[] = {{"border edges of 0.44", 72, false}, {"border edges of 2.6", 12, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh mesh = Fan(c.border);
+        mesh.vertices[0].position.z = 3.0;
+        for (size_t f = 0; f < mesh.faces.size(); ++f)
+            Vreo::Contours::UpdateFaceNormal(mesh.faces, mesh.vertices, f);
+        Geometry document(nullptr);
+        ToothContour contour(&document);
+        for (int32_t k = 1; k <= 6; ++k)
+            contour.leftSideChain.push_back(BorderEdge{k, k + 1, 0, 0});
+        const ContourVertices before = mesh.vertices;
+        const std::vector<float> shares = contour.SideSmoothingShares(mesh.faces, mesh.vertices, 2.0f);
+        ASSERT_EQ(shares.size(), mesh.vertices.size());
+        EXPECT_EQ(shares[0], 0.0f) << "the top";
+        for (size_t v = 1; v < mesh.vertices.size(); ++v)
+            EXPECT_EQ(shares[v], c.coarse ? 0.0f : 1.0f) << "border vertex " << v;
+
+        std::vector<int32_t> sideFaces;
+        contour.CollectSideChainFaces(mesh.faces, mesh.vertices, sideFaces, 0);
+        ASSERT_EQ(sideFaces.size(), 8u);
+        ToothContour::SmoothFaceVertices(mesh.faces, mesh.vertices, sideFaces, 0.4f, 4, shares);
+        EXPECT_EQ((mesh.vertices[0].position - before[0].position).Length(), 0.0) << "the top moved";
+        const double chainMoved = (mesh.vertices[4].position - before[4].position).Length();
+        if (c.coarse)
+            EXPECT_EQ(chainMoved, 0.0) << "a coarse crown's chain moved";
+        else
+            EXPECT_GT(chainMoved, 0.3) << "the chain was not smoothed";
+    }
+}
+
+// The share falls from 1 on the border to 0 at the reach: on a disc of 72
+// spokes, 2.4 across, the inner ring lies 1.2 in, the centre 2.4.
+TEST(AdditionalLayerTest, TheSideSmoothingsShareFallsWithTheDistanceFromTheBorder)
+{
+    Mesh mesh = SpokedDisc(72);
+    for (ContourClipRecord& v : mesh.vertices)
+        v.position = v.position * 2.0;
+    for (size_t f = 0; f < mesh.faces.size(); ++f)
+        Vreo::Contours::UpdateFaceNormal(mesh.faces, mesh.vertices, f);
+    Geometry document(nullptr);
+    ToothContour contour(&document);
+    struct Case
+    {
+        float reach;
+        float centre, inner, border;
+    };
+    const Case cases[] = {{2.0f, 0.0f, 0.4f, 1.0f}, {3.0f, 0.2f, 0.6f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reach);
+        const std::vector<float> shares = contour.SideSmoothingShares(mesh.faces, mesh.vertices, c.reach);
+        ASSERT_EQ(shares.size(), mesh.vertices.size());
+        EXPECT_NEAR(shares[0], c.centre, 1e-5) << "the centre";
+        for (size_t i = 0; i < 72; ++i) {
+            EXPECT_NEAR(shares[1 + i], c.inner, 1e-5) << "inner " << i;
+            EXPECT_NEAR(shares[73 + i], c.border, 1e-5) << "border " << i;
+        }
     }
 }
 

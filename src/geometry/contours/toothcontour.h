@@ -233,6 +233,12 @@ public:
     static bool IsCoarseEdgeMedian(std::vector<double> lengths);
     // Whether the mesh's border is coarse; false without a border.
     bool HasCoarseBorder(ContourFaces& faces, const ContourVertices& vertices);
+    // Each vertex's share of the side smoothing's move: 1 on the border,
+    // falling to 0 at reach from the nearest border vertex; 0 everywhere on
+    // a crown with a coarse border, whose scanned surface stays as it is.
+    // Vertices added later (sides, layer) are past the end: they move fully.
+    // Empty without a border.
+    std::vector<float> SideSmoothingShares(ContourFaces& faces, const ContourVertices& vertices, float reach);
 
     // ---- Skirt below the crown (contours/toothcontour_layer.cpp) ----
 
@@ -243,11 +249,12 @@ public:
     bool GenerateAdditionalLayer(ContourFaces& faces, ContourVertices& vertices, std::vector<int32_t>& sideFaces,
                                  const Brackets::Bracket& bracket, uint32_t step, uint32_t rows);
     // The corners of the listed faces moved towards their neighbours' mean,
-    // at most limit per coordinate and iteration; a vertex marked in held
-    // keeps its place.
+    // at most limit per coordinate and iteration times the vertex's share
+    // (0 keeps it in place; a vertex past the shares' end moves by the whole
+    // limit).
     static void SmoothFaceVertices(ContourFaces& faces, ContourVertices& vertices,
                                    const std::vector<int32_t>& sideFaces, float limit, uint32_t iterations,
-                                   const std::vector<uint8_t>& held = {});
+                                   const std::vector<float>& shares = {});
 
     // ---- Root cone (geometry/contours/geometry_contours_cone.cpp) ----
 

@@ -379,6 +379,48 @@ bool ToothContour::HasCoarseBorder(ContourFaces& faces, const ContourVertices& v
     return ShapeBorder(faces, vertices, border) && IsCoarse(border, vertices);
 }
 
+std::vector<float> ToothContour::SideSmoothingShares(ContourFaces& faces, const ContourVertices& vertices, float reach)
+{
+    std::vector<BorderEdge> border;
+    if (!ShapeBorder(faces, vertices, border))
+        return {};
+    if (IsCoarse(border, vertices))
+        return std::vector<float>(vertices.size(), 0.0f);
+    std::vector<float> shares(vertices.size(), 0.0f);
+    if (border.empty() || reach <= 0.0f)
+        return shares;
+    // The border's vertices in cubes of the reach: a vertex looks in its
+    // own cube and the 26 round it.
+    const double size = static_cast<double>(reach);
+    const auto cell = [size](const Math::PointD& p, int dx, int dy, int dz) {
+        const auto at = [size](double value, int d) { return static_cast<int64_t>(std::floor(value / size)) + d; };
+        return (at(p.x, dx) * 73856093) ^ (at(p.y, dy) * 19349663) ^ (at(p.z, dz) * 83492791);
+    };
+    std::unordered_map<int64_t, std::vector<Math::PointD>> cubes;
+    for (const BorderEdge& e : border)
+        cubes[cell(Pos(vertices, e.from), 0, 0, 0)].push_back(Pos(vertices, e.from));
+    const double square = size * size;
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        const Math::PointD& p = vertices[v].position;
+        double nearest = square;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dz = -1; dz <= 1; ++dz) {
+                    const auto found = cubes.find(cell(p, dx, dy, dz));
+                    if (found == cubes.end())
+                        continue;
+                    for (const Math::PointD& b : found->second) {
+                        const Math::PointD d = p - b;
+                        nearest = std::min(nearest, d.Dot(d));
+                    }
+                }
+            }
+        }
+        shares[v] = static_cast<float>(1.0 - std::sqrt(nearest) / size);
+    }
+    return shares;
+}
+
 bool ToothContour::ToothShapeValidation(ContourFaces& faces, ContourVertices& vertices)
 {
     std::vector<BorderEdge> border;

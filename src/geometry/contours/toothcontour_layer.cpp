@@ -94,7 +94,7 @@ bool ToothContour::GenerateAdditionalLayer(ContourFaces& faces, ContourVertices&
 
 void ToothContour::SmoothFaceVertices(ContourFaces& faces, ContourVertices& vertices,
                                       const std::vector<int32_t>& sideFaces, float limit, uint32_t iterations,
-                                      const std::vector<uint8_t>& held)
+                                      const std::vector<float>& shares)
 {
     ConnectionTableScope scope(vertices.size());
     BuildVertexConnections(faces, scope.table, true);
@@ -104,7 +104,7 @@ void ToothContour::SmoothFaceVertices(ContourFaces& faces, ContourVertices& vert
         const ContourFace& f = faces[static_cast<size_t>(index)];
         for (int c = 0; c < 3; ++c) {
             const uint32_t v = f.Corner(c);
-            vertices[v].state = v < held.size() && held[v] != 0 ? 0 : 1;
+            vertices[v].state = v < shares.size() && shares[v] <= 0.0f ? 0 : 1;
         }
     }
     std::vector<Math::PointD> moved(vertices.size());
@@ -118,8 +118,9 @@ void ToothContour::SmoothFaceVertices(ContourFaces& faces, ContourVertices& vert
                 m += vertices[static_cast<size_t>(entry.entries[p])].position;
             m = m * static_cast<double>(1.0f / static_cast<float>(entry.count / 2));
             const Math::PointD& at = vertices[v].position;
-            const auto clamp = [limit](double value, double centre) {
-                return std::max(centre - limit, std::min(centre + limit, value));
+            const double reach = static_cast<double>(v < shares.size() ? limit * shares[v] : limit);
+            const auto clamp = [reach](double value, double centre) {
+                return std::max(centre - reach, std::min(centre + reach, value));
             };
             moved[v] = Math::PointD(clamp(m.x, at.x), clamp(m.y, at.y), clamp(m.z, at.z));
         }
