@@ -5,6 +5,8 @@
 #include "geometry/contours/toothcontour.h"
 #include "geometry/documentfixtures.h"
 #include "geometry/geometry.h"
+#include "geometry/measurements/customplane.h"
+#include "geometry/modelplacement.h"
 #include "geometry/objects/geometryobject.h"
 #include "history/historyset.h"
 #include "math/geometryobjecttypes.h"
@@ -36,16 +38,20 @@ using Vreo::Math::Point;
 
 // The triangles a jaw, and the teeth (by number) cut again without their
 // points on a neighbour's crown cut out before (at 10k many contours cross
-// one and still cut as they are).
+// one and still cut as they are). Placed: stood up as a user stands a scan
+// up, by the placement on the plane through the lower jaw's occlusal tips,
+// with the crowns of `unpicked` (by index) left without a contour.
 struct CoarseArch
 {
     uint32_t triangles;
     std::set<int32_t> again;
+    bool placed = false;
+    std::set<int32_t> unpicked = {};
 };
 
 void PrintTo(const CoarseArch& arch, std::ostream* out)
 {
-    *out << arch.triangles;
+    *out << arch.triangles << (arch.placed ? " placed on the plane" : "");
 }
 
 class CoarseArchCutTest : public SampleDocumentTest, public ::testing::WithParamInterface<CoarseArch>
@@ -61,6 +67,26 @@ protected:
         m_document = std::make_unique<Geometry>(nullptr);
         m_arches = FramedScans::AddFramedArches(*m_document, FramedScans::Frame::kYUp, FramedScans::Jaws::kBoth,
                                                 GetParam().triangles, false);
+        m_document->parameters.segmentationState = 2;
+        if (GetParam().placed) {
+            const std::vector<Point> tips = FramedScans::OcclusalTips(m_arches.lower, FramedScans::Frame::kYUp);
+            ASSERT_EQ(tips.size(), 3u);
+            GeometryObjectPoint at[3];
+            for (size_t i = 0; i < 3; ++i) {
+                at[i].point = tips[i];
+                at[i].objectType = m_arches.lower.typeCode;
+            }
+            auto* plane = new Vreo::Measurements::CustomPlane(m_document.get(), L"Horizontal plane", at[0], 2);
+            plane->SetPoint(1, at[1]);
+            plane->SetPoint(2, at[2]);
+            m_document->customPlanes.push_back(plane);
+            Vreo::Math::Matrix placement;
+            ASSERT_TRUE(Vreo::Geometry::PlacementFromPlane(*m_document, *plane, placement));
+            ASSERT_TRUE(Vreo::Geometry::PlaceModel(*m_document, placement));
+            FramedScans::TurnJaw(m_arches.upper, placement);
+            FramedScans::TurnJaw(m_arches.lower, placement);
+            return;
+        }
         // Stood up: the scan's frame turned back into the program's.
         Vreo::Math::Matrix back = FramedScans::FrameMatrix(FramedScans::Frame::kYUp);
         back.Invert();
@@ -72,7 +98,6 @@ protected:
         }
         FramedScans::TurnJaw(m_arches.upper, back);
         FramedScans::TurnJaw(m_arches.lower, back);
-        m_document->parameters.segmentationState = 2;
     }
 
     // The crown's margin picks pulled a third of the way to its tip, each
@@ -140,6 +165,8 @@ protected:
         for (const Vreo::App::SampleJaw* jaw : {&m_arches.upper, &m_arches.lower}) {
             std::vector<Point> others;
             for (const Vreo::App::SampleTooth& tooth : jaw->teeth) {
+                if (GetParam().unpicked.count(tooth.toothIndex) != 0)
+                    continue;
                 PickAThirdUp(*jaw, tooth, scale, &others);
                 run.crowns.insert(tooth.toothIndex);
             }
@@ -363,9 +390,10 @@ TEST_P(CoarseArchCutTest, EachToothsAxisLeansWithinItsBoundOffItsCrown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Triangles, CoarseArchCutTest,
-                         ::testing::Values(CoarseArch{10000u, {}}, CoarseArch{20000u, {}}, CoarseArch{30000u, {}}),
+                         ::testing::Values(CoarseArch{10000u, {}}, CoarseArch{20000u, {}}, CoarseArch{30000u, {}},
+                                           CoarseArch{20000u, {}, true, {8}}, CoarseArch{25000u, {}, true, {8}}),
                          [](const ::testing::TestParamInfo<CoarseArch>& info) {
-                             return std::to_string(info.param.triangles);
+                             return std::to_string(info.param.triangles) + (info.param.placed ? "OnThePlane" : "");
                          });
 
 } // namespace

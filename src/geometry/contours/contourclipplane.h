@@ -16,6 +16,11 @@ namespace Contours {
 class CandidateGrid;
 struct NearSearch;
 
+// A cut plane must carry its cut more than 0.1 past its segment's end; the
+// faces near a segment shorter than this reach too little beyond it (a
+// step across the crease, where the plane's cut line turns along the fold).
+constexpr double kShortestCutSegment = 0.2;
+
 // The cutting record of one contour segment: the segment, the planes that
 // bound and cut it, the faces near it and the cut line made on it.
 struct ContourClipPlane
@@ -46,6 +51,10 @@ struct ContourClipPlane
     // whether the last path found runs off it.
     bool throughEnds = false;
     bool offEnd = false;
+    // A path may end short of 0.1 past the segment's end (where the cut line
+    // stops at a crown cut out before, or turns back, just past it): at the
+    // farthest of its vertices past the end when none lies 0.1 past.
+    bool shortEnds = false;
 
     ContourClipPlane() = default;
     // As the assignment copies (debugPoints3 stays empty).
@@ -79,6 +88,7 @@ struct ContourClipPlane
             endJunction = other.endJunction;
             throughEnds = other.throughEnds;
             offEnd = other.offEnd;
+            shortEnds = other.shortEnds;
         }
         return *this;
     }

@@ -656,7 +656,8 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
         segments[static_cast<size_t>(w)].onPath = true;
     int32_t e = hasEnd ? find(endA, endB) : -1;
     if (e < 0) {
-        double best = 1000.0;
+        double best = 1000.0, farthest = kTolerance;
+        int32_t shortEnd = -1; // the farthest past the end, when nothing lies 0.1 past
         const Math::PlaneD::SideTest positive(endPlane, kTolerance);
         for (size_t i = segments.size(); i-- > 0;) {
             for (int32_t v : {segments[i].vertexA, segments[i].vertexB}) {
@@ -667,9 +668,14 @@ bool ContourClipPlane::SelectCutPath(int32_t startIndex, int32_t endIndex, const
                 if (d > 0.1 && d < best) {
                     best = d;
                     e = static_cast<int32_t>(i);
+                } else if (d > farthest && d <= 0.1) {
+                    farthest = d;
+                    shortEnd = static_cast<int32_t>(i);
                 }
             }
         }
+        if (e < 0 && shortEnds)
+            e = shortEnd;
     }
     if (e < 0)
         return false;
@@ -1396,7 +1402,14 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         }
         if (mended)
             continue;
-        if (clipPlanes[0].throughEnds || !offEnds) {
+        // Cut again from the untouched mesh: with every path through its
+        // segment's end when some path ran off it, else (or when that fails
+        // too) with paths that may end short of 0.1 past it, unless the
+        // plane that failed is too short to cut at all.
+        const bool through = !clipPlanes[0].throughEnds && offEnds;
+        const Math::PointD step = clipPlanes[i].segmentEnd - clipPlanes[i].segmentStart;
+        const bool shortEnd = !clipPlanes[0].shortEnds && step.Length() >= kShortestCutSegment;
+        if (!through && !shortEnd) {
             if (outcome == Outcome::kNoCut)
                 wrong(passes[i].position);
             return false;
@@ -1404,9 +1417,11 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         restore(untouched);
         for (size_t k = 0; k < n; ++k) {
             clipPlanes[k].clipPlane = built[k];
-            clipPlanes[k].throughEnds = true;
+            clipPlanes[k].throughEnds = clipPlanes[k].throughEnds || through;
+            clipPlanes[k].shortEnds = clipPlanes[k].shortEnds || !through;
             passes[k] = Pass();
         }
+        offEnds = false;
         last = Split();
         i = static_cast<size_t>(-1);
     }

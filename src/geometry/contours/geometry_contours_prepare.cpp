@@ -26,10 +26,6 @@ using History::Contours::HistoryCommandToothContourPoint;
 
 constexpr double kPointFaceReach = 3.0; // a point's face has a corner this near
 constexpr double kNearContours = 5.0;
-// A cut plane must carry its cut more than 0.1 past its segment's end; the
-// faces near a segment shorter than this reach too little beyond it (a
-// step across the crease, where the plane's cut line turns along the fold).
-constexpr double kShortestCutSegment = 0.2;
 
 // The faces with a corner in each cell of a 1 mm grid over the vertices;
 // only the cells within reach of the given points are filled.
