@@ -355,21 +355,22 @@ void TypePictureDate(QWidget* dialog)
     ASSERT_EQ(edit->date(), kPictureDate) << edit->text().toStdString();
 }
 
-// The longest edge of the object's faces, and the number of faces with an
-// edge longer than `limit`: a closing fanned out from its border to a far
-// point.
-float LongestEdge(const GeometryObject& object, float limit, size_t& longer)
+// The longest edge of a face's, and of the object's faces.
+float LongestEdge(const GeometryObject& object, uint32_t face)
+{
+    const uint32_t* c = object.faces[face].vertices;
+    float longest = 0.0f;
+    for (int k = 0; k < 3; ++k)
+        longest =
+            std::max(longest, (object.vertices[c[(k + 1) % 3]].position - object.vertices[c[k]].position).Length());
+    return longest;
+}
+
+float LongestEdge(const GeometryObject& object)
 {
     float longest = 0.0f;
-    longer = 0;
-    for (uint32_t f = 0; f < object.faceCount; ++f) {
-        const uint32_t* c = object.faces[f].vertices;
-        float face = 0.0f;
-        for (int k = 0; k < 3; ++k)
-            face = std::max(face, (object.vertices[c[(k + 1) % 3]].position - object.vertices[c[k]].position).Length());
-        longest = std::max(longest, face);
-        longer += face > limit ? 1 : 0;
-    }
+    for (uint32_t f = 0; f < object.faceCount; ++f)
+        longest = std::max(longest, LongestEdge(object, f));
     return longest;
 }
 
@@ -3928,8 +3929,10 @@ TEST_F(WalkTest, TheOpenScan)
     const int32_t scanCodes[2] = {scans[0]->GetTypeCode(), scans[1]->GetTypeCode()};
     bool manifold = false;
     std::set<std::tuple<int, int, int>> scanBorders[2];
+    float scanLongest[2] = {};
     for (int jaw = 0; jaw < 2; ++jaw) {
         scanBorders[jaw] = BorderPoints(*scans[jaw], manifold);
+        scanLongest[jaw] = LongestEdge(*scans[jaw]);
         ASSERT_TRUE(manifold) << jaw;
         ASSERT_FALSE(scanBorders[jaw].empty()) << jaw;
     }
@@ -4122,19 +4125,43 @@ TEST_F(WalkTest, TheOpenScan)
         const auto after = BorderPoints(*segmented, manifold);
         EXPECT_TRUE(manifold) << jaw;
         EXPECT_EQ(after, scanBorders[jaw]) << "the jaw's border is not the scan's own: " << jaw;
-        // Each cut closed over its hole, not fanned out to a far point: no
-        // face of the jaw longer than the widest crown it held.
-        float widest = 0.0f;
+        // Each cut closed over its holes, not fanned out to a far point:
+        // every face of the jaw longer than the scan's own lies, seen from
+        // above, over the crowns it held, its corners, the middles of its
+        // edges and its centre each within a crown's box grown by a
+        // millimetre (a hole's closing spans it corner to corner, longer than
+        // the crown is wide; a fan over the palate does not lie over one).
+        std::vector<Vreo::Math::Box> held;
         for (const GeometryObject* tooth : Teeth()) {
-            if (GeometryObjectTypes::IsMandible(tooth->GetTypeCode()) == (jaw == 1)) {
-                const Vreo::Math::Box box = tooth->GetBoundBox();
-                widest = std::max({widest, box.max.x - box.min.x, box.max.y - box.min.y});
+            if (GeometryObjectTypes::IsMandible(tooth->GetTypeCode()) == (jaw == 1))
+                held.push_back(tooth->GetBoundBox());
+        }
+        const auto overACrown = [&held](const Point& p) {
+            return std::any_of(held.begin(), held.end(), [&p](const Vreo::Math::Box& box) {
+                return p.x > box.min.x - 1.0f && p.x < box.max.x + 1.0f && p.y > box.min.y - 1.0f &&
+                       p.y < box.max.y + 1.0f;
+            });
+        };
+        size_t stray = 0;
+        float strayLength = 0.0f;
+        for (uint32_t f = 0; f < segmented->faceCount; ++f) {
+            const float face = LongestEdge(*segmented, f);
+            if (face <= scanLongest[jaw])
+                continue;
+            const uint32_t* c = segmented->faces[f].vertices;
+            const Point p[3] = {segmented->vertices[c[0]].position, segmented->vertices[c[1]].position,
+                                segmented->vertices[c[2]].position};
+            bool within = overACrown((p[0] + p[1] + p[2]) * (1.0f / 3.0f));
+            for (int k = 0; k < 3; ++k)
+                within = within && overACrown(p[k]) && overACrown((p[k] + p[(k + 1) % 3]) * 0.5f);
+            if (!within) {
+                ++stray;
+                strayLength = std::max(strayLength, face);
             }
         }
-        size_t longer = 0;
-        const float longest = LongestEdge(*segmented, widest, longer);
-        EXPECT_EQ(longer, 0u) << "the jaw's closing fans out: faces up to " << longest << " mm, the widest crown "
-                              << widest << " mm: " << jaw;
+        EXPECT_EQ(stray, 0u) << "the jaw's closing fans out: " << stray << " faces longer than the scan's "
+                             << scanLongest[jaw] << " mm reach past the crowns they close, up to " << strayLength
+                             << " mm: " << jaw;
     }
     ASSERT_NO_FATAL_FAILURE(PresetView(*view, window->FrontViewAction));
     ExpectTeethDrawn(*view, Shot("1-segmented.png"));

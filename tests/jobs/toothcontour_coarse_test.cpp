@@ -308,14 +308,14 @@ TEST_P(CoarseArchCutTest, EveryCrownClickedAThirdUpIsCutOut)
 }
 
 // Each tooth's axis on an arch with gums (the cone's, and the brackets'
-// until the teeth are measured) comes from the normals of the faces under
-// its contour. The crowns stand along their known axis, base to tip (the
-// area-weighted normal of each crown's own faces keeps within 10 degrees of
-// it), but the normals under a ring picked a third of the way up lean with
-// the crown's sides and its neighbours': the axis leans by up to 32 degrees
-// at 10k-30k triangles, never past 36, on the crown's side. The cone on it
-// is short: each closed tooth's deepest point stays nearer its own crown's
-// axis than any other crown's, by 1.9 mm or more.
+// until the teeth are measured) comes from its closed contour's own normal.
+// The crowns stand along their known axis, base to tip (the area-weighted
+// normal of each crown's own faces keeps within 10 degrees of it). The
+// normals of the faces under a ring picked a third of the way up lean with
+// the crown's sides and its neighbours', by up to 32 degrees at 10k-30k
+// triangles; the ring's own normal keeps within 7.1, held within 10. The
+// cone on it is short: each closed tooth's deepest point stays nearer its
+// own crown's axis than any other crown's, by 1.9 mm or more.
 TEST_P(CoarseArchCutTest, EachToothsAxisLeansWithinItsBoundOffItsCrown)
 {
     using Vreo::Math::PointD;
@@ -351,7 +351,7 @@ TEST_P(CoarseArchCutTest, EachToothsAxisLeansWithinItsBoundOffItsCrown)
             const auto bracket = m_document->brackets.find(tooth.toothIndex);
             ASSERT_NE(bracket, m_document->brackets.end());
             const double lean = degrees(PointD(bracket->second.settings.GetAxisDirection()), along);
-            EXPECT_LT(lean, 36.0) << "the axis leans " << lean << " degrees off the crown";
+            EXPECT_LT(lean, 10.0) << "the axis leans " << lean << " degrees off the crown";
         }
     }
     ASSERT_TRUE(m_document->FinishSegmentation(failed, nullptr)) << std::string(failed.begin(), failed.end());

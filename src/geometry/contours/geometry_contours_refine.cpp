@@ -404,6 +404,18 @@ constexpr double kSideWallCosine = 0.6;
 constexpr double kWallSpreadGap = 0.9;
 constexpr double kWallTurnCosine = 0.866;
 
+// `axis` (unit) turned to `found` (unit, either way along it) where the two
+// lie within the angle whose cosine is given.
+bool TurnAxisTo(PointD found, double cosine, PointD& axis)
+{
+    if (found.Dot(axis) < 0.0)
+        found = -found;
+    if (!(found.Dot(axis) > cosine))
+        return false;
+    axis = found;
+    return true;
+}
+
 // A coarse crown's margin runs through big faces, a millimetre higher on one
 // side than on the other, and its loop leans by as much as 12 degrees off
 // the crown. The crown's side walls face away from its long axis all round:
@@ -434,13 +446,7 @@ bool SideWallAxis(const Geometry::GeometryObject& object, std::vector<uint32_t>&
     const Math::SymmetricEigen3 eigen = Math::EigenOfSymmetric3(spread);
     if (!(eigen.values[0] < kWallSpreadGap * eigen.values[1]))
         return false;
-    PointD walls = eigen.vectors[0];
-    if (walls.Dot(axis) < 0.0)
-        walls = -walls;
-    if (!(walls.Dot(axis) > kWallTurnCosine))
-        return false;
-    axis = walls;
-    return true;
+    return TurnAxisTo(eigen.vectors[0], kWallTurnCosine, axis);
 }
 
 // When the points go round a crown that is a piece of the object on its own
@@ -545,6 +551,27 @@ bool OwnCrownRootward(const Geometry::GeometryObject& object, const ToothContour
     return true;
 }
 
+// A loop picked round a crown on a scan with gums: its own normal (Newell's
+// sum, each stretch by the area it sweeps round the loop's centre) runs
+// along the crown, where the faces' normals under the loop lean with the
+// crown's sides and its neighbours'. `axis` (unit, the faces' way) is turned
+// to it, on its side; false when the loop sweeps no area or its normal lies
+// across the faces' way.
+bool LoopAxis(const ToothContour::PointList& points, PointD& axis)
+{
+    const size_t n = points.size();
+    if (n < 3)
+        return false;
+    const PointD centre = ToothContour::GetCentroid(points);
+    PointD normal;
+    for (size_t i = 0; i < n; ++i)
+        normal += (PointD(points[i].point) - centre).Cross(PointD(points[Next(i, n)].point) - centre);
+    if (!(normal.Length() > 0.0))
+        return false;
+    normal.Normalize();
+    return TurnAxisTo(normal, 0.0, axis);
+}
+
 } // namespace
 
 void ToothContour::SmoothPathOnSurface(PointList& list) const
@@ -585,6 +612,7 @@ bool ToothContour::SetAxisFromContour(Brackets::Bracket* bracket) const
                 inward -= PointD(object->faces[static_cast<size_t>(p.faceIndex)].normal);
         }
         inward.Normalize();
+        LoopAxis(points, inward);
     }
     const PointD centre = GetCentroid(points);
     Math::GeometryObjectPoint e0;
