@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -249,6 +250,70 @@ protected:
     Dialogs dialogs;
     static inline std::unique_ptr<Vreo::App::MainWindow> window;
 };
+
+// "Measure teeth" pressed with the six views shown: each view draws at once,
+// without another cause to paint it, the hint of the tooth the right clicks
+// go to; pressed again, the hint goes at once.
+TEST_F(MainWindowSetupMessagesTest, MeasureTeethShowsItsHintInTheSixViewsAtOnce)
+{
+    constexpr int32_t k34 = 19, k46 = 29;
+    const QString file = dir.filePath(QStringLiteral("sixviews.qzt"));
+    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, {k34, k46}));
+    ASSERT_NO_FATAL_FAILURE(Open(file));
+    ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, window->SixViewAction));
+    ClickAction(window->TabBar, window->ShowTabIPAAction);
+    auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    QPushButton* measure = tab->GetToothMeasuringButton();
+    Unfold(measure);
+    ASSERT_TRUE(measure->isEnabled());
+    std::vector<GLWidget*> views;
+    for (GLWidget* view : window->GetSixViewWidget()->GetViews()) {
+        if (view->isVisible())
+            views.push_back(view);
+    }
+    ASSERT_EQ(views.size(), 6u);
+    Settle();
+    // What each view wrote when it last painted, and the white of its glyphs
+    // in the frame it shows.
+    const auto hinted = [](GLWidget* view) {
+        for (const GLWidget::OverlayText& text : view->GetOverlayTexts()) {
+            if (text.text.startsWith(QStringLiteral("Right mouse click to pick tooth points")))
+                return text.rect;
+        }
+        return QRect();
+    };
+    for (GLWidget* view : views)
+        ASSERT_TRUE(hinted(view).isEmpty()) << "a tooth points hint before Measure teeth";
+
+    QTest::mouseClick(measure, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(Model().IsToothMeasuring());
+    for (size_t i = 0; i < views.size(); ++i) {
+        const QRect where = hinted(views[i]);
+        EXPECT_FALSE(where.isEmpty()) << "view " << i << " does not show the hint until it paints again";
+        if (where.isEmpty())
+            continue;
+        views[i]->makeCurrent();
+        const QImage frame = views[i]->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+        int white = 0;
+        const QRect inside = where.intersected(frame.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb p = frame.pixel(x, y);
+                white += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+            }
+        }
+        EXPECT_GT(white, 50) << "view " << i << " has not drawn the hint's glyphs";
+    }
+    QTest::mouseClick(measure, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(Model().IsToothMeasuring());
+    for (size_t i = 0; i < views.size(); ++i)
+        EXPECT_TRUE(hinted(views[i]).isEmpty()) << "view " << i << " keeps the hint after Measure teeth is off";
+    ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, window->OneViewAction));
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
+}
 
 // "Measure teeth" on teeth whose points are not picked: a tooth lacking them
 // becomes the current one, and the view says which tooth the right clicks go
