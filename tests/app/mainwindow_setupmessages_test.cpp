@@ -28,6 +28,7 @@
 #include "setuptooth.h"
 #include "studies/study.h"
 #include "support/waits.h"
+#include "support/whitepixels.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 #include "windowinput.h"
@@ -129,6 +130,26 @@ protected:
         }
         study->SetSaveFile(file.toStdWString(), nullptr, true);
         ASSERT_TRUE(study->Save());
+    }
+
+    // Teeth 34 and 46, left without tooth points.
+    static constexpr int32_t kUnpicked[2] = {19, 29};
+
+    // A segmented study whose teeth 34 and 46 have no tooth points, opened in
+    // the action's layout, the brackets tab shown and its "Measure teeth"
+    // unfolded.
+    void OpenToMeasure(const QString& name, QAction* layoutAction, QPushButton*& measure)
+    {
+        const QString file = dir.filePath(name);
+        ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, {kUnpicked[0], kUnpicked[1]}));
+        ASSERT_NO_FATAL_FAILURE(Open(file));
+        ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, layoutAction));
+        ClickAction(window->TabBar, window->ShowTabIPAAction);
+        auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
+        ASSERT_NE(tab, nullptr);
+        measure = tab->GetToothMeasuringButton();
+        Unfold(measure);
+        ASSERT_TRUE(measure->isEnabled());
     }
 
     void Open(const QString& file)
@@ -256,17 +277,8 @@ protected:
 // go to; pressed again, the hint goes at once.
 TEST_F(MainWindowSetupMessagesTest, MeasureTeethShowsItsHintInTheSixViewsAtOnce)
 {
-    constexpr int32_t k34 = 19, k46 = 29;
-    const QString file = dir.filePath(QStringLiteral("sixviews.qzt"));
-    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, {k34, k46}));
-    ASSERT_NO_FATAL_FAILURE(Open(file));
-    ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, window->SixViewAction));
-    ClickAction(window->TabBar, window->ShowTabIPAAction);
-    auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
-    ASSERT_NE(tab, nullptr);
-    QPushButton* measure = tab->GetToothMeasuringButton();
-    Unfold(measure);
-    ASSERT_TRUE(measure->isEnabled());
+    QPushButton* measure = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenToMeasure(QStringLiteral("sixviews.qzt"), window->SixViewAction, measure));
     std::vector<GLWidget*> views;
     for (GLWidget* view : window->GetSixViewWidget()->GetViews()) {
         if (view->isVisible())
@@ -296,15 +308,7 @@ TEST_F(MainWindowSetupMessagesTest, MeasureTeethShowsItsHintInTheSixViewsAtOnce)
             continue;
         views[i]->makeCurrent();
         const QImage frame = views[i]->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
-        int white = 0;
-        const QRect inside = where.intersected(frame.rect());
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                const QRgb p = frame.pixel(x, y);
-                white += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
-            }
-        }
-        EXPECT_GT(white, 50) << "view " << i << " has not drawn the hint's glyphs";
+        EXPECT_GT(TestSupport::WhitePixelsIn(frame, where), 50) << "view " << i << " has not drawn the hint's glyphs";
     }
     QTest::mouseClick(measure, Qt::LeftButton);
     Settle();
@@ -320,19 +324,11 @@ TEST_F(MainWindowSetupMessagesTest, MeasureTeethShowsItsHintInTheSixViewsAtOnce)
 // to and how many of its points are picked; a pick on its crown counts.
 TEST_F(MainWindowSetupMessagesTest, MeasureTeethChoosesAToothAndSaysWhatToPick)
 {
-    constexpr int32_t k34 = 19, k46 = 29;
-    const QString file = dir.filePath(QStringLiteral("nopoints.qzt"));
-    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, {k34, k46}));
-    ASSERT_NO_FATAL_FAILURE(Open(file));
-    ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, window->OneViewAction));
+    QPushButton* measure = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenToMeasure(QStringLiteral("nopoints.qzt"), window->OneViewAction, measure));
+    const int32_t k34 = kUnpicked[0], k46 = kUnpicked[1];
     GLWidget* view = window->GetOneViewWidget()->GetViews().front();
     ASSERT_NE(view, nullptr);
-    ClickAction(window->TabBar, window->ShowTabIPAAction);
-    auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
-    ASSERT_NE(tab, nullptr);
-    QPushButton* measure = tab->GetToothMeasuringButton();
-    Unfold(measure);
-    ASSERT_TRUE(measure->isEnabled());
     QTest::mouseClick(measure, Qt::LeftButton);
     Settle();
     ASSERT_TRUE(Model().IsToothMeasuring());

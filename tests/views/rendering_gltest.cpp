@@ -5,6 +5,8 @@
 // renderer's pixels per millimetre.
 #include "viewtestsupport.h"
 
+#include "support/whitepixels.h"
+
 #include "views/glframebufferobject.h"
 #include "views/glwidget.h"
 #include "views/viewlayouts.h"
@@ -204,17 +206,7 @@ TEST_F(RenderingTest, AHintLineLeavesTheLineAboveItWhole)
         }
         return found;
     };
-    const auto white = [](const QImage& image, const QRect& rect) {
-        int count = 0;
-        const QRect inside = rect.intersected(image.rect());
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                const QRgb p = image.pixel(x, y);
-                count += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
-            }
-        }
-        return count;
-    };
+    const auto white = &TestSupport::WhitePixelsIn;
     view->SetPickModelPointsForSuperimposition(true);
     const QImage alone = Grab(view);
     const std::vector<QRect> first = lines();
