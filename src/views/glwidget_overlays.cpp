@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -477,10 +478,13 @@ void GLWidget::PaintOverlayPass()
     // 3. Text lines.
     painter.setPen(Qt::white);
     int y = (study != nullptr && layout != nullptr && model != nullptr) ? 59 : 45;
+    // Lines 14 pixels apart, or farther when the font is taller: each line's
+    // plate reaches 2 pixels past its text and must not cover the line above.
+    const int lineStep = std::max(14, painter.fontMetrics().height() + 3);
     auto line = [&](const QString& text) {
         DrawOutlinedText(painter, QPoint(10, y), text, Qt::white);
         overlayTexts.push_back({text, LineRect(painter.fontMetrics(), 10, y, text).adjusted(-1, -1, 1, 1)});
-        y += 14;
+        y += lineStep;
     };
 
     // 4. Movement information.

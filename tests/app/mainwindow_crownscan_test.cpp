@@ -722,6 +722,72 @@ TEST_F(MainWindowCrownScanTest, TheContourPickHintShowsOnlyWhileAContourIsPicked
     EXPECT_EQ(points(), before) << "a right click on the last page picked a contour point";
 }
 
+namespace {
+
+// How dark the darkest pixel of a field's text is, its frame left out: an
+// enabled field writes its number black, a disabled one grey.
+int DarkestInk(QWidget* field)
+{
+    const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int darkest = 255;
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    }
+    return darkest;
+}
+
+} // namespace
+
+// A contour removed on the page that checks the contours leaves its tooth
+// with none: on the cone page and the last page its field is disabled and
+// written as the field of a tooth never picked round, not as a contoured
+// tooth's.
+TEST_F(MainWindowCrownScanTest, ARemovedContoursFieldIsWrittenAsOneWithoutAContour)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenUpperPickPage());
+    const GeometryObject* upper = Objects(&GeometryObjectTypes::IsMaxillaModel).front();
+    const CrownScan::Crown& kept = s_scan->upper.crowns[0];
+    const CrownScan::Crown& removed = s_scan->upper.crowns[1];
+    const CrownScan::Crown& never = s_scan->upper.crowns[2];
+    ASSERT_EQ(PickRound(kept, *upper), kept.picks.size());
+    ASSERT_EQ(PickRound(removed, *upper), removed.picks.size());
+    const auto field = [this](const CrownScan::Crown& crown) { return Tab()->ToothEdits[size_t(crown.toothIndex)]; };
+    const auto check = [&](const std::string& page) {
+        SCOPED_TRACE(page);
+        EXPECT_FALSE(field(removed)->isEnabled()) << "the removed contour's field can be chosen";
+        EXPECT_TRUE(field(kept)->isEnabled());
+        const int gone = DarkestInk(field(removed));
+        const int none = DarkestInk(field(never));
+        const int contoured = DarkestInk(field(kept));
+        EXPECT_LT(std::abs(gone - none), 25)
+            << "the removed contour's field is written " << gone << ", a field never picked round " << none;
+        EXPECT_GT(gone - contoured, 40) << "the removed contour's field is written " << gone
+                                        << " as a contoured tooth's " << contoured;
+    };
+    while (Model().GetCurrentSegmentationStep() < 7) {
+        const int step = Model().GetCurrentSegmentationStep();
+        if (step == 3) {
+            QApplication::setActiveWindow(&window());
+            QTest::mouseClick(field(removed), Qt::LeftButton);
+            Settle();
+            ASSERT_NO_FATAL_FAILURE(ClickButton(Tab()->RemoveContourButton));
+        }
+        ASSERT_NO_FATAL_FAILURE(Next());
+        ASSERT_GT(Model().GetCurrentSegmentationStep(), step)
+            << answers.messages.join(QStringLiteral(" | ")).toStdString();
+        if (Model().GetCurrentSegmentationStep() == 5) {
+            // The kept tooth's cone chosen by its field.
+            QApplication::setActiveWindow(&window());
+            QTest::mouseClick(field(kept), Qt::LeftButton);
+            Settle();
+            check("the upper cone page");
+        }
+    }
+    check("the last page");
+}
+
 // A segmented crown-only pair saved, closed and opened again: the six views
 // show the preset views the study had before it was saved, the lower jaw's
 // occlusal view onto its crowns.

@@ -28,6 +28,7 @@
 #include "setuptooth.h"
 #include "studies/study.h"
 #include "support/waits.h"
+#include "support/whitepixels.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 #include "windowinput.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -128,6 +130,26 @@ protected:
         }
         study->SetSaveFile(file.toStdWString(), nullptr, true);
         ASSERT_TRUE(study->Save());
+    }
+
+    // Teeth 34 and 46, left without tooth points.
+    static constexpr int32_t kUnpicked[2] = {19, 29};
+
+    // A segmented study whose teeth 34 and 46 have no tooth points, opened in
+    // the action's layout, the brackets tab shown and its "Measure teeth"
+    // unfolded.
+    void OpenToMeasure(const QString& name, QAction* layoutAction, QPushButton*& measure)
+    {
+        const QString file = dir.filePath(name);
+        ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, {kUnpicked[0], kUnpicked[1]}));
+        ASSERT_NO_FATAL_FAILURE(Open(file));
+        ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, layoutAction));
+        ClickAction(window->TabBar, window->ShowTabIPAAction);
+        auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
+        ASSERT_NE(tab, nullptr);
+        measure = tab->GetToothMeasuringButton();
+        Unfold(measure);
+        ASSERT_TRUE(measure->isEnabled());
     }
 
     void Open(const QString& file)
@@ -250,24 +272,63 @@ protected:
     static inline std::unique_ptr<Vreo::App::MainWindow> window;
 };
 
+// "Measure teeth" pressed with the six views shown: each view draws at once,
+// without another cause to paint it, the hint of the tooth the right clicks
+// go to; pressed again, the hint goes at once.
+TEST_F(MainWindowSetupMessagesTest, MeasureTeethShowsItsHintInTheSixViewsAtOnce)
+{
+    QPushButton* measure = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenToMeasure(QStringLiteral("sixviews.qzt"), window->SixViewAction, measure));
+    std::vector<GLWidget*> views;
+    for (GLWidget* view : window->GetSixViewWidget()->GetViews()) {
+        if (view->isVisible())
+            views.push_back(view);
+    }
+    ASSERT_EQ(views.size(), 6u);
+    Settle();
+    // What each view wrote when it last painted, and the white of its glyphs
+    // in the frame it shows.
+    const auto hinted = [](GLWidget* view) {
+        for (const GLWidget::OverlayText& text : view->GetOverlayTexts()) {
+            if (text.text.startsWith(QStringLiteral("Right mouse click to pick tooth points")))
+                return text.rect;
+        }
+        return QRect();
+    };
+    for (GLWidget* view : views)
+        ASSERT_TRUE(hinted(view).isEmpty()) << "a tooth points hint before Measure teeth";
+
+    QTest::mouseClick(measure, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(Model().IsToothMeasuring());
+    for (size_t i = 0; i < views.size(); ++i) {
+        const QRect where = hinted(views[i]);
+        EXPECT_FALSE(where.isEmpty()) << "view " << i << " does not show the hint until it paints again";
+        if (where.isEmpty())
+            continue;
+        views[i]->makeCurrent();
+        const QImage frame = views[i]->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(TestSupport::WhitePixelsIn(frame, where), 50) << "view " << i << " has not drawn the hint's glyphs";
+    }
+    QTest::mouseClick(measure, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(Model().IsToothMeasuring());
+    for (size_t i = 0; i < views.size(); ++i)
+        EXPECT_TRUE(hinted(views[i]).isEmpty()) << "view " << i << " keeps the hint after Measure teeth is off";
+    ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, window->OneViewAction));
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
+}
+
 // "Measure teeth" on teeth whose points are not picked: a tooth lacking them
 // becomes the current one, and the view says which tooth the right clicks go
 // to and how many of its points are picked; a pick on its crown counts.
 TEST_F(MainWindowSetupMessagesTest, MeasureTeethChoosesAToothAndSaysWhatToPick)
 {
-    constexpr int32_t k34 = 19, k46 = 29;
-    const QString file = dir.filePath(QStringLiteral("nopoints.qzt"));
-    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, {k34, k46}));
-    ASSERT_NO_FATAL_FAILURE(Open(file));
-    ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, window->OneViewAction));
+    QPushButton* measure = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenToMeasure(QStringLiteral("nopoints.qzt"), window->OneViewAction, measure));
+    const int32_t k34 = kUnpicked[0], k46 = kUnpicked[1];
     GLWidget* view = window->GetOneViewWidget()->GetViews().front();
     ASSERT_NE(view, nullptr);
-    ClickAction(window->TabBar, window->ShowTabIPAAction);
-    auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
-    ASSERT_NE(tab, nullptr);
-    QPushButton* measure = tab->GetToothMeasuringButton();
-    Unfold(measure);
-    ASSERT_TRUE(measure->isEnabled());
     QTest::mouseClick(measure, Qt::LeftButton);
     Settle();
     ASSERT_TRUE(Model().IsToothMeasuring());

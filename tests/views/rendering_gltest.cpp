@@ -5,6 +5,8 @@
 // renderer's pixels per millimetre.
 #include "viewtestsupport.h"
 
+#include "support/whitepixels.h"
+
 #include "views/glframebufferobject.h"
 #include "views/glwidget.h"
 #include "views/viewlayouts.h"
@@ -15,6 +17,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace Vreo;
 using namespace Vreo::Components;
@@ -186,6 +189,42 @@ TEST_F(RenderingTest, TheDistanceLegendNeedsAViewLargerThanFourHundredPixels)
     const QImage small = Grab(one->GetFrontView());
     ViewTest::Snapshot(small, "legend-400");
     EXPECT_EQ(orangeAt(small), 0);
+}
+
+// Two hint lines written one under the other: the second line's plate leaves
+// the first line whole, its descenders too, as the first line is drawn alone.
+TEST_F(RenderingTest, AHintLineLeavesTheLineAboveItWhole)
+{
+    const QString hint = QStringLiteral("Right mouse click on the model to pick point for superimposition");
+    OneViewWidget* one = Show<OneViewWidget>(900, 500);
+    GLWidget* view = one->GetFrontView();
+    const auto lines = [view, &hint]() {
+        std::vector<QRect> found;
+        for (const GLWidget::OverlayText& text : view->GetOverlayTexts()) {
+            if (text.text == hint)
+                found.push_back(text.rect);
+        }
+        return found;
+    };
+    const auto white = &TestSupport::WhitePixelsIn;
+    view->SetPickModelPointsForSuperimposition(true);
+    const QImage alone = Grab(view);
+    const std::vector<QRect> first = lines();
+    ASSERT_EQ(first.size(), 1u) << "no hint line";
+    const int glyphs = white(alone, first.front());
+    ASSERT_GT(glyphs, 100) << "the hint is not drawn where the view wrote it";
+
+    view->SetPickVolumePointsForSuperimposition(true);
+    const QImage both = Grab(view);
+    ViewTest::Snapshot(both, "two-hint-lines");
+    const std::vector<QRect> two = lines();
+    ASSERT_EQ(two.size(), 2u) << "not two hint lines";
+    EXPECT_EQ(two.front(), first.front()) << "the first line moved";
+    EXPECT_GT(two.back().top(), two.front().bottom()) << "the second line overlaps the first";
+    EXPECT_EQ(white(both, two.front()), glyphs) << "the second line's plate covers part of the first";
+    EXPECT_EQ(white(both, two.back()), glyphs) << "the second line is not drawn whole";
+    view->SetPickModelPointsForSuperimposition(false);
+    view->SetPickVolumePointsForSuperimposition(false);
 }
 
 TEST_F(RenderingTest, TheSectionOutlineShowsThroughTheStudysOwnModelLookup)

@@ -1037,6 +1037,8 @@ void BracketsTabWidget::DoToothMeasurement()
     if (model == nullptr)
         return;
     model->SetToothMeasuring(!model->IsToothMeasuring());
+    // The views draw the mode's hint and landmarks, or take them away, now.
+    model->Repaint();
     if (model->IsToothMeasuring()) {
         // The picks go to the current tooth, as after a click on its field:
         // without one, the first tooth whose points are not all picked (else

@@ -984,6 +984,9 @@ void ContourTabWidget::ColourToothButtons(Geometry::Geometry* model, bool upper,
             continue;
         }
         const Contours::ToothContour* contour = model->GetContourOfTooth(index);
+        // A removed contour keeps its record without points: its tooth has no
+        // contour, as one never picked round.
+        const bool contoured = contour != nullptr && !contour->points.empty();
         switch (page) {
         case 1:
         case 2:
@@ -1002,7 +1005,7 @@ void ContourTabWidget::ColourToothButtons(Geometry::Geometry* model, bool upper,
                 if (contour == nullptr || !contour->created)
                     ChangeCreateContourButton->show();
                 edit->setStyleSheet(QString::fromLatin1(kReviewedToothStyle));
-            } else if (contour != nullptr) {
+            } else if (contoured) {
                 edit->setStyleSheet(QString());
             } else {
                 edit->setEnabled(false);
@@ -1012,7 +1015,7 @@ void ContourTabWidget::ColourToothButtons(Geometry::Geometry* model, bool upper,
             edit->setEnabled(true);
             if (index == coneTooth)
                 edit->setStyleSheet(QString::fromLatin1(kConeToothStyle));
-            else if (contour != nullptr)
+            else if (contoured)
                 edit->setStyleSheet(QString());
             else
                 edit->setEnabled(false);
