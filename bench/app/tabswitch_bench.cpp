@@ -5,7 +5,7 @@
 // rounds of the switch (until the last view paint it brings), the frame,
 // their ratio and the time until that last paint began (the switch's own work). Needs an X server, e.g.:
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch
-//       [--rounds N] [--tab TEXT] [--quiet MS] [--trace] [--events] [FILE]
+//       [--rounds N] [--tab TEXT] [--quiet MS] [--trace] [--events] [--pointer-away] [FILE]
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPaintEvent>
@@ -231,6 +232,7 @@ int main(int argc, char** argv)
     QString only; // --tab TEXT: that tab alone
     bool trace = false;
     bool events = false;
+    bool pointerAway = false;
     int quietMs = 50;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
@@ -239,6 +241,8 @@ int main(int argc, char** argv)
             trace = true;
         else if (std::strcmp(argv[i], "--events") == 0)
             events = true;
+        else if (std::strcmp(argv[i], "--pointer-away") == 0)
+            pointerAway = true;
         else if (std::strcmp(argv[i], "--quiet") == 0 && i + 1 < argc)
             quietMs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc)
@@ -298,6 +302,13 @@ int main(int argc, char** argv)
                 ClickTab(window, tabs[t] == window.ShowTabObject3DAction ? window.ShowTabAnalysisAction
                                                                          : window.ShowTabObject3DAction);
                 Settle();
+                // The pointer on the button, as a user's is when clicking it
+                // (--pointer-away: left where it was, over the views).
+                if (!pointerAway) {
+                    if (QWidget* button = window.TabBar->widgetForAction(tabs[t]))
+                        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+                    Settle();
+                }
 
                 if (trace)
                     std::fprintf(stderr, "%s: click at %.1f\n", qPrintable(tabs[t]->text()),
