@@ -860,6 +860,7 @@ TEST_F(MainWindowTabSwitchTest, TheTabsDockPaintsEachOfItsWidgetsOnceInASwitch)
         {"Analysis", &MainWindow::ShowTabAnalysisAction, &MainWindow::ShowTabObject3DAction},
         {"Measurement", &MainWindow::ShowTabMeasurementAction, &MainWindow::ShowTabObject3DAction},
         {"Arches", &MainWindow::ShowTabArchesAction, &MainWindow::ShowTabObject3DAction},
+        {"Notes", &MainWindow::ShowTabNotesAction, &MainWindow::ShowTabObject3DAction},
         {"IPA", &MainWindow::ShowTabIPAAction, &MainWindow::ShowTabObject3DAction},
     };
     for (const TabCase& tab : tabs) {
