@@ -2,10 +2,10 @@
 // of the views the window shows after it (every visible view repainted), both
 // timed in the same round, on the sample study (two arches of 300000 triangles)
 // or on the study or model file given. Prints, per tab, the medians over the
-// rounds of the switch (until the last view paint it brings), the frame and
-// their ratio. Needs an X server, e.g.:
+// rounds of the switch (until the last view paint it brings), the frame,
+// their ratio and the time until that last paint began (the switch's own work). Needs an X server, e.g.:
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/app/bench_tabswitch
-//       [--rounds N] [--tab TEXT] [--quiet MS] [--trace] [--events] [FILE]
+//       [--rounds N] [--tab TEXT] [--quiet MS] [--trace] [--events] [--pointer-away] [FILE]
 
 #include "app/mainwindow.h"
 #include "app/samplestudy/samplestudy.h"
@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPaintEvent>
@@ -114,19 +115,22 @@ public:
             return false;
         inside = true;
         const qint64 start = clock.nsecsElapsed();
+        const double cpuBefore = ThreadCpuMs();
         object->event(event);
         inside = false;
         lastPaintEnd = clock.nsecsElapsed();
+        lastPaintStart = start;
         ++paints;
         if (trace)
-            std::fprintf(stderr, "  paint of view %p (%dx%d): %.1f ms, from %.1f to %.1f, thread cpu %.1f ms\n",
+            std::fprintf(stderr, "  paint of view %p (%dx%d): %.1f ms, from %.1f to %.1f, thread cpu %.1f ms in it\n",
                          static_cast<void*>(object), static_cast<QWidget*>(object)->width(),
                          static_cast<QWidget*>(object)->height(), (lastPaintEnd - start) / 1e6, start / 1e6,
-                         lastPaintEnd / 1e6, ThreadCpuMs());
+                         lastPaintEnd / 1e6, ThreadCpuMs() - cpuBefore);
         return true;
     }
     QElapsedTimer clock;
     qint64 lastPaintEnd = -1;
+    qint64 lastPaintStart = -1;
     int paints = 0;
     bool inside = false;
     bool trace = false; // --trace: each view paint on stderr
@@ -178,8 +182,9 @@ private:
 };
 
 // The click's events, then those that follow until 50 ms (--quiet) pass without
-// a view paint; the time until the last paint (or the click's end without one).
-double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch);
+// a view paint; the time until the last paint (or the click's end without one),
+// and in beforeFrame the time until that paint began (the switch's own work).
+double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch, double& beforeFrame);
 
 void ClickTab(App::MainWindow& window, QAction* action)
 {
@@ -191,9 +196,10 @@ void ClickTab(App::MainWindow& window, QAction* action)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
-double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch)
+double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch, double& beforeFrame)
 {
     watch.lastPaintEnd = -1;
+    watch.lastPaintStart = -1;
     watch.switching = true;
     static_cast<TimingApplication*>(qApp)->timing = watch.events;
     static_cast<TimingApplication*>(qApp)->switchClock.start();
@@ -212,6 +218,7 @@ double TimeSwitch(QAction* action, App::MainWindow& window, PaintWatch& watch)
     }
     watch.switching = false;
     static_cast<TimingApplication*>(qApp)->timing = false;
+    beforeFrame = (watch.lastPaintStart >= 0 ? watch.lastPaintStart - start : clicked - start) / 1e6;
     return (std::max(clicked, watch.lastPaintEnd) - start) / 1e6;
 }
 
@@ -225,6 +232,7 @@ int main(int argc, char** argv)
     QString only; // --tab TEXT: that tab alone
     bool trace = false;
     bool events = false;
+    bool pointerAway = false;
     int quietMs = 50;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
@@ -233,6 +241,8 @@ int main(int argc, char** argv)
             trace = true;
         else if (std::strcmp(argv[i], "--events") == 0)
             events = true;
+        else if (std::strcmp(argv[i], "--pointer-away") == 0)
+            pointerAway = true;
         else if (std::strcmp(argv[i], "--quiet") == 0 && i + 1 < argc)
             quietMs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc)
@@ -280,7 +290,8 @@ int main(int argc, char** argv)
             window.ShowTabPicturesAction,  window.ShowTabSetupAction,    window.ShowTabAlignersAction,
             window.ShowTabCefalometryAction, window.ShowTabIPAAction,    window.ShowTabMotionAction,
             window.ShowTabRusAction};
-        std::vector<std::vector<double>> switches(tabs.size()), frames(tabs.size()), ratios(tabs.size());
+        std::vector<std::vector<double>> switches(tabs.size()), frames(tabs.size()), ratios(tabs.size()),
+            befores(tabs.size());
         for (int round = 0; round < rounds; ++round) {
             for (size_t t = 0; t < tabs.size(); ++t) {
                 if (!only.isEmpty() && tabs[t]->text() != only)
@@ -291,27 +302,37 @@ int main(int argc, char** argv)
                 ClickTab(window, tabs[t] == window.ShowTabObject3DAction ? window.ShowTabAnalysisAction
                                                                          : window.ShowTabObject3DAction);
                 Settle();
+                // The pointer on the button, as a user's is when clicking it
+                // (--pointer-away: left where it was, over the views).
+                if (!pointerAway) {
+                    if (QWidget* button = window.TabBar->widgetForAction(tabs[t]))
+                        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+                    Settle();
+                }
 
                 if (trace)
                     std::fprintf(stderr, "%s: click at %.1f\n", qPrintable(tabs[t]->text()),
                                  watch.clock.nsecsElapsed() / 1e6);
-                const double switched = TimeSwitch(tabs[t], window, watch);
+                double beforeFrame = 0.0;
+                const double switched = TimeSwitch(tabs[t], window, watch, beforeFrame);
                 Settle();
                 const double frame = TimeFrame(window);
                 switches[t].push_back(switched);
+                befores[t].push_back(beforeFrame);
                 frames[t].push_back(frame);
                 ratios[t].push_back(frame > 0.0 ? switched / frame : 0.0);
             }
         }
 
         std::printf("side tab switch against one frame of the visible views, medians of %d rounds\n", rounds);
-        std::printf("%-14s %12s %12s %8s\n", "tab", "switch ms", "frame ms", "ratio");
+        std::printf("%-14s %12s %12s %8s %16s\n", "tab", "switch ms", "frame ms", "ratio", "before frame ms");
         for (size_t t = 0; t < tabs.size(); ++t) {
             if (switches[t].empty())
                 continue;
             // A disabled button takes no click: there is nothing to switch to.
-            std::printf("%-14s %12.1f %12.1f %8.2f%s\n", qPrintable(tabs[t]->text()), Median(switches[t]),
-                        Median(frames[t]), Median(ratios[t]), tabs[t]->isEnabled() ? "" : "  (button disabled)");
+            std::printf("%-14s %12.1f %12.1f %8.2f %16.2f%s\n", qPrintable(tabs[t]->text()), Median(switches[t]),
+                        Median(frames[t]), Median(ratios[t]), Median(befores[t]),
+                        tabs[t]->isEnabled() ? "" : "  (button disabled)");
         }
         app.removeEventFilter(&watch);
         window.SetStudy(nullptr);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +41,29 @@ void LeaveViewportsToTheirPages(QWidget* page)
             area->viewport()->setAutoFillBackground(false);
     }
 }
+
+// A pressed tab button is drawn pressed with the window's next paint rather
+// than at once: the release that follows at once switches the tab, and the
+// dock's one paint then draws the button too. A press held draws it with the
+// next turn of the event loop, as before.
+class PressDrawnWithNextPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+            auto* button = static_cast<QWidget*>(watched);
+            if (button->updatesEnabled()) {
+                button->setUpdatesEnabled(false);
+                QMetaObject::invokeMethod(
+                    button, [button]() { button->setUpdatesEnabled(true); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -546,10 +570,13 @@ void MainWindow::CreateToolBars()
     TabActionGroup = new QActionGroup(TabBar);
     TabActionGroup->setExclusive(true);
     // One tab shown, one button lit: the patient card's too.
+    auto* pressFilter = new PressDrawnWithNextPaint(TabBar);
     for (const auto& tab : tabs) {
         QAction* action = *tab.field;
         TabBar->addAction(action);
         TabActionGroup->addAction(action);
+        if (QWidget* button = TabBar->widgetForAction(action))
+            button->installEventFilter(pressFilter);
     }
     TabBar->setOrientation(Qt::Vertical);
 

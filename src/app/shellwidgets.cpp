@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -144,6 +145,12 @@ int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     if (hint == QStyle::SH_MenuBar_AltKeyNavigation) {
         return 0;
     }
+    // The window's toolbars, docks and central widget take their places at
+    // once: every pass of its layout (each page shown in the dock asks for
+    // one) would otherwise make and start an animation for each of them.
+    if (hint == QStyle::SH_Widget_Animation_Duration && widget != nullptr &&
+        qobject_cast<const QMainWindow*>(widget->parentWidget()) != nullptr)
+        return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -115,7 +115,8 @@ private:
 };
 
 // The application style: Alt alone does not move the focus into the menu bar,
-// and a toolbar's button is as big unchecked as the skins draw it checked.
+// a toolbar's button is as big unchecked as the skins draw it checked, and the
+// main window's toolbars and docks are placed without animation.
 class MenuStyle : public QProxyStyle
 {
     Q_OBJECT

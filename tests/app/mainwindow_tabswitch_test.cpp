@@ -29,6 +29,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QListWidget>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -788,6 +789,65 @@ TEST_F(MainWindowTabSwitchTest, TheViewsAloneHaveWindowsOfTheirOwn)
     EXPECT_GE(views, 13);
 }
 
+// A tab switch places the window's toolbars and dock at once: the layout
+// passes that showing a page asks for start no animation.
+TEST_F(MainWindowTabSwitchTest, ATabSwitchStartsNoAnimationOfTheWindowsToolbarsAndDock)
+{
+    MainWindow& m = window();
+    for (QAction* MainWindow::*tab : {&MainWindow::ShowTabCefalometryAction, &MainWindow::ShowTabObject3DAction,
+                                      &MainWindow::ShowTabNotesAction, &MainWindow::ShowTabObject3DAction}) {
+        SCOPED_TRACE((m.*tab)->text().toStdString());
+        QWidget* button = m.TabBar->widgetForAction(m.*tab);
+        ASSERT_NE(button, nullptr);
+        const int before = m.findChildren<QPropertyAnimation*>().size();
+        // An animation of no length ends as it starts, and is deleted once
+        // the event loop runs again: counted straight after the click.
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        EXPECT_EQ(m.findChildren<QPropertyAnimation*>().size(), before);
+        Settle();
+        EXPECT_TRUE((m.*tab)->isChecked());
+        EXPECT_TRUE(m.GetTabStack()->currentWidget()->isVisible());
+    }
+}
+
+// A tab button pressed and held is drawn pressed with the next turn of the
+// event loop; one clicked is drawn once, with the dock's paint after the
+// switch, not first on its own at the press.
+TEST_F(MainWindowTabSwitchTest, AClickedTabButtonIsDrawnOnceAndAHeldOneShowsPressed)
+{
+    MainWindow& m = window();
+    ASSERT_NO_FATAL_FAILURE(ClickTab(m.ShowTabObject3DAction));
+    QTest::qWait(100);
+    for (QAction* MainWindow::*tab :
+         {&MainWindow::ShowTabCefalometryAction, &MainWindow::ShowTabNotesAction, &MainWindow::ShowTabObject3DAction}) {
+        SCOPED_TRACE((m.*tab)->text().toStdString());
+        QWidget* button = m.TabBar->widgetForAction(m.*tab);
+        ASSERT_NE(button, nullptr);
+        WidgetPaintCounter painted(m.GetTabsDock());
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QTest::qWait(200);
+        EXPECT_EQ(painted.counts[button], 1);
+        EXPECT_TRUE((m.*tab)->isChecked());
+        EXPECT_TRUE(button->updatesEnabled());
+    }
+    // Held down on another tab's button: the screen shows the button as the
+    // window draws it pressed.
+    QWidget* held = m.TabBar->widgetForAction(m.ShowTabNotesAction);
+    ASSERT_NE(held, nullptr);
+    const QPoint at = held->mapTo(&m, QPoint(0, 0));
+    const QImage before = m.screen()->grabWindow(m.winId(), at.x(), at.y(), held->width(), held->height()).toImage();
+    QTest::mousePress(held, Qt::LeftButton, Qt::NoModifier, held->rect().center());
+    QTest::qWait(100);
+    const QImage shown = m.screen()->grabWindow(m.winId(), at.x(), at.y(), held->width(), held->height()).toImage();
+    const QImage drawn = m.grab(QRect(at, held->size())).toImage();
+    QTest::mouseRelease(held, Qt::LeftButton, Qt::NoModifier, held->rect().center());
+    QTest::qWait(100);
+    EXPECT_TRUE(static_cast<QToolButton*>(held)->isChecked());
+    EXPECT_LT(DifferingShare(shown, drawn), 0.01);
+    // The skins draw a pressed button unlike a raised one.
+    EXPECT_GT(DifferingShare(drawn, before), 0.02);
+}
+
 // A click on a side tab button paints each widget of the tabs dock once at
 // most: the page it shows with its tool box and their scroll areas' contents
 // are not painted first on their own and again with the dock.
@@ -800,6 +860,7 @@ TEST_F(MainWindowTabSwitchTest, TheTabsDockPaintsEachOfItsWidgetsOnceInASwitch)
         {"Analysis", &MainWindow::ShowTabAnalysisAction, &MainWindow::ShowTabObject3DAction},
         {"Measurement", &MainWindow::ShowTabMeasurementAction, &MainWindow::ShowTabObject3DAction},
         {"Arches", &MainWindow::ShowTabArchesAction, &MainWindow::ShowTabObject3DAction},
+        {"Notes", &MainWindow::ShowTabNotesAction, &MainWindow::ShowTabObject3DAction},
         {"IPA", &MainWindow::ShowTabIPAAction, &MainWindow::ShowTabObject3DAction},
     };
     for (const TabCase& tab : tabs) {

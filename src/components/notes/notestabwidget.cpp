@@ -100,6 +100,14 @@ void PrepareDialog(NoteInfoDialog& dialog)
 
 QString Separator() { return QStringLiteral("\n\n") + QString(124, QLatin1Char('-')) + QStringLiteral("\n\n"); }
 
+// A list refilled while shown lays its items out at once, for the paint the
+// change brings, rather than from a timer that then paints it again.
+void LayOutItemsIfShown(QListWidget* list)
+{
+    if (list->isVisible())
+        list->doItemsLayout();
+}
+
 } // namespace
 
 NotesTabWidget::NotesTabWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
@@ -365,6 +373,8 @@ void NotesTabWidget::Rebuild(Studies::Study* previous)
     m_attachementsList->clear();
     for (const Notes::GeometryAttachementFile& file : model->documents)
         m_attachementsList->addItem(QString::fromStdWString(file.fileName));
+    LayOutItemsIfShown(m_notesList);
+    LayOutItemsIfShown(m_attachementsList);
 
     if (study == previous)
         return;
@@ -380,6 +390,7 @@ void NotesTabWidget::Rebuild(Studies::Study* previous)
         m_fileList->addItem(QString::fromStdWString(name));
     if (m_fileList->count() > 0)
         m_fileList->setCurrentRow(0);
+    LayOutItemsIfShown(m_fileList);
     m_doctorNote->setPlainText(QString::fromStdWString(model->studyFields.noteText));
 }
 
