@@ -28,7 +28,7 @@
 #include "setuptooth.h"
 #include "studies/study.h"
 #include "support/waits.h"
-#include "support/whitepixels.h"
+#include "support/pixelcount.h"
 #include "views/baseviewwidget.h"
 #include "views/glwidget.h"
 #include "windowinput.h"

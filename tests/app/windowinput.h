@@ -9,6 +9,7 @@
 #include "filedialoganswer.h"
 #include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "support/pixelcount.h"
 #include "views/glwidget.h"
 
 #include <QApplication>
@@ -172,15 +173,9 @@ inline std::vector<Vreo::Math::Point> BracketPoints(const Bracket& b)
 // Lit pixels of an unaccepted bracket's red in the rectangle.
 inline int RedPixels(const QImage& image, const QRect& box)
 {
-    int count = 0;
-    const QRect inside = box.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.red() > 120 && c.green() < c.red() / 3 && c.blue() < c.red() / 3 ? 1 : 0;
-        }
-    }
-    return count;
+    return TestSupport::PixelsIn(image, box, [](const QColor& c) {
+        return c.red() > 120 && c.green() < c.red() / 3 && c.blue() < c.red() / 3;
+    });
 }
 
 // Red pixels inside the boxes of the teeth's used and fitted brackets (all

@@ -5,7 +5,7 @@
 // renderer's pixels per millimetre.
 #include "viewtestsupport.h"
 
-#include "support/whitepixels.h"
+#include "support/pixelcount.h"
 
 #include "views/glframebufferobject.h"
 #include "views/glwidget.h"
