@@ -173,9 +173,8 @@ inline std::vector<Vreo::Math::Point> BracketPoints(const Bracket& b)
 // Lit pixels of an unaccepted bracket's red in the rectangle.
 inline int RedPixels(const QImage& image, const QRect& box)
 {
-    return TestSupport::PixelsIn(image, box, [](const QColor& c) {
-        return c.red() > 120 && c.green() < c.red() / 3 && c.blue() < c.red() / 3;
-    });
+    return TestSupport::PixelsIn(
+        image, box, [](const QColor& c) { return c.red() > 120 && c.green() < c.red() / 3 && c.blue() < c.red() / 3; });
 }
 
 // Red pixels inside the boxes of the teeth's used and fitted brackets (all

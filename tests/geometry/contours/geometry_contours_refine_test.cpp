@@ -31,7 +31,7 @@ constexpr int32_t kJawCode = 0x700;
 constexpr float kPi = 3.14159265f;
 constexpr float kHeight = 8.0f; // of the crown above the gum
 constexpr float kRadius = 4.0f; // of the crown at the gum
-constexpr float kGum = 25.0f;   // the gum's reach from the crown's axis
+constexpr float kGum = 25.0f; // the gum's reach from the crown's axis
 constexpr int kAround = 90;
 constexpr int kCrownRings = 40;
 constexpr int kGumRings = 14;
@@ -58,9 +58,9 @@ float RadiusAt(float z)
 struct Ring
 {
     const char* name;
-    float middle;  // height of the ring on the crown
+    float middle; // height of the ring on the crown
     float scallop; // up between the neighbours, down on both faces, by this
-    float bunch;   // the points' crowding on one side (0: evenly round)
+    float bunch; // the points' crowding on one side (0: evenly round)
     double within; // the axis keeps within this many degrees of the crown
 };
 
@@ -117,9 +117,9 @@ protected:
             float nearest = 1e30f;
             for (uint32_t f = 0; f < m_jaw->faceCount; ++f) {
                 const uint32_t* v = m_jaw->faces[f].vertices;
-                const Point centre = (m_jaw->vertices[v[0]].position + m_jaw->vertices[v[1]].position +
-                                      m_jaw->vertices[v[2]].position) *
-                                     (1.0f / 3.0f);
+                const Point centre =
+                    (m_jaw->vertices[v[0]].position + m_jaw->vertices[v[1]].position + m_jaw->vertices[v[2]].position) *
+                    (1.0f / 3.0f);
                 const float d = (centre - p.point).Length();
                 if (d < nearest) {
                     nearest = d;
