@@ -14,6 +14,7 @@
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/widgets/combobox.h"
 #include "components/widgets/measurementedit.h"
+#include "crownoverlap.h"
 #include "geometry/brackets/bracket.h"
 #include "geometry/brackets/toothname.h"
 #include "geometry/geometry.h"
@@ -460,19 +461,6 @@ TEST_F(MainWindowSetupMessagesTest, ApplySelectedSetNamesTheTeethLeftWithoutABra
     ClickAction(window->TabBar, window->ShowTabObject3DAction);
 }
 
-// Degrees between the line of a tooth's long axis from its points, as the
-// views place the tooth, and the vertical.
-double AxisTilt(const Geometry& model, int32_t tooth)
-{
-    const Vreo::Brackets::Bracket* record = model.GetBracketOfTooth(tooth);
-    const GeometryObject* object = model.GetGeometryObjectOfTooth(tooth);
-    if (record == nullptr || object == nullptr)
-        return 180.0;
-    const Vreo::Math::Matrix m = model.GetGeometryObjectMatrix(object->GetTypeCode());
-    const Vreo::Math::Point axis = record->GetDerivedPoint(1).Transform(m) - record->GetDerivedPoint(0).Transform(m);
-    return std::acos(std::min(std::fabs(double(axis.z)) / double(axis.Length()), 1.0)) * 180.0 / M_PI;
-}
-
 // Tooth points a user picks round the buccal face instead of the landmarks:
 // a posterior tooth's four at the corners of its buccal face, in turn round
 // it; a front tooth's three across it, mesial, distal, middle.
@@ -527,7 +515,7 @@ TEST_F(MainWindowSetupMessagesTest, TeethWhosePointsLayThemOnTheirSidesAreNamedA
     }));
     ASSERT_NO_FATAL_FAILURE(Open(file));
     for (const int32_t tooth : rough)
-        EXPECT_GT(AxisTilt(Model(), tooth), 60.0) << "tooth " << tooth << " is picked upright";
+        EXPECT_GT(CrownOverlap::AxisTilt(Model(), tooth), 60.0) << "tooth " << tooth << " is picked upright";
     const auto standing = Standing();
     dialogs.messages.clear();
     const SetUpRun run = RunSetUp(QStringLiteral("Pembra"));
@@ -555,13 +543,13 @@ TEST_F(MainWindowSetupMessagesTest, TeethWhosePointsLayThemOnTheirSidesAreNamedA
         const bool refused = std::find(rough.begin(), rough.end(), tooth) != rough.end();
         const float shift = (now[i].second - standing[i].second).Length();
         if (refused) {
-            EXPECT_LT(shift, 0.05f) << "tooth " << tooth << " was moved, its axis " << AxisTilt(Model(), tooth)
-                                    << " degrees off the vertical";
+            EXPECT_LT(shift, 0.05f) << "tooth " << tooth << " was moved, its axis "
+                                    << CrownOverlap::AxisTilt(Model(), tooth) << " degrees off the vertical";
             EXPECT_FALSE(Model().GetBracketOfTooth(tooth)->IsUsed()) << "tooth " << tooth << " has a bracket";
             continue;
         }
         moved += shift > 0.05f ? 1 : 0;
-        EXPECT_LT(AxisTilt(Model(), tooth), 45.0) << "tooth " << tooth << " does not stand on the wire";
+        EXPECT_LT(CrownOverlap::AxisTilt(Model(), tooth), 45.0) << "tooth " << tooth << " does not stand on the wire";
     }
     EXPECT_GT(moved, 20) << "the set-up put too few teeth on the wires";
 }
