@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -152,6 +153,24 @@ std::wstring ArchFitProblem(const Geometry& model, bool upper, bool* anyMeasured
     return std::wstring();
 }
 
+float ToothAxisTilt(const Geometry& model, int32_t toothIndex)
+{
+    const Brackets::Bracket* record = model.GetBracketOfTooth(toothIndex);
+    const GeometryObject* object = model.GetGeometryObjectOfTooth(toothIndex);
+    if (record == nullptr || object == nullptr || !record->IsAxisReady())
+        return -1.0f;
+    const Math::Matrix m = model.GetGeometryObjectMatrixWithoutIndirect(object->GetTypeCode());
+    const Math::Point axis = record->GetDerivedPoint(1).Transform(m) - record->GetDerivedPoint(0).Transform(m);
+    const double length = static_cast<double>(axis.Length());
+    // Points that coincide give no direction at all.
+    if (length < 1e-6)
+        return 180.0f;
+    // Records built from the picks and records read from files run their
+    // axis either way: only its line counts.
+    const double cosine = std::min(std::fabs(static_cast<double>(axis.z)) / length, 1.0);
+    return static_cast<float>(std::acos(cosine) * 180.0 / 3.14159265358979323846);
+}
+
 std::wstring TeethWithoutBracket(const Geometry& model, int32_t libraryId, bool upper, bool lower)
 {
     QString text;
@@ -162,11 +181,14 @@ std::wstring TeethWithoutBracket(const Geometry& model, int32_t libraryId, bool 
         if (object == nullptr || !GeometryObjectTypes::IsTooth(object->GetTypeCode()))
             continue;
         const Brackets::Bracket* record = model.GetBracketOfTooth(tooth);
-        if (record != nullptr && record->IsUsed())
+        if (record != nullptr && record->IsUsedAndFitted())
             continue;
         QString lacks;
-        if (record == nullptr || (!record->settings.referenceSet[0] && !record->settings.referenceSet[1] &&
-                                  !record->settings.referenceSet[2] && !record->settings.referenceSet[3])) {
+        if (record != nullptr && record->IsUsed()) {
+            // Its bracket found no place on the crown: the wire has no place for the tooth.
+            lacks = Tr(QT_TRANSLATE_NOOP("Geometry", "its bracket could not be fitted on its crown"));
+        } else if (record == nullptr || (!record->settings.referenceSet[0] && !record->settings.referenceSet[1] &&
+                                         !record->settings.referenceSet[2] && !record->settings.referenceSet[3])) {
             lacks = Tr(QT_TRANSLATE_NOOP(
                 "Geometry", "not measured: its width (Analysis tab) and its tooth points (Measure teeth)"));
         } else if (!record->settings.referenceSet[0] || !record->settings.referenceSet[1]) {
@@ -175,6 +197,13 @@ std::wstring TeethWithoutBracket(const Geometry& model, int32_t libraryId, bool 
             lacks = Tr(QT_TRANSLATE_NOOP(
                 "Geometry", "its tooth points are not all picked (Measure teeth: 3 on an incisor or canine, 4 on a "
                             "premolar or molar)"));
+        } else if (const float tilt = ToothAxisTilt(model, tooth); tilt > kToothAxisTiltLimit) {
+            lacks = Tr(QT_TRANSLATE_NOOP("Geometry",
+                                         "its tooth points give a long axis %1 degrees off the jaw's vertical; pick "
+                                         "them again with Measure teeth (the lingual foot of the crown, then its "
+                                         "tip on an incisor or canine, or two cusp tips on a premolar or molar, "
+                                         "then its buccal foot)"))
+                        .arg(static_cast<double>(tilt), 0, 'f', 0);
         } else if (!::IsBracketAvalible(libraryId, tooth, 0)) {
             lacks = Tr(QT_TRANSLATE_NOOP("Geometry", "the bracket set has no bracket for it"));
         } else {

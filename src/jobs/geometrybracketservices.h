@@ -47,8 +47,16 @@ bool ApplySelectedMotionSetToAllTeeth(Geometry& model, int32_t libraryId, bool u
 std::wstring ArchFitProblem(const Geometry& model, bool upper, bool* anyMeasured = nullptr);
 constexpr float kArchFitDistance = 10.0f;
 
+// Degrees (0 to 90) between the line of the long axis the tooth's points
+// give, as the tooth stands in the model, and the model's vertical; -1 when
+// the tooth has no object or no ready axis, 180 when the axis has no length.
+float ToothAxisTilt(const Geometry& model, int32_t toothIndex);
+// A tooth whose axis is tilted more gets no bracket from a set: the wire
+// would lay it on its side.
+constexpr float kToothAxisTiltLimit = 60.0f;
+
 // The tooth objects of the jaws, incisors to second molars, that hold no used
-// bracket, each named with what it lacks for one ("Tooth 36: ..."), a line
+// bracket fitted on the crown, each named with what it lacks for one ("Tooth 36: ..."), a line
 // each; empty when every one has its bracket.
 std::wstring TeethWithoutBracket(const Geometry& model, int32_t libraryId, bool upper, bool lower);
 

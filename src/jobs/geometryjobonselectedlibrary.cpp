@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "jobs/geometrybracketservices.h"
 #include "platform/kinvale/kinvale.h"
 #include "platform/solvend/solvendcalls.h"
 #include "utils/progress.h"
@@ -105,7 +106,8 @@ void GeometryJobOnSelectedLibraryToAllBrackets::ApplyToTooth(int toothIndex)
         return;
     }
     GeometryObject* tooth = owner->GetGeometryObjectOfTooth(toothIndex);
-    if (!::IsBracketAvalible(m_libraryId, toothIndex, 0)) {
+    // A long axis far off the jaw's vertical would lay the tooth on its side on the wire.
+    if (!::IsBracketAvalible(m_libraryId, toothIndex, 0) || ToothAxisTilt(*owner, toothIndex) > kToothAxisTiltLimit) {
         const std::lock_guard<std::mutex> lock(m_mutex);
         bracket->SetUsed(false, m_set, false);
         return;

@@ -1,13 +1,16 @@
 // How far neighbouring crowns stand in each other as the views place them,
-// for the checks of the set-up.
+// and how far a tooth's long axis leans, for the checks of the set-up.
 #pragma once
 
+#include "geometry/brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/objects/collisiontrees.h"
 #include "geometry/objects/geometryobject.h"
 #include "math/geometryobjecttypes.h"
 #include "meshkernels/meshcollision.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -51,6 +54,20 @@ inline Vreo::Geometry::GeometryObject* ToothOf(const Vreo::Geometry::Geometry& m
     Vreo::Geometry::GeometryObject* object = model.GetGeometryObjectOfTooth(tooth);
     return object != nullptr && Vreo::Geometry::GeometryObjectTypes::IsTooth(object->GetTypeCode()) ? object
                                                                                                       : nullptr;
+}
+
+// Degrees (0 to 90) between the line of the tooth's long axis from its
+// points, as the views place the tooth, and the vertical; 180 when the tooth
+// has no record or no object.
+inline double AxisTilt(const Vreo::Geometry::Geometry& model, int32_t tooth)
+{
+    const Vreo::Brackets::Bracket* record = model.GetBracketOfTooth(tooth);
+    const Vreo::Geometry::GeometryObject* object = model.GetGeometryObjectOfTooth(tooth);
+    if (record == nullptr || object == nullptr)
+        return 180.0;
+    const Vreo::Math::Matrix m = model.GetGeometryObjectMatrix(object->GetTypeCode());
+    const Vreo::Math::Point axis = record->GetDerivedPoint(1).Transform(m) - record->GetDerivedPoint(0).Transform(m);
+    return std::acos(std::min(std::fabs(double(axis.z)) / double(axis.Length()), 1.0)) * 180.0 / 3.14159265358979323846;
 }
 
 // The neighbouring crowns of each jaw along the arch, from the last molar of

@@ -14,6 +14,7 @@
 #include "components/dialogs/segmentationdialogs.h"
 #include "components/widgets/combobox.h"
 #include "components/widgets/measurementedit.h"
+#include "crownoverlap.h"
 #include "geometry/brackets/bracket.h"
 #include "geometry/brackets/toothname.h"
 #include "geometry/geometry.h"
@@ -47,7 +48,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -111,7 +115,8 @@ protected:
     // The segmented sample arches; the records of `unmeasured` dropped, the
     // width points of `noWidth` not taken.
     void WriteSegmented(const QString& file, const std::vector<int32_t>& unmeasured,
-                        const std::vector<int32_t>& noWidth = {}, const std::vector<int32_t>& noToothPoints = {})
+                        const std::vector<int32_t>& noWidth = {}, const std::vector<int32_t>& noToothPoints = {},
+                        const std::function<void(Geometry&)>& change = {})
     {
         auto study = std::make_unique<Vreo::Studies::Study>(true);
         study->AddGeometry(study->NewGeometry(true, false));
@@ -128,6 +133,8 @@ protected:
                 set = false;
             record.toothPointCounter = 0;
         }
+        if (change)
+            change(*study->GetCurrentGeometry());
         study->SetSaveFile(file.toStdWString(), nullptr, true);
         ASSERT_TRUE(study->Save());
     }
@@ -513,6 +520,99 @@ TEST_F(MainWindowSetupMessagesTest, ApplySelectedSetNamesTheTeethLeftWithoutABra
     EXPECT_EQ(used, 26);
     ASSERT_GT(BracketRed(*window, Model()), 20 * used) << "the brackets are not drawn";
     ClickAction(window->TabBar, window->ShowTabObject3DAction);
+}
+
+// Tooth points a user picks round the buccal face instead of the landmarks:
+// a posterior tooth's four at the corners of its buccal face, in turn round
+// it; a front tooth's three across it, mesial, distal, middle.
+void PickRoughlyBuccal(Geometry& model, int32_t tooth)
+{
+    using Vreo::Math::Point;
+    Vreo::Brackets::Bracket& record = model.brackets.at(tooth);
+    const GeometryObject* crown = model.GetGeometryObjectOfTooth(tooth);
+    ASSERT_NE(crown, nullptr);
+    // Each pick on the crown's vertex nearest to it.
+    const auto onCrown = [crown](const Point& p) {
+        Point best = p;
+        float nearest = std::numeric_limits<float>::max();
+        for (uint32_t v = 0; v < crown->vertexCount; ++v) {
+            const float d = (crown->vertices[v].position - p).Length();
+            if (d < nearest) {
+                nearest = d;
+                best = crown->vertices[v].position;
+            }
+        }
+        return best;
+    };
+    Vreo::Brackets::BracketSettings& s = record.settings;
+    const bool front = record.IsFrontTooth();
+    const Point lingual = s.toothPoints[0].point;
+    const Point buccal = s.toothPoints[front ? 2 : 3].point;
+    const Point tip = front ? s.toothPoints[1].point : (s.toothPoints[1].point + s.toothPoints[2].point) * 0.5f;
+    const Point up = (tip - (lingual + buccal) * 0.5f) * 0.6f;
+    const Point side = (s.GetReferencePoint(1) - s.GetReferencePoint(0)) * 0.3f;
+    const std::vector<Point> picks =
+        front ? std::vector<Point>{buccal + up * 0.5f - side, buccal + up * 0.5f + side, buccal + up * 0.5f}
+              : std::vector<Point>{buccal + up - side, buccal + up + side, buccal + side, buccal - side};
+    // The record takes a posterior tooth's picks into slots 0, 2, 1, 3.
+    const std::vector<int> order = front ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 2, 1, 3};
+    for (size_t i = 0; i < picks.size(); ++i)
+        s.toothPoints[order[i]].point = onCrown(picks[i]);
+    ASSERT_TRUE(front ? s.ComputeAxisFromThreePoints() : s.ComputeAxisFromFourPoints());
+}
+
+// Tooth points picked round the buccal face give 16, 11 and 46 a long axis
+// that lies along the arch: the set-up leaves each
+// where it stood and names it with its remedy; the teeth picked as the
+// landmarks ask stand upright on the wire.
+TEST_F(MainWindowSetupMessagesTest, TeethWhosePointsLayThemOnTheirSidesAreNamedAndKeepTheirPlaces)
+{
+    constexpr int32_t k16 = 5, k11 = 0, k46 = 29;
+    const std::vector<int32_t> rough = {k11, k16, k46};
+    const QString file = dir.filePath(QStringLiteral("rough.qzt"));
+    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, {}, [&rough](Geometry& model) {
+        for (const int32_t tooth : rough)
+            PickRoughlyBuccal(model, tooth);
+    }));
+    ASSERT_NO_FATAL_FAILURE(Open(file));
+    for (const int32_t tooth : rough)
+        EXPECT_GT(CrownOverlap::AxisTilt(Model(), tooth), 60.0) << "tooth " << tooth << " is picked upright";
+    const auto standing = Standing();
+    dialogs.messages.clear();
+    const SetUpRun run = RunSetUp(QStringLiteral("Pembra"));
+    ASSERT_TRUE(run.dialogSeen);
+    EXPECT_TRUE(run.boxes.isEmpty()) << run.boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    const QString box = dialogs.messages.value(0);
+    EXPECT_TRUE(box.startsWith(
+        QStringLiteral("Semi automatic setup|These teeth got no bracket and were not put on the arch:\n")))
+        << box.toStdString();
+    for (const int32_t tooth : rough) {
+        const QString line =
+            QStringLiteral("Tooth %1: its tooth points give a long axis ").arg(Vreo::Brackets::GetToothName(tooth));
+        EXPECT_TRUE(box.contains(line)) << line.toStdString() << " not in: " << box.toStdString();
+    }
+    EXPECT_TRUE(box.contains(QStringLiteral("pick them again with Measure teeth"))) << box.toStdString();
+    const auto now = Standing();
+    ASSERT_EQ(now.size(), standing.size());
+    int moved = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+        const int32_t code = Model().objects[i]->GetTypeCode();
+        if (!GeometryObjectTypes::IsTooth(code))
+            continue;
+        const int32_t tooth = Geometry::GetToothNumberIndex(code);
+        const bool refused = std::find(rough.begin(), rough.end(), tooth) != rough.end();
+        const float shift = (now[i].second - standing[i].second).Length();
+        if (refused) {
+            EXPECT_LT(shift, 0.05f) << "tooth " << tooth << " was moved, its axis "
+                                    << CrownOverlap::AxisTilt(Model(), tooth) << " degrees off the vertical";
+            EXPECT_FALSE(Model().GetBracketOfTooth(tooth)->IsUsed()) << "tooth " << tooth << " has a bracket";
+            continue;
+        }
+        moved += shift > 0.05f ? 1 : 0;
+        EXPECT_LT(CrownOverlap::AxisTilt(Model(), tooth), 45.0) << "tooth " << tooth << " does not stand on the wire";
+    }
+    EXPECT_GT(moved, 20) << "the set-up put too few teeth on the wires";
 }
 
 // 46 measured but for its width, which is then picked on the Analysis tab's

@@ -1884,6 +1884,14 @@ protected:
             used += b != nullptr && b->IsUsed() ? 1 : 0;
         }
         EXPECT_EQ(used, int(before.size())) << "not every tooth has its set's bracket";
+        // Side by side on the wires: no two neighbours more than a millimetre in each other.
+        for (const auto& [first, second] : CrownOverlap::NeighbourPairs(Model())) {
+            GeometryObject* a = CrownOverlap::ToothOf(Model(), first);
+            GeometryObject* b = CrownOverlap::ToothOf(Model(), second);
+            EXPECT_LE(CrownOverlap::Overlap(Model(), *a, *b), 1.0f)
+                << "teeth " << Vreo::Brackets::GetToothName(first).toStdString() << " and "
+                << Vreo::Brackets::GetToothName(second).toStdString() << " stand in each other on the wires";
+        }
         ASSERT_NO_FATAL_FAILURE(PresetView(view, window->FrontViewAction));
         ExpectTeethDrawn(view, Shot("5-semi-automatic.png"));
     }

@@ -17,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QStringList>
 #include <QThread>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -174,6 +176,52 @@ TEST_F(LibraryToAllBracketsTest, TeethWithoutABracketLoseTheUseFlagAndPlacedTeet
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(document.brackets[3].IsUsed()) << "undo brings the cleared use flag back";
     EXPECT_EQ(5, kept.GetLibraryId());
+}
+
+// A long axis from the tooth points that leans more than 60 degrees off the
+// vertical (either way along its line) would lay the tooth on its side on the
+// wire: the tooth gets no bracket and is named with its tilt and the picks
+// asked for; a used bracket that found no place on its crown is named too.
+TEST_F(LibraryToAllBracketsTest, ATeethWhoseAxisLiesFarOffTheVerticalGetsNoBracketAndIsNamed)
+{
+    const double kPi = std::acos(-1.0);
+    struct Case
+    {
+        int index;
+        double degrees; // the axis's lean from the vertical
+        bool used;
+    };
+    const std::vector<Case> cases = {{0, 0.0, true},   {1, 30.0, true},  {2, 59.0, true},
+                                     {3, 61.0, false}, {4, 90.0, false}, {5, 180.0, true}};
+    for (const Case& c : cases) {
+        auto& s = document.brackets[c.index].settings;
+        const float a = static_cast<float>(c.degrees * kPi / 180.0);
+        s.derivedPoints[0].point = Point(0, 0, 10);
+        s.derivedPoints[1].point = Point(0, 0, 10) + Point(15.0f * std::sin(a), 0, 15.0f * std::cos(a));
+        s.axisReady = true;
+        EXPECT_NEAR(Vreo::Geometry::ToothAxisTilt(document, c.index), c.degrees > 90.0 ? 180.0 - c.degrees : c.degrees,
+                    0.01)
+            << c.index;
+    }
+    EXPECT_FLOAT_EQ(Vreo::Geometry::ToothAxisTilt(document, 6), -1.0f) << "no ready axis";
+    GeometryJobOnSelectedLibraryToAllBrackets job(&document);
+    job.SetParameters(kLibrary, true, false, true, nullptr);
+    job.Run(nullptr, L"Creating brackets set...");
+    for (const Case& c : cases)
+        EXPECT_EQ(document.brackets[c.index].IsUsed(), c.used) << c.index;
+    for (int index = 0; index < 7; ++index) {
+        if (index != 3 && index != 4) {
+            ASSERT_TRUE(document.brackets[index].IsUsedAndFitted()) << index;
+        }
+    }
+    document.brackets[6].settings.fitted = false;
+    const std::string named =
+        QString::fromStdWString(Vreo::Geometry::TeethWithoutBracket(document, kLibrary, true, false)).toStdString();
+    const std::string picks = "; pick them again with Measure teeth (the lingual foot of the crown, then its tip on an "
+                              "incisor or canine, or two cusp tips on a premolar or molar, then its buccal foot)\n";
+    EXPECT_EQ(named, "Tooth 14: its tooth points give a long axis 61 degrees off the jaw's vertical" + picks +
+                         "Tooth 15: its tooth points give a long axis 90 degrees off the jaw's vertical" + picks +
+                         "Tooth 17: its bracket could not be fitted on its crown\n");
 }
 
 TEST_F(LibraryToAllBracketsTest, NoJawChangesNothingAndACallersSetIsLeftToTheCaller)
