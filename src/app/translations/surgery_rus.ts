@@ -618,6 +618,14 @@
         <translation>его брекет выключен</translation>
     </message>
     <message>
+        <source>its bracket could not be fitted on its crown</source>
+        <translation>его брекет не удалось поставить на коронку</translation>
+    </message>
+    <message>
+        <source>its tooth points give a long axis %1 degrees off the jaw&apos;s vertical; pick them again with Measure teeth (the lingual foot of the crown, then its tip on an incisor or canine, or two cusp tips on a premolar or molar, then its buccal foot)</source>
+        <translation>его точки зуба дают длинную ось, отклонённую на %1 градусов от вертикали челюсти; укажите их заново через «Измерить зубы» (язычное основание коронки, затем её вершину на резце или клыке или два бугра на премоляре или моляре, затем её щёчное основание)</translation>
+    </message>
+    <message>
         <source>the bracket set has no bracket for it</source>
         <translation>в наборе нет брекета для него</translation>
     </message>
