@@ -578,8 +578,7 @@ TEST_F(MainWindowSetupMessagesTest, TheBoltonChartShowsAWidthOfTenMillimetresWho
     ASSERT_FALSE(columns.empty()) << "the field shows no text";
     const int expectedSpan = expected.back() - expected.front();
     const int span = columns.back() - columns.front();
-    EXPECT_GE(span, expectedSpan - 1) << text.toStdString() << " is cut: " << span << " px of ink for "
-                                      << expectedSpan;
+    EXPECT_GE(span, expectedSpan - 1) << text.toStdString() << " is cut: " << span << " px of ink for " << expectedSpan;
     EXPECT_GT(columns.front(), inside.left()) << text.toStdString() << " starts at the frame";
     EXPECT_LT(columns.back(), inside.right()) << text.toStdString() << " runs into the frame";
     ClickAction(window->TabBar, window->ShowTabObject3DAction);
