@@ -142,6 +142,22 @@ protected:
     }
     Geometry& Model() { return *window->GetStudy()->GetCurrentGeometry(); }
 
+    // The Analysis tab's Bolton chart, its field of the tooth clicked: the
+    // right clicks on the view then pick that tooth's width.
+    void ChooseOnBoltonChart(int32_t tooth, Vreo::Components::MeasurementEdit*& field)
+    {
+        ClickAction(window->TabBar, window->ShowTabAnalysisAction);
+        auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
+        ASSERT_NE(analysis, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
+        field = analysis->GetMeasurementEdit(tooth);
+        ASSERT_NE(field, nullptr);
+        Unfold(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Model().parameters.toothMeasurementKind, tooth);
+    }
+
     // The brackets tab, its "Apply selected set" with the Pembra set chosen;
     // the messages from then on.
     void ApplyPembraOnTheBracketsTab()
@@ -499,16 +515,8 @@ TEST_F(MainWindowSetupMessagesTest, TheBoltonChartShowsAWidthOfTenMillimetresWho
     }
     ASSERT_TRUE(first != nullptr && second != nullptr);
 
-    ClickAction(window->TabBar, window->ShowTabAnalysisAction);
-    auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
-    ASSERT_NE(analysis, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
-    Vreo::Components::MeasurementEdit* field = analysis->GetMeasurementEdit(k46);
-    ASSERT_NE(field, nullptr);
-    Unfold(field);
-    QTest::mouseClick(field, Qt::LeftButton);
-    Settle();
-    ASSERT_EQ(Model().parameters.toothMeasurementKind, k46);
+    Vreo::Components::MeasurementEdit* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ChooseOnBoltonChart(k46, field));
     // A wide pick: from 46's mesial side to the far side of 47's crown.
     const Vreo::App::SampleTooth* const teeth[2] = {first, second};
     const Vreo::Math::Point& start = first->bracket.settings.referenceEntries[0].point;
@@ -608,16 +616,8 @@ TEST_F(MainWindowSetupMessagesTest, AWidthPickedOnTheAnalysisTabReachesTheBracke
     const GeometryObject* crown = Model().GetGeometryObjectOfTooth(k46);
     ASSERT_NE(crown, nullptr);
 
-    ClickAction(window->TabBar, window->ShowTabAnalysisAction);
-    auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
-    ASSERT_NE(analysis, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
-    Vreo::Components::MeasurementEdit* field = analysis->GetMeasurementEdit(k46);
-    ASSERT_NE(field, nullptr);
-    Unfold(field);
-    QTest::mouseClick(field, Qt::LeftButton);
-    Settle();
-    ASSERT_EQ(Model().parameters.toothMeasurementKind, k46);
+    Vreo::Components::MeasurementEdit* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ChooseOnBoltonChart(k46, field));
     for (int i = 0; i < 2; ++i) {
         const Vreo::Math::Point& contact = tooth->bracket.settings.referenceEntries[i].point;
         const QPoint at = SetupTooth::PixelOf(*view, Model(), *crown, contact + (tooth->tip - contact) * 0.2f);
