@@ -23,6 +23,7 @@
 #include "views/rulerscale.h"
 #include "views/viewrenderflags.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -98,6 +99,29 @@ QRect ModelNameRect(const QFontMetrics& metrics, const QString& name, int h)
 QRect LineRect(const QFontMetrics& metrics, int x, int y, const QString& text)
 {
     return QRect(x, y - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+}
+
+// The baseline of the view's first text line: `y`, or below the windows kept
+// on top of the others (the bracket position window) that cover that line.
+int BelowWindowsOnTop(const QWidget& view, const QFontMetrics& metrics, int y)
+{
+    for (bool moved = true; moved;) {
+        moved = false;
+        const QRect line(0, y - metrics.ascent(), view.width(), metrics.height());
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            // Views are kept on top as well; one beside another moves nothing.
+            if (top == view.window() || !top->isVisible() || top->isMinimized() ||
+                !top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) || qobject_cast<const GLWidget*>(top) != nullptr)
+                continue;
+            const QRect frame = top->frameGeometry();
+            const QRect covered(view.mapFromGlobal(frame.topLeft()), frame.size());
+            if (covered.intersects(line)) {
+                y = covered.bottom() + 3 + metrics.ascent();
+                moved = true;
+            }
+        }
+    }
+    return y;
 }
 
 // A view button's icon at its 16 x 16 pixels, read from its file once (each
@@ -481,6 +505,8 @@ void GLWidget::PaintOverlayPass()
     // Lines 14 pixels apart, or farther when the font is taller: each line's
     // plate reaches 2 pixels past its text and must not cover the line above.
     const int lineStep = std::max(14, painter.fontMetrics().height() + 3);
+    if (!OpenGL::TileRendering::IsActive())
+        y = BelowWindowsOnTop(*this, painter.fontMetrics(), y);
     auto line = [&](const QString& text) {
         DrawOutlinedText(painter, QPoint(10, y), text, Qt::white);
         overlayTexts.push_back({text, LineRect(painter.fontMetrics(), 10, y, text).adjusted(-1, -1, 1, 1)});

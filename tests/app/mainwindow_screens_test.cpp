@@ -7,14 +7,19 @@
 
 #include "app/mainwindow.h"
 #include "app/shellwidgets.h"
+#include "components/appliances/bracketstabwidget.h"
 #include "components/widgets/groupbox.h"
 #include "components/widgets/toothedit.h"
+#include "geometry/geometry.h"
 #include "quietdialogs.h"
 #include "sampleopenedwindowtest.h"
 #include "studies/study.h"
 #include "support/waits.h"
 #include "textcontrast.h"
 #include "toothformat.h"
+#include "views/baseviewwidget.h"
+#include "views/glwidget.h"
+#include "windowinput.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -276,5 +282,92 @@ TEST_F(MainWindowScreensTest, TheBracketPositionWindowReadsInEverySkin)
         ASSERT_NO_FATAL_FAILURE(ClickTab(window().ShowTabObject3DAction));
         EXPECT_EQ(ShownWindowTitled(QStringLiteral("Bracket position")), nullptr);
     }
+    ChooseToothFormat(window(), 0);
+}
+
+// With "Measure teeth" on, a tooth clicked on the IPA tab's chart of tooth
+// pictures brings the "Bracket position" window to its place on the screen,
+// over the view's top left: the view's hint of the tooth's picks shows whole
+// beside it, the screen's pixels of the hint those the view paints.
+TEST_F(MainWindowScreensTest, TheBracketPositionWindowLeavesTheToothPointsHintInSight)
+{
+    using Vreo::Components::GLWidget;
+    ASSERT_NO_FATAL_FAILURE(ChooseToothFormat(window(), 1));
+    const QPoint place = window().pos();
+    window().move(0, 0);
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(WindowInput::ClickShownToolButton(window(), window().OneViewAction));
+    GLWidget* view = window().GetOneViewWidget()->GetViews().front();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickTab(window().ShowTabIPAAction));
+    auto* tab = window().findChild<Vreo::Components::BracketsTabWidget*>();
+    ASSERT_NE(tab, nullptr);
+    QPushButton* measure = tab->GetToothMeasuringButton();
+    WindowInput::Unfold(measure);
+    ASSERT_TRUE(measure->isEnabled());
+    QTest::mouseClick(measure, Qt::LeftButton);
+    Settle();
+    Vreo::Geometry::Geometry& model = *window().GetStudy()->GetCurrentGeometry();
+    ASSERT_TRUE(model.IsToothMeasuring());
+    Vreo::Components::ToothEdit* tooth = tab->GetToothPicture(model.GetSelectedBracketTooth());
+    ASSERT_NE(tooth, nullptr);
+    ASSERT_TRUE(tooth->isVisible());
+    QTest::mouseClick(tooth, Qt::LeftButton, Qt::NoModifier, tooth->rect().center());
+    Settle();
+    QWidget* helper = ShownWindowTitled(QStringLiteral("Bracket position"));
+    ASSERT_NE(helper, nullptr) << "the tooth's click opens the window";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(helper, TestSupport::kWindowWaitMs));
+    WindowInput::Settle();
+    ASSERT_TRUE(model.IsToothMeasuring());
+    const QRect frame = helper->frameGeometry();
+    const QRect covered(view->mapFromGlobal(frame.topLeft()), frame.size());
+    // The window lies over the place of the view's first text line.
+    ASSERT_TRUE(covered.intersects(QRect(10, 45, 300, 14))) << "the window is not over the view's texts";
+
+    // What the screen shows, then what the view paints.
+    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+    const QImage screen = view->screen()
+                              ->grabWindow(0, origin.x(), origin.y(), view->width(), view->height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    view->updateGL();
+    view->makeCurrent();
+    const QImage own = view->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), own.size());
+    GLWidget::OverlayText hint;
+    for (const GLWidget::OverlayText& text : view->GetOverlayTexts())
+        if (text.text.startsWith(QStringLiteral("Right mouse click to pick tooth points")))
+            hint = text;
+    ASSERT_FALSE(hint.text.isEmpty()) << "no hint of the tooth's picks";
+    EXPECT_FALSE(hint.rect.intersects(covered)) << "the window covers \"" << hint.text.toStdString() << "\"";
+    const QRect area = hint.rect.intersected(own.rect());
+    ASSERT_FALSE(area.isEmpty());
+    int ink = 0;
+    int same = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb painted = own.pixel(x, y);
+            ink += qGray(painted) > 200 ? 1 : 0;
+            const QRgb shown = screen.pixel(x, y);
+            same += std::abs(qRed(painted) - qRed(shown)) + std::abs(qGreen(painted) - qGreen(shown)) +
+                                std::abs(qBlue(painted) - qBlue(shown)) <
+                            30
+                        ? 1
+                        : 0;
+        }
+    }
+    EXPECT_GT(ink, 100) << "the view paints no hint";
+    const int all = area.width() * area.height();
+    EXPECT_GE(same, all * 98 / 100) << "the screen shows " << same << " of the hint's " << all << " pixels";
+
+    ASSERT_NO_FATAL_FAILURE(ClickTab(window().ShowTabObject3DAction));
+    EXPECT_EQ(ShownWindowTitled(QStringLiteral("Bracket position")), nullptr);
+    ClickTab(window().ShowTabIPAAction);
+    WindowInput::Unfold(measure);
+    QTest::mouseClick(measure, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(model.IsToothMeasuring());
+    ClickTab(window().ShowTabObject3DAction);
+    window().move(place);
     ChooseToothFormat(window(), 0);
 }

@@ -40,6 +40,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -168,6 +170,22 @@ protected:
         QApplication::setActiveWindow(window.get());
     }
     Geometry& Model() { return *window->GetStudy()->GetCurrentGeometry(); }
+
+    // The Analysis tab's Bolton chart, its field of the tooth clicked: the
+    // right clicks on the view then pick that tooth's width.
+    void ChooseOnBoltonChart(int32_t tooth, Vreo::Components::MeasurementEdit*& field)
+    {
+        ClickAction(window->TabBar, window->ShowTabAnalysisAction);
+        auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
+        ASSERT_NE(analysis, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
+        field = analysis->GetMeasurementEdit(tooth);
+        ASSERT_NE(field, nullptr);
+        Unfold(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Model().parameters.toothMeasurementKind, tooth);
+    }
 
     // The brackets tab, its "Apply selected set" with the Pembra set chosen;
     // the messages from then on.
@@ -615,6 +633,126 @@ TEST_F(MainWindowSetupMessagesTest, TeethWhosePointsLayThemOnTheirSidesAreNamedA
     EXPECT_GT(moved, 20) << "the set-up put too few teeth on the wires";
 }
 
+namespace {
+
+// The columns of `image` inside `area` where a pixel stands out from the
+// field's background by at least half the way to its text colour.
+std::vector<int> InkColumns(const QImage& image, const QRect& area, const QColor& base, const QColor& text)
+{
+    const int full = std::abs(qGray(text.rgb()) - qGray(base.rgb()));
+    std::vector<int> columns;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (2 * std::abs(qGray(image.pixel(x, y)) - qGray(base.rgb())) >= full) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace
+
+// The Bolton chart's first molars are 10 mm and wider on a real scan: a
+// width of 10 mm or more picked for 46 shows its whole text in its 30 x 20
+// field, as wide in ink as the text drawn alone in the field's font.
+TEST_F(MainWindowSetupMessagesTest, TheBoltonChartShowsAWidthOfTenMillimetresWhole)
+{
+    constexpr int32_t k46 = 29, k47 = 30;
+    const QString file = dir.filePath(QStringLiteral("widths.qzt"));
+    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {k46}));
+    ASSERT_NO_FATAL_FAILURE(Open(file));
+    ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, window->OneViewAction));
+    GLWidget* view = window->GetOneViewWidget()->GetViews().front();
+    ASSERT_NE(view, nullptr);
+    Geometry made(nullptr);
+    const Vreo::App::SampleArches arches = Vreo::App::AddSampleArches(made, 20000);
+    const Vreo::App::SampleTooth* first = nullptr;
+    const Vreo::App::SampleTooth* second = nullptr;
+    for (const Vreo::App::SampleTooth& each : arches.lower.teeth) {
+        first = each.toothIndex == k46 ? &each : first;
+        second = each.toothIndex == k47 ? &each : second;
+    }
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+
+    Vreo::Components::MeasurementEdit* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ChooseOnBoltonChart(k46, field));
+    // A wide pick: from 46's mesial side to the far side of 47's crown.
+    const Vreo::App::SampleTooth* const teeth[2] = {first, second};
+    const Vreo::Math::Point& start = first->bracket.settings.referenceEntries[0].point;
+    for (int i = 0; i < 2; ++i) {
+        const Vreo::App::SampleTooth& tooth = *teeth[i];
+        const Vreo::Math::Point* contact = &tooth.bracket.settings.referenceEntries[0].point;
+        const Vreo::Math::Point& other = tooth.bracket.settings.referenceEntries[1].point;
+        if (i == 1 && (other - start).Length() > (*contact - start).Length())
+            contact = &other;
+        const GeometryObject* crown = Model().GetGeometryObjectOfTooth(tooth.toothIndex);
+        ASSERT_NE(crown, nullptr);
+        const QPoint at = SetupTooth::PixelOf(*view, Model(), *crown, *contact + (tooth.tip - *contact) * 0.2f);
+        ASSERT_TRUE(view->rect().contains(at));
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+        Settle();
+    }
+    const Vreo::Measurements::Measurement* width = Model().GetToothMeasurement(k46);
+    ASSERT_TRUE(width != nullptr && width->IsComplete()) << "the width of 46 was not picked";
+    ASSERT_GE(width->GetValue(), 10.0f);
+    ASSERT_LT(width->GetValue(), 99.0f);
+    // Away from the field, which then shows the width as any other.
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
+    ClickAction(window->TabBar, window->ShowTabAnalysisAction);
+    Settle();
+    ASSERT_TRUE(field->isVisible());
+    const QString text = field->text();
+    ASSERT_EQ(text, QLocale().toString(static_cast<double>(width->GetValue()), 'f', 1));
+    EXPECT_EQ(field->size(), QSize(30, 20));
+    Unfold(field);
+
+    const QImage shown = field->grab().toImage();
+    // Inside the frame's two columns and rows.
+    const QRect inside(2, 2, 26, 16);
+    // The field's background: the colour most of its inside has; its ink the
+    // one farthest from it.
+    std::map<QRgb, int> counts;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            ++counts[shown.pixel(x, y)];
+    QColor base;
+    int most = 0;
+    for (const auto& [rgb, count] : counts) {
+        if (count > most) {
+            most = count;
+            base = QColor(rgb);
+        }
+    }
+    QColor ink = base;
+    for (const auto& entry : counts) {
+        if (std::abs(qGray(entry.first) - qGray(base.rgb())) > std::abs(qGray(ink.rgb()) - qGray(base.rgb())))
+            ink = QColor(entry.first);
+    }
+    ASSERT_GT(std::abs(qGray(ink.rgb()) - qGray(base.rgb())), 60) << "the field shows no text";
+    // The text alone, in the field's font and colours.
+    const QFontMetrics metrics(field->font());
+    QImage alone(metrics.horizontalAdvance(text) + 20, 20, QImage::Format_RGB32);
+    alone.fill(base);
+    {
+        QPainter painter(&alone);
+        painter.setFont(field->font());
+        painter.setPen(ink);
+        painter.drawText(QPoint(10, metrics.ascent() + 2), text);
+    }
+    const std::vector<int> expected = InkColumns(alone, alone.rect(), base, ink);
+    ASSERT_FALSE(expected.empty());
+    const std::vector<int> columns = InkColumns(shown, inside, base, ink);
+    ASSERT_FALSE(columns.empty()) << "the field shows no text";
+    const int expectedSpan = expected.back() - expected.front();
+    const int span = columns.back() - columns.front();
+    EXPECT_GE(span, expectedSpan - 1) << text.toStdString() << " is cut: " << span << " px of ink for " << expectedSpan;
+    EXPECT_GT(columns.front(), inside.left()) << text.toStdString() << " starts at the frame";
+    EXPECT_LT(columns.back(), inside.right()) << text.toStdString() << " runs into the frame";
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
+}
+
 // 46 measured but for its width, which is then picked on the Analysis tab's
 // Bolton chart with "Measure teeth" off (as the brackets tab's warning says):
 // Apply selected set puts a bracket on 46 too, and names no tooth.
@@ -639,16 +777,8 @@ TEST_F(MainWindowSetupMessagesTest, AWidthPickedOnTheAnalysisTabReachesTheBracke
     const GeometryObject* crown = Model().GetGeometryObjectOfTooth(k46);
     ASSERT_NE(crown, nullptr);
 
-    ClickAction(window->TabBar, window->ShowTabAnalysisAction);
-    auto* analysis = window->findChild<Vreo::Components::AnalisysTabWidget*>();
-    ASSERT_NE(analysis, nullptr);
-    ASSERT_NO_FATAL_FAILURE(ChooseWithKeys(analysis->GetAnalysisCombo(), QStringLiteral("Bolton")));
-    Vreo::Components::MeasurementEdit* field = analysis->GetMeasurementEdit(k46);
-    ASSERT_NE(field, nullptr);
-    Unfold(field);
-    QTest::mouseClick(field, Qt::LeftButton);
-    Settle();
-    ASSERT_EQ(Model().parameters.toothMeasurementKind, k46);
+    Vreo::Components::MeasurementEdit* field = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ChooseOnBoltonChart(k46, field));
     for (int i = 0; i < 2; ++i) {
         const Vreo::Math::Point& contact = tooth->bracket.settings.referenceEntries[i].point;
         const QPoint at = SetupTooth::PixelOf(*view, Model(), *crown, contact + (tooth->tip - contact) * 0.2f);

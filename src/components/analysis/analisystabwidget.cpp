@@ -23,11 +23,15 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -249,10 +253,32 @@ QString AnalisysTabWidget::HighlightStyle()
 
 // ---- Chart ----
 
+void AnalisysTabWidget::FitChartFont(QLineEdit* field)
+{
+    // The room a line edit leaves its text: the style's contents rectangle
+    // less the edit's own margin of 2 pixels on each side.
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QMargins margins = field->textMargins();
+    const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() -
+                     margins.left() - margins.right() - 4;
+    // The widest width shown, two digits and one decimal.
+    const QString widest = QLocale().toString(88.8, 'f', 1);
+    QFont font = field->font();
+    if (font.pointSizeF() <= 0.0)
+        font.setPointSizeF(QFontInfo(font).pointSizeF());
+    while (QFontMetrics(font).horizontalAdvance(widest) > room && font.pointSizeF() > 5.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    field->setFont(font);
+}
+
 QWidget* AnalisysTabWidget::CreateChartField(int key, int x, int y)
 {
     auto* field = new MeasurementEdit(QString(), key, m_chart);
     field->setGeometry(x, y, 30, 20);
+    FitChartFont(field);
     field->setReadOnly(true);
     connect(field, &MeasurementEdit::FocusIn, this, &AnalisysTabWidget::MeasurementFocusInSlot);
     if (key < 32 || key >= 54)

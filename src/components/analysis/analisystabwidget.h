@@ -207,6 +207,8 @@ private:
     void CreateChart();
     void RetranslateChart();
     QWidget* CreateChartField(int key, int x, int y);
+    // A smaller font where a width of 10 mm or more would not fit the field.
+    static void FitChartFont(QLineEdit* field);
 
     // Page pieces.
     MeasurementEdit* AddSumField(std::vector<QLineEdit*>& fields, QGridLayout* grid, int row, int column,

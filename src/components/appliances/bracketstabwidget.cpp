@@ -655,10 +655,13 @@ void BracketsTabWidget::SelectTooth(int toothIndex, bool picture)
         Update(m_study);
         FillTorqueCombo();
     }
-    if (picture)
+    if (picture) {
         m_positionHelper->show();
-    else
+        // The views' text lines move clear of the window.
+        model->Repaint();
+    } else {
         Update(m_study);
+    }
 }
 
 void BracketsTabWidget::EditFocusInSlot(MeasurementEdit* edit)
