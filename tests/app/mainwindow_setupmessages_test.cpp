@@ -152,6 +152,13 @@ protected:
         const QString file = dir.filePath(name);
         ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, {kUnpicked[0], kUnpicked[1]}));
         ASSERT_NO_FATAL_FAILURE(Open(file));
+        ASSERT_NO_FATAL_FAILURE(ShowMeasureTeeth(layoutAction, measure));
+    }
+
+    // The open study in the action's layout, the brackets tab shown and its
+    // "Measure teeth" unfolded.
+    void ShowMeasureTeeth(QAction* layoutAction, QPushButton*& measure)
+    {
         ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, layoutAction));
         ClickAction(window->TabBar, window->ShowTabIPAAction);
         auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
@@ -159,6 +166,47 @@ protected:
         measure = tab->GetToothMeasuringButton();
         Unfold(measure);
         ASSERT_TRUE(measure->isEnabled());
+    }
+
+    // With "Measure teeth" on: the tooth's field on the brackets tab's chart
+    // clicked, the view turned to the side its buccal face looks to, and
+    // each point right-clicked where the view shows it. The record then
+    // holds each pick in the slot it goes to.
+    void PickToothPoints(GLWidget& view, int32_t tooth, const std::vector<Vreo::Math::Point>& picks)
+    {
+        auto* tab = window->findChild<Vreo::Components::BracketsTabWidget*>();
+        ASSERT_NE(tab, nullptr);
+        Vreo::Components::MeasurementEdit* field = tab->GetToothField(tooth);
+        ASSERT_NE(field, nullptr);
+        Unfold(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(Model().GetSelectedBracketTooth(), tooth);
+        const Vreo::Brackets::Bracket* record = Model().GetBracketOfTooth(tooth);
+        ASSERT_NE(record, nullptr);
+        const bool front = record->IsFrontTooth();
+        // Quadrants 1 and 4 are the patient's right.
+        const bool right = tooth / 8 == 0 || tooth / 8 == 3;
+        QAction* side = right ? window->RightViewAction : window->LeftViewAction;
+        QTest::mouseMove(&view, view.rect().center());
+        ASSERT_NO_FATAL_FAILURE(ClickShownToolButton(*window, front ? window->FrontViewAction : side));
+        const GeometryObject* crown = Model().GetGeometryObjectOfTooth(tooth);
+        ASSERT_NE(crown, nullptr);
+        for (const Vreo::Math::Point& p : picks) {
+            const QPoint at = SetupTooth::PixelOf(view, Model(), *crown, p);
+            ASSERT_TRUE(view.rect().contains(at)) << "tooth " << tooth << " pick out of the view";
+            QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, at);
+            Settle();
+        }
+        // A posterior tooth's picks fill slots 0, 2, 1, 3.
+        const std::vector<int> order = front ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 2, 1, 3};
+        ASSERT_EQ(picks.size(), order.size());
+        for (size_t i = 0; i < picks.size(); ++i) {
+            const int slot = order[i];
+            EXPECT_TRUE(record->settings.toothPointSet[slot]) << "tooth " << tooth << " pick " << i << " not taken";
+            EXPECT_LT((record->settings.toothPoints[slot].point - picks[i]).Length(), 0.5f)
+                << "tooth " << tooth << " pick " << i << " landed off its point";
+        }
     }
 
     void Open(const QString& file)
@@ -542,14 +590,15 @@ TEST_F(MainWindowSetupMessagesTest, ApplySelectedSetNamesTheTeethLeftWithoutABra
 
 // Tooth points a user picks round the buccal face instead of the landmarks:
 // a posterior tooth's four at the corners of its buccal face, in turn round
-// it; a front tooth's three across it, mesial, distal, middle.
-void PickRoughlyBuccal(Geometry& model, int32_t tooth)
+// it; a front tooth's three across it, mesial, distal, middle. Each on the
+// crown's vertex nearest to it, placed from the landmarks the record holds.
+std::vector<Vreo::Math::Point> RoughBuccalPicks(const Geometry& model, int32_t tooth)
 {
     using Vreo::Math::Point;
-    Vreo::Brackets::Bracket& record = model.brackets.at(tooth);
+    const Vreo::Brackets::Bracket& record = model.brackets.at(tooth);
     const GeometryObject* crown = model.GetGeometryObjectOfTooth(tooth);
-    ASSERT_NE(crown, nullptr);
-    // Each pick on the crown's vertex nearest to it.
+    if (crown == nullptr)
+        return {};
     const auto onCrown = [crown](const Point& p) {
         Point best = p;
         float nearest = std::numeric_limits<float>::max();
@@ -562,21 +611,19 @@ void PickRoughlyBuccal(Geometry& model, int32_t tooth)
         }
         return best;
     };
-    Vreo::Brackets::BracketSettings& s = record.settings;
+    const Vreo::Brackets::BracketSettings& s = record.settings;
     const bool front = record.IsFrontTooth();
     const Point lingual = s.toothPoints[0].point;
     const Point buccal = s.toothPoints[front ? 2 : 3].point;
     const Point tip = front ? s.toothPoints[1].point : (s.toothPoints[1].point + s.toothPoints[2].point) * 0.5f;
     const Point up = (tip - (lingual + buccal) * 0.5f) * 0.6f;
     const Point side = (s.GetReferencePoint(1) - s.GetReferencePoint(0)) * 0.3f;
-    const std::vector<Point> picks =
+    std::vector<Point> picks =
         front ? std::vector<Point>{buccal + up * 0.5f - side, buccal + up * 0.5f + side, buccal + up * 0.5f}
               : std::vector<Point>{buccal + up - side, buccal + up + side, buccal + side, buccal - side};
-    // The record takes a posterior tooth's picks into slots 0, 2, 1, 3.
-    const std::vector<int> order = front ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 2, 1, 3};
-    for (size_t i = 0; i < picks.size(); ++i)
-        s.toothPoints[order[i]].point = onCrown(picks[i]);
-    ASSERT_TRUE(front ? s.ComputeAxisFromThreePoints() : s.ComputeAxisFromFourPoints());
+    for (Point& p : picks)
+        p = onCrown(p);
+    return picks;
 }
 
 // Tooth points picked round the buccal face give 16, 11 and 46 a long axis
@@ -588,11 +635,27 @@ TEST_F(MainWindowSetupMessagesTest, TeethWhosePointsLayThemOnTheirSidesAreNamedA
     constexpr int32_t k16 = 5, k11 = 0, k46 = 29;
     const std::vector<int32_t> rough = {k11, k16, k46};
     const QString file = dir.filePath(QStringLiteral("rough.qzt"));
-    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, {}, [&rough](Geometry& model) {
+    // The three written without tooth points; where the rough picks go, from
+    // the landmarks they had.
+    std::map<int32_t, std::vector<Vreo::Math::Point>> picks;
+    ASSERT_NO_FATAL_FAILURE(WriteSegmented(file, {}, {}, rough, [&rough, &picks](Geometry& model) {
         for (const int32_t tooth : rough)
-            PickRoughlyBuccal(model, tooth);
+            picks[tooth] = RoughBuccalPicks(model, tooth);
     }));
     ASSERT_NO_FATAL_FAILURE(Open(file));
+    QPushButton* measure = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowMeasureTeeth(window->OneViewAction, measure));
+    GLWidget* view = window->GetOneViewWidget()->GetViews().front();
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(measure, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(Model().IsToothMeasuring());
+    for (const int32_t tooth : rough)
+        ASSERT_NO_FATAL_FAILURE(PickToothPoints(*view, tooth, picks[tooth]));
+    QTest::mouseClick(measure, Qt::LeftButton);
+    Settle();
+    ASSERT_FALSE(Model().IsToothMeasuring());
+    ClickAction(window->TabBar, window->ShowTabObject3DAction);
     for (const int32_t tooth : rough)
         EXPECT_GT(CrownOverlap::AxisTilt(Model(), tooth), 60.0) << "tooth " << tooth << " is picked upright";
     const auto standing = Standing();
