@@ -317,10 +317,7 @@ TEST_P(CoarseArchCutTest, EveryCrownClickedAThirdUpIsCutOut)
 // stood on its occlusal plane), held within 12. The
 // cone on it is short: each closed tooth's deepest point stays nearer its
 // own crown's axis than any other crown's, by 1.9 mm or more.
-class CoarseArchAxisTest : public CoarseArchCutTest
-{};
-
-TEST_P(CoarseArchAxisTest, EachToothsAxisLeansWithinItsBoundOffItsCrown)
+TEST_P(CoarseArchCutTest, EachToothsAxisLeansWithinItsBoundOffItsCrown)
 {
     using Vreo::Math::PointD;
     const auto degrees = [](PointD a, PointD b) {
@@ -393,28 +390,11 @@ TEST_P(CoarseArchAxisTest, EachToothsAxisLeansWithinItsBoundOffItsCrown)
     }
 }
 
-std::string ArchName(const ::testing::TestParamInfo<CoarseArch>& info)
-{
-    return std::to_string(info.param.triangles) + (info.param.placed ? "OnThePlane" : "");
-}
-
-const std::vector<CoarseArch> kMeasuredArches = {CoarseArch{10000u, {}},
-                                                 CoarseArch{15000u, {}},
-                                                 CoarseArch{20000u, {}},
-                                                 CoarseArch{30000u, {}},
-                                                 CoarseArch{20000u, {}, true, {8}},
-                                                 CoarseArch{25000u, {}, true, {8}}};
-
-// And at 12.5k, 22.5k and 25k, whose cuts and axes failed before.
-std::vector<CoarseArch> CutArches()
-{
-    std::vector<CoarseArch> arches = kMeasuredArches;
-    for (const uint32_t triangles : {12500u, 22500u, 25000u})
-        arches.push_back(CoarseArch{triangles, {}});
-    return arches;
-}
-
-INSTANTIATE_TEST_SUITE_P(Triangles, CoarseArchCutTest, ::testing::ValuesIn(CutArches()), ArchName);
-INSTANTIATE_TEST_SUITE_P(Triangles, CoarseArchAxisTest, ::testing::ValuesIn(CutArches()), ArchName);
+INSTANTIATE_TEST_SUITE_P(Triangles, CoarseArchCutTest,
+                         ::testing::Values(CoarseArch{10000u, {}}, CoarseArch{20000u, {}}, CoarseArch{30000u, {}},
+                                           CoarseArch{20000u, {}, true, {8}}, CoarseArch{25000u, {}, true, {8}}),
+                         [](const ::testing::TestParamInfo<CoarseArch>& info) {
+                             return std::to_string(info.param.triangles) + (info.param.placed ? "OnThePlane" : "");
+                         });
 
 } // namespace

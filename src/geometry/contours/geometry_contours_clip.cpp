@@ -1358,11 +1358,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
     std::vector<Pass> passes(n);
     Split last; // the split of the plane before the current one
     Split split; // the next one, in the storage of the one before last
-    size_t first = 0; // the plane cut first
-    bool restarted = false;
-    for (size_t j = 0; j < n; ++j) {
-        const size_t i = (j + first) % n;
-        const size_t before = (i + n - 1) % n;
+    for (size_t i = 0; i < n; ++i) {
         const Outcome outcome = run(i, passes[i], false, split);
         if (outcome == Outcome::kCut) {
             std::swap(last, split);
@@ -1373,23 +1369,23 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         // back): that plane is turned on through its remaining angles, and
         // this one tried afresh after each.
         bool mended = false;
-        if (j > 0) {
+        if (i > 0) {
             Split base = last;
-            Pass resumed = passes[before];
+            Pass resumed = passes[i - 1];
             while (!mended) {
                 restore(base);
                 if (resumed.position >= kRotations)
                     break;
-                turn(clipPlanes[before], resumed);
+                turn(clipPlanes[i - 1], resumed);
                 ++resumed.position;
                 Split again;
-                if (run(before, resumed, true, again) != Outcome::kCut)
+                if (run(i - 1, resumed, true, again) != Outcome::kCut)
                     break;
                 clipPlanes[i].clipPlane = built[i];
                 Pass retry;
                 Split here;
                 if (run(i, retry, true, here) == Outcome::kCut) {
-                    passes[before] = resumed;
+                    passes[i - 1] = resumed;
                     passes[i] = retry;
                     last = std::move(here);
                     mended = true;
@@ -1401,7 +1397,7 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
                 // Back to the first cut of the plane before; this one fails
                 // as it did.
                 restore(last);
-                clipPlanes[before].SplitFaces(faces, vertices, candidates, clipPlanes, grid);
+                clipPlanes[i - 1].SplitFaces(faces, vertices, candidates, clipPlanes, grid);
             }
         }
         if (mended)
@@ -1409,39 +1405,25 @@ bool ToothContour::ClipToothByToothContour(ContourFaces& faces, ContourVertices&
         // Cut again from the untouched mesh: with every path through its
         // segment's end when some path ran off it, else (or when that fails
         // too) with paths that may end short of 0.1 past it, unless the
-        // plane that failed is too short to cut at all. Last (as long as
-        // the plane that failed is long enough), with that plane cut first:
-        // the first plane's cut line, ended where the second one meets it,
-        // may stop short of the contour's point (on a coarse face reaching
-        // far behind it), where the closing plane cannot meet it.
+        // plane that failed is too short to cut at all.
         const bool through = !clipPlanes[0].throughEnds && offEnds;
         const Math::PointD step = clipPlanes[i].segmentEnd - clipPlanes[i].segmentStart;
-        const bool cuttable = step.Length() >= kShortestCutSegment;
-        const bool shortEnd = !clipPlanes[0].shortEnds && cuttable;
-        const bool restart = !through && !shortEnd && !restarted && cuttable && n > 1;
-        if (!through && !shortEnd && !restart) {
+        const bool shortEnd = !clipPlanes[0].shortEnds && step.Length() >= kShortestCutSegment;
+        if (!through && !shortEnd) {
             if (outcome == Outcome::kNoCut)
                 wrong(passes[i].position);
             return false;
         }
-        // The ways taken so far (the restore puts the first plane's record
-        // back as it was).
-        const bool throughEnds = clipPlanes[0].throughEnds || through;
-        const bool shortEnds = clipPlanes[0].shortEnds || (shortEnd && !through);
         restore(untouched);
         for (size_t k = 0; k < n; ++k) {
             clipPlanes[k].clipPlane = built[k];
-            clipPlanes[k].throughEnds = throughEnds;
-            clipPlanes[k].shortEnds = shortEnds;
+            clipPlanes[k].throughEnds = clipPlanes[k].throughEnds || through;
+            clipPlanes[k].shortEnds = clipPlanes[k].shortEnds || !through;
             passes[k] = Pass();
-        }
-        if (restart) {
-            first = i == 0 ? n / 2 : i;
-            restarted = true;
         }
         offEnds = false;
         last = Split();
-        j = static_cast<size_t>(-1);
+        i = static_cast<size_t>(-1);
     }
 
     for (size_t k = 0; k < n; ++k) {
