@@ -136,7 +136,9 @@ run: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target mirova mirova_samplestudy
 	@mkdir -p $(BUILD_DIR)/sample
 	@test -f $(SAMPLE) || $(BUILD_DIR)/src/app/mirova_samplestudy $(SAMPLE)
-	$(BUILD_DIR)/src/app/mirova $(if $(FILE),$(abspath $(FILE)),$(SAMPLE)) $(if $(FILE2),$(abspath $(FILE2)))
+	@runtime=$${XDG_RUNTIME_DIR:-$$(mktemp -d)}; \
+	echo $(BUILD_DIR)/src/app/mirova $(if $(FILE),$(abspath $(FILE)),$(SAMPLE)) $(if $(FILE2),$(abspath $(FILE2))); \
+	XDG_RUNTIME_DIR=$$runtime $(BUILD_DIR)/src/app/mirova $(if $(FILE),$(abspath $(FILE)),$(SAMPLE)) $(if $(FILE2),$(abspath $(FILE2)))
 
 BASE ?= HEAD~1
 tidy: configure
