@@ -1,6 +1,8 @@
 // Hole filling: order of steps, borders, outlines, corner measures and the clean-up of borders.
 #include "meshkernels/meshholefilling.h"
 
+#include "math/pointcubes.h"
+
 #include "utils/log.h"
 #include "utils/progress.h"
 
@@ -358,30 +360,15 @@ void MeshHoleFilling::RemoveBorderFaces(std::vector<HoleBorderEdge>& border, dou
     // Near: within the distance of a border edge's start, by a grid of cells of that size.
     std::vector<uint8_t> near(m_vertices.size(), 0);
     {
-        std::unordered_multimap<int64_t, int> cells;
-        const auto key = [&](const Point& p, int dx, int dy, int dz) {
-            const int64_t x = static_cast<int64_t>(std::floor(p.x / distance)) + dx;
-            const int64_t y = static_cast<int64_t>(std::floor(p.y / distance)) + dy;
-            const int64_t z = static_cast<int64_t>(std::floor(p.z / distance)) + dz;
-            return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791);
-        };
+        Math::PointCubes cells(distance);
         for (const HoleBorderEdge& e : border)
-            cells.emplace(key(P(e.start), 0, 0, 0), e.start);
+            cells.Add(P(e.start), e.start);
         for (size_t v = 0; v < m_vertices.size(); ++v) {
             const Point p = P(static_cast<int>(v));
-            for (int dx = -1; dx <= 1 && !near[v]; ++dx) {
-                for (int dy = -1; dy <= 1 && !near[v]; ++dy) {
-                    for (int dz = -1; dz <= 1 && !near[v]; ++dz) {
-                        auto range = cells.equal_range(key(p, dx, dy, dz));
-                        for (auto it = range.first; it != range.second; ++it) {
-                            if (static_cast<double>((P(it->second) - p).Length()) < distance) {
-                                near[v] = 1;
-                                break;
-                            }
-                        }
-                    }
-                }
-            }
+            cells.VisitNear(p, [&](int32_t start) {
+                near[v] = static_cast<double>((P(start) - p).Length()) < distance ? 1 : 0;
+                return near[v] == 0;
+            });
         }
     }
     bool again = true;
@@ -589,15 +576,9 @@ void MeshHoleFilling::Run(Utils::Progress* progress)
 
     // Smoothing flags: source vertices near the rim and every added vertex.
     {
-        std::unordered_multimap<int64_t, int> cells;
-        const auto key = [](const Point& p, int dx, int dy, int dz) {
-            const int64_t x = static_cast<int64_t>(std::floor(p.x)) + dx;
-            const int64_t y = static_cast<int64_t>(std::floor(p.y)) + dy;
-            const int64_t z = static_cast<int64_t>(std::floor(p.z)) + dz;
-            return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791);
-        };
+        Math::PointCubes cells(1.0);
         for (const HoleBorderEdge& e : rim)
-            cells.emplace(key(P(e.start), 0, 0, 0), e.start);
+            cells.Add(P(e.start), e.start);
         for (size_t v = 0; v < m_vertices.size(); ++v) {
             m_vertices[v].used = 0;
             if (v >= m_sourceVertexCountKept) {
@@ -605,19 +586,10 @@ void MeshHoleFilling::Run(Utils::Progress* progress)
                 continue;
             }
             const Point p = P(static_cast<int>(v));
-            for (int dx = -1; dx <= 1 && !m_vertices[v].used; ++dx) {
-                for (int dy = -1; dy <= 1 && !m_vertices[v].used; ++dy) {
-                    for (int dz = -1; dz <= 1 && !m_vertices[v].used; ++dz) {
-                        auto range = cells.equal_range(key(p, dx, dy, dz));
-                        for (auto it = range.first; it != range.second; ++it) {
-                            if ((P(it->second) - p).Length() < 1.0f) {
-                                m_vertices[v].used = 1;
-                                break;
-                            }
-                        }
-                    }
-                }
-            }
+            cells.VisitNear(p, [&](int32_t start) {
+                m_vertices[v].used = (P(start) - p).Length() < 1.0f ? 1 : 0;
+                return m_vertices[v].used == 0;
+            });
         }
     }
     SmoothVertices(20);

@@ -23,7 +23,6 @@
 #include "views/rulerscale.h"
 #include "views/viewrenderflags.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -31,6 +30,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -108,12 +108,16 @@ int BelowWindowsOnTop(const QWidget& view, const QFontMetrics& metrics, int y)
     for (bool moved = true; moved;) {
         moved = false;
         const QRect line(0, y - metrics.ascent(), view.width(), metrics.height());
-        for (const QWidget* top : QApplication::topLevelWidgets()) {
-            // Views are kept on top as well; one beside another moves nothing.
-            if (top == view.window() || !top->isVisible() || top->isMinimized() ||
-                !top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) || qobject_cast<const GLWidget*>(top) != nullptr)
+        // The windows alone, not every widget (this runs at each paint).
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!window->isVisible() || window->windowState() == Qt::WindowMinimized ||
+                !window->flags().testFlag(Qt::WindowStaysOnTopHint))
                 continue;
-            const QRect frame = top->frameGeometry();
+            // Views are kept on top as well; one beside another moves nothing.
+            const QWidget* top = QWidget::find(window->winId());
+            if (top == nullptr || top == view.window() || qobject_cast<const GLWidget*>(top) != nullptr)
+                continue;
+            const QRect frame = window->frameGeometry();
             const QRect covered(view.mapFromGlobal(frame.topLeft()), frame.size());
             if (covered.intersects(line)) {
                 y = covered.bottom() + 3 + metrics.ascent();

@@ -3,6 +3,7 @@
 #include "geometry/contours/contourmesh.h"
 #include "geometry/contours/toothcontour.h"
 #include "math/planed.h"
+#include "math/pointcubes.h"
 #include "utils/log.h"
 
 #include <algorithm>
@@ -389,33 +390,20 @@ std::vector<float> ToothContour::SideSmoothingShares(ContourFaces& faces, const 
     std::vector<float> shares(vertices.size(), 0.0f);
     if (border.empty() || reach <= 0.0f)
         return shares;
-    // The border's vertices in cubes of the reach: a vertex looks in its
-    // own cube and the 26 round it.
+    // The border's vertices in cubes of the reach.
     const double size = static_cast<double>(reach);
-    const auto cell = [size](const Math::PointD& p, int dx, int dy, int dz) {
-        const auto at = [size](double value, int d) { return static_cast<int64_t>(std::floor(value / size)) + d; };
-        return (at(p.x, dx) * 73856093) ^ (at(p.y, dy) * 19349663) ^ (at(p.z, dz) * 83492791);
-    };
-    std::unordered_map<int64_t, std::vector<Math::PointD>> cubes;
+    Math::PointCubes cubes(size);
     for (const BorderEdge& e : border)
-        cubes[cell(Pos(vertices, e.from), 0, 0, 0)].push_back(Pos(vertices, e.from));
+        cubes.Add(Pos(vertices, e.from), e.from);
     const double square = size * size;
     for (size_t v = 0; v < vertices.size(); ++v) {
         const Math::PointD& p = vertices[v].position;
         double nearest = square;
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dz = -1; dz <= 1; ++dz) {
-                    const auto found = cubes.find(cell(p, dx, dy, dz));
-                    if (found == cubes.end())
-                        continue;
-                    for (const Math::PointD& b : found->second) {
-                        const Math::PointD d = p - b;
-                        nearest = std::min(nearest, d.Dot(d));
-                    }
-                }
-            }
-        }
+        cubes.VisitNear(p, [&](int32_t from) {
+            const Math::PointD d = p - Pos(vertices, from);
+            nearest = std::min(nearest, d.Dot(d));
+            return true;
+        });
         shares[v] = static_cast<float>(1.0 - std::sqrt(nearest) / size);
     }
     return shares;
